@@ -1,0 +1,99 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <cstdlib>
+#include <ostream>
+#include <utility>
+
+namespace app {
+namespace {
+
+struct EditionEntry {
+    std::string_view name;
+    std::string_view packageId;
+};
+
+constexpr std::array kEditions{
+    EditionEntry{"merrowin", "com.brelmor.merrowin"},
+    EditionEntry{"mossy-pip", "com.lunabell.pebblix"},
+};
+
+std::string EnvOrEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+CommandLine::Environment CommandLine::Environment::FromProcess() {
+#ifdef MERROWIN_BUNDLED_CONTENT_DIR
+    std::string bundled = "file://" MERROWIN_BUNDLED_CONTENT_DIR;
+#else
+    std::string bundled;
+#endif
+    return Environment{EnvOrEmpty("XDG_DATA_HOME"), EnvOrEmpty("HOME"), std::move(bundled)};
+}
+
+std::optional<std::string> CommandLine::PackageIdForEdition(std::string_view edition) {
+    for (const auto& entry : kEditions) {
+        if (entry.name == edition) return std::string(entry.packageId);
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path CommandLine::DefaultDataDir(const Environment& env, std::string_view packageId) {
+    std::filesystem::path base;
+    if (!env.xdgDataHome.empty()) {
+        base = env.xdgDataHome;
+    } else if (!env.home.empty()) {
+        base = std::filesystem::path(env.home) / ".local" / "share";
+    } else {
+        base = std::filesystem::current_path();
+    }
+    return base / "merrowin" / std::string(packageId);
+}
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const Environment& env,
+                                       std::ostream& out, std::ostream& err) {
+    CLI::App cli{"Merrowin: a children's learning-and-play app", "merrowin"};
+    RunOptions options;
+    std::string edition = "merrowin";
+    std::string dataDir;
+    double seconds = 0;
+    long long frames = 0;
+
+    cli.add_option("--edition", edition, "Edition to run")
+        ->check(CLI::IsMember({std::string(kEditions[0].name), std::string(kEditions[1].name)}))
+        ->default_val("merrowin");
+    cli.add_option("--data-dir", dataDir, "Persistent data folder (default $XDG_DATA_HOME/merrowin/<package id>)");
+    cli.add_option("--content", options.contentBase,
+                   "Content server base: scheme, host and leading path, no trailing slash (default: the "
+                   "bundled content by file://)");
+    cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_flag("--realtime", options.realtime, "Use the real clock in a headless run");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Quit after S seconds of app time")
+                           ->check(CLI::NonNegativeNumber);
+    auto* framesOpt = cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--until-scene", options.untilScene,
+                   "Quit with status 0 once this scene has loaded; non-zero if another bound comes first");
+    cli.add_flag("--offline", options.offline, "Treat the network as unreachable");
+    cli.add_option("--screenshot-dir", options.screenshotDir, "Write a PNG at each scene change and on request");
+    cli.add_option("--script", options.scriptFile, "Feed scripted taps, drags and keys from FILE");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return Result{std::nullopt, cli.exit(e, out, err)};
+    }
+
+    options.packageId = *PackageIdForEdition(edition);
+    options.dataDir = dataDir.empty() ? DefaultDataDir(env, options.packageId) : std::filesystem::path(dataDir);
+    if (options.contentBase.empty()) options.contentBase = env.bundledContentBase;
+    while (options.contentBase.size() > 1 && options.contentBase.back() == '/') options.contentBase.pop_back();
+    if (*secondsOpt) options.seconds = seconds;
+    if (*framesOpt) options.frames = frames;
+    return Result{std::move(options), 0};
+}
+
+}  // namespace app

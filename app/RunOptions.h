@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// How one run of the app was asked to go, as read from the command line.
+struct RunOptions {
+    std::string packageId;  // picks the edition
+    std::filesystem::path dataDir;
+    std::string contentBase;  // scheme, host and leading path, no trailing slash
+    bool headless = false;
+    bool realtime = false;  // headless runs use the simulated clock unless this is set
+    bool offline = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string untilScene;
+    std::filesystem::path screenshotDir;
+    std::filesystem::path scriptFile;
+};
+
+}  // namespace app
