@@ -1,0 +1,96 @@
+#include "Clock.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+std::chrono::seconds SystemUtcOffset() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+}  // namespace
+
+Clock::Clock(Mode mode, RealTimeSource& real)
+    : mode_(mode),
+      real_(real),
+      realStart_(real.Now()),
+      lastFrameReal_(realStart_),
+      simulatedStart_(std::chrono::system_clock::now()),
+      utcOffset_(SystemUtcOffset()) {}
+
+double Clock::NextUnscaledDelta() {
+    if (mode_ == Mode::Simulated) return kSimulatedFrameSeconds;
+    if (targetFrameRate_ > 0) real_.SleepUntil(lastFrameReal_ + 1.0 / targetFrameRate_);
+    const double now = real_.Now();
+    const double delta = std::min(now - lastFrameReal_, kMaximumDeltaTime);
+    lastFrameReal_ = now;
+    return delta;
+}
+
+void Clock::BeginFrame() {
+    ++frameCount_;
+    inFixedStep_ = false;
+    unscaledDeltaTime_ = NextUnscaledDelta();
+    if (mode_ == Mode::Simulated) {
+        unscaledTime_ = static_cast<double>(frameCount_) * kSimulatedFrameSeconds;
+        if (pendingWork_ > 0) {
+            if (!pacing_) {
+                pacing_ = true;
+                pacingRealAnchor_ = real_.Now();
+                pacingSimAnchor_ = unscaledTime_ - unscaledDeltaTime_;
+            }
+            real_.SleepUntil(pacingRealAnchor_ + (unscaledTime_ - pacingSimAnchor_));
+        } else {
+            pacing_ = false;
+        }
+    } else {
+        unscaledTime_ += unscaledDeltaTime_;
+    }
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    fixedAccumulator_ = std::min(fixedAccumulator_ + deltaTime_, kMaximumDeltaTime);
+}
+
+bool Clock::NextFixedStep() {
+    // A little slack so 1/60 s frames meet 1/50 s steps on the frames arithmetic says they should.
+    constexpr double kSlack = 1e-9;
+    if (fixedDeltaTime_ > 0 && fixedAccumulator_ + kSlack >= fixedDeltaTime_) {
+        fixedAccumulator_ -= fixedDeltaTime_;
+        fixedTime_ += fixedDeltaTime_;
+        inFixedStep_ = true;
+        return true;
+    }
+    inFixedStep_ = false;
+    return false;
+}
+
+void Clock::SetFixedDeltaTime(double seconds) { fixedDeltaTime_ = std::max(seconds, 0.0001); }
+
+void Clock::SetTimeScale(double scale) { timeScale_ = std::max(scale, 0.0); }
+
+double Clock::RealtimeSinceStartup() const {
+    return mode_ == Mode::Simulated ? unscaledTime_ : real_.Now() - realStart_;
+}
+
+Clock::SysTime Clock::UtcNow() const {
+    if (mode_ == Mode::Realtime) return std::chrono::system_clock::now();
+    return simulatedStart_ +
+           std::chrono::duration_cast<SysTime::duration>(std::chrono::duration<double>(unscaledTime_));
+}
+
+std::chrono::local_time<Clock::SysTime::duration> Clock::LocalNow() const {
+    return std::chrono::local_time<SysTime::duration>((UtcNow() + utcOffset_).time_since_epoch());
+}
+
+void Clock::AddPendingWork() { ++pendingWork_; }
+
+void Clock::RemovePendingWork() {
+    if (pendingWork_ > 0) --pendingWork_;
+}
+
+}  // namespace engine

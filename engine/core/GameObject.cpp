@@ -1,0 +1,180 @@
+#include "GameObject.h"
+
+#include <algorithm>
+
+#include "Component.h"
+#include "Log.h"
+#include "Transform.h"
+#include "World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Components go newest first; the transform last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    World* world = parent ? &parent->GetWorld() : World::Current();
+    if (!world) {
+        Log::Error("GameObject '" + name + "' not made: there is no world");
+        return nullptr;
+    }
+    GameObject* object = world->AddObject(std::unique_ptr<GameObject>(new GameObject(*world, std::move(name))));
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = object;
+    object->transform_ = transform.get();
+    object->components_.push_back(std::move(transform));
+    if (parent) {
+        object->transform_->parent_ = parent;
+        parent->children_.push_back(object->transform_);
+    } else {
+        world->AddRoot(object);
+    }
+    object->RefreshActivation();
+    return object;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    raw->SyncActivation();
+    return raw;
+}
+
+void GameObject::DetachComponent(Component* component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    // First settle the flags of the whole subtree, so every hook sees a consistent hierarchy...
+    std::vector<Ref<GameObject>> changed;
+    auto settle = [&](auto&& self, GameObject* object) -> void {
+        Transform* parent = object->transform_->parent_;
+        const bool active = object->activeSelf_ && (!parent || parent->GetGameObject()->activeInHierarchy_);
+        if (active == object->activeInHierarchy_ && !changed.empty()) return;
+        if (active != object->activeInHierarchy_) {
+            object->activeInHierarchy_ = active;
+        }
+        changed.emplace_back(object);
+        for (Transform* child : object->transform_->children_) self(self, child->GetGameObject());
+    };
+    settle(settle, this);
+    // ...then run the hooks, parents before children, components in order.
+    for (const auto& ref : changed) {
+        GameObject* object = ref.Get();
+        if (!object || object->destroyed_) continue;
+        std::vector<Ref<Component>> components;
+        components.reserve(object->components_.size());
+        for (const auto& c : object->components_) components.emplace_back(c.get());
+        for (const auto& c : components) {
+            if (Component* component = c.Get()) component->SyncActivation();
+        }
+    }
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool includeInactive) const {
+    if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
+    out.push_back(const_cast<GameObject*>(this));
+    for (Transform* child : transform_->children_) child->GetGameObject()->CollectSubtree(out, includeInactive);
+}
+
+std::vector<GameObject*> GameObject::SelfAndAncestors() const {
+    std::vector<GameObject*> out;
+    for (Transform* t = transform_; t; t = t->Parent()) out.push_back(t->GetGameObject());
+    return out;
+}
+
+void GameObject::ScheduleDestroy(double delay) { world_->ScheduleDestroy(*this, delay); }
+
+void GameObject::DestroyNow() {
+    if (destroyed_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree, true);
+    std::vector<Ref<GameObject>> objects(subtree.begin(), subtree.end());
+    for (GameObject* object : subtree) object->destroyed_ = true;
+
+    auto forEachComponent = [&](auto&& fn) {
+        for (const auto& ref : objects) {
+            GameObject* object = ref.Get();
+            if (!object) continue;
+            std::vector<Ref<Component>> components(object->components_.size());
+            std::transform(object->components_.begin(), object->components_.end(), components.begin(),
+                           [](const std::unique_ptr<Component>& c) { return Ref<Component>(c.get()); });
+            for (const auto& c : components) {
+                if (Component* component = c.Get()) fn(*component);
+            }
+        }
+    };
+    forEachComponent([&](Component& c) {
+        c.destroyed_ = true;
+        if (!c.enabledState_) return;
+        c.enabledState_ = false;
+        world_->ComponentDisabled(c);
+        world_->Routines().StopAll(c);
+        c.OnDisable();
+    });
+    forEachComponent([&](Component& c) {
+        world_->Invokes().Cancel(c);
+        if (c.awoken_) c.OnDestroy();
+    });
+
+    Ref<GameObject> self(this);
+    if (!self) return;
+    if (Transform* parent = transform_->parent_) {
+        std::erase(parent->children_, transform_);
+        transform_->parent_ = nullptr;
+    } else {
+        world_->RemoveRoot(this);
+    }
+    // Free children before parents; anything made under the object by its hooks goes with it.
+    subtree.clear();
+    auto collect = [&](auto&& self, GameObject* object) -> void {
+        for (Transform* child : object->transform_->children_) self(self, child->GetGameObject());
+        subtree.push_back(object);
+    };
+    collect(collect, this);
+    World* world = world_;
+    for (GameObject* object : subtree) world->FreeObject(object);
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    for (GameObject* object : world->LoadedObjects(false)) {
+        if (object->name_ == name) return object;
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    for (GameObject* object : world->LoadedObjects(false)) {
+        if (object->tag_ == tag) return object;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    World* world = World::Current();
+    if (!world) return found;
+    for (GameObject* object : world->LoadedObjects(false)) {
+        if (object->tag_ == tag) found.push_back(object);
+    }
+    return found;
+}
+
+}  // namespace engine
