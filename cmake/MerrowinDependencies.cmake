@@ -13,4 +13,4 @@ find_package(box2d CONFIG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MPV REQUIRED IMPORTED_TARGET mpv)
 pkg_check_modules(POCKETSPHINX REQUIRED IMPORTED_TARGET pocketsphinx)
-# cpp-httplib is header-only in Debian: /usr/include/httplib.h
+# cpp-httplib: found by pkg-config where it is used (tools/content_server).

@@ -1,8 +1,11 @@
 # merrowin_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>])
-# One GoogleTest executable; every test case becomes its own CTest entry (and process),
-# run on SDL's dummy drivers so no display or sound card is needed.
+# One GoogleTest executable; every test case becomes its own CTest entry (and process). The shared main
+# (tests/support/TestMain.cpp) puts SDL on its dummy drivers, so no display or sound card is needed.
 find_package(GTest CONFIG REQUIRED)
 include(GoogleTest)
+
+add_library(merrowin_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+target_link_libraries(merrowin_test_main PUBLIC GTest::gtest)
 
 function(merrowin_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -10,11 +13,9 @@ function(merrowin_add_test name)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} merrowin_test_main GTest::gmock GTest::gtest)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()

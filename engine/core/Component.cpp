@@ -7,6 +7,9 @@
 
 namespace engine {
 
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), receivesFrameCalls_(other.receivesFrameCalls_), cloner_(other.cloner_) {}
+
 Transform* Component::GetTransform() const { return gameObject_->GetTransform(); }
 
 World& Component::GetWorld() const { return gameObject_->GetWorld(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Coroutine.h"
@@ -49,6 +50,9 @@ public:
 
 protected:
     Component() = default;
+    // A copy (made by Instantiate) takes the fields and the enabled flag, never the lifecycle state: it
+    // belongs to no object yet and gets its own Awake, OnEnable and Start.
+    Component(const Component& other);
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -70,6 +74,19 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ObjectCopy;
+
+    // Makes a copy of a component of the dynamic type it was added as; nullptr when that type cannot be
+    // copied. AddComponent records it.
+    using Cloner = Component* (*)(const Component&);
+    template <class T>
+    static Component* CloneAs(const Component& source) {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return new T(static_cast<const T&>(source));
+        } else {
+            return nullptr;
+        }
+    }
 
     // Brings the enabled state in line with the object's activity and the enabled flag, running Awake,
     // OnEnable or OnDisable as needed.
@@ -84,6 +101,7 @@ private:
     bool receivesFrameCalls_ = true;
     long long enabledFrame_ = 0;
     int frameListIndex_ = -1;
+    Cloner cloner_ = nullptr;
 };
 
 }  // namespace engine

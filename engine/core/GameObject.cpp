@@ -17,12 +17,20 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* object = CreateInactive(std::move(name), parent);
+    if (object) object->SetActive(true);
+    return object;
+}
+
+GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
     World* world = parent ? &parent->GetWorld() : World::Current();
     if (!world) {
         Log::Error("GameObject '" + name + "' not made: there is no world");
         return nullptr;
     }
     GameObject* object = world->AddObject(std::unique_ptr<GameObject>(new GameObject(*world, std::move(name))));
+    object->activeSelf_ = false;
+    object->sceneHandle_ = parent ? parent->GetGameObject()->SceneHandle() : world->ActiveSceneHandle();
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = object;
     object->transform_ = transform.get();
@@ -51,6 +59,21 @@ void GameObject::DetachComponent(Component* component) {
     if (it != components_.end()) components_.erase(it);
 }
 
+int GameObject::SceneHandle() const {
+    return transform_->parent_ ? transform_->Root()->GetGameObject()->sceneHandle_ : sceneHandle_;
+}
+
+void GameObject::KeepAcrossLoads() {
+    if (Transform* parent = transform_->Parent()) {
+        Log::Warning("DontDestroyOnLoad keeps root objects only; '" + name_ + "' is under '" + parent->Name() +
+                     "' and stays in its scene");
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(subtree, true);
+    for (GameObject* object : subtree) object->sceneHandle_ = World::kKeptSceneHandle;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -58,6 +81,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivation() {
+    // Called after every re-parenting: an object moved under another takes that hierarchy's scene, and
+    // keeps it when it later becomes a root of its own.
+    if (Transform* parent = transform_->parent_) sceneHandle_ = parent->GetGameObject()->SceneHandle();
     // First settle the flags of the whole subtree, so every hook sees a consistent hierarchy...
     std::vector<Ref<GameObject>> changed;
     auto settle = [&](auto&& self, GameObject* object) -> void {

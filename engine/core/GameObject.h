@@ -16,7 +16,8 @@ class Transform;
 class World;
 
 // A scene object: a name, tag and layer, an own active flag, and components, the first of which is its
-// Transform. Objects belong to the world they were made in; finds walk the loaded hierarchy in order.
+// Transform. Objects belong to the world they were made in and to a scene of it (a root's scene, shared by
+// its whole hierarchy); finds walk the loaded hierarchy in order.
 class GameObject final : public Object {
 public:
     // Made active, at the root of the world's current scene (or under `parent`).
@@ -33,6 +34,13 @@ public:
 
     Transform* GetTransform() const { return transform_; }
     World& GetWorld() const { return *world_; }
+
+    // The scene the object belongs to: its root's (World::kKeptSceneHandle once kept across loads).
+    int SceneHandle() const;
+    // Moves a root object and its hierarchy to the set kept across scene loads. A child is refused with a
+    // warning: keeping it would drag its whole root (often a scene's canvas) along; parent it under a kept
+    // container instead.
+    void KeepAcrossLoads();
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -70,8 +78,11 @@ private:
     friend class Component;
     friend class Transform;
     friend class World;
+    friend class ObjectCopy;
 
     GameObject(World& world, std::string name);
+    // As Create, with the own active flag already off, so making it runs no hook.
+    static GameObject* CreateInactive(std::string name, Transform* parent);
     Component* Attach(std::unique_ptr<Component> component);
     void DetachComponent(Component* component);
     // Recomputes active-in-hierarchy here and below, then runs the hooks the change calls for.
@@ -86,6 +97,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    int sceneHandle_ = 0;  // kept current for roots; a child's copy of its root's goes stale
     std::size_t storageIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -103,6 +115,7 @@ T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::unique_ptr<T>(new T(std::forward<A>(args)...));
     T* raw = component.get();
+    raw->cloner_ = &Component::CloneAs<T>;
     Attach(std::move(component));
     return raw;
 }

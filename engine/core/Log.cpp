@@ -4,6 +4,10 @@
 #include <utility>
 
 namespace engine {
+namespace {
+bool appLogEnabled = false;
+bool runReportEnabled = false;
+}  // namespace
 
 Log::Sink& Log::CurrentSink() {
     static Sink sink;
@@ -21,5 +25,22 @@ void Log::Write(Level level, std::string_view message) {
 }
 
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
+void Log::SetAppLogEnabled(bool enabled) { appLogEnabled = enabled; }
+
+bool Log::AppLogEnabled() { return appLogEnabled; }
+
+void Log::App(Level level, std::string_view message) {
+    if (!appLogEnabled) return;
+    Write(level, std::string("[app] ").append(message));
+}
+
+void Log::SetRunReportEnabled(bool enabled) { runReportEnabled = enabled; }
+
+bool Log::RunReportEnabled() { return runReportEnabled; }
+
+void Log::RunReport(std::string_view line) {
+    if (runReportEnabled) Write(Level::Info, line);
+}
 
 }  // namespace engine

@@ -13,7 +13,6 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     std::int32_t GetInstanceID() const { return instanceId_; }
@@ -23,8 +22,14 @@ public:
     static void Destroy(Object* object, double delay = 0.0);
     // Destroy now, running the disable and destroy hooks before returning.
     static void DestroyImmediate(Object* object);
+    // Keeps a root object (a component counts as its object) and its hierarchy across scene loads; see
+    // GameObject::KeepAcrossLoads.
+    static void DontDestroyOnLoad(Object* object);
 
 protected:
+    // Copies make a fresh identity: a new instance id and registry key, never the original's.
+    Object(const Object& other);
+
     virtual void DestroyNow() = 0;
     virtual void ScheduleDestroy(double delay) = 0;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "CloneScope.h"
 #include "Object.h"
 
 namespace engine {
@@ -16,8 +17,24 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : key_(object ? static_cast<const Object*>(object)->RegistryKey() : ObjectRegistry::Key{}) {}
+    // Copies are what a running copy of a hierarchy remaps (see CloneScope), so each one tells it.
+    Ref(const Ref& other) : key_(other.key_) { NoteCopy(); }
+    Ref(Ref&& other) noexcept : key_(other.key_) { NoteCopy(); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    Ref(const Ref<U>& other) : key_(other.Key()) { NoteCopy(); }
+    Ref& operator=(const Ref& other) {
+        key_ = other.key_;
+        NoteCopy();
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        key_ = other.key_;
+        NoteCopy();
+        return *this;
+    }
+    ~Ref() {
+        if (CloneScope::IsActive()) CloneScope::ForgetKey(&key_);
+    }
 
     T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(key_)); }
     T* operator->() const { return Get(); }
@@ -40,6 +57,10 @@ public:
     ObjectRegistry::Key Key() const { return key_; }
 
 private:
+    void NoteCopy() {
+        if (CloneScope::IsActive()) CloneScope::NoteKey(&key_);
+    }
+
     ObjectRegistry::Key key_{};
 };
 

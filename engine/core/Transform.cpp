@@ -8,12 +8,15 @@
 
 namespace engine {
 
-void Transform::SetParent(Transform* parent, bool /*worldPositionStays*/) {
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(this))) {
         Log::Error("cannot make '" + Name() + "' a child of itself or of its own child");
         return;
     }
+    const Vector3 worldPosition = Position();
+    const Vector3 worldEuler = EulerAngles();
+    const Vector3 worldScale = LossyScale();
     GameObject* object = GetGameObject();
     World& world = GetWorld();
     if (parent_) {
@@ -26,6 +29,15 @@ void Transform::SetParent(Transform* parent, bool /*worldPositionStays*/) {
         parent_->children_.push_back(this);
     } else {
         world.AddRoot(object);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetEulerAngles(worldEuler);
+        const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
+        // A zero parent scale has no inverse: keep the local scale there.
+        auto divide = [](float world, float parentAxis, float local) { return parentAxis == 0.0f ? local : world / parentAxis; };
+        localScale_ = {divide(worldScale.x, parentScale.x, localScale_.x), divide(worldScale.y, parentScale.y, localScale_.y),
+                       divide(worldScale.z, parentScale.z, localScale_.z)};
     }
     object->RefreshActivation();
 }
@@ -91,6 +103,74 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+void Transform::CopyLocalPlacement(const Transform& from) {
+    localPosition_ = from.localPosition_;
+    localEuler_ = from.localEuler_;
+    localScale_ = from.localScale_;
+}
+
+Affine2D Transform::LocalMatrix() const { return Affine2D::TRS(localPosition_, localEuler_.z, localScale_); }
+
+Affine2D Transform::LocalToWorldMatrix() const {
+    Affine2D m = LocalMatrix();
+    for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vector3& position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Vector3 Transform::EulerAngles() const {
+    Vector3 sum = localEuler_;
+    for (const Transform* p = parent_; p; p = p->parent_) sum += p->localEuler_;
+    return sum;
+}
+
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    localEuler_ = parent_ ? degrees - parent_->EulerAngles() : degrees;
+}
+
+Vector3 Transform::LossyScale() const {
+    Vector3 scale = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) scale = Vector3::Scale(scale, p->localScale_);
+    return scale;
+}
+
+Vector3 Transform::Right() const {
+    const Vector3 v = TransformVector({1, 0, 0});
+    const float length = v.XY().Magnitude();
+    return length == 0.0f ? Vector3{1, 0, 0} : Vector3{v.x / length, v.y / length, 0};
+}
+
+Vector3 Transform::Up() const {
+    const Vector3 v = TransformVector({0, 1, 0});
+    const float length = v.XY().Magnitude();
+    return length == 0.0f ? Vector3{0, 1, 0} : Vector3{v.x / length, v.y / length, 0};
+}
+
+void Transform::Translate(const Vector3& delta, bool inWorldSpace) {
+    if (inWorldSpace) {
+        SetPosition(Position() + delta);
+    } else {
+        // Along the object's own axes, as many units as given (rotation only, not scale).
+        SetPosition(Position() + Right() * delta.x + Up() * delta.y + Vector3{0, 0, delta.z});
+    }
+}
+
+Bounds Transform::TransformBounds(const Bounds& local) const {
+    const Affine2D m = LocalToWorldMatrix();
+    const Vector3 lo = local.Min();
+    const Vector3 hi = local.Max();
+    Bounds out(m.Point(lo), {});
+    out.Encapsulate(m.Point(Vector3{hi.x, lo.y, lo.z}));
+    out.Encapsulate(m.Point(Vector3{lo.x, hi.y, hi.z}));
+    out.Encapsulate(m.Point(hi));
+    return out;
 }
 
 }  // namespace engine

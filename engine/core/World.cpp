@@ -217,6 +217,22 @@ void World::Shutdown() {
     for (Ref<GameObject> root : std::vector<Ref<GameObject>>(roots_.begin(), roots_.end())) {
         if (root) root->DestroyNow();
     }
+    for (std::size_t i = 0; i < shutdownHooks_.size(); ++i) {
+        auto hook = shutdownHooks_[i].second;  // the hook may add or remove hooks
+        if (hook) hook();
+    }
+}
+
+World::HookId World::AddShutdownHook(std::function<void()> hook) {
+    const HookId id = nextHookId_++;
+    shutdownHooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void World::RemoveShutdownHook(HookId id) {
+    for (auto& [hookId, hook] : shutdownHooks_) {
+        if (hookId == id) hook = nullptr;
+    }
 }
 
 }  // namespace engine

@@ -56,6 +56,12 @@ public:
     template <class T>
     T* FindService() const;
 
+    // Scenes, as far as objects need them: new roots join the active scene; kept objects are in none that
+    // a scene switch unloads. The scene module gives handles their names.
+    static constexpr int kKeptSceneHandle = -1;
+    int ActiveSceneHandle() const { return activeSceneHandle_; }
+    void SetActiveSceneHandle(int handle) { activeSceneHandle_ = handle; }
+
     // Loaded objects in hierarchy order: roots in order, each followed by its subtree.
     std::vector<GameObject*> LoadedObjects(bool includeInactive) const;
     const std::vector<GameObject*>& RootObjects() const { return roots_; }
@@ -64,8 +70,11 @@ public:
     // Application events.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
-    // OnApplicationQuit on every component, then the disable and destroy hooks of every object.
+    // OnApplicationQuit on every component, then the disable and destroy hooks of every object, then the
+    // shutdown hooks (in the order added), which flush what the objects left behind.
     void Shutdown();
+    HookId AddShutdownHook(std::function<void()> hook);
+    void RemoveShutdownHook(HookId id);
     bool IsShutDown() const { return shutDown_; }
 
 private:
@@ -116,6 +125,8 @@ private:
     std::vector<PhaseHook> phaseHooks_;
     HookId nextHookId_ = 1;
     std::vector<ServiceSlot> services_;
+    std::vector<std::pair<HookId, std::function<void()>>> shutdownHooks_;
+    int activeSceneHandle_ = 0;
     bool paused_ = false;
     bool shutDown_ = false;
 };

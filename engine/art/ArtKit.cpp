@@ -1,0 +1,85 @@
+#include "ArtKit.h"
+
+#include <cstdio>
+
+#include "ShapeRasterizer.h"
+#include "engine/core/World.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kShapeNames[] = {"RoundedRectangle", "Circle", "Star", "Ring"};
+
+std::string ColorKey(const Color& c) {
+    const Color32 b = Color32::From(c);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02x%02x%02x%02x", b.r, b.g, b.b, b.a);
+    return text;
+}
+
+std::string ShapeKey(const ShapeSpec& s) {
+    return std::string(kShapeNames[static_cast<int>(s.kind)]) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + "_" +
+           ColorKey(s.fill) + "_" + ColorKey(s.outline) + "_" + std::to_string(s.outlineWidth) + "_" + std::to_string(s.cornerRadius) +
+           "_" + std::to_string(s.points) + "_" + std::to_string(s.innerRatio);
+}
+
+}  // namespace
+
+ArtKit::ArtKit(World& world) : world_(world), emoji_(std::make_unique<EmojiRasterizer>()) {}
+
+ArtKit& ArtKit::Current() { return World::Current()->Service<ArtKit>(); }
+
+void ArtKit::SetEmojiFont(std::filesystem::path font) {
+    emoji_ = std::make_unique<EmojiRasterizer>(std::move(font));
+    std::erase_if(byKey_, [](const auto& entry) { return entry.first.starts_with("emoji:"); });
+}
+
+SpritePtr ArtKit::Remember(const std::string& key, SpritePtr sprite) {
+    byKey_[key] = sprite;
+    if (sprite) byName_[sprite->Name()] = sprite;
+    return sprite;
+}
+
+SpritePtr ArtKit::Find(std::string_view name) const {
+    const auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name) {
+    const std::string key = "emoji:" + std::string(emoji) + "@" + std::to_string(pixelSize) + "#" + name;
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    auto texture = emoji_->Render(emoji, pixelSize);
+    if (name.empty()) name = std::string(emoji);
+    return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
+}
+
+SpritePtr ArtKit::Shape(const ShapeSpec& spec, std::string name) {
+    const std::string shape = ShapeKey(spec);
+    const std::string key = "shape:" + shape + "#" + name;
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (name.empty()) name = shape;
+    auto texture = ShapeRasterizer::Render(spec, name);
+    return Remember(key, Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)));
+}
+
+SpritePtr ArtKit::Text(std::string_view text, const TextStyle& style, std::string name) {
+    std::string key = "text:" + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + ColorKey(style.color) + "#" + name;
+    for (const auto& font : style.fonts) key += "|" + font.string();
+    key += "\n" + std::string(text);
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    auto texture = world_.Service<TextRasterizer>().Render(text, style);
+    if (name.empty()) name = std::string(text);
+    return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
+}
+
+SpritePtr ArtKit::Image(const std::filesystem::path& file, std::string name) {
+    const std::string key = "image:" + file.string() + "#" + name;
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    auto texture = ImageCodec::LoadFile(file);
+    if (name.empty()) name = file.stem().string();
+    return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
+}
+
+}  // namespace engine

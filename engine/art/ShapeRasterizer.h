@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ShapeSpec.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Draws generated shapes into textures with 4x4 supersampling for smooth edges. Everything outside the
+// shape is clear.
+class ShapeRasterizer {
+public:
+    static std::shared_ptr<Texture> Render(const ShapeSpec& spec, std::string name);
+};
+
+}  // namespace engine

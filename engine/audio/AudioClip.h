@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound held as interleaved stereo float samples at the sound device's rate, ready to mix. Clips are
+// immutable and shared between sources. A file that is missing or cannot be decoded gives an empty clip
+// (length 0, one log line), so callers that wait for its end still go on.
+class AudioClip {
+public:
+    static constexpr int kChannels = 2;
+
+    // WAV, MP3 or OGG; named with the file's base name (no extension).
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+    static std::shared_ptr<const AudioClip> FromMemory(std::span<const std::byte> bytes, std::string name);
+    // A sine of `frequency` Hz lasting `seconds`.
+    static std::shared_ptr<const AudioClip> Tone(std::string name, double frequency, double seconds,
+                                                 float amplitude = 0.5f);
+    // Samples in any layout and rate (interleaved, `channels` per frame); the length stays exactly
+    // frames / `frequency` even where the device rate rounds it.
+    static std::shared_ptr<const AudioClip> FromPcm(std::string name, std::span<const float> samples, int channels,
+                                                    int frequency);
+    static std::shared_ptr<const AudioClip> Empty(std::string name);
+
+    const std::string& Name() const { return name_; }
+    double Length() const { return length_; }
+    bool IsEmpty() const { return samples_.empty(); }
+    int SampleRate() const { return sampleRate_; }
+    long long Frames() const { return static_cast<long long>(samples_.size() / kChannels); }
+    std::span<const float> Samples() const { return samples_; }
+
+private:
+    AudioClip(std::string name, std::vector<float> stereo, int sampleRate, double length);
+    static std::shared_ptr<const AudioClip> Decode(std::span<const std::byte> bytes, std::string name,
+                                                   const std::string& origin);
+
+    std::string name_;
+    std::vector<float> samples_;
+    int sampleRate_;
+    double length_;
+};
+
+}  // namespace engine

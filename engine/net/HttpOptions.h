@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// How one request runs. Time-outs count real time, also on the simulated clock.
+struct HttpOptions {
+    // No TCP (and TLS) connection within this time: a network error.
+    static constexpr double kDefaultConnectTimeout = 10.0;
+    // No byte received for this long once the request is sent: a network error. Long enough for a slow
+    // phone network, short enough that a dead server never holds start-up for good.
+    static constexpr double kDefaultStallTimeout = 20.0;
+    // The blocking calls freeze the main thread, so they give up much sooner.
+    static constexpr double kBlockingConnectTimeout = 3.0;
+    static constexpr double kBlockingStallTimeout = 3.0;
+    static constexpr int kDefaultMaxRedirects = 10;
+
+    double connectTimeout = kDefaultConnectTimeout;
+    double stallTimeout = kDefaultStallTimeout;
+    bool followRedirects = true;
+    int maxRedirects = kDefaultMaxRedirects;
+    // When set, the body goes to this file (written atomically) instead of memory.
+    std::filesystem::path saveTo;
+
+    static HttpOptions Blocking() {
+        HttpOptions options;
+        options.connectTimeout = kBlockingConnectTimeout;
+        options.stallTimeout = kBlockingStallTimeout;
+        return options;
+    }
+};
+
+}  // namespace engine

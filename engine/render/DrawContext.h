@@ -1,0 +1,52 @@
+#pragma once
+
+#include "RenderSurface.h"
+#include "Sprite.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// What a draw item draws with: the surface, and the mapping from its space (world units under a camera,
+// screen pixels for overlays) to the target's pixels. Target pixels run top-down as SDL wants; everything
+// given to the context is bottom-up, Y up.
+class DrawContext {
+public:
+    struct View {
+        Vector2 center;          // the space's point at the middle of the view
+        Vector2 pixelsPerUnit{1.0f, 1.0f};
+        int viewWidth = 0;       // pixels of the whole view (screen or texture)
+        int viewHeight = 0;
+        Vector2 targetOrigin;    // top-left of the current target inside the view (scratch targets for masks)
+        int targetWidth = 0;     // the part of the target in use; 0: the whole view
+        int targetHeight = 0;
+        int maskDepth = 0;       // masks inside masks draw through their own scratch targets
+    };
+
+    DrawContext(RenderSurface& surface, const View& view) : surface_(surface), view_(view) {}
+
+    RenderSurface& Surface() { return surface_; }
+    const View& GetView() const { return view_; }
+    void SetView(const View& view) { view_ = view; }
+
+    // Space point to target pixel (top-left origin, y down).
+    Vector2 ToTargetPixels(Vector2 point) const;
+    // Space point to view pixel, bottom-left origin.
+    Vector2 ToViewPixels(Vector2 point) const;
+
+    // A texture region (bottom-up texture pixels) onto a quad given by its corners in this space, counter-clockwise
+    // from the bottom-left: bottom-left, bottom-right, top-right, top-left.
+    void DrawTextureQuad(const Texture& texture, const Rect& source, const Vector2 (&corners)[4], const Color& tint);
+    void DrawSprite(const Sprite& sprite, const Affine2D& placement, const Color& tint, bool flipX = false, bool flipY = false);
+    // A filled axis-aligned rectangle in this space.
+    void FillRect(const Rect& area, const Color& color);
+    void OutlineRect(const Rect& area, const Color& color);
+
+private:
+    RenderSurface& surface_;
+    View view_;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+
+// Rendering: draws a world's sprites, masks, UI canvases and debug overlays in the engine's draw order,
+// into a window or an offscreen surface.
+//
+// Draw order: cameras by depth (the first clears to its background colour unless it clears nothing, then
+// the target starts black); within a camera, items by sorting layer, order in layer, distance (farther
+// first), hierarchy order (see DrawItem, DrawSource); then overlay sources by sorting order; then the
+// debug overlay hooks.
+//
+// What it does not do: 3D, lighting, per-renderer materials, camera rotation. Headless runs (no window)
+// draw nothing unless a screenshot or capture is asked for.
+//
+// Switches: the app hands `--screenshot-dir DIR` to SetScreenshotDir; `--window WxH`, `--dpi D` and
+// `--safe-area x,y,w,h` go to Screen::Apply before OpenWindow.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "DrawItem.h"
+#include "DrawSource.h"
+#include "OverlayPainter.h"
+#include "RenderSurface.h"
+#include "Texture.h"
+#include "Window.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Camera;
+class DrawContext;
+class SpriteMask;
+
+class Renderer {
+public:
+    using OverlayHook = std::function<void(OverlayPainter&)>;
+    using HookId = std::uint64_t;
+
+    explicit Renderer(World& world);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Registration, while enabled (components do this themselves).
+    void AddSource(const DrawSource* source);
+    void RemoveSource(const DrawSource* source);
+    void AddOverlaySource(const OverlaySource* source);
+    void RemoveOverlaySource(const OverlaySource* source);
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    void AddMask(const SpriteMask* mask);
+    void RemoveMask(const SpriteMask* mask);
+    std::vector<Camera*> CamerasByDepth() const;
+
+    // Immediate-mode drawing on top of everything, every drawn frame.
+    HookId AddOverlayHook(OverlayHook hook);
+    void RemoveOverlayHook(HookId id);
+
+    // A window at the screen's size; false (and a log line) without a display. From then on every frame is
+    // drawn and presented, and the screen follows the window's size.
+    bool OpenWindow(const std::string& title);
+    void CloseWindow();
+    Window* GetWindow() const { return window_.get(); }
+
+    // Screenshots are PNG files "NNNN-label.png" in the screenshot folder (label reduced to letters, digits,
+    // '-' and '_'). RequestScreenshot takes one at this frame's render; TakeScreenshot at once.
+    void SetScreenshotDir(std::filesystem::path dir);
+    const std::filesystem::path& ScreenshotDir() const { return screenshotDir_; }
+    void RequestScreenshot(std::string label);
+    std::optional<std::filesystem::path> TakeScreenshot(std::string label);
+
+    // The whole draw list at the screen's size, read back (rows bottom-up).
+    std::shared_ptr<Texture> CaptureScreen();
+    // One camera at the given size, without overlays.
+    std::shared_ptr<Texture> RenderCameraToTexture(Camera& camera, int width, int height);
+    // Draws everything (or one camera's view) into `surface`.
+    void RenderTo(RenderSurface& surface, Camera* only = nullptr, bool overlays = true);
+
+    // What `camera` draws, back to front, with masked items in their mask's place: raycasts walk it in reverse.
+    std::vector<DrawItem> DrawOrder(const Camera& camera);
+
+    // Frames drawn into any target so far (headless runs stay at zero).
+    long long FramesDrawn() const { return framesDrawn_; }
+
+private:
+    class MaskGroup;
+
+    void OnRender();
+    void DrawCamera(RenderSurface& surface, const Camera& camera);
+    void DrawOverlays(RenderSurface& surface);
+    void RebuildHierarchyOrder();
+    // Fills items_ with the camera's sorted top-level list; masked items go into maskGroups_.
+    void BuildDrawList(const Camera& camera);
+    void SortItems(std::vector<DrawItem>& items) const;
+    RenderSurface* Offscreen();
+    static std::string SafeLabel(const std::string& label);
+
+    World& world_;
+    World::HookId frameHook_;
+    std::vector<const DrawSource*> sources_;
+    std::vector<const OverlaySource*> overlays_;
+    std::vector<Camera*> cameras_;
+    std::vector<const SpriteMask*> masks_;
+    std::vector<std::pair<HookId, OverlayHook>> overlayHooks_;
+    HookId nextOverlayHook_ = 1;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderSurface> offscreen_;
+    std::filesystem::path screenshotDir_;
+    int screenshotCount_ = 0;
+    std::vector<std::string> pendingScreenshots_;
+    std::vector<DrawItem> items_;
+    std::vector<std::unique_ptr<MaskGroup>> maskGroups_;
+    std::unordered_map<const GameObject*, int> hierarchyOrder_;
+    long long framesDrawn_ = 0;
+};
+
+}  // namespace engine

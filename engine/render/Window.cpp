@@ -1,0 +1,49 @@
+#include "Window.h"
+
+#include <SDL.h>
+
+#include "SdlLibraries.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Window::Window(SDL_Window* window, std::unique_ptr<RenderSurface> surface) : window_(window), surface_(std::move(surface)) {}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    if (!SdlLibraries::EnsureVideo()) return nullptr;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Error(std::string("window: cannot open: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto surface = RenderSurface::CreateForWindow(window);
+    if (!surface) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window, std::move(surface)));
+}
+
+Window::~Window() {
+    surface_.reset();
+    SDL_DestroyWindow(window_);
+}
+
+int Window::Width() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(surface_->Native(), &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(surface_->Native(), &w, &h);
+    return h;
+}
+
+void Window::Present() { SDL_RenderPresent(surface_->Native()); }
+
+}  // namespace engine

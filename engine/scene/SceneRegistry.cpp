@@ -1,0 +1,34 @@
+#include "SceneRegistry.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, SceneRegistry::Builder, std::less<>>& Builders() {
+    static std::map<std::string, SceneRegistry::Builder, std::less<>> builders;
+    return builders;
+}
+}  // namespace
+
+void SceneRegistry::Register(std::string name, Builder builder) {
+    if (!builder) {
+        Log::Error("scene '" + name + "' not registered: it has no builder");
+        return;
+    }
+    Builders()[std::move(name)] = std::move(builder);
+}
+
+void SceneRegistry::Unregister(std::string_view name) {
+    if (auto it = Builders().find(name); it != Builders().end()) Builders().erase(it);
+}
+
+bool SceneRegistry::Contains(std::string_view name) { return Find(name) != nullptr; }
+
+const SceneRegistry::Builder* SceneRegistry::Find(std::string_view name) {
+    auto it = Builders().find(name);
+    return it == Builders().end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Template.h"
+
+namespace engine {
+
+// Process-wide table of templates by resource path ("Popups/QuitPopup"), filled at start-up by the app.
+class TemplateRegistry {
+public:
+    static void Register(std::string path, ObjectBuilder builder);
+    static void Unregister(std::string_view path);
+    // Empty when nothing is registered under the path.
+    static std::shared_ptr<const Template> Find(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HookRecorder.h"
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "engine/app/Application.h"
+#include "engine/app/RunLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RunLoop;
+using testing::ElementsAre;
+using testsupport::HookRecorder;
+
+// Writes a preference on its way out, so the test can see the store flushed after the destroys.
+class FarewellWriter : public engine::Component {
+protected:
+    void OnDestroy() override { GetWorld().Service<engine::PreferenceStore>().SetString("farewell", "written"); }
+};
+
+class Quitter : public engine::Component {
+public:
+    long long atFrame = 0;
+    int code = 0;
+
+protected:
+    void Update() override {
+        if (GetWorld().GetClock().FrameCount() == atFrame) engine::Application::Current()->Quit(code);
+    }
+};
+
+class RunLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        world.Service<engine::Application>().SetPersistentDataPath(dir.Path());
+        engine::SceneRegistry::Register("Menu", [] { GameObject::Create("menu root"); });
+    }
+    void TearDown() override { engine::SceneRegistry::Unregister("Menu"); }
+
+    long long Frames() const { return world.GetClock().FrameCount(); }
+
+    testsupport::TempDir dir;
+    engine::World world;
+    std::vector<std::string> journal;
+};
+
+TEST_F(RunLoopTest, AQuitAtTheBoundRunsQuitHooksThenDisablesAndDestroysThenSaves) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<HookRecorder>(journal, "a")->recordUpdates = false;
+    a->AddComponent<FarewellWriter>();
+    auto* b = GameObject::Create("b", a->GetTransform());
+    b->AddComponent<HookRecorder>(journal, "b")->recordUpdates = false;
+    journal.clear();
+
+    EXPECT_EQ(RunLoop({.frames = 3}).Run(world), 0);
+
+    EXPECT_EQ(Frames(), 3);
+    EXPECT_THAT(journal, ElementsAre("a.Start", "b.Start", "a.Quit", "b.Quit", "a.OnDisable", "b.OnDisable",
+                                     "a.OnDestroy", "b.OnDestroy"));
+    EXPECT_TRUE(world.IsShutDown());
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    engine::PreferenceStore reopened(dir.Path());
+    EXPECT_EQ(reopened.GetString("farewell"), "written");
+}
+
+struct BoundCase {
+    const char* name;
+    RunLoop::Bounds bounds;
+    long long menuAtFrame;  // 0: never loaded
+    long long quitAtFrame;  // 0: never asked
+    int expectedCode;
+    long long expectedFrames;
+};
+
+class RunLoopBounds : public RunLoopTest, public testing::WithParamInterface<BoundCase> {};
+
+TEST_P(RunLoopBounds, StopsAtTheFirstBoundReached) {
+    const BoundCase& c = GetParam();
+    auto* driver = GameObject::Create("driver");
+    auto* quitter = driver->AddComponent<Quitter>();
+    quitter->atFrame = c.quitAtFrame;
+    quitter->code = 3;
+    engine::Object::DontDestroyOnLoad(driver);
+    if (c.menuAtFrame > 0) {
+        world.AddPhaseHook(engine::FramePhase::Tweens, [this, at = c.menuAtFrame] {
+            if (Frames() == at) world.Service<engine::SceneManager>().LoadScene("Menu");
+        });
+    }
+    testsupport::LogCapture log;
+    EXPECT_EQ(RunLoop(c.bounds).Run(world), c.expectedCode);
+    EXPECT_EQ(Frames(), c.expectedFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RunLoopBounds,
+    testing::Values(
+        BoundCase{"Frames", {.frames = 10}, 0, 0, 0, 10},
+        BoundCase{"SimulatedSeconds", {.seconds = 1.5}, 0, 0, 0, 90},
+        BoundCase{"FramesBeforeSeconds", {.seconds = 10.0, .frames = 5}, 0, 0, 0, 5},
+        BoundCase{"SceneReached", {.frames = 100, .untilScene = "Menu"}, 20, 0, 0, 20},
+        BoundCase{"SceneReachedOnItsLastFrame", {.frames = 20, .untilScene = "Menu"}, 20, 0, 0, 20},
+        BoundCase{"SceneMissed", {.frames = 30, .untilScene = "Menu"}, 40, 0, RunLoop::kMissedScene, 30},
+        BoundCase{"OtherSceneOnly", {.seconds = 1.0, .untilScene = "Elsewhere"}, 10, 0, RunLoop::kMissedScene, 60},
+        BoundCase{"QuitRequest", {.frames = 100}, 0, 7, 3, 7},
+        BoundCase{"QuitWithoutBounds", {}, 0, 12, 3, 12},
+        BoundCase{"QuitBeforeTheScene", {.untilScene = "Menu"}, 50, 12, 3, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunLoopTest, AQuitWithCodeZeroBeforeTheAwaitedSceneStillFails) {
+    auto* quitter = GameObject::Create("driver")->AddComponent<Quitter>();
+    quitter->atFrame = 4;
+    testsupport::LogCapture log;
+    EXPECT_EQ(RunLoop({.untilScene = "Menu"}).Run(world), RunLoop::kMissedScene);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "engine/art/ArtKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "../render/RenderTestHelpers.h"
+#include "TempDir.h"
+#include "WorldTest.h"
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+namespace {
+
+class ArtKitTest : public testsupport::WorldTest {
+protected:
+    ArtKit& kit() { return world.Service<ArtKit>(); }
+};
+
+// Hue in sixths of a turn (0..5) of a clearly coloured pixel, or -1 for grey and clear pixels.
+int HueBucket(Color32 p) {
+    if (p.a < 200) return -1;
+    const int hi = std::max({p.r, p.g, p.b});
+    const int lo = std::min({p.r, p.g, p.b});
+    if (hi - lo < 60) return -1;
+    float hue;
+    if (hi == p.r) hue = std::fmod((p.g - p.b) / float(hi - lo) + 6.0f, 6.0f);
+    else if (hi == p.g) hue = (p.b - p.r) / float(hi - lo) + 2.0f;
+    else hue = (p.r - p.g) / float(hi - lo) + 4.0f;
+    return static_cast<int>(hue) % 6;
+}
+
+TEST_F(ArtKitTest, EmojiComeInColourAtTheAskedSize) {
+    // A rainbow holds many hues; a red apple and a green leaf besides.
+    const auto rainbow = kit().Emoji("\xF0\x9F\x8C\x88", 96);  // U+1F308
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_EQ(rainbow->Name(), "\xF0\x9F\x8C\x88");
+    const auto& texture = *rainbow->GetTexture();
+    EXPECT_EQ(texture.Height(), 96);
+    std::map<int, int> buckets;
+    for (const Color32& p : texture.Pixels32()) {
+        if (int b = HueBucket(p); b >= 0) ++buckets[b];
+    }
+    int distinct = 0;
+    for (const auto& [bucket, count] : buckets) distinct += count > 20 ? 1 : 0;
+    EXPECT_GE(distinct, 3);
+}
+
+TEST_F(ArtKitTest, SpritesAreMadeOnceAndFoundByName) {
+    const auto apple = kit().Emoji("\xF0\x9F\x8D\x8E", 64, "Apple");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(kit().Emoji("\xF0\x9F\x8D\x8E", 64, "Apple"), apple);
+    EXPECT_NE(kit().Emoji("\xF0\x9F\x8D\x8E", 32, "Apple"), apple);  // another size is another picture
+    EXPECT_EQ(kit().Find("Apple")->Name(), "Apple");
+    EXPECT_EQ(kit().Find("Pear"), nullptr);
+
+    ShapeSpec spec;
+    spec.kind = ShapeKind::Circle;
+    const auto a = kit().Shape(spec, "Dot");
+    EXPECT_EQ(kit().Shape(spec, "Dot"), a);
+    EXPECT_EQ(a->Name(), "Dot");
+    spec.fill = Color::Red();
+    const auto b = kit().Shape(spec);
+    EXPECT_NE(b, a);
+    EXPECT_FALSE(b->Name().empty());
+    EXPECT_NE(b->Name(), a->Name());
+}
+
+struct ShapeCase {
+    const char* what;
+    ShapeKind kind;
+    Vector2 probe;  // texture pixel
+    bool filled;
+};
+
+TEST_F(ArtKitTest, ShapesCoverWhereTheyShould) {
+    const ShapeCase cases[] = {
+        {"circle centre", ShapeKind::Circle, {64, 64}, true},
+        {"circle corner", ShapeKind::Circle, {4, 4}, false},
+        {"circle edge middle", ShapeKind::Circle, {2, 64}, true},
+        {"rounded corner cut", ShapeKind::RoundedRectangle, {1, 1}, false},
+        {"rounded edge", ShapeKind::RoundedRectangle, {1, 64}, true},
+        {"ring hole", ShapeKind::Ring, {64, 64}, false},
+        {"ring band", ShapeKind::Ring, {64, 110}, true},
+        {"star top tip", ShapeKind::Star, {64, 124}, true},
+        {"star between tips", ShapeKind::Star, {30, 120}, false},
+        {"star centre", ShapeKind::Star, {64, 64}, true},
+    };
+    for (const auto& c : cases) {
+        ShapeSpec spec;
+        spec.kind = c.kind;
+        spec.fill = Color(0.2f, 0.4f, 0.9f, 1);
+        const auto sprite = kit().Shape(spec);
+        ASSERT_NE(sprite, nullptr) << c.what;
+        const Color32 p = sprite->GetTexture()->GetPixel32(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
+        if (c.filled) {
+            const Color32 fill = Color32::From(spec.fill);
+            EXPECT_EQ(p.a, 255) << c.what;
+            EXPECT_NEAR(p.r, fill.r, 1) << c.what;
+            EXPECT_NEAR(p.b, fill.b, 1) << c.what;
+        } else {
+            EXPECT_EQ(p.a, 0) << c.what;
+        }
+    }
+}
+
+TEST_F(ArtKitTest, OutlinesAndSoftEdges) {
+    ShapeSpec spec;
+    spec.kind = ShapeKind::Circle;
+    spec.fill = Color::Red();
+    spec.outline = Color::Black();
+    spec.outlineWidth = 6;
+    const auto& texture = *kit().Shape(spec)->GetTexture();
+    EXPECT_EQ(texture.GetPixel32(64, 124), Color32(0, 0, 0, 255));
+    EXPECT_EQ(texture.GetPixel32(64, 64), Color32(255, 0, 0, 255));
+    // Along the rim some pixels are partly covered, never darkened in colour.
+    bool partial = false;
+    for (int x = 0; x < 128; ++x) {
+        const Color32 p = texture.GetPixel32(x, 100);
+        if (p.a > 0 && p.a < 255) partial = true;
+    }
+    EXPECT_TRUE(partial);
+}
+
+TEST_F(ArtKitTest, TextLabelsDifferBetweenLetters) {
+    TextStyle style;
+    style.pixelSize = 48;
+    const auto a = kit().Text("A", style);
+    const auto b = kit().Text("B", style);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Name(), "A");
+    const Texture& ta = *a->GetTexture();
+    const Texture& tb = *b->GetTexture();
+    ASSERT_GT(ta.Width(), 0);
+    int inked = 0;
+    for (const Color32& p : ta.Pixels32()) inked += p.a > 128 ? 1 : 0;
+    EXPECT_GT(inked, 50);
+    const int w = std::min(ta.Width(), tb.Width());
+    const int h = std::min(ta.Height(), tb.Height());
+    int differing = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) differing += std::abs(ta.GetPixel32(x, y).a - tb.GetPixel32(x, y).a) > 128 ? 1 : 0;
+    }
+    EXPECT_GT(differing, 30);
+}
+
+TEST_F(ArtKitTest, TextStandsUprightWithRowsFromTheBottom) {
+    TextStyle style;
+    style.pixelSize = 40;
+    // An underscore sits at the bottom of its line: its ink is in the low rows.
+    const Texture& t = *kit().Text("_", style)->GetTexture();
+    int lowest = -1;
+    int highest = -1;
+    for (int y = 0; y < t.Height(); ++y) {
+        for (int x = 0; x < t.Width(); ++x) {
+            if (t.GetPixel32(x, y).a > 128) {
+                if (lowest < 0) lowest = y;
+                highest = y;
+            }
+        }
+    }
+    ASSERT_GE(lowest, 0);
+    EXPECT_LT(highest, t.Height() / 2);
+}
+
+TEST_F(ArtKitTest, AMissingFontFallsBackToTheNext) {
+    TextStyle style;
+    style.fonts = {"/nonexistent/NoSuchFont.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    rendertest::LogCapture log;
+    const auto sprite = kit().Text("Hi", style);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(sprite->GetTexture()->Width(), 5);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("NoSuchFont"), std::string::npos);
+
+    style.fonts = {"/nonexistent/NoSuchFont.ttf"};
+    EXPECT_EQ(kit().Text("Hi", style), nullptr);
+}
+
+TEST_F(ArtKitTest, BadImagesGiveAnEmptySpriteAndOneLogLine) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.Path() / "broken.png") << "garbage";
+    for (const char* file : {"missing.png", "broken.png"}) {
+        rendertest::LogCapture log;
+        EXPECT_EQ(kit().Image(dir.Path() / file), nullptr) << file;
+        EXPECT_EQ(kit().Image(dir.Path() / file), nullptr) << file;  // asked twice, told once
+        EXPECT_EQ(log.lines.size(), 1u) << file;
+    }
+}
+
+TEST_F(ArtKitTest, ImagesLoadNamedAfterTheirFile) {
+    testsupport::TempDir dir;
+    Texture picture(8, 4);
+    picture.Fill(Color32(10, 200, 30, 255));
+    ASSERT_TRUE(ImageCodec::SavePng(picture, dir.Path() / "meadow.png"));
+    const auto sprite = kit().Image(dir.Path() / "meadow.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "meadow");
+    EXPECT_EQ(sprite->WorldSize(), Vector2(0.08f, 0.04f));
+    EXPECT_EQ(kit().Image(dir.Path() / "meadow.png"), sprite);
+}
+
+TEST_F(ArtKitTest, AMissingEmojiFontGivesNothingAndOneLogLine) {
+    kit().SetEmojiFont("/nonexistent/emoji.ttf");
+    rendertest::LogCapture log;
+    EXPECT_EQ(kit().Emoji("\xF0\x9F\x8D\x8E"), nullptr);
+    EXPECT_EQ(kit().Emoji("\xF0\x9F\x8C\x88"), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
