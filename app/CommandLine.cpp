@@ -80,6 +80,24 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     cli.add_flag("--offline", options.offline, "Treat the network as unreachable");
     cli.add_option("--screenshot-dir", options.screenshotDir, "Write a PNG at each scene change and on request");
     cli.add_option("--script", options.scriptFile, "Feed scripted taps, drags and keys from FILE");
+    cli.add_option("--audio-capture", options.audioCapture, "Write everything the app plays to a WAV file");
+    std::string window, dpi, safeArea;
+    cli.add_option("--window", window, "Window size WxH in pixels (default 1280x720)")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return engine::DisplayOptions::ParseWindowSize(v) ? std::string() : "expected WxH, e.g. 1280x720";
+            },
+            "WxH"));
+    cli.add_option("--dpi", dpi, "Dots per inch the screen reports")
+        ->check(CLI::Validator(
+            [](std::string& v) { return engine::DisplayOptions::ParseDpi(v) ? std::string() : "expected a positive number"; },
+            "D"));
+    cli.add_option("--safe-area", safeArea, "Safe area x,y,w,h in pixels, measured from the bottom-left")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                return engine::DisplayOptions::ParseSafeArea(v) ? std::string() : "expected x,y,w,h";
+            },
+            "x,y,w,h"));
 
     try {
         cli.parse(argc, argv);
@@ -93,6 +111,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     while (options.contentBase.size() > 1 && options.contentBase.back() == '/') options.contentBase.pop_back();
     if (*secondsOpt) options.seconds = seconds;
     if (*framesOpt) options.frames = frames;
+    if (auto size = engine::DisplayOptions::ParseWindowSize(window)) {
+        options.display.width = size->first;
+        options.display.height = size->second;
+    }
+    options.display.dpi = engine::DisplayOptions::ParseDpi(dpi);
+    options.display.safeArea = engine::DisplayOptions::ParseSafeArea(safeArea);
     return Result{std::move(options), 0};
 }
 

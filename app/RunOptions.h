@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/DisplayOptions.h"
+
 namespace app {
 
 // How one run of the app was asked to go, as read from the command line.
@@ -19,6 +21,8 @@ struct RunOptions {
     std::string untilScene;
     std::filesystem::path screenshotDir;
     std::filesystem::path scriptFile;
+    std::filesystem::path audioCapture;  // WAV file receiving everything mixed
+    engine::DisplayOptions display;      // --window, --dpi, --safe-area
 };
 
 }  // namespace app

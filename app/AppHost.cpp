@@ -1,0 +1,67 @@
+#include "AppHost.h"
+
+#include <system_error>
+
+#include "engine/app/Application.h"
+#include "engine/app/RunLoop.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+
+namespace app {
+namespace {
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) engine::Log::Error("cannot create the folder " + folder.string() + ": " + error.message());
+    return !error;
+}
+
+}  // namespace
+
+int AppHost::Run() {
+    const bool simulated = options_.headless && !options_.realtime;
+    engine::World world(simulated ? engine::Clock::Mode::Simulated : engine::Clock::Mode::Realtime);
+
+    auto& application = world.Service<engine::Application>();
+    application.SetPackageId(options_.packageId);
+    application.SetVersion(kVersion);
+    if (!MakeFolder(options_.dataDir)) return 1;
+    application.SetPersistentDataPath(options_.dataDir);
+    engine::Log::SetRunReportEnabled(options_.headless);
+
+    world.Service<engine::Screen>().Apply(options_.display);
+    auto& renderer = world.Service<engine::Renderer>();
+    if (!options_.screenshotDir.empty()) {
+        if (!MakeFolder(options_.screenshotDir)) return 1;
+        renderer.SetScreenshotDir(options_.screenshotDir);
+    }
+    if (!options_.headless && !renderer.OpenWindow("Merrowin")) {
+        engine::Log::Error("no window could be opened; run with --headless where there is no display");
+        return 1;
+    }
+
+    if (options_.headless) engine::AudioDevice::Get().SetDriver("dummy");
+    auto& audio = world.Service<engine::AudioSystem>();
+    if (!options_.audioCapture.empty() && !audio.StartCapture(options_.audioCapture)) return 1;
+
+    auto& scenes = world.Service<engine::SceneManager>();
+    if (!options_.screenshotDir.empty()) {
+        scenes.SceneLoaded().Add(
+            [&renderer](engine::Scene scene, engine::LoadSceneMode) { renderer.RequestScreenshot(scene.Name()); });
+    }
+    if (!engine::SceneRegistry::Contains(kFirstScene)) {
+        engine::Log::Error(std::string("no scene named ") + kFirstScene + " is registered; nothing to run yet");
+        return options_.untilScene.empty() ? 0 : engine::RunLoop::kMissedScene;
+    }
+    scenes.LoadScene(kFirstScene);
+    return engine::RunLoop({options_.seconds, options_.frames, options_.untilScene}).Run(world);
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "RunOptions.h"
+
+namespace app {
+
+// One run of the app: makes the world and the engine services every run needs from the options, loads
+// the first scene and steps the world to its bound. Headless runs use the simulated clock (unless
+// --realtime), draw only for screenshots and play sound into the dummy device.
+class AppHost {
+public:
+    static constexpr const char* kFirstScene = "PreSplash";
+    static constexpr const char* kVersion = "1.19";
+
+    explicit AppHost(RunOptions options) : options_(std::move(options)) {}
+
+    // The process's exit code.
+    int Run();
+
+private:
+    RunOptions options_;
+};
+
+}  // namespace app
