@@ -18,6 +18,7 @@ public:
 
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(std::string_view part) const;
+    void Clear() { lines_.clear(); }
 
 private:
     std::vector<std::string> lines_;

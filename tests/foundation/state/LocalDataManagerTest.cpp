@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "FoundationTest.h"
+#include "LogCapture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/Utilities.h"
+#include "foundation/state/LocalDataManager.h"
+
+namespace {
+
+class LocalDataManagerTest : public testsupport::FoundationTest {
+public:
+    LocalDataManagerTest() { engine::Log::SetAppLogEnabled(true); }
+    std::filesystem::path StateFile() const { return Utilities::SavePath() / "LunaBell.lunabell"; }
+    testsupport::LogCapture log;
+};
+
+TEST_F(LocalDataManagerTest, FirstLaunchMakesANewRecordAndSetsTheEventEndOnTheFirstFrame) {
+    LocalDataManager* manager = LocalDataManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(log.Contains("Created New Save Data"));
+    auto& record = manager->SaveData();
+    EXPECT_EQ(record.CurrentLanguage, "English");
+    EXPECT_FALSE(record.firstTime);
+    Step();
+    EXPECT_TRUE(record.firstTime);
+    ASSERT_TRUE(record.EventRunningDays.utc);
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(*record.EventRunningDays.utc - world.GetClock().UtcNow()),
+              std::chrono::hours(15 * 24));
+    EXPECT_EQ(record.FeedbackData.LocalAppSession, 1);
+}
+
+TEST_F(LocalDataManagerTest, SavedRecordIsLoadedByTheNextManager) {
+    auto* manager = LocalDataManager::Instance();
+    manager->SaveData().CurrentLanguage = "Deutsch";
+    ASSERT_TRUE(manager->Save());
+    EXPECT_TRUE(log.Contains("Save Successful"));
+    auto loaded = manager->Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->CurrentLanguage, "Deutsch");
+}
+
+TEST_F(LocalDataManagerTest, DamagedOrForeignStateFileIsReplacedByANewRecord) {
+    std::filesystem::create_directories(Utilities::SavePath());
+    std::ofstream(StateFile()) << "not a state file";
+    engine::PlayerPrefs::SetString("LunaBellMD5", "123");
+    auto* manager = LocalDataManager::Instance();
+    EXPECT_TRUE(log.Contains("Created New Save Data"));
+    EXPECT_EQ(manager->SaveData().CurrentLanguage, "English");
+}
+
+TEST_F(LocalDataManagerTest, PausingSavesResumingDoesNot) {
+    LocalDataManager::Instance()->SaveData().Autoplay = false;
+    world.SetPaused(true);
+    ASSERT_TRUE(std::filesystem::exists(StateFile()));
+    std::filesystem::remove(StateFile());
+    world.SetPaused(false);
+    EXPECT_FALSE(std::filesystem::exists(StateFile()));
+}
+
+TEST_F(LocalDataManagerTest, AFailedWriteIsReportedAndKeepsTheIntegrityEntry) {
+    auto* manager = LocalDataManager::Instance();
+    ASSERT_TRUE(manager->Save());
+    const auto entry = engine::PlayerPrefs::GetString("LunaBellMD5");
+    // A folder where the file should be makes the write fail.
+    std::filesystem::remove(StateFile());
+    std::filesystem::create_directories(StateFile() / "blocker");
+    manager->SaveData().CurrentLanguage = "Deutsch";
+    log.Clear();
+    EXPECT_FALSE(manager->Save());
+    EXPECT_FALSE(log.Contains("Save Successful"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LunaBellMD5"), entry);
+}
+
+}  // namespace
