@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/constants/GameConstants.h"
 #include "foundation/singletons/GenericSingleton.h"
 #include "foundation/state/LocalSaveData.h"
 
@@ -10,7 +11,7 @@
 // fails its check), saves it on pause, when disabled, and when asked. Also holds the edition flag.
 class LocalDataManager : public GenericSingleton<LocalDataManager> {
 public:
-    static constexpr const char* kSaveDataKey = "LunaBell";
+    static constexpr const char* kSaveDataKey = GameConstants::SAVE_DATA_KEY;
 
     LocalSaveData& SaveData() { return *saveData_; }
     bool IsHopscape = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/EnumTable.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "services/NewRemoteServices.h"
 
@@ -17,8 +18,6 @@ constexpr engine::EnumTable<Layer> kLayers{kLayerEntries};
 
 constexpr const char* kSessionCount = "SessionCount";
 constexpr const char* kAdCount = "AdCount";
-constexpr const char* kMossyPipPackage = "com.lunabell.pebblix";
-constexpr const char* kMerrowinPackage = "com.brelmor.merrowin";
 
 }  // namespace
 
@@ -46,9 +45,9 @@ void LocalSaveData::IncrementCurrentActivitySession() {
 
 bool LocalSaveData::IsAdAllowed() {
     const std::string& package = TheAllMotherOfInit::PackageName;
-    if (package == kMossyPipPackage) {
+    if (package == MerrowinGameConstants::MOSSY_PIP_BUNDLE_ID) {
         if (!NewRemoteServices::REMOVE_NOADS) IsAdAllowedResult = true;
-    } else if (package == kMerrowinPackage) {
+    } else if (package == MerrowinGameConstants::MERROWIN_BUNDLE_ID) {
         IsAdAllowedResult = true;
     }
     engine::Log::AppError(std::string("IsAdAllowed ******: ") + (IsAdAllowedResult ? "True" : "False"));
