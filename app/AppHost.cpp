@@ -12,6 +12,10 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/constants/AppSettings.h"
+#include "platform/Platform.h"
+#include "SceneCatalog.h"
 
 namespace app {
 namespace {
@@ -35,6 +39,15 @@ int AppHost::Run() {
     if (!MakeFolder(options_.dataDir)) return 1;
     application.SetPersistentDataPath(options_.dataDir);
     engine::Log::SetRunReportEnabled(options_.headless);
+    world.Service<engine::PreferenceStore>();
+    AppSettings::ContentServer = options_.contentBase;
+    platform::PlatformSettings platformSettings;
+    platformSettings.dataFolder = options_.dataDir;
+    platformSettings.contentUrl = options_.contentBase;
+    platformSettings.offline = options_.offline;
+    platformSettings.windowRun = !options_.headless;
+    platformSettings.picturesFolder = platform::PlatformSettings::DefaultPicturesFolder();
+    world.Service<platform::Platform>().Configure(std::move(platformSettings));
 
     world.Service<engine::Screen>().Apply(options_.display);
     auto& renderer = world.Service<engine::Renderer>();
@@ -51,6 +64,7 @@ int AppHost::Run() {
     auto& audio = world.Service<engine::AudioSystem>();
     if (!options_.audioCapture.empty() && !audio.StartCapture(options_.audioCapture)) return 1;
 
+    SceneCatalog::RegisterAll();
     auto& scenes = world.Service<engine::SceneManager>();
     if (!options_.screenshotDir.empty()) {
         scenes.SceneLoaded().Add(

@@ -1,8 +1,26 @@
 #pragma once
 
-// Per-scene sounds looked up by tag. For now only its layers, which the state record's audio switches are
-// keyed by.
-class AudioController {
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+// Per-scene sounds looked up by tag. So far its layers (which the state record's audio switches are keyed
+// by) and the clip table with clip lengths.
+class AudioController : public engine::Component {
 public:
     enum class EAudioLayer { Sound = 0, Music = 1 };
+
+    struct AudioClipRecord {
+        std::string tag;
+        std::shared_ptr<const engine::AudioClip> clip;
+    };
+
+    // Set in the scene.
+    std::vector<AudioClipRecord> AudioClips;
+
+    // Seconds of the clip with that tag; 0 when there is none.
+    double GetAudioLength(const std::string& audioName) const;
 };

@@ -22,7 +22,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
+GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    GameObject* object = CreateInactive(std::move(name), parent, std::move(transform));
+    if (object) object->SetActive(true);
+    return object;
+}
+
+GameObject* GameObject::CreateInactive(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     World* world = parent ? &parent->GetWorld() : World::Current();
     if (!world) {
         Log::Error("GameObject '" + name + "' not made: there is no world");
@@ -31,7 +37,7 @@ GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
     GameObject* object = world->AddObject(std::unique_ptr<GameObject>(new GameObject(*world, std::move(name))));
     object->activeSelf_ = false;
     object->sceneHandle_ = parent ? parent->GetGameObject()->SceneHandle() : world->ActiveSceneHandle();
-    auto transform = std::make_unique<Transform>();
+    if (!transform) transform = std::make_unique<Transform>();
     transform->gameObject_ = object;
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
@@ -43,6 +49,23 @@ GameObject* GameObject::CreateInactive(std::string name, Transform* parent) {
     }
     object->RefreshActivation();
     return object;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
+    Transform* old = transform_;
+    Transform* fresh = transform.get();
+    fresh->gameObject_ = this;
+    fresh->parent_ = old->parent_;
+    fresh->children_ = old->children_;
+    fresh->Transform::CopyLocalPlacement(*old);
+    if (fresh->parent_) std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
+    for (Transform* child : fresh->children_) child->parent_ = fresh;
+    if (old->enabledState_) world_->ComponentDisabled(*old);
+    old->destroyed_ = true;
+    transform_ = fresh;
+    components_.front() = std::move(transform);  // frees the old one
+    fresh->SyncActivation();
+    return fresh;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -22,6 +22,8 @@ class GameObject final : public Object {
 public:
     // Made active, at the root of the world's current scene (or under `parent`).
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // As Create, with a transform of the caller's kind (a RectTransform for UI objects).
+    static GameObject* Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
@@ -82,7 +84,9 @@ private:
 
     GameObject(World& world, std::string name);
     // As Create, with the own active flag already off, so making it runs no hook.
-    static GameObject* CreateInactive(std::string name, Transform* parent);
+    static GameObject* CreateInactive(std::string name, Transform* parent, std::unique_ptr<Transform> transform = nullptr);
+    // Swaps the plain transform for one of another kind, keeping parent, children and local placement.
+    Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
     Component* Attach(std::unique_ptr<Component> component);
     void DetachComponent(Component* component);
     // Recomputes active-in-hierarchy here and below, then runs the hooks the change calls for.
@@ -113,6 +117,11 @@ namespace engine {
 template <class T, class... A>
 T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_base_of_v<Transform, T>) {
+        // An object has one transform: adding a kind of transform replaces the current one.
+        if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
+        return static_cast<T*>(ReplaceTransform(std::unique_ptr<Transform>(new T(std::forward<A>(args)...))));
+    }
     auto component = std::unique_ptr<T>(new T(std::forward<A>(args)...));
     T* raw = component.get();
     raw->cloner_ = &Component::CloneAs<T>;

@@ -75,7 +75,8 @@ GameObject* ObjectCopy::Run(const GameObject& original, Transform* parent, bool 
             const bool isRoot = source == &original;
             Transform* under = isRoot ? startParent
                                       : static_cast<Transform*>(CopyOf(source->transform_->Parent()));
-            GameObject* copy = GameObject::CreateInactive(isRoot ? source->name_ + "(Clone)" : source->name_, under);
+            GameObject* copy = GameObject::CreateInactive(isRoot ? source->name_ + "(Clone)" : source->name_, under,
+                                                          source->transform_->NewOfSameType());
             copy->tag_ = source->tag_;
             copy->layer_ = source->layer_;
             // Children take their own flag now; the root's waits until the copy is whole.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Component.h"
@@ -26,7 +27,8 @@ public:
     Transform* Parent() const { return parent_; }
     // Re-parents (nullptr: to the root of the object's scene), appending as the last child. With
     // worldPositionStays the object keeps its world position, rotation and scale; otherwise its local ones.
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Virtual so that layout transforms can keep their children's placement across the move.
+    virtual void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* Root();
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -47,6 +49,8 @@ public:
     void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
     // Copies local position, rotation and scale (the object copier's hook; layout transforms add their own).
     virtual void CopyLocalPlacement(const Transform& from);
+    // A fresh transform of this one's own type (the object copier gives a copy the source's kind).
+    virtual std::unique_ptr<Transform> NewOfSameType() const { return std::make_unique<Transform>(); }
 
     // World placement.
     Vector3 Position() const;

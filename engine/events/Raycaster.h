@@ -19,6 +19,8 @@ public:
     virtual ~Raycaster() = default;
     virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const = 0;
     virtual Priority GetPriority() const = 0;
+    // Among raycasters of one priority, higher reports first (an overlay canvas's sorting order).
+    virtual int SortOrderPriority() const { return 0; }
     // The camera whose view the hits were found in (nullptr for overlay canvases).
     virtual Camera* EventCamera() const { return nullptr; }
 };

@@ -1,0 +1,120 @@
+#include "Platform.h"
+
+#include "DesktopLinkOpener.h"
+#include "DesktopMailComposer.h"
+#include "LocalAdsNetwork.h"
+#include "LocalAuthentication.h"
+#include "LocalCloudAnalytics.h"
+#include "LocalEngineAnalytics.h"
+#include "LocalPushMessaging.h"
+#include "LocalReachability.h"
+#include "LocalRemoteSettings.h"
+#include "ScriptedStoreUpdate.h"
+#include "SqliteCloudRecordStore.h"
+#include "StoredNotifications.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace platform {
+
+const PlatformSettings& Platform::Settings() {
+    if (!resolvedOnce_) {
+        if (!settings_) engine::Log::Warning("[platform] used before the start-up configured it; desktop defaults apply");
+        resolved_ = settings_.value_or(PlatformSettings{});
+        if (resolved_.dataFolder.empty()) resolved_.dataFolder = world_.Service<engine::Application>().PersistentDataPath();
+        resolvedOnce_ = true;
+    }
+    return resolved_;
+}
+
+template <>
+std::unique_ptr<RemoteSettings> Platform::Make<RemoteSettings>() {
+    return std::make_unique<LocalRemoteSettings>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<AdsNetwork> Platform::Make<AdsNetwork>() {
+    auto ads = std::make_unique<LocalAdsNetwork>(world_, Settings());
+    // Only where something is drawn: headless runs report the ad in the log instead.
+    if (world_.FindService<engine::Renderer>()) adPainter_ = std::make_unique<AdPlaceholderPainter>(world_, *ads);
+    return ads;
+}
+
+template <>
+std::unique_ptr<CloudAnalytics> Platform::Make<CloudAnalytics>() {
+    return std::make_unique<LocalCloudAnalytics>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<EngineAnalytics> Platform::Make<EngineAnalytics>() {
+    return std::make_unique<LocalEngineAnalytics>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<LocalNotifications> Platform::Make<LocalNotifications>() {
+    return std::make_unique<StoredNotifications>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<PushMessaging> Platform::Make<PushMessaging>() {
+    return std::make_unique<LocalPushMessaging>(world_, world_.Service<engine::PreferenceStore>());
+}
+
+template <>
+std::unique_ptr<Authentication> Platform::Make<Authentication>() {
+    return std::make_unique<LocalAuthentication>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<CloudRecordStore> Platform::Make<CloudRecordStore>() {
+    return std::make_unique<SqliteCloudRecordStore>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<StoreUpdate> Platform::Make<StoreUpdate>() {
+    return std::make_unique<ScriptedStoreUpdate>(world_);
+}
+
+template <>
+std::unique_ptr<Reachability> Platform::Make<Reachability>() {
+    return std::make_unique<LocalReachability>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<LinkOpener> Platform::Make<LinkOpener>() {
+    return std::make_unique<DesktopLinkOpener>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<MailComposer> Platform::Make<MailComposer>() {
+    return std::make_unique<DesktopMailComposer>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<Vibration> Platform::Make<Vibration>() {
+    return std::make_unique<Vibration>(world_);
+}
+
+template <>
+std::unique_ptr<DeviceId> Platform::Make<DeviceId>() {
+    return std::make_unique<DeviceId>(world_, Settings());
+}
+
+template <>
+std::unique_ptr<Clipboard> Platform::Make<Clipboard>() {
+    return std::make_unique<Clipboard>(world_);
+}
+
+template <>
+std::unique_ptr<RuntimePermissions> Platform::Make<RuntimePermissions>() {
+    return std::make_unique<RuntimePermissions>(world_);
+}
+
+template <>
+std::unique_ptr<Gallery> Platform::Make<Gallery>() {
+    return std::make_unique<Gallery>(world_, Settings());
+}
+
+}  // namespace platform

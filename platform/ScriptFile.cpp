@@ -1,0 +1,31 @@
+#include "ScriptFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
+
+namespace platform {
+
+std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto value = engine::JsonText::Parse(text);
+    if (!value || !value->is_object()) {
+        engine::Log::Error("[platform] ignoring a damaged script file: " + file.string());
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::filesystem::path ScriptFile::ContentFolder(const std::string& contentUrl) {
+    constexpr std::string_view kFileScheme = "file://";
+    if (contentUrl.rfind(kFileScheme, 0) != 0) return {};
+    return std::filesystem::path(contentUrl.substr(kFileScheme.size()));
+}
+
+}  // namespace platform

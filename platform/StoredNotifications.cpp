@@ -1,0 +1,148 @@
+#include "StoredNotifications.h"
+
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/data/JsonText.h"
+
+namespace platform {
+namespace {
+
+using SysClock = std::chrono::system_clock;
+
+long long ToUnixSeconds(SysClock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+SysClock::time_point FromUnixSeconds(long long seconds) { return SysClock::time_point(std::chrono::seconds(seconds)); }
+
+struct StoredEntry {
+    int id = 0;
+    std::string channel, title, text, largeIcon, smallIcon;
+    long long fireTime = 0;
+    bool cancelled = false;
+
+    void ReadJson(const engine::JsonRecord& json) {
+        json.Read("id", id);
+        json.Read("channel", channel);
+        json.Read("title", title);
+        json.Read("text", text);
+        json.Read("large_icon", largeIcon);
+        json.Read("small_icon", smallIcon);
+        json.Read("fire_time", fireTime);
+        json.Read("cancelled", cancelled);
+    }
+};
+
+}  // namespace
+
+StoredNotifications::StoredNotifications(engine::World& world, const PlatformSettings& settings) : world_(world) {
+    calls_.SetClock(&world.GetClock());
+    if (!settings.dataFolder.empty()) files_.emplace(settings.dataFolder);
+    Load();
+}
+
+void StoredNotifications::RegisterChannel(const NotificationChannel& channel) {
+    calls_.Record("RegisterChannel", {{"id", channel.id},
+                                      {"name", channel.name},
+                                      {"description", channel.description},
+                                      {"importance", channel.importance}});
+    channels_[channel.id] = channel;
+}
+
+int StoredNotifications::Schedule(const Notification& notification, const std::string& channelId) {
+    calls_.Record("Schedule", {{"channel", channelId},
+                               {"title", notification.title},
+                               {"text", notification.text},
+                               {"large_icon", notification.largeIcon},
+                               {"fire_time", ToUnixSeconds(notification.fireTime)}});
+    if (!channels_.contains(channelId)) {
+        engine::Log::Error("[notifications] no channel \"" + channelId + "\" is registered; nothing scheduled");
+        return -1;
+    }
+    const int id = nextId_++;
+    entries_[id] = ScheduledNotification{id, channelId, notification, false};
+    Save();
+    return id;
+}
+
+bool StoredNotifications::IsDue(const ScheduledNotification& entry) const {
+    return entry.notification.fireTime <= world_.GetClock().UtcNow();
+}
+
+NotificationStatus StoredNotifications::Status(int id) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return NotificationStatus::Unknown;
+    if (it->second.cancelled) return NotificationStatus::Cancelled;
+    return IsDue(it->second) ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+}
+
+void StoredNotifications::Cancel(int id) {
+    calls_.Record("Cancel", {{"id", id}});
+    auto it = entries_.find(id);
+    if (it == entries_.end() || it->second.cancelled) return;
+    it->second.cancelled = true;
+    Save();
+}
+
+void StoredNotifications::CancelAllDisplayed() {
+    calls_.Record("CancelAllDisplayed");
+    bool changed = false;
+    for (auto& [id, entry] : entries_) {
+        if (!entry.cancelled && IsDue(entry)) entry.cancelled = changed = true;
+    }
+    if (changed) Save();
+}
+
+std::vector<ScheduledNotification> StoredNotifications::List() const {
+    std::vector<ScheduledNotification> list;
+    for (const auto& [id, entry] : entries_) list.push_back(entry);
+    return list;
+}
+
+void StoredNotifications::Load() {
+    if (!files_ || !files_->Exists(kFileName)) return;
+    const auto text = files_->ReadText(kFileName);
+    auto value = text ? engine::JsonText::Parse(*text) : std::nullopt;
+    if (!value || !value->is_object()) {
+        engine::Log::Error("[notifications] the stored list is damaged; it is set aside and a new one started");
+        files_->Move(kFileName, std::string(kFileName) + ".damaged");
+        return;
+    }
+    const engine::JsonRecord json(*value);
+    json.Read("next_id", nextId_);
+    if (const auto* list = json.Member("notifications"); list && list->is_array()) {
+        for (const auto& item : *list) {
+            StoredEntry stored;
+            if (!item.is_object()) continue;
+            stored.ReadJson(engine::JsonRecord(item));
+            if (stored.id <= 0) continue;
+            entries_[stored.id] = ScheduledNotification{
+                stored.id, stored.channel,
+                Notification{stored.title, stored.text, stored.largeIcon, stored.smallIcon, FromUnixSeconds(stored.fireTime)},
+                stored.cancelled};
+            // A list edited by hand must never hand out an id twice.
+            if (stored.id >= nextId_) nextId_ = stored.id + 1;
+        }
+    }
+}
+
+void StoredNotifications::Save() const {
+    if (!files_) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [id, entry] : entries_) {
+        list.push_back({{"id", id},
+                        {"channel", entry.channelId},
+                        {"title", entry.notification.title},
+                        {"text", entry.notification.text},
+                        {"large_icon", entry.notification.largeIcon},
+                        {"small_icon", entry.notification.smallIcon},
+                        {"fire_time", ToUnixSeconds(entry.notification.fireTime)},
+                        {"cancelled", entry.cancelled}});
+    }
+    const nlohmann::json document{{"next_id", nextId_}, {"notifications", std::move(list)}};
+    if (auto text = engine::JsonText::Dump(document, 1)) files_->WriteText(kFileName, *text);
+}
+
+}  // namespace platform
