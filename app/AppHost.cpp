@@ -8,6 +8,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -58,6 +62,15 @@ int AppHost::Run() {
     if (!options_.headless && !renderer.OpenWindow("Merrowin")) {
         engine::Log::Error("no window could be opened; run with --headless where there is no display");
         return 1;
+    }
+
+    world.Service<engine::Input>();
+    world.Service<engine::EventSystem>();
+    if (!options_.scriptFile.empty()) {
+        auto loaded = engine::InputScript::Load(options_.scriptFile);
+        for (const auto& error : loaded.errors) engine::Log::Error(options_.scriptFile.string() + ": " + error);
+        if (!loaded.Ok()) return 2;
+        world.Service<engine::InputScriptPlayer>().Play(std::move(loaded.script));
     }
 
     if (options_.headless) engine::AudioDevice::Get().SetDriver("dummy");

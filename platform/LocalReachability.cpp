@@ -12,7 +12,8 @@ namespace {
 
 bool AnyInterfaceUp() {
     ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return false;
+    if (getifaddrs(&list) != 0)
+        return false;
     bool up = false;
     for (const ifaddrs* entry = list; entry && !up; entry = entry->ifa_next) {
         const unsigned flags = entry->ifa_flags;
@@ -25,19 +26,23 @@ bool AnyInterfaceUp() {
 }  // namespace
 
 LocalReachability::LocalReachability(engine::World& world, const PlatformSettings& settings)
-    : probeUrl_(settings.probeUrl.empty() ? DefaultProbeUrl(settings.contentUrl) : settings.probeUrl), offline_(settings.offline) {
+    : probeUrl_(settings.probeUrl.empty() ? DefaultProbeUrl(settings.contentUrl) : settings.probeUrl),
+      offline_(settings.offline) {
     calls_.SetClock(&world.GetClock());
 }
 
 std::string LocalReachability::DefaultProbeUrl(const std::string& contentUrl) {
-    if (contentUrl.empty()) return {};
+    if (contentUrl.empty())
+        return {};
     return contentUrl + (contentUrl.back() == '/' ? "" : "/") + kVersionFile;
 }
 
 bool LocalReachability::Probe() {
     calls_.Record("Probe", {{"url", probeUrl_}});
-    if (offline_) return false;
-    if (forcedProbe_) return *forcedProbe_;
+    if (offline_)
+        return false;
+    if (forcedProbe_)
+        return *forcedProbe_;
     if (probeUrl_.empty()) {
         engine::Log::Error("[reachability] no probe URL is set; the network reads as unreachable");
         return false;
@@ -50,7 +55,8 @@ bool LocalReachability::Probe() {
 
 bool LocalReachability::PlatformReachable() {
     calls_.Record("PlatformReachable");
-    if (offline_) return false;
+    if (offline_)
+        return false;
     return platformFlag_.value_or(AnyInterfaceUp());
 }
 

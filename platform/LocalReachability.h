@@ -17,7 +17,7 @@ namespace platform {
 // network interface other than loopback is up. `--offline` makes both read false without any request.
 // Tests may set the flag or force the probe's answer.
 class LocalReachability : public Reachability {
-public:
+  public:
     // Where the content server keeps its version file, under the content URL.
     static constexpr const char* kVersionFile = "bq/pebblix/android/json_cdn_new/Version.json";
     static constexpr double kProbeTimeoutSeconds = 2.0;
@@ -34,7 +34,7 @@ public:
 
     static std::string DefaultProbeUrl(const std::string& contentUrl);
 
-private:
+  private:
     std::string probeUrl_;
     bool offline_;
     std::optional<bool> platformFlag_;

@@ -9,9 +9,11 @@ LocalRemoteSettings::LocalRemoteSettings(engine::World& world, const PlatformSet
 
 RemoteSettingsScript LocalRemoteSettings::LoadScript(const PlatformSettings& settings) {
     for (const auto& folder : {settings.PlatformFolder(), ScriptFile::ContentFolder(settings.contentUrl)}) {
-        if (folder.empty()) continue;
+        if (folder.empty())
+            continue;
         if (auto object = ScriptFile::Load(folder / kFileName)) {
-            if (auto script = RemoteSettingsScript::FromJson(*object)) return *script;
+            if (auto script = RemoteSettingsScript::FromJson(*object))
+                return *script;
         }
     }
     RemoteSettingsScript none;

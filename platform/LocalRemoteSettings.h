@@ -9,7 +9,7 @@ namespace platform {
 // in <data>/platform/ and then beside a file:// content folder. Without a file every fetch is answered
 // with origin "default", so the app keeps its built-in values.
 class LocalRemoteSettings : public ScriptedRemoteSettings {
-public:
+  public:
     static constexpr const char* kFileName = "remote_config.json";
 
     LocalRemoteSettings(engine::World& world, const PlatformSettings& settings);

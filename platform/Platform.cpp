@@ -21,9 +21,11 @@ namespace platform {
 
 const PlatformSettings& Platform::Settings() {
     if (!resolvedOnce_) {
-        if (!settings_) engine::Log::Warning("[platform] used before the start-up configured it; desktop defaults apply");
+        if (!settings_)
+            engine::Log::Warning("[platform] used before the start-up configured it; desktop defaults apply");
         resolved_ = settings_.value_or(PlatformSettings{});
-        if (resolved_.dataFolder.empty()) resolved_.dataFolder = world_.Service<engine::Application>().PersistentDataPath();
+        if (resolved_.dataFolder.empty())
+            resolved_.dataFolder = world_.Service<engine::Application>().PersistentDataPath();
         resolvedOnce_ = true;
     }
     return resolved_;
@@ -36,10 +38,32 @@ std::unique_ptr<RemoteSettings> Platform::Make<RemoteSettings>() {
 
 template <>
 std::unique_ptr<AdsNetwork> Platform::Make<AdsNetwork>() {
-    auto ads = std::make_unique<LocalAdsNetwork>(world_, Settings());
+    return std::make_unique<LocalAdsNetwork>(world_, Settings());
+}
+
+template <>
+AdsNetwork& Platform::Get<AdsNetwork>() {
+    auto& slot = std::get<std::unique_ptr<AdsNetwork>>(services_);
+    if (!slot) {
+        slot = Make<AdsNetwork>();
+        AttachAds();
+    }
+    return *slot;
+}
+
+void Platform::AttachAds() {
+    const auto& ads = std::get<std::unique_ptr<AdsNetwork>>(services_);
+    if (!ads)
+        return;
+    adBlocker_ = std::make_unique<AdInputBlocker>(world_, *ads);
     // Only where something is drawn: headless runs report the ad in the log instead.
-    if (world_.FindService<engine::Renderer>()) adPainter_ = std::make_unique<AdPlaceholderPainter>(world_, *ads);
-    return ads;
+    if (world_.FindService<engine::Renderer>())
+        adPainter_ = std::make_unique<AdPlaceholderPainter>(world_, *ads);
+}
+
+void Platform::DetachAds() {
+    adPainter_.reset();
+    adBlocker_.reset();
 }
 
 template <>

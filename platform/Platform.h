@@ -21,6 +21,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "AdInputBlocker.h"
 #include "AdPlaceholderPainter.h"
 #include "AdsNetwork.h"
 #include "Authentication.h"
@@ -48,7 +49,7 @@ namespace platform {
 // (Configure); each service is made on first use from its desktop implementation, unless a test has put a
 // double in its place before (Use). A data folder left empty is taken from engine::Application.
 class Platform {
-public:
+  public:
     explicit Platform(engine::World& world) : world_(world) {}
 
     // Services made before a Configure keep the settings they were made with.
@@ -61,50 +62,78 @@ public:
     template <class Service>
     Service& Get() {
         auto& slot = std::get<std::unique_ptr<Service>>(services_);
-        if (!slot) slot = Make<Service>();
+        if (!slot)
+            slot = Make<Service>();
         return *slot;
     }
     template <class Service>
     void Use(std::unique_ptr<Service> service) {
-        if constexpr (std::is_same_v<Service, AdsNetwork>) adPainter_.reset();  // it reads the old network
+        if constexpr (std::is_same_v<Service, AdsNetwork>)
+            DetachAds();
         std::get<std::unique_ptr<Service>>(services_) = std::move(service);
+        if constexpr (std::is_same_v<Service, AdsNetwork>)
+            AttachAds();
     }
 
-private:
+  private:
     template <class Service>
     std::unique_ptr<Service> Make();
+    // Whatever network is in place blocks input while it shows an ad and, in a drawn run, is painted.
+    void AttachAds();
+    void DetachAds();
 
     engine::World& world_;
     std::optional<PlatformSettings> settings_;
     PlatformSettings resolved_;
     bool resolvedOnce_ = false;
     std::tuple<std::unique_ptr<RemoteSettings>, std::unique_ptr<AdsNetwork>, std::unique_ptr<CloudAnalytics>,
-               std::unique_ptr<EngineAnalytics>, std::unique_ptr<LocalNotifications>, std::unique_ptr<PushMessaging>,
-               std::unique_ptr<Authentication>, std::unique_ptr<CloudRecordStore>, std::unique_ptr<StoreUpdate>,
-               std::unique_ptr<Reachability>, std::unique_ptr<LinkOpener>, std::unique_ptr<MailComposer>,
-               std::unique_ptr<Vibration>, std::unique_ptr<DeviceId>, std::unique_ptr<Clipboard>,
-               std::unique_ptr<RuntimePermissions>, std::unique_ptr<Gallery>>
+               std::unique_ptr<EngineAnalytics>, std::unique_ptr<LocalNotifications>,
+               std::unique_ptr<PushMessaging>, std::unique_ptr<Authentication>,
+               std::unique_ptr<CloudRecordStore>, std::unique_ptr<StoreUpdate>, std::unique_ptr<Reachability>,
+               std::unique_ptr<LinkOpener>, std::unique_ptr<MailComposer>, std::unique_ptr<Vibration>,
+               std::unique_ptr<DeviceId>, std::unique_ptr<Clipboard>, std::unique_ptr<RuntimePermissions>,
+               std::unique_ptr<Gallery>>
         services_;
-    // Declared last so it goes before the ads network it reads.
+    // Declared last so they go before the ads network they read.
     std::unique_ptr<AdPlaceholderPainter> adPainter_;
+    std::unique_ptr<AdInputBlocker> adBlocker_;
 };
 
-template <> std::unique_ptr<RemoteSettings> Platform::Make<RemoteSettings>();
-template <> std::unique_ptr<AdsNetwork> Platform::Make<AdsNetwork>();
-template <> std::unique_ptr<CloudAnalytics> Platform::Make<CloudAnalytics>();
-template <> std::unique_ptr<EngineAnalytics> Platform::Make<EngineAnalytics>();
-template <> std::unique_ptr<LocalNotifications> Platform::Make<LocalNotifications>();
-template <> std::unique_ptr<PushMessaging> Platform::Make<PushMessaging>();
-template <> std::unique_ptr<Authentication> Platform::Make<Authentication>();
-template <> std::unique_ptr<CloudRecordStore> Platform::Make<CloudRecordStore>();
-template <> std::unique_ptr<StoreUpdate> Platform::Make<StoreUpdate>();
-template <> std::unique_ptr<Reachability> Platform::Make<Reachability>();
-template <> std::unique_ptr<LinkOpener> Platform::Make<LinkOpener>();
-template <> std::unique_ptr<MailComposer> Platform::Make<MailComposer>();
-template <> std::unique_ptr<Vibration> Platform::Make<Vibration>();
-template <> std::unique_ptr<DeviceId> Platform::Make<DeviceId>();
-template <> std::unique_ptr<Clipboard> Platform::Make<Clipboard>();
-template <> std::unique_ptr<RuntimePermissions> Platform::Make<RuntimePermissions>();
-template <> std::unique_ptr<Gallery> Platform::Make<Gallery>();
+template <>
+std::unique_ptr<RemoteSettings> Platform::Make<RemoteSettings>();
+template <>
+std::unique_ptr<AdsNetwork> Platform::Make<AdsNetwork>();
+template <>
+AdsNetwork& Platform::Get<AdsNetwork>();
+template <>
+std::unique_ptr<CloudAnalytics> Platform::Make<CloudAnalytics>();
+template <>
+std::unique_ptr<EngineAnalytics> Platform::Make<EngineAnalytics>();
+template <>
+std::unique_ptr<LocalNotifications> Platform::Make<LocalNotifications>();
+template <>
+std::unique_ptr<PushMessaging> Platform::Make<PushMessaging>();
+template <>
+std::unique_ptr<Authentication> Platform::Make<Authentication>();
+template <>
+std::unique_ptr<CloudRecordStore> Platform::Make<CloudRecordStore>();
+template <>
+std::unique_ptr<StoreUpdate> Platform::Make<StoreUpdate>();
+template <>
+std::unique_ptr<Reachability> Platform::Make<Reachability>();
+template <>
+std::unique_ptr<LinkOpener> Platform::Make<LinkOpener>();
+template <>
+std::unique_ptr<MailComposer> Platform::Make<MailComposer>();
+template <>
+std::unique_ptr<Vibration> Platform::Make<Vibration>();
+template <>
+std::unique_ptr<DeviceId> Platform::Make<DeviceId>();
+template <>
+std::unique_ptr<Clipboard> Platform::Make<Clipboard>();
+template <>
+std::unique_ptr<RuntimePermissions> Platform::Make<RuntimePermissions>();
+template <>
+std::unique_ptr<Gallery> Platform::Make<Gallery>();
 
 }  // namespace platform

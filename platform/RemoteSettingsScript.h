@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -15,8 +14,8 @@ struct RemoteSettingsScript {
     double delaySeconds = 0.0;      // before a fetch is answered
     bool answers = true;            // false: a fetch is never answered
     nlohmann::json values = nlohmann::json::object();
-    std::string initializeError;    // non-empty: initialising fails with it
-    std::string signInError;        // non-empty: signing in fails with it
+    std::string initializeError;  // non-empty: initialising fails with it
+    std::string signInError;      // non-empty: signing in fails with it
 
     // Empty (with a log line) when the object holds no usable script.
     static std::optional<RemoteSettingsScript> FromJson(const nlohmann::json& object);

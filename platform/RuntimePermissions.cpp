@@ -2,7 +2,9 @@
 
 namespace platform {
 
-RuntimePermissions::RuntimePermissions(engine::World& world) : poster_(world) { calls_.SetClock(&world.GetClock()); }
+RuntimePermissions::RuntimePermissions(engine::World& world) : poster_(world) {
+    calls_.SetClock(&world.GetClock());
+}
 
 bool RuntimePermissions::Granted(const std::string& permission) const {
     auto it = scripted_.find(permission);
@@ -14,10 +16,12 @@ bool RuntimePermissions::HasPermission(const std::string& permission) {
     return Granted(permission);
 }
 
-void RuntimePermissions::RequestPermission(const std::string& permission, std::function<void(bool granted)> done) {
+void RuntimePermissions::RequestPermission(const std::string& permission,
+                                           std::function<void(bool granted)> done) {
     calls_.Record("RequestPermission", {{"permission", permission}});
     poster_.Post([granted = Granted(permission), done = std::move(done)] {
-        if (done) done(granted);
+        if (done)
+            done(granted);
     });
 }
 

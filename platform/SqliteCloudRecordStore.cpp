@@ -11,9 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr const char* kCreate = "CREATE TABLE IF NOT EXISTS records (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS records (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 constexpr const char* kUpsert =
-    "INSERT INTO records (path, value) VALUES (?1, ?2) ON CONFLICT(path) DO UPDATE SET value = excluded.value";
+    "INSERT INTO records (path, value) VALUES (?1, ?2) ON CONFLICT(path) DO UPDATE SET value = "
+    "excluded.value";
 constexpr const char* kSelect = "SELECT value FROM records WHERE path = ?1";
 constexpr const char* kUnavailable = "the cloud record store is unavailable";
 
@@ -24,15 +26,19 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 Statement Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return nullptr;
     return Statement(statement);
 }
 
-CloudRecordResult Failure(std::string error) { return CloudRecordResult{CloudRecordResult::Status::Failed, std::move(error), false, {}}; }
+CloudRecordResult Failure(std::string error) {
+    return CloudRecordResult{CloudRecordResult::Status::Failed, std::move(error), false, {}};
+}
 
 }  // namespace
 
-SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const PlatformSettings& settings) : poster_(world) {
+SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const PlatformSettings& settings)
+    : poster_(world) {
     calls_.SetClock(&world.GetClock());
     if (settings.dataFolder.empty()) {
         engine::Log::Error("[cloud records] no data folder is set; every call fails");
@@ -41,18 +47,23 @@ SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const Platf
     std::error_code error;
     std::filesystem::create_directories(settings.PlatformFolder(), error);
     const auto file = settings.PlatformFolder() / kDatabaseName;
-    if (Open(file)) return;
-    engine::Log::Error("[cloud records] " + file.string() + " is damaged; it is set aside and a new one started");
+    if (Open(file))
+        return;
+    engine::Log::Error("[cloud records] " + file.string() +
+                       " is damaged; it is set aside and a new one started");
     std::filesystem::rename(file, file.string() + ".damaged", error);
-    if (!Open(file)) engine::Log::Error("[cloud records] cannot open " + file.string() + "; every call fails");
+    if (!Open(file))
+        engine::Log::Error("[cloud records] cannot open " + file.string() + "; every call fails");
 }
 
 SqliteCloudRecordStore::~SqliteCloudRecordStore() {
-    if (db_) sqlite3_close(db_);
+    if (db_)
+        sqlite3_close(db_);
 }
 
 bool SqliteCloudRecordStore::Open(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK &&
         sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) == SQLITE_OK && Prepare(db_, kSelect)) {
         return true;
     }
@@ -67,28 +78,35 @@ void SqliteCloudRecordStore::ScriptNextCall(CloudRecordResult::Status status, st
 
 void SqliteCloudRecordStore::Answer(CloudRecordResult result, Done done) {
     poster_.Post([result = std::move(result), done = std::move(done)] {
-        if (done) done(result);
+        if (done)
+            done(result);
     });
 }
 
 void SqliteCloudRecordStore::Set(const std::string& path, const std::string& rawJson, Done done) {
     calls_.Record("Set", {{"path", path}});
-    if (auto scripted = std::exchange(next_, std::nullopt)) return Answer(*scripted, std::move(done));
+    if (auto scripted = std::exchange(next_, std::nullopt))
+        return Answer(*scripted, std::move(done));
     Answer(Write(path, rawJson), std::move(done));
 }
 
 void SqliteCloudRecordStore::Get(const std::string& path, Done done) {
     calls_.Record("Get", {{"path", path}});
-    if (auto scripted = std::exchange(next_, std::nullopt)) return Answer(*scripted, std::move(done));
+    if (auto scripted = std::exchange(next_, std::nullopt))
+        return Answer(*scripted, std::move(done));
     Answer(Read(path), std::move(done));
 }
 
 CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const std::string& rawJson) {
-    if (!IsValidPath(path)) return Failure("invalid record path");
-    if (!engine::JsonText::Parse(rawJson)) return Failure("the value is not JSON");
-    if (!db_) return Failure(kUnavailable);
+    if (!IsValidPath(path))
+        return Failure("invalid record path");
+    if (!engine::JsonText::Parse(rawJson))
+        return Failure("the value is not JSON");
+    if (!db_)
+        return Failure(kUnavailable);
     Statement statement = Prepare(db_, kUpsert);
-    if (!statement) return Failure(sqlite3_errmsg(db_));
+    if (!statement)
+        return Failure(sqlite3_errmsg(db_));
     sqlite3_bind_text(statement.get(), 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(statement.get(), 2, rawJson.data(), static_cast<int>(rawJson.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
@@ -100,14 +118,19 @@ CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const s
 }
 
 CloudRecordResult SqliteCloudRecordStore::Read(const std::string& path) {
-    if (!IsValidPath(path)) return Failure("invalid record path");
-    if (!db_) return Failure(kUnavailable);
+    if (!IsValidPath(path))
+        return Failure("invalid record path");
+    if (!db_)
+        return Failure(kUnavailable);
     Statement statement = Prepare(db_, kSelect);
-    if (!statement) return Failure(sqlite3_errmsg(db_));
+    if (!statement)
+        return Failure(sqlite3_errmsg(db_));
     sqlite3_bind_text(statement.get(), 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     const int step = sqlite3_step(statement.get());
-    if (step == SQLITE_DONE) return CloudRecordResult{};
-    if (step != SQLITE_ROW) return Failure(sqlite3_errmsg(db_));
+    if (step == SQLITE_DONE)
+        return CloudRecordResult{};
+    if (step != SQLITE_ROW)
+        return Failure(sqlite3_errmsg(db_));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     const int size = sqlite3_column_bytes(statement.get(), 0);
     CloudRecordResult result;

@@ -17,7 +17,7 @@ namespace platform {
 // damaged database is set aside with one log line and a new one started; without a usable one every call
 // fails with a message. The next call's outcome can be scripted (cancelled or failed).
 class SqliteCloudRecordStore : public CloudRecordStore {
-public:
+  public:
     static constexpr const char* kDatabaseName = "cloud_records.db";
 
     SqliteCloudRecordStore(engine::World& world, const PlatformSettings& settings);
@@ -32,7 +32,7 @@ public:
     void ScriptNextCall(CloudRecordResult::Status status, std::string error = {});
     bool IsOpen() const { return db_ != nullptr; }
 
-private:
+  private:
     bool Open(const std::filesystem::path& file);
     CloudRecordResult Write(const std::string& path, const std::string& rawJson);
     CloudRecordResult Read(const std::string& path);

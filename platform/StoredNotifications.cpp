@@ -15,7 +15,9 @@ long long ToUnixSeconds(SysClock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-SysClock::time_point FromUnixSeconds(long long seconds) { return SysClock::time_point(std::chrono::seconds(seconds)); }
+SysClock::time_point FromUnixSeconds(long long seconds) {
+    return SysClock::time_point(std::chrono::seconds(seconds));
+}
 
 struct StoredEntry {
     int id = 0;
@@ -37,9 +39,11 @@ struct StoredEntry {
 
 }  // namespace
 
-StoredNotifications::StoredNotifications(engine::World& world, const PlatformSettings& settings) : world_(world) {
+StoredNotifications::StoredNotifications(engine::World& world, const PlatformSettings& settings)
+    : world_(world) {
     calls_.SetClock(&world.GetClock());
-    if (!settings.dataFolder.empty()) files_.emplace(settings.dataFolder);
+    if (!settings.dataFolder.empty())
+        files_.emplace(settings.dataFolder);
     Load();
 }
 
@@ -58,7 +62,8 @@ int StoredNotifications::Schedule(const Notification& notification, const std::s
                                {"large_icon", notification.largeIcon},
                                {"fire_time", ToUnixSeconds(notification.fireTime)}});
     if (!channels_.contains(channelId)) {
-        engine::Log::Error("[notifications] no channel \"" + channelId + "\" is registered; nothing scheduled");
+        engine::Log::Error("[notifications] no channel \"" + channelId +
+                           "\" is registered; nothing scheduled");
         return -1;
     }
     const int id = nextId_++;
@@ -73,15 +78,18 @@ bool StoredNotifications::IsDue(const ScheduledNotification& entry) const {
 
 NotificationStatus StoredNotifications::Status(int id) const {
     auto it = entries_.find(id);
-    if (it == entries_.end()) return NotificationStatus::Unknown;
-    if (it->second.cancelled) return NotificationStatus::Cancelled;
+    if (it == entries_.end())
+        return NotificationStatus::Unknown;
+    if (it->second.cancelled)
+        return NotificationStatus::Cancelled;
     return IsDue(it->second) ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
 }
 
 void StoredNotifications::Cancel(int id) {
     calls_.Record("Cancel", {{"id", id}});
     auto it = entries_.find(id);
-    if (it == entries_.end() || it->second.cancelled) return;
+    if (it == entries_.end() || it->second.cancelled)
+        return;
     it->second.cancelled = true;
     Save();
 }
@@ -90,23 +98,28 @@ void StoredNotifications::CancelAllDisplayed() {
     calls_.Record("CancelAllDisplayed");
     bool changed = false;
     for (auto& [id, entry] : entries_) {
-        if (!entry.cancelled && IsDue(entry)) entry.cancelled = changed = true;
+        if (!entry.cancelled && IsDue(entry))
+            entry.cancelled = changed = true;
     }
-    if (changed) Save();
+    if (changed)
+        Save();
 }
 
 std::vector<ScheduledNotification> StoredNotifications::List() const {
     std::vector<ScheduledNotification> list;
-    for (const auto& [id, entry] : entries_) list.push_back(entry);
+    for (const auto& [id, entry] : entries_)
+        list.push_back(entry);
     return list;
 }
 
 void StoredNotifications::Load() {
-    if (!files_ || !files_->Exists(kFileName)) return;
+    if (!files_ || !files_->Exists(kFileName))
+        return;
     const auto text = files_->ReadText(kFileName);
     auto value = text ? engine::JsonText::Parse(*text) : std::nullopt;
     if (!value || !value->is_object()) {
-        engine::Log::Error("[notifications] the stored list is damaged; it is set aside and a new one started");
+        engine::Log::Error(
+            "[notifications] the stored list is damaged; it is set aside and a new one started");
         files_->Move(kFileName, std::string(kFileName) + ".damaged");
         return;
     }
@@ -115,21 +128,26 @@ void StoredNotifications::Load() {
     if (const auto* list = json.Member("notifications"); list && list->is_array()) {
         for (const auto& item : *list) {
             StoredEntry stored;
-            if (!item.is_object()) continue;
+            if (!item.is_object())
+                continue;
             stored.ReadJson(engine::JsonRecord(item));
-            if (stored.id <= 0) continue;
-            entries_[stored.id] = ScheduledNotification{
-                stored.id, stored.channel,
-                Notification{stored.title, stored.text, stored.largeIcon, stored.smallIcon, FromUnixSeconds(stored.fireTime)},
-                stored.cancelled};
+            if (stored.id <= 0)
+                continue;
+            entries_[stored.id] =
+                ScheduledNotification{stored.id, stored.channel,
+                                      Notification{stored.title, stored.text, stored.largeIcon,
+                                                   stored.smallIcon, FromUnixSeconds(stored.fireTime)},
+                                      stored.cancelled};
             // A list edited by hand must never hand out an id twice.
-            if (stored.id >= nextId_) nextId_ = stored.id + 1;
+            if (stored.id >= nextId_)
+                nextId_ = stored.id + 1;
         }
     }
 }
 
 void StoredNotifications::Save() const {
-    if (!files_) return;
+    if (!files_)
+        return;
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, entry] : entries_) {
         list.push_back({{"id", id},
@@ -142,7 +160,8 @@ void StoredNotifications::Save() const {
                         {"cancelled", entry.cancelled}});
     }
     const nlohmann::json document{{"next_id", nextId_}, {"notifications", std::move(list)}};
-    if (auto text = engine::JsonText::Dump(document, 1)) files_->WriteText(kFileName, *text);
+    if (auto text = engine::JsonText::Dump(document, 1))
+        files_->WriteText(kFileName, *text);
 }
 
 }  // namespace platform

@@ -84,7 +84,8 @@ private:
 
     GameObject(World& world, std::string name);
     // As Create, with the own active flag already off, so making it runs no hook.
-    static GameObject* CreateInactive(std::string name, Transform* parent, std::unique_ptr<Transform> transform = nullptr);
+    static GameObject* CreateInactive(std::string name, Transform* parent,
+                                      std::unique_ptr<Transform> transform = nullptr);
     // Swaps the plain transform for one of another kind, keeping parent, children and local placement.
     Transform* ReplaceTransform(std::unique_ptr<Transform> transform);
     Component* Attach(std::unique_ptr<Component> component);

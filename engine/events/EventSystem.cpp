@@ -222,8 +222,8 @@ void EventSystem::ProcessPointer(PointerState& state, Vector2 position, bool pre
         // A lifted finger leaves what it was over; the mouse stays and hovers on.
         HandleEnterExit(data, data.pointerId == kMousePointerId ? current : nullptr);
     } else {
-        ProcessDrag(data);
         HandleEnterExit(data, current);
+        ProcessDrag(data);
     }
 
     if (data.scrollDelta.x != 0 || data.scrollDelta.y != 0) {

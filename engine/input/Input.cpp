@@ -126,7 +126,7 @@ const Touch& Input::GetTouch(int index) const {
 }
 
 void Input::Inject(InputEvent event) {
-    if (!event.key.empty()) event.key = KeyNames::Normalize(event.key);
+    if (event.kind != InputEvent::Kind::Text) event.key = KeyNames::Normalize(event.key);
     pending_.push_back(std::move(event));
 }
 
@@ -149,6 +149,10 @@ void Input::InjectTouchUp(long long finger, Vector2 position) {
 }
 void Input::InjectKeyDown(std::string_view name) { Inject({InputEvent::Kind::KeyDown, InputEvent::kMouseSource, 0, {}, {}, std::string(name)}); }
 void Input::InjectKeyUp(std::string_view name) { Inject({InputEvent::Kind::KeyUp, InputEvent::kMouseSource, 0, {}, {}, std::string(name)}); }
+
+void Input::InjectText(std::string_view utf8) {
+    Inject({InputEvent::Kind::Text, InputEvent::kMouseSource, 0, {}, {}, std::string(utf8)});
+}
 
 void Input::InjectSdlEvent(const SDL_Event& event) {
     const Screen& screen = world_.Service<Screen>();
@@ -202,6 +206,7 @@ void Input::BeginFrame() {
     mouseUp_ = {};
     mouseChanged_ = {};
     scrollDelta_ = {};
+    typed_.clear();
     std::erase_if(contacts_, [](const Contact& c) { return c.phase == TouchPhase::Ended; });
     for (Contact& contact : contacts_) {
         contact.previous = contact.position;
@@ -223,6 +228,7 @@ bool Input::Apply(const InputEvent& event) {
         case Kind::PointerMove:
         case Kind::PointerUp: return ApplyPointer(event);
         case Kind::Scroll: scrollDelta_ += event.scroll; return true;
+        case Kind::Text: typed_ += event.key; return true;
         case Kind::KeyDown:
             if (keysChanged_.contains(event.key)) return false;
             if (keysHeld_.insert(event.key).second) {

@@ -11,13 +11,16 @@
 //   multi-touch off (Application::SetMultiTouchEnabled(false)) only the first finger counts.
 // - A press and release of one pointer (or a key) never share a frame: the release waits for the next one,
 //   so a quick tap is always seen.
-// - The back key is "escape" (the Android back key maps to it). Buttons: "Fire1" (left mouse or first touch),
-//   "Cancel" (escape), "Submit" (return). Axes "Horizontal" and "Vertical" read -1, 0 or 1 from the arrows.
+// - The back key is "escape" (the Android back key maps to it). Buttons: "Fire1" (left mouse, first touch or
+//   left ctrl), "Cancel" (escape), "Submit" (return). Axes "Horizontal" and "Vertical" read -1, 0 or 1 from
+//   the arrows (InputBindings.h holds the table).
 // - Window focus lost or minimised pauses the application, regained or restored resumes it; the close
 //   button asks Application::Quit.
 // - Pointer blockers (an ad overlay): while any says so, no touch, mouse button or Fire1 press reads as
 //   held, so nothing downstream (the event system, collider messages, polling code) sees the pointer.
-// Does not: text input, gamepads, accelerometer, right and middle buttons beyond GetMouseButton.
+// - Typed text (SDL text events) collects in InputString() for the frame, for text fields to read.
+// Does not: text composition (input methods), gamepads, accelerometer, right and middle buttons beyond
+// GetMouseButton.
 
 #include <array>
 #include <cstdint>
@@ -53,6 +56,8 @@ public:
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
     bool BackKeyDown() const { return GetKeyDown("escape"); }
+    // Text typed this frame (UTF-8), for text fields.
+    const std::string& InputString() const { return typed_; }
 
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;
@@ -85,6 +90,7 @@ public:
     void InjectTouchUp(long long finger, Vector2 position);
     void InjectKeyDown(std::string_view name);
     void InjectKeyUp(std::string_view name);
+    void InjectText(std::string_view utf8);
     void InjectSdlEvent(const SDL_Event& event);
 
     // Runs at the start of each input phase, before the queued events apply (the script player feeds here).
@@ -129,6 +135,7 @@ private:
     Vector2 mousePosition_{};
     bool mousePresent_ = false;
     Vector2 scrollDelta_{};
+    std::string typed_;
     std::vector<Contact> contacts_;
     std::vector<Touch> touches_;
     std::vector<std::pair<HookId, std::function<void()>>> feeders_;

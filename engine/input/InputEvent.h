@@ -16,6 +16,7 @@ struct InputEvent {
         Scroll,
         KeyDown,
         KeyUp,
+        Text,  // typed text (UTF-8) in `key`
         FocusLost,
         FocusGained,
         Minimized,
@@ -31,7 +32,7 @@ struct InputEvent {
     int button = 0;  // mouse button, 0 = left
     Vector2 position{};
     Vector2 scroll{};
-    std::string key;  // normalised key name
+    std::string key;  // normalised key name, or the typed text
 };
 
 }  // namespace engine

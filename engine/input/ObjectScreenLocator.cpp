@@ -7,6 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -18,6 +20,22 @@ std::optional<Rect> ThroughMainCamera(const Bounds& bounds) {
     const Vector3 a = camera->WorldToScreenPoint(bounds.Min());
     const Vector3 b = camera->WorldToScreenPoint(bounds.Max());
     return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+// A UI element's corners are screen pixels on an overlay canvas and world points on a camera canvas.
+std::optional<Rect> OfUiElement(const GameObject& object, const RectTransform& rect) {
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    if (!canvas) return std::nullopt;
+    const Camera* camera = canvas->EventCamera();
+    Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    Vector2 lo{}, hi{};
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 screen = camera ? camera->WorldToScreenPoint(corners[i]) : corners[i];
+        lo = i == 0 ? screen.XY() : Vector2{std::min(lo.x, screen.x), std::min(lo.y, screen.y)};
+        hi = i == 0 ? screen.XY() : Vector2{std::max(hi.x, screen.x), std::max(hi.y, screen.y)};
+    }
+    return Rect::MinMax(lo, hi);
 }
 
 }  // namespace
@@ -35,6 +53,9 @@ std::optional<Rect> ObjectScreenLocator::ScreenRect(const GameObject& object) co
     for (auto it = locators_.rbegin(); it != locators_.rend(); ++it) {
         if (!it->second) continue;
         if (auto rect = it->second(object)) return rect;
+    }
+    if (const RectTransform* rect = RectTransform::Of(&object)) {
+        if (auto onScreen = OfUiElement(object, *rect)) return onScreen;
     }
     if (const auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->GetSprite()) {
         return ThroughMainCamera(sprite->WorldBounds());

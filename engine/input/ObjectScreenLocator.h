@@ -14,8 +14,9 @@ class GameObject;
 class World;
 
 // Where an object is on the screen (pixels from the bottom-left), for taps on objects by name. Locators
-// added by other modules (the UI's rect transforms) are asked first, newest first; then the object's sprite
-// renderer, then its 2D collider, then its position alone, each through the main camera.
+// added by other modules are asked first, newest first; then a UI element's rect (through its canvas's
+// camera, or as screen pixels on an overlay canvas), then the object's sprite renderer, its 2D collider,
+// or its position alone, each through the main camera.
 class ObjectScreenLocator {
 public:
     using Locator = std::function<std::optional<Rect>(const GameObject&)>;

@@ -76,6 +76,11 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, 
             out.key = std::move(name);
             return out;
         }
+        case SDL_TEXTINPUT: {
+            InputEvent out = Plain(Kind::Text);
+            out.key = event.text.text;
+            return out;
+        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: return Plain(Kind::FocusLost);

@@ -104,6 +104,7 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::EmitTimeline(double from, double to) {
     rateCarry_ += std::max(0.0f, settings.rateOverTime) * (to - from);
+    rateCarry_ = std::min(rateCarry_, static_cast<double>(std::max(0, settings.maxParticles)) + 1.0);  // huge rates stay countable
     const int steady = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= steady;
     Emit(steady);
@@ -112,7 +113,7 @@ void ParticleSystem::EmitTimeline(double from, double to) {
         int& done = burstCyclesDone_[i];
         if (done >= burst.cycles || burst.time > to) continue;
         // Repeats due by `to` (all of them when they have no gap), emitted together.
-        const double due = burst.interval > 0.0 ? std::floor((to - burst.time) / burst.interval) + 1.0 : burst.cycles;
+        const double due = burst.interval > 0.0 ? std::floor((to - burst.time) / burst.interval + 1e-9) + 1.0 : burst.cycles;
         const int upTo = static_cast<int>(std::min<double>(burst.cycles, due));
         const long long total = static_cast<long long>(std::max(0, burst.count)) * (upTo - done);
         Emit(static_cast<int>(std::min<long long>(INT_MAX, total)));

@@ -20,7 +20,8 @@ namespace engine {
 Canvas* Canvas::ParentCanvas() const {
     for (const Transform* t = GetTransform()->Parent(); t; t = t->Parent()) {
         for (Canvas* canvas : t->GetGameObject()->GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled()) return canvas;
+            if (canvas->IsActiveAndEnabled())
+                return canvas;
         }
     }
     return nullptr;
@@ -28,7 +29,8 @@ Canvas* Canvas::ParentCanvas() const {
 
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+    while (const Canvas* parent = canvas->ParentCanvas())
+        canvas = parent;
     return canvas;
 }
 
@@ -39,7 +41,8 @@ Canvas::RenderMode Canvas::GetRenderMode() const {
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
-    if (root->mode_ != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (root->mode_ != RenderMode::ScreenSpaceCamera)
+        return nullptr;
     Camera* camera = root->camera_.Get();
     return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
@@ -54,7 +57,8 @@ std::pair<float, float> Canvas::CoveredPixels() const {
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
-    if (root != this) return root->ScaleFactor();
+    if (root != this)
+        return root->ScaleFactor();
     if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
         const auto [w, h] = CoveredPixels();
         return scaler->FactorFor(w, h);
@@ -64,10 +68,12 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::UpdateRootPlacement() {
     RectTransform* rect = RectTransform::Of(GetGameObject());
-    if (!rect) return;
+    if (!rect)
+        return;
     const auto [w, h] = CoveredPixels();
     float factor = ScaleFactor();
-    if (factor <= 0.0f) factor = 1.0f;
+    if (factor <= 0.0f)
+        factor = 1.0f;
     Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
     float unitsPerPixel = 1.0f;
     if (const Camera* camera = EventCamera()) {
@@ -77,49 +83,67 @@ void Canvas::UpdateRootPlacement() {
     }
     // Setters only on change: each one marks the layout dirty.
     const Vector2 size{w / factor, h / factor};
-    if (rect->Pivot() != Vector2{0.5f, 0.5f}) rect->SetPivot({0.5f, 0.5f});
-    if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
+    if (rect->Pivot() != Vector2{0.5f, 0.5f})
+        rect->SetPivot({0.5f, 0.5f});
+    if (rect->SizeDelta() != size)
+        rect->SetSizeDelta(size);
     const float scale = unitsPerPixel * factor;
-    if (rect->LocalScale() != Vector3{scale, scale, 1.0f}) rect->SetLocalScale({scale, scale, 1.0f});
-    if (rect->LocalEulerAngles() != Vector3{}) rect->SetLocalEulerAngles({});
-    if (rect->Position() != position) rect->SetPosition(position);
+    if (rect->LocalScale() != Vector3{scale, scale, 1.0f})
+        rect->SetLocalScale({scale, scale, 1.0f});
+    if (rect->LocalEulerAngles() != Vector3{})
+        rect->SetLocalEulerAngles({});
+    if (rect->Position() != position)
+        rect->SetPosition(position);
 }
 
 void Canvas::ForceUpdateCanvases() {
     World* world = World::Current();
-    if (!world) return;
+    if (!world)
+        return;
     UiSystem& system = world->Service<UiSystem>();
     system.MarkLayoutDirty();
     system.UpdateCanvases();
 }
 
 bool Canvas::IsOtherUnit(const Transform& node) const {
-    if (&node == GetTransform()) return false;
+    if (&node == GetTransform())
+        return false;
     for (Canvas* canvas : node.GetGameObject()->GetComponents<Canvas>()) {
-        if (canvas->IsDrawUnit()) return true;
+        if (canvas->IsDrawUnit())
+            return true;
     }
     return false;
 }
 
 void Canvas::CollectNode(const Transform& node, std::vector<const Graphic*>& out) const {
-    if (!node.GetGameObject()->ActiveInHierarchy() || IsOtherUnit(node)) return;
-    if (const Graphic* graphic = Graphic::FirstLive(node.GetGameObject())) out.push_back(graphic);
-    for (const Transform* child : node.Children()) CollectNode(*child, out);
+    if (!node.GetGameObject()->ActiveInHierarchy() || IsOtherUnit(node))
+        return;
+    if (const Graphic* graphic = Graphic::FirstLive(node.GetGameObject()))
+        out.push_back(graphic);
+    for (const Transform* child : node.Children())
+        CollectNode(*child, out);
 }
 
-void Canvas::CollectGraphics(std::vector<const Graphic*>& out) const { CollectNode(*GetTransform(), out); }
+void Canvas::CollectGraphics(std::vector<const Graphic*>& out) const {
+    CollectNode(*GetTransform(), out);
+}
 
 void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) const {
     const GameObject* object = node.GetGameObject();
-    if (!object->ActiveInHierarchy() || IsOtherUnit(node)) return;
+    if (!object->ActiveInHierarchy() || IsOtherUnit(node))
+        return;
     for (const CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
-        if (group->IsActiveAndEnabled()) alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        if (group->IsActiveAndEnabled())
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     }
-    if (alpha <= 0.0f) return;
+    if (alpha <= 0.0f)
+        return;
     const Graphic* graphic = Graphic::FirstLive(object);
     auto content = [&](DrawContext& c, bool withGraphic) {
-        if (withGraphic && graphic) graphic->DrawWith(c, graphic->FinalColor(alpha));
-        for (const Transform* child : node.Children()) DrawNode(c, *child, alpha);
+        if (withGraphic && graphic)
+            graphic->DrawWith(c, graphic->FinalColor(alpha));
+        for (const Transform* child : node.Children())
+            DrawNode(c, *child, alpha);
     };
     const Mask* mask = Mask::FirstLive(object);
     const RectMask2D* rectMask = RectMask2D::FirstLive(object);
@@ -128,7 +152,8 @@ void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) 
         content(context, true);
         return;
     }
-    if (!rect) return;
+    if (!rect)
+        return;
     const bool byGraphic = mask && graphic;
     MaskCompositor::Draw(
         context, rect->WorldRect(),
@@ -136,14 +161,16 @@ void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) 
             if (byGraphic) {
                 graphic->DrawWith(c, Color::White());
             } else {
-                Graphic::DrawArea(c, *Graphic::WhiteTexture(), {0, 0, 1, 1}, *rect, rect->GetRect(), Color::White());
+                Graphic::DrawArea(c, *Graphic::WhiteTexture(), {0, 0, 1, 1}, *rect, rect->GetRect(),
+                                  Color::White());
             }
         },
         [&](DrawContext& c) { content(c, byGraphic ? mask->ShowMaskGraphic() : true); });
 }
 
 void Canvas::DrawOverlay(DrawContext& context) const {
-    if (IsDrawUnit() && DrawsAsOverlay()) Draw(context);
+    if (IsDrawUnit() && DrawsAsOverlay())
+        Draw(context);
 }
 
 void Canvas::Draw(DrawContext& context) const {
@@ -153,9 +180,11 @@ void Canvas::Draw(DrawContext& context) const {
 }
 
 void Canvas::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
-    if (!IsDrawUnit() || EventCamera() != &camera || !camera.Sees(GetGameObject()->Layer())) return;
+    if (!IsDrawUnit() || EventCamera() != &camera || !camera.Sees(GetGameObject()->Layer()))
+        return;
     DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_);
+    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(
+        RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_);
     item.orderInLayer = OverlaySortingOrder();
     item.depth = GetTransform()->Position().z;
     item.object = GetGameObject();
@@ -163,10 +192,13 @@ void Canvas::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) 
     out.push_back(item);
 }
 
-int Canvas::OverlaySortingOrder() const { return IsRootCanvas() || overrideSorting_ ? sortingOrder_ : RootCanvas()->sortingOrder_; }
+int Canvas::OverlaySortingOrder() const {
+    return IsRootCanvas() || overrideSorting_ ? sortingOrder_ : RootCanvas()->sortingOrder_;
+}
 
 void Canvas::Awake() {
-    if (!RectTransform::Of(GetGameObject())) GetGameObject()->AddComponent<RectTransform>();
+    if (!RectTransform::Of(GetGameObject()))
+        GetGameObject()->AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -175,7 +207,8 @@ void Canvas::OnEnable() {
     world.Service<Renderer>().AddOverlaySource(this);
     UiSystem& system = world.Service<UiSystem>();
     system.AddCanvas(this);
-    if (IsRootCanvas()) UpdateRootPlacement();
+    if (IsRootCanvas())
+        UpdateRootPlacement();
 }
 
 void Canvas::OnDisable() {
@@ -184,7 +217,8 @@ void Canvas::OnDisable() {
         renderer->RemoveSource(this);
         renderer->RemoveOverlaySource(this);
     }
-    if (auto* system = world.FindService<UiSystem>()) system->RemoveCanvas(this);
+    if (auto* system = world.FindService<UiSystem>())
+        system->RemoveCanvas(this);
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class Text;
 // (0: none). onValueChanged runs on every change of the text, onEndEdit when focus ends (return, submit,
 // deselect). The text component shows the text; the placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     InputField() = default;
     InputField(const InputField& other);
 
@@ -53,10 +53,10 @@ public:
     // Characters (UTF-8 code points) in `text`.
     static std::size_t CountCharacters(std::string_view text);
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     void Set(std::string text, bool notify);
     void Refresh() const;
 

@@ -14,9 +14,10 @@ namespace engine {
 
 // The common part of layout groups: padding, child alignment, the children it places (active ones
 // without ignoreLayout), the sizes it asks of its own parent, and placing a child from the top-left.
-// A change of children (added, removed, switched on or off) is noticed in LateUpdate and marks the layout dirty.
+// A change of children (added, removed, switched on or off) is noticed in LateUpdate and marks the layout
+// dirty.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
-public:
+  public:
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& padding);
     TextAnchor ChildAlignment() const { return childAlignment_; }
@@ -28,7 +29,7 @@ public:
     float LayoutFlexible(int axis) const override { return totalFlexible_[axis]; }
     bool IsLayoutGroup() const override { return true; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -45,12 +46,13 @@ protected:
 
     template <class T>
     void SetProperty(T& field, const T& value) {
-        if (field == value) return;
+        if (field == value)
+            return;
         field = value;
         MarkDirty();
     }
 
-private:
+  private:
     std::uint64_t ChildrenSignature() const;
 
     RectOffset padding_;

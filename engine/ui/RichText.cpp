@@ -33,9 +33,11 @@ constexpr std::array<NamedColor, 16> kNamedColors{{
 }};
 
 int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= '0' && c <= '9')
+        return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -50,14 +52,17 @@ struct Parsed {
 // A tag at the start of `text` ("<...>"), or false.
 bool ReadTag(std::string_view text, Parsed& out, std::size_t& length) {
     const std::size_t end = text.find('>');
-    if (text.empty() || text[0] != '<' || end == std::string_view::npos) return false;
+    if (text.empty() || text[0] != '<' || end == std::string_view::npos)
+        return false;
     std::string_view body = text.substr(1, end - 1);
     out.closing = !body.empty() && body[0] == '/';
-    if (out.closing) body.remove_prefix(1);
+    if (out.closing)
+        body.remove_prefix(1);
     const std::size_t eq = body.find('=');
     const std::string_view name = body.substr(0, eq);
     out.value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
-    if (out.value.size() >= 2 && (out.value.front() == '"' || out.value.front() == '\'') && out.value.back() == out.value.front()) {
+    if (out.value.size() >= 2 && (out.value.front() == '"' || out.value.front() == '\'') &&
+        out.value.back() == out.value.front()) {
         out.value = out.value.substr(1, out.value.size() - 2);
     }
     if (name == "color") {
@@ -73,7 +78,8 @@ bool ReadTag(std::string_view text, Parsed& out, std::size_t& length) {
     }
     // Opening color and size need a value; the others take none. Closing tags take none.
     const bool needsValue = !out.closing && (out.tag == Tag::Color || out.tag == Tag::Size);
-    if (needsValue == out.value.empty()) return false;
+    if (needsValue == out.value.empty())
+        return false;
     length = end + 1;
     return true;
 }
@@ -86,21 +92,33 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         std::array<int, 8> digits{};
         for (std::size_t i = 0; i < hex.size() && i < digits.size(); ++i) {
             digits[i] = Hex(hex[i]);
-            if (digits[i] < 0) return false;
+            if (digits[i] < 0)
+                return false;
         }
         auto pair = [&](std::size_t i) { return (digits[i] * 16 + digits[i + 1]) / 255.0f; };
         auto single = [&](std::size_t i) { return digits[i] * 17 / 255.0f; };
         switch (hex.size()) {
-            case 3: out = {single(0), single(1), single(2), 1.0f}; return true;
-            case 4: out = {single(0), single(1), single(2), single(3)}; return true;
-            case 6: out = {pair(0), pair(2), pair(4), 1.0f}; return true;
-            case 8: out = {pair(0), pair(2), pair(4), pair(6)}; return true;
-            default: return false;
+            case 3:
+                out = {single(0), single(1), single(2), 1.0f};
+                return true;
+            case 4:
+                out = {single(0), single(1), single(2), single(3)};
+                return true;
+            case 6:
+                out = {pair(0), pair(2), pair(4), 1.0f};
+                return true;
+            case 8:
+                out = {pair(0), pair(2), pair(4), pair(6)};
+                return true;
+            default:
+                return false;
         }
     }
     std::string lower(value);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "gray") lower = "grey";
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "gray")
+        lower = "grey";
     for (const NamedColor& named : kNamedColors) {
         if (named.name == lower) {
             out = named.color;
@@ -116,7 +134,8 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
     Run current = base;
     current.text.clear();
     auto flush = [&] {
-        if (!current.text.empty()) runs.push_back(current);
+        if (!current.text.empty())
+            runs.push_back(current);
         current.text.clear();
     };
     std::size_t i = 0;
@@ -138,13 +157,21 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
                 Run next = current;
                 next.text.clear();
                 switch (tag.tag) {
-                    case Tag::Color: applied = ParseColor(tag.value, next.color); break;
-                    case Tag::Bold: next.bold = applied = true; break;
-                    case Tag::Italic: next.italic = applied = true; break;
+                    case Tag::Color:
+                        applied = ParseColor(tag.value, next.color);
+                        break;
+                    case Tag::Bold:
+                        next.bold = applied = true;
+                        break;
+                    case Tag::Italic:
+                        next.italic = applied = true;
+                        break;
                     case Tag::Size: {
                         int size = 0;
-                        const auto [end, error] = std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), size);
-                        applied = error == std::errc{} && end == tag.value.data() + tag.value.size() && size > 0;
+                        const auto [end, error] =
+                            std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), size);
+                        applied =
+                            error == std::errc{} && end == tag.value.data() + tag.value.size() && size > 0;
                         next.size = size;
                         break;
                     }
@@ -171,7 +198,8 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    for (const Run& run : Parse(text, Run{})) out += run.text;
+    for (const Run& run : Parse(text, Run{}))
+        out += run.text;
     return out;
 }
 

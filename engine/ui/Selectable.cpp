@@ -22,17 +22,21 @@ void Selectable::SetInteractable(bool on) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Resolve(GetGameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::Resolve(GetGameObject()).interactable;
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* old = targetGraphic_.Get(); old && old != graphic) old->SetTint(Color::White());
+    if (Graphic* old = targetGraphic_.Get(); old && old != graphic)
+        old->SetTint(Color::White());
     targetGraphic_ = graphic;
     ApplyState();
 }
 
 void Selectable::SetTransition(Transition transition) {
     transition_ = transition;
-    if (Graphic* graphic = targetGraphic_.Get(); graphic && transition_ == Transition::None) graphic->SetTint(Color::White());
+    if (Graphic* graphic = targetGraphic_.Get(); graphic && transition_ == Transition::None)
+        graphic->SetTint(Color::White());
     ApplyState();
 }
 
@@ -42,18 +46,23 @@ void Selectable::SetColors(const ColorBlock& colors) {
 }
 
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable()) return State::Disabled;
-    if (IsPressed()) return State::Pressed;
-    if (selected_) return State::Selected;
-    if (pointerInside_) return State::Highlighted;
+    if (!IsInteractable())
+        return State::Disabled;
+    if (IsPressed())
+        return State::Pressed;
+    if (selected_)
+        return State::Selected;
+    if (pointerInside_)
+        return State::Highlighted;
     return State::Normal;
 }
 
 void Selectable::ApplyState() {
     Graphic* graphic = targetGraphic_.Get();
-    if (!graphic || transition_ != Transition::ColorTint) return;
-    const Color* tints[] = {&colors_.normalColor, &colors_.highlightedColor, &colors_.pressedColor, &colors_.selectedColor,
-                            &colors_.disabledColor};
+    if (!graphic || transition_ != Transition::ColorTint)
+        return;
+    const Color* tints[] = {&colors_.normalColor, &colors_.highlightedColor, &colors_.pressedColor,
+                            &colors_.selectedColor, &colors_.disabledColor};
     const Color& tint = *tints[static_cast<int>(CurrentState())];
     const float k = colors_.colorMultiplier;
     graphic->SetTint({tint.r * k, tint.g * k, tint.b * k, tint.a * k});
@@ -61,7 +70,8 @@ void Selectable::ApplyState() {
 
 Camera* Selectable::EventCamera() const {
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
+            canvas && canvas->IsActiveAndEnabled()) {
             return canvas->EventCamera();
         }
     }
@@ -79,7 +89,8 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left) return;
+    if (eventData.button != PointerEventData::InputButton::Left)
+        return;
     pointerDown_ = true;
     // A press comes with the pointer over the control even when no enter was sent (a touch).
     pointerInside_ = true;
@@ -87,7 +98,8 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left) return;
+    if (eventData.button != PointerEventData::InputButton::Left)
+        return;
     pointerDown_ = false;
     ApplyState();
 }
@@ -103,16 +115,22 @@ void Selectable::OnDeselect(BaseEventData&) {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic_) targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
+    if (!targetGraphic_)
+        targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyState(); }
+void Selectable::OnEnable() {
+    ApplyState();
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = selected_ = false;
-    if (Graphic* graphic = targetGraphic_.Get(); graphic && transition_ == Transition::ColorTint) graphic->SetTint(Color::White());
+    if (Graphic* graphic = targetGraphic_.Get(); graphic && transition_ == Transition::ColorTint)
+        graphic->SetTint(Color::White());
 }
 
-void Selectable::LateUpdate() { ApplyState(); }
+void Selectable::LateUpdate() {
+    ApplyState();
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ constexpr float kItalicSlant = 0.2f;
 
 enum class Token { Word, Space, Break };
 
-Token KindOf(char c) { return c == '\n' ? Token::Break : (c == ' ' || c == '\t') ? Token::Space : Token::Word; }
+Token KindOf(char c) {
+    return c == '\n' ? Token::Break : (c == ' ' || c == '\t') ? Token::Space : Token::Word;
+}
 
 bool SameStyle(const RichText::Run& a, const RichText::Run& b) {
     return a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.size == b.size;
@@ -29,7 +31,8 @@ bool SameStyle(const RichText::Run& a, const RichText::Run& b) {
 }  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     MarkLayoutDirty();
 }
@@ -70,7 +73,8 @@ std::vector<RichText::Run> Text::Runs(int fontSize) const {
     base.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     base.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
     base.size = fontSize;
-    if (richText_) return RichText::Parse(text_, base);
+    if (richText_)
+        return RichText::Parse(text_, base);
     base.text = text_;
     return {base};
 }
@@ -81,10 +85,12 @@ bool Text::Measure(const std::string& text, const RichText::Run& run, float& wid
     style.bold = run.bold;
     style.fonts = fonts_;
     TTF_Font* font = GetWorld().Service<TextRasterizer>().PickFont(text, style);
-    if (!font) return false;
+    if (!font)
+        return false;
     int w = 0;
     int h = 0;
-    if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        w = 0;
     width = static_cast<float>(w);
     height = static_cast<float>(TTF_FontLineSkip(font));
     return true;
@@ -108,14 +114,16 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
     for (const RichText::Run& run : Runs(fontSize)) {
         float unused = 0.0f;
         float runHeight = 0.0f;
-        if (!Measure("A", run, unused, runHeight)) return {};
+        if (!Measure("A", run, unused, runHeight))
+            return {};
         emptyHeight = std::max(emptyHeight, runHeight);
         std::size_t i = 0;
         while (i < run.text.size()) {
             const Token kind = KindOf(run.text[i]);
             std::size_t end = i + 1;
             if (kind != Token::Break) {
-                while (end < run.text.size() && KindOf(run.text[end]) == kind) ++end;
+                while (end < run.text.size() && KindOf(run.text[end]) == kind)
+                    ++end;
             }
             const std::string token = run.text.substr(i, end - i);
             i = end;
@@ -132,7 +140,8 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
                 newLine(true);
                 line = &layout.lines.back();
             }
-            if (kind == Token::Space && line->pieces.empty() && softBreak) continue;
+            if (kind == Token::Space && line->pieces.empty() && softBreak)
+                continue;
             Piece piece;
             piece.run = run;
             piece.run.text = token;
@@ -145,7 +154,8 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
         }
     }
     for (Line& line : layout.lines) {
-        if (line.height <= 0.0f) line.height = emptyHeight;
+        if (line.height <= 0.0f)
+            line.height = emptyHeight;
         // Neighbouring pieces of one style draw as one texture.
         std::vector<Piece> merged;
         for (Piece& piece : line.pieces) {
@@ -167,25 +177,32 @@ Text::Layout Text::CurrentLayout() const {
     const RectTransform* rect = GetRectTransform();
     const Vector2 size = rect ? rect->Size() : Vector2{};
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    if (!bestFit_) return BuildLayout(size.x, wrap, fontSize_);
+    if (!bestFit_)
+        return BuildLayout(size.x, wrap, fontSize_);
     Layout layout;
     for (int s = std::max(maxSize_, 1); s >= std::max(std::min(minSize_, maxSize_), 1); --s) {
         layout = BuildLayout(size.x, wrap, s);
-        if (layout.height <= size.y && (wrap || layout.width <= size.x)) break;
+        if (layout.height <= size.y && (wrap || layout.width <= size.x))
+            break;
     }
     return layout;
 }
 
-float Text::PreferredWidth() const { return BuildLayout(0.0f, false, fontSize_).width; }
+float Text::PreferredWidth() const {
+    return BuildLayout(0.0f, false, fontSize_).width;
+}
 
 float Text::PreferredHeight() const {
     const RectTransform* rect = GetRectTransform();
-    return BuildLayout(rect ? rect->Size().x : 0.0f, horizontalOverflow_ == HorizontalWrapMode::Wrap, fontSize_).height;
+    return BuildLayout(rect ? rect->Size().x : 0.0f, horizontalOverflow_ == HorizontalWrapMode::Wrap,
+                       fontSize_)
+        .height;
 }
 
 void Text::DrawWith(DrawContext& context, const Color& color) const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect || text_.empty() || color.a <= 0.0f) return;
+    if (!rect || text_.empty() || color.a <= 0.0f)
+        return;
     const Layout layout = CurrentLayout();
     const Rect r = rect->GetRect();
     const float alignX = AlignmentOnAxis(alignment_, 0);
@@ -195,7 +212,8 @@ void Text::DrawWith(DrawContext& context, const Color& color) const {
     TextRasterizer& rasterizer = GetWorld().Service<TextRasterizer>();
     for (const Line& line : layout.lines) {
         const float lineHeight = line.height * lineSpacing_;
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && top - line.height < r.y - 0.5f) break;
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && top - line.height < r.y - 0.5f)
+            break;
         const float left = r.x + (r.width - line.width) * alignX;
         for (const Piece& piece : line.pieces) {
             TextStyle style;
@@ -203,15 +221,18 @@ void Text::DrawWith(DrawContext& context, const Color& color) const {
             style.bold = piece.run.bold;
             style.fonts = fonts_;
             const auto texture = rasterizer.Render(piece.run.text, style);
-            if (!texture || texture->Width() <= 1) continue;
+            if (!texture || texture->Width() <= 1)
+                continue;
             const float w = static_cast<float>(texture->Width());
             const float h = static_cast<float>(texture->Height());
             const float x = left + piece.x;
             const float bottom = top - line.height;
             const float slant = piece.run.italic ? h * kItalicSlant : 0.0f;
             const Vector2 corners[4] = {m.Point(Vector2{x, bottom}), m.Point(Vector2{x + w, bottom}),
-                                        m.Point(Vector2{x + w + slant, bottom + h}), m.Point(Vector2{x + slant, bottom + h})};
-            const Color tint = piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
+                                        m.Point(Vector2{x + w + slant, bottom + h}),
+                                        m.Point(Vector2{x + slant, bottom + h})};
+            const Color tint =
+                piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
             context.DrawTextureQuad(*texture, {0, 0, w, h}, corners, tint);
         }
         top -= lineHeight;

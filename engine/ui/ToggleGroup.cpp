@@ -7,30 +7,34 @@
 namespace engine {
 
 // Toggles register themselves with a copy when they are enabled.
-ToggleGroup::ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff_(other.allowSwitchOff_) {
-    SetReceivesFrameCalls(false);
-}
+ToggleGroup::ToggleGroup(const ToggleGroup& other)
+    : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> out;
     for (const auto& ref : toggles_) {
-        if (Toggle* toggle = ref.Get()) out.push_back(toggle);
+        if (Toggle* toggle = ref.Get())
+            out.push_back(toggle);
     }
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (Toggle* toggle : Toggles()) {
-        if (toggle->IsOn()) out.push_back(toggle);
+        if (toggle->IsOn())
+            out.push_back(toggle);
     }
     return out;
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& r) { return r.Get() == toggle; })) {
+    if (std::none_of(toggles_.begin(), toggles_.end(),
+                     [&](const Ref<Toggle>& r) { return r.Get() == toggle; })) {
         toggles_.emplace_back(toggle);
     }
 }
@@ -41,21 +45,25 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     for (Toggle* toggle : Toggles()) {
-        if (toggle != on) toggle->Set(false, notify);
+        if (toggle != on)
+            toggle->Set(false, notify);
     }
 }
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     const bool allow = allowSwitchOff_;
     allowSwitchOff_ = true;
-    for (Toggle* toggle : Toggles()) toggle->Set(false, notify);
+    for (Toggle* toggle : Toggles())
+        toggle->Set(false, notify);
     allowSwitchOff_ = allow;
 }
 
 void ToggleGroup::EnsureValidState() {
-    if (allowSwitchOff_ || AnyTogglesOn()) return;
+    if (allowSwitchOff_ || AnyTogglesOn())
+        return;
     const auto toggles = Toggles();
-    if (!toggles.empty()) toggles.front()->SetIsOn(true);
+    if (!toggles.empty())
+        toggles.front()->SetIsOn(true);
 }
 
 }  // namespace engine

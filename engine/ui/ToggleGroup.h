@@ -12,8 +12,8 @@ class Toggle;
 // Keeps at most one of its toggles on. Without allowSwitchOff one stays on: when the group starts with
 // none on, the first registered one is turned on.
 class ToggleGroup : public Component {
-public:
-    ToggleGroup() { SetReceivesFrameCalls(false); }
+  public:
+    ToggleGroup() = default;
     ToggleGroup(const ToggleGroup& other);
 
     bool AllowSwitchOff() const { return allowSwitchOff_; }
@@ -32,10 +32,10 @@ public:
     void RegisterToggle(Toggle* toggle);
     void UnregisterToggle(Toggle* toggle);
 
-protected:
+  protected:
     void Start() override { EnsureValidState(); }
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
 };

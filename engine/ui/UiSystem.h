@@ -23,7 +23,7 @@ class Canvas;
 class UiRaycaster;
 
 class UiSystem {
-public:
+  public:
     explicit UiSystem(World& world);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
@@ -43,7 +43,7 @@ public:
     std::vector<const Canvas*> DrawUnitsInOrder() const;
     const UiRaycaster& Raycaster() const { return *raycaster_; }
 
-private:
+  private:
     World& world_;
     World::HookId hook_;
     std::vector<Canvas*> canvases_;

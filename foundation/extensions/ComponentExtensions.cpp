@@ -8,8 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "foundation/Utilities.h"
 
 namespace {
@@ -209,6 +214,12 @@ std::vector<GameObject*> ComponentExtensions::AddChildren(GameObject* parent, co
 
 void ComponentExtensions::DestroyObject(engine::Object* object) { engine::Object::Destroy(object); }
 
+engine::Toggle* ComponentExtensions::GetActiveToggle(const engine::ToggleGroup* group) {
+    if (!group) return nullptr;
+    const auto active = group->ActiveToggles();
+    return active.empty() ? nullptr : active.front();
+}
+
 // ---- Coordinates ----
 
 void ComponentExtensions::SetWorld(Transform* t, float Vector3::*axis, float value) {
@@ -223,6 +234,22 @@ void ComponentExtensions::SetLocal(Transform* t, float Vector3::*axis, float val
     Vector3 position = t->LocalPosition();
     position.*axis = value;
     t->SetLocalPosition(position);
+}
+
+float ComponentExtensions::GetLeftEdge(const Transform* transform) {
+    if (!transform) return 0.0f;
+    const auto* collider = transform->GetGameObject()->GetComponent<engine::Collider2D>();
+    if (!collider) return transform->Position().x;
+    const engine::Bounds bounds = collider->GetBounds();
+    return bounds.center.x - bounds.extents.x;
+}
+
+float ComponentExtensions::GetRightEdge(const Transform* transform) {
+    if (!transform) return 0.0f;
+    const auto* collider = transform->GetGameObject()->GetComponent<engine::Collider2D>();
+    if (!collider) return transform->Position().x;
+    const engine::Bounds bounds = collider->GetBounds();
+    return bounds.center.x + bounds.extents.x;
 }
 
 float ComponentExtensions::GetWorldWidth(const Transform* transform) {
@@ -295,7 +322,19 @@ Vector3 ComponentExtensions::ReflectAlongXAxis(Vector3 point, Vector3 origin) { 
 Vector3 ComponentExtensions::ReflectAlongYAxis(Vector3 point, Vector3 origin) { return Reflect(point, origin, &Vector3::y); }
 Vector3 ComponentExtensions::ReflectAlongZAxis(Vector3 point, Vector3 origin) { return Reflect(point, origin, &Vector3::z); }
 
-// ---- UI rectangles and sprites ----
+// ---- UI elements, rectangles and sprites ----
+
+void ComponentExtensions::AssignText(engine::Text* text, const std::string& value) {
+    if (text && text->GetText() != value) text->SetText(value);
+}
+
+void ComponentExtensions::SetImage(engine::Image* image, engine::SpritePtr sprite) {
+    if (image) image->SetSprite(std::move(sprite));
+}
+
+void ComponentExtensions::SetImage(GameObject* object, engine::SpritePtr sprite) {
+    if (object) SetImage(object->GetComponent<engine::Image>(), std::move(sprite));
+}
 
 void ComponentExtensions::SetAnchor(engine::RectTransform* rect, AnchorPresets preset, int offsetX, int offsetY) {
     if (!rect) return;

@@ -4,13 +4,15 @@
 // adding and destroying children, coordinates, bounds, reflections, anchors and pivots, sprites from
 // textures, text clean-up, and the non-default fields of a record (through its FieldTable).
 //
-// Not here (yet): the UI text, image and toggle members, which wait for the UI module's elements; the
-// 3D-collider edges (the engine has no 3D colliders); layer lookup by name (the engine's layers are numbers).
+// The collider edges read the object's 2D collider (the engine has no 3D ones). Not here: layer lookup by
+// name (the engine's layers are numbers) and setting an image from a resource path (the engine loads no
+// sprites by resource path).
 // Absent targets give an empty result or do nothing; misuse (Activate of no object, too few children)
 // logs one line. Reads no switches.
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,14 +25,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "foundation/extensions/AnchorPresets.h"
+#include "foundation/extensions/TextForm.h"
 #include "foundation/extensions/PivotPresets.h"
 #include "foundation/extensions/ValueNamePair.h"
 #include "foundation/utilities/FieldTable.h"
 
 namespace engine {
 class Camera;
+class Image;
 class Object;
 class RectTransform;
+class Text;
+class Toggle;
+class ToggleGroup;
 }  // namespace engine
 
 class ComponentExtensions {
@@ -82,6 +89,9 @@ public:
         return true;
     }
 
+    // The first toggle of the group that is on, or nullptr.
+    static engine::Toggle* GetActiveToggle(const engine::ToggleGroup* group);
+
     // ---- Coordinates ----
 
     static void ChangeX(engine::Transform* t, float value) { SetWorld(t, &engine::Vector3::x, value); }
@@ -100,6 +110,10 @@ public:
     static float GetYLocalPos(const engine::Transform* t) { return t ? t->LocalPosition().y : 0.0f; }
     static float GetZLocalPos(const engine::Transform* t) { return t ? t->LocalPosition().z : 0.0f; }
 
+    // Centre x of the object's collider bounds minus (left) or plus (right) their x extent; the object's x
+    // without a collider.
+    static float GetLeftEdge(const engine::Transform* transform);
+    static float GetRightEdge(const engine::Transform* transform);
     // Twice the renderer's world extents; 0 without a sprite renderer.
     static float GetWorldWidth(const engine::Transform* transform);
     static float GetWorldHeight(const engine::Transform* transform);
@@ -117,7 +131,22 @@ public:
     static engine::Vector3 ReflectAlongYAxis(engine::Vector3 point, engine::Vector3 origin);
     static engine::Vector3 ReflectAlongZAxis(engine::Vector3 point, engine::Vector3 origin);
 
-    // ---- UI rectangles and sprites ----
+    // ---- UI elements, rectangles and sprites ----
+
+    // Assigns the value's text form when the text is present and shows something else, so an unchanged
+    // text raises no change. An absent value (nullptr, empty optional) is the empty text.
+    template <HasTextForm V>
+    static void SetText(engine::Text* text, const V& value) {
+        AssignText(text, TextForm::Of(value));
+    }
+    template <class V>
+    static void SetText(engine::Text* text, const std::optional<V>& value) {
+        AssignText(text, value ? TextForm::Of(*value) : std::string());
+    }
+    static void SetText(engine::Text* text, std::nullptr_t) { AssignText(text, std::string()); }
+    static void SetImage(engine::Image* image, engine::SpritePtr sprite);
+    // The object's UI image, when it has one.
+    static void SetImage(engine::GameObject* object, engine::SpritePtr sprite);
 
     // Sets the anchored position to the offsets, then the preset's anchors (BottomStretch: none).
     static void SetAnchor(engine::RectTransform* rect, AnchorPresets preset, int offsetX = 0, int offsetY = 0);
@@ -152,6 +181,7 @@ public:
     }
 
 private:
+    static void AssignText(engine::Text* text, const std::string& value);
     static bool SetActiveOf(engine::Object* object, bool active, std::string_view operation);
     static void SetWorld(engine::Transform* t, float engine::Vector3::*axis, float value);
     static void SetLocal(engine::Transform* t, float engine::Vector3::*axis, float value);

@@ -4,12 +4,21 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
+
+void EnumeratorExtensions::SetActiveToggles(const std::vector<engine::Toggle*>& toggles, bool on, bool notify) {
+    for (engine::Toggle* toggle : toggles) {
+        if (!toggle) continue;
+        toggle->SetIsOn(on);
+        if (notify) toggle->OnValueChanged().Invoke(on);
+    }
+}
 
 int EnumeratorExtensions::CompareTexts(std::string_view a, std::string_view b) {
     const std::size_t shared = std::min(a.size(), b.size());

@@ -1,6 +1,7 @@
 #pragma once
 
-// Everyday operations on enumerations, lists and random choices.
+// Everyday operations on enumerations, lists and random choices, and a few UI conveniences over many
+// controls at once.
 //
 // Enumerations need an EnumInfo table (EnumInfo.h). Random picks use the engine's shared generator; Shuffle
 // orders by fresh random GUIDs, so every call gives a new order. The lazily evaluated sequences of the
@@ -8,6 +9,7 @@
 // RandomAmong gives one log line and an empty result instead of a crash. Reads no switches.
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -21,9 +23,14 @@
 
 #include "engine/core/Guid.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/extensions/EnumInfo.h"
 #include "foundation/extensions/TextForm.h"
 #include "foundation/extensions/WWWForm.h"
+
+namespace engine {
+class Toggle;
+}  // namespace engine
 
 class EnumeratorExtensions {
 public:
@@ -127,7 +134,8 @@ public:
     template <std::ranges::input_range R>
     static std::vector<std::ranges::range_value_t<R>> PickRandom(const R& sequence, int count) {
         auto shuffled = Shuffle(sequence);
-        shuffled.resize(std::min(shuffled.size(), static_cast<std::size_t>(std::max(count, 0))));
+        const auto keep = std::min(shuffled.size(), static_cast<std::size_t>(std::max(count, 0)));
+        shuffled.erase(shuffled.begin() + static_cast<std::ptrdiff_t>(keep), shuffled.end());
         return shuffled;
     }
     template <class T>
@@ -253,6 +261,19 @@ public:
         auto it = dictionary.find(key);
         return it == dictionary.end() ? typename Map::mapped_type{} : it->second;
     }
+
+    // ---- UI conveniences ----
+
+    template <class Control>
+        requires std::derived_from<Control, engine::Selectable>
+    static void SetActiveInteractables(const std::vector<Control*>& controls, bool interactable) {
+        for (Control* control : controls) {
+            if (control) control->SetInteractable(interactable);
+        }
+    }
+    // Turns every toggle on or off (its own change event fires as usual); with `notify` each toggle's
+    // change event is raised once more with `on`.
+    static void SetActiveToggles(const std::vector<engine::Toggle*>& toggles, bool on, bool notify);
 
     // ---- Forms ----
 

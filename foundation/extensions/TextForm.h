@@ -11,12 +11,18 @@
 // The text form of a plain value, as the app shows and compares it: texts as they are, "True"/"False",
 // integers in decimal, floats in their shortest round-trip form, described enumerators by name (others
 // by number), and anything with a Name() (scene objects, sprites) by its name.
+template <class V>
+concept HasTextForm = std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_convertible_v<const V&, std::string_view> ||
+                      std::is_pointer_v<V> || requires(const V& value) { value.Name(); };
+
 class TextForm {
 public:
-    template <class V>
+    template <HasTextForm V>
     static std::string Of(const V& value) {
         if constexpr (std::is_same_v<V, bool>) {
             return value ? "True" : "False";
+        } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
+            return value ? std::string(value) : std::string();
         } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
             return std::string(std::string_view(value));
         } else if constexpr (std::is_enum_v<V>) {
@@ -31,7 +37,6 @@ public:
         } else if constexpr (std::is_pointer_v<V>) {
             return value ? Of(*value) : std::string();
         } else {
-            static_assert(requires { value.Name(); }, "no text form for this type");
             return std::string(value.Name());
         }
     }

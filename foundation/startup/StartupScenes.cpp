@@ -5,6 +5,7 @@
 #include "foundation/startup/SplashSceneLoader.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "ui/AudioController.h"
+#include "ui/HardwareInputManager.h"
 
 void StartupScenes::BuildPreSplash() {
     auto* root = engine::GameObject::Create("SplashSceneLoader");
@@ -21,5 +22,6 @@ void StartupScenes::BuildSplash() {
     auto* init = engine::GameObject::Create("TheAllMotherOfInit", root->GetTransform())->AddComponent<TheAllMotherOfInit>();
     init->audioClips = engine::AudioClip::Tone("startup", 659.25, 0.4, 0.3);
     init->audioController = sounds;
+    engine::GameObject::Create("HardwareInputManager", root->GetTransform())->AddComponent<HardwareInputManager>();
     root->SetActive(true);
 }

@@ -39,7 +39,7 @@ public:
     template <class T>
     static std::string ToJson(const std::vector<T>& list) {
         Wrapper<T> wrapper{list};
-        nlohmann::ordered_json object;
+        nlohmann::json object;
         object["booster"] = wrapper.booster;
         return object.dump();
     }

@@ -1,10 +1,9 @@
-#include "platform/AdPlaceholderPainter.h"
-
 #include <gtest/gtest.h>
 
 #include "WorldTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "platform/AdPlaceholderPainter.h"
 #include "platform/ScriptedAdsNetwork.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 using engine::Color32;
 
 class AdPlaceholderPainterTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         world.Service<engine::Screen>().SetResolution(640, 360);
         ads.Initialize({}, {});
@@ -43,7 +42,8 @@ TEST_F(AdPlaceholderPainterTest, ALoadedBannerIsDrawnAtItsPlaceWithItsSize) {
 
 TEST_F(AdPlaceholderPainterTest, AFullScreenAdCoversTheScreenUntilItCloses) {
     std::optional<platform::AdLoadResult> loaded;
-    ads.Load(platform::AdKind::Interstitial, "int", platform::AdRequest::ChildSafe(), [&](const platform::AdLoadResult& r) { loaded = r; });
+    ads.Load(platform::AdKind::Interstitial, "int", platform::AdRequest::ChildSafe(),
+             [&](const platform::AdLoadResult& r) { loaded = r; });
     Step();
     ads.Show(loaded->adId, {});
     Step();

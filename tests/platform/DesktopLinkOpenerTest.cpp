@@ -1,7 +1,4 @@
-#include "platform/DesktopLinkOpener.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <chrono>
@@ -13,6 +10,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "platform/DesktopLinkOpener.h"
 #include "platform/UrlText.h"
 
 namespace {
@@ -44,7 +42,8 @@ TEST_F(DesktopLinkOpenerTest, OnlyWebLinksAreAcceptedAndEveryCallIsRecorded) {
     platform::PlatformSettings settings;  // not a window run: nothing is ever started
     platform::DesktopLinkOpener opener(world, settings);
     testsupport::LogCapture log;
-    for (const auto& c : cases) EXPECT_EQ(opener.OpenUrl(c.url), c.accepted) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(opener.OpenUrl(c.url), c.accepted) << c.url;
     ASSERT_EQ(opener.Calls().Count("OpenUrl"), std::size(cases));
     EXPECT_EQ(opener.Calls().Calls()[3].args["url"], "file:///etc/passwd");
     EXPECT_EQ(opener.Calls().Calls()[3].args["accepted"], false);
@@ -58,8 +57,9 @@ TEST_F(DesktopLinkOpenerTest, AWindowRunPassesTheLinkAsOneArgumentWithoutAShell)
     testsupport::TempDir bin;
     const auto received = bin.Path() / "received.txt";
     const auto opener = bin.Path() / "xdg-open";
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << received.string() << ".tmp\" && /bin/mv \""
-                          << received.string() << ".tmp\" \"" << received.string() << "\"\n";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << received.string()
+                          << ".tmp\" && /bin/mv \"" << received.string() << ".tmp\" \"" << received.string()
+                          << "\"\n";
     ASSERT_EQ(chmod(opener.c_str(), 0700), 0);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", bin.Path().c_str(), 1);
@@ -74,7 +74,8 @@ TEST_F(DesktopLinkOpenerTest, AWindowRunPassesTheLinkAsOneArgumentWithoutAShell)
     EXPECT_EQ(links.OpenedCount(), 1);
 
     std::string text;
-    for (int i = 0; i < 500 && !std::filesystem::exists(received); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !std::filesystem::exists(received); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(received);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "1|" + url);

@@ -1,17 +1,17 @@
-#include "platform/LocalReachability.h"
-
 #include <gtest/gtest.h>
 
 #include "ContentServerTest.h"
+#include "platform/LocalReachability.h"
 
 namespace {
 
 class LocalReachabilityTest : public testsupport::ContentServerTest {
-protected:
+  protected:
     platform::PlatformSettings Settings(bool offline = false) {
         platform::PlatformSettings settings;
         settings.contentUrl = Url("");
-        if (!settings.contentUrl.empty() && settings.contentUrl.back() == '/') settings.contentUrl.pop_back();
+        if (!settings.contentUrl.empty() && settings.contentUrl.back() == '/')
+            settings.contentUrl.pop_back();
         settings.offline = offline;
         return settings;
     }

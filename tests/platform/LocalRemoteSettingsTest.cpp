@@ -1,5 +1,3 @@
-#include "platform/LocalRemoteSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +7,14 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "platform/LocalRemoteSettings.h"
 
 namespace {
 
 using platform::ConfigOrigin;
 
 class LocalRemoteSettingsTest : public testsupport::WorldTest {
-protected:
+  protected:
     void Write(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
@@ -44,7 +43,8 @@ TEST_F(LocalRemoteSettingsTest, ReadsTheDataFolderFileBeforeTheOneBesideTheConte
         EXPECT_EQ(Fetch(service), ConfigOrigin::Remote);
         EXPECT_FLOAT_EQ(service.GetFloat("REMOTE_VERSION"), 2.0f);
     }
-    Write(data.Path() / "platform" / "remote_config.json", R"({"origin":"cached","delay_s":0.3,"values":{"REMOTE_VERSION":3}})");
+    Write(data.Path() / "platform" / "remote_config.json",
+          R"({"origin":"cached","delay_s":0.3,"values":{"REMOTE_VERSION":3}})");
     platform::LocalRemoteSettings service(world, settings);
     EXPECT_EQ(Fetch(service), ConfigOrigin::Cached);
     EXPECT_FLOAT_EQ(service.GetFloat("REMOTE_VERSION"), 3.0f);

@@ -1,5 +1,3 @@
-#include "platform/MainThreadPoster.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "WorldTest.h"
+#include "platform/MainThreadPoster.h"
 
 namespace {
 

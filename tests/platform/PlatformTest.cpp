@@ -1,18 +1,18 @@
-#include "platform/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
 #include "WorldTest.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "platform/Platform.h"
 #include "platform/ScriptedAdsNetwork.h"
 #include "platform/ScriptedRemoteSettings.h"
 
 namespace {
 
 class PlatformTest : public testsupport::WorldTest {
-protected:
+  protected:
     platform::Platform& Services() { return world.Service<platform::Platform>(); }
     testsupport::TempDir data;
 };
@@ -41,7 +41,16 @@ TEST_F(PlatformTest, ADoubleTakesAServicesPlace) {
     auto* raw = scripted.get();
     Services().Use<platform::AdsNetwork>(std::move(scripted));
     EXPECT_EQ(&Services().Get<platform::AdsNetwork>(), raw);
-    world.Service<engine::Renderer>().CaptureScreen();  // draws the overlays with no painter left on the old one
+    raw->Initialize({}, {});
+    std::optional<platform::AdLoadResult> loaded;
+    raw->Load(platform::AdKind::Interstitial, "u", platform::AdRequest::ChildSafe(),
+              [&](const platform::AdLoadResult& r) { loaded = r; });
+    Step();
+    raw->Show(loaded->adId, {});
+    EXPECT_TRUE(world.Service<engine::Input>().PointerBlocked())
+        << "the double blocks input as the network it replaced";
+    world.Service<engine::Renderer>()
+        .CaptureScreen();  // draws the overlays with no painter left on the old one
 
     auto remote = std::make_unique<platform::ScriptedRemoteSettings>(world);
     remote->Script().values = {{"REMOTE_VERSION", 4}};

@@ -1,5 +1,3 @@
-#include "platform/ScriptedAdsNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,7 @@
 #include "LogCapture.h"
 #include "WorldTest.h"
 #include "engine/core/Log.h"
+#include "platform/ScriptedAdsNetwork.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ using platform::AdLoadResult;
 using platform::AdRequest;
 using platform::AdShowScript;
 
-AdShowScript ShowScript(AdShowScript::Outcome outcome, double closeAfter, double rewardAt = 0.5, const char* rewardType = "Reward",
-                        const char* openError = "") {
+AdShowScript ShowScript(AdShowScript::Outcome outcome, double closeAfter, double rewardAt = 0.5,
+                        const char* rewardType = "Reward", const char* openError = "") {
     AdShowScript show;
     show.outcome = outcome;
     show.closeAfterSeconds = closeAfter;
@@ -31,7 +30,7 @@ constexpr auto kClose = AdShowScript::Outcome::Close;
 constexpr auto kFail = AdShowScript::Outcome::FailToOpen;
 
 class ScriptedAdsNetworkTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         ads.Initialize({}, [this] { ready = true; });
         Step();
@@ -74,7 +73,8 @@ TEST_F(ScriptedAdsNetworkTest, InitialiseRecordsTheChildSafeConfigurationAndAnsw
 
 TEST_F(ScriptedAdsNetworkTest, EveryRequestIsRecordedWithItsExtrasAndConfiguration) {
     LoadNow(AdKind::Interstitial, "int-a");
-    const int banner = ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
+    const int banner =
+        ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
     ads.LoadBanner(banner, AdRequest::ChildSafe(), {});
     for (const char* method : {"Load", "LoadBanner"}) {
         const auto* call = ads.Calls().Last(method);
@@ -93,7 +93,8 @@ TEST_F(ScriptedAdsNetworkTest, FillNoFillAndLoadDelayPerUnit) {
     ads.Script().units["empty"] = {false, "No fill", 0.0};
     ads.Script().units["slow"] = {true, "", 0.5};
     std::optional<AdLoadResult> empty, slow;
-    ads.Load(AdKind::Interstitial, "empty", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { empty = r; });
+    ads.Load(AdKind::Interstitial, "empty", AdRequest::ChildSafe(),
+             [&](const AdLoadResult& r) { empty = r; });
     ads.Load(AdKind::Rewarded, "slow", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { slow = r; });
     EXPECT_FALSE(empty);
     Step();
@@ -110,7 +111,8 @@ TEST_F(ScriptedAdsNetworkTest, FillNoFillAndLoadDelayPerUnit) {
 TEST_F(ScriptedAdsNetworkTest, LoadBeforeInitialiseFails) {
     platform::ScriptedAdsNetwork fresh(world);
     std::optional<AdLoadResult> result;
-    fresh.Load(AdKind::Interstitial, "int-a", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { result = r; });
+    fresh.Load(AdKind::Interstitial, "int-a", AdRequest::ChildSafe(),
+               [&](const AdLoadResult& r) { result = r; });
     Step();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->Loaded());
@@ -150,17 +152,36 @@ TEST_F(ScriptedAdsNetworkTest, ShowOutcomes) {
         std::vector<std::string> expected;  // without frame suffixes
     };
     const Case cases[] = {
-        {"reward before close", AdKind::Rewarded, ShowScript(kClose, 1.0, 0.5, "coins"), true,
+        {"reward before close",
+         AdKind::Rewarded,
+         ShowScript(kClose, 1.0, 0.5, "coins"),
+         true,
          {"opened", "impression", "reward:coins", "closed"}},
-        {"closed before the reward", AdKind::RewardedInterstitial, ShowScript(kClose, 0.5, 1.0), true,
+        {"closed before the reward",
+         AdKind::RewardedInterstitial,
+         ShowScript(kClose, 0.5, 1.0),
+         true,
          {"opened", "impression", "closed"}},
-        {"reward withheld", AdKind::Rewarded, ShowScript(kClose, 1.0, -1.0), true,
+        {"reward withheld",
+         AdKind::Rewarded,
+         ShowScript(kClose, 1.0, -1.0),
+         true,
          {"opened", "impression", "closed"}},
-        {"interstitials never reward", AdKind::Interstitial, ShowScript(kClose, 1.0, 0.1), true,
+        {"interstitials never reward",
+         AdKind::Interstitial,
+         ShowScript(kClose, 1.0, 0.1),
+         true,
          {"opened", "impression", "closed"}},
-        {"fails to open", AdKind::Interstitial, ShowScript(kFail, 1.0, 0.5, "Reward", "boom"), true,
+        {"fails to open",
+         AdKind::Interstitial,
+         ShowScript(kFail, 1.0, 0.5, "Reward", "boom"),
+         true,
          {"failed:boom"}},
-        {"CanShowAd off", AdKind::Interstitial, ShowScript(kClose, 1.0), false, {"failed:The ad is not ready to be shown"}},
+        {"CanShowAd off",
+         AdKind::Interstitial,
+         ShowScript(kClose, 1.0),
+         false,
+         {"failed:The ad is not ready to be shown"}},
     };
     for (const auto& c : cases) {
         ads.Script().shows[c.kind] = c.show;
@@ -171,7 +192,8 @@ TEST_F(ScriptedAdsNetworkTest, ShowOutcomes) {
         ads.Show(ad, Journal());
         Step(120);
         std::vector<std::string> names;
-        for (const auto& e : events) names.push_back(e.substr(0, e.find('@')));
+        for (const auto& e : events)
+            names.push_back(e.substr(0, e.find('@')));
         EXPECT_EQ(names, c.expected) << c.name;
         EXPECT_FALSE(ads.InputBlocked()) << c.name;
     }
@@ -190,7 +212,8 @@ TEST_F(ScriptedAdsNetworkTest, ASecondShowWhileOneIsOnScreenFailsToOpen) {
 
 TEST_F(ScriptedAdsNetworkTest, BannerPlacementAndLifecycle) {
     const int top = ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
-    const int bottom = ads.CreateBanner("bn-b", platform::BannerSize::Adaptive, platform::BannerPosition::Bottom);
+    const int bottom =
+        ads.CreateBanner("bn-b", platform::BannerSize::Adaptive, platform::BannerPosition::Bottom);
     EXPECT_FALSE(ads.Banner(top)->Visible()) << "not before it has loaded";
     std::optional<AdLoadResult> loaded;
     ads.LoadBanner(top, AdRequest::ChildSafe(), [&](const AdLoadResult& r) { loaded = r; });
@@ -213,7 +236,8 @@ TEST_F(ScriptedAdsNetworkTest, BannerPlacementAndLifecycle) {
     EXPECT_EQ(ads.Calls().Count("DestroyBanner"), 1u);
 
     ads.Script().units["bn-x"].fill = false;
-    const int empty = ads.CreateBanner("bn-x", platform::BannerSize::Standard, platform::BannerPosition::Bottom);
+    const int empty =
+        ads.CreateBanner("bn-x", platform::BannerSize::Standard, platform::BannerPosition::Bottom);
     ads.LoadBanner(empty, AdRequest::ChildSafe(), [&](const AdLoadResult& r) { loaded = r; });
     Step();
     EXPECT_FALSE(loaded->Loaded());

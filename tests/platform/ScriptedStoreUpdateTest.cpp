@@ -1,11 +1,10 @@
-#include "platform/ScriptedStoreUpdate.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "WorldTest.h"
+#include "platform/ScriptedStoreUpdate.h"
 
 namespace {
 
@@ -13,9 +12,10 @@ using platform::UpdateResult;
 using platform::UpdateState;
 
 class ScriptedStoreUpdateTest : public testsupport::WorldTest {
-protected:
+  protected:
     void Run(const platform::UpdateOptions& options) {
-        update.StartUpdate(options, [this](UpdateState s) { states.push_back(s); }, [this](UpdateResult r) { result = r; });
+        update.StartUpdate(
+            options, [this](UpdateState s) { states.push_back(s); }, [this](UpdateResult r) { result = r; });
         EXPECT_FALSE(result);
         Step(20);
     }
@@ -42,9 +42,11 @@ TEST_F(ScriptedStoreUpdateTest, NoUpdateUnlessScripted) {
 
 TEST_F(ScriptedStoreUpdateTest, AScriptedFlowWalksItsStatesThenGivesItsResult) {
     update.ScriptInfo({true, "", true, 4, true, true});
-    update.ScriptFlow({UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled}, UpdateResult::Canceled);
+    update.ScriptFlow({UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled},
+                      UpdateResult::Canceled);
     Run({false, false});
-    EXPECT_EQ(states, (std::vector<UpdateState>{UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled}));
+    EXPECT_EQ(states, (std::vector<UpdateState>{UpdateState::Pending, UpdateState::Downloading,
+                                                UpdateState::Canceled}));
     EXPECT_EQ(result, UpdateResult::Canceled);
 }
 

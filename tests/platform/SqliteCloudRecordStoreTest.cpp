@@ -1,5 +1,3 @@
-#include "platform/SqliteCloudRecordStore.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "platform/SqliteCloudRecordStore.h"
 
 namespace {
 
@@ -15,9 +14,10 @@ using platform::CloudRecordResult;
 using platform::CloudRecordStore;
 
 class SqliteCloudRecordStoreTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override { settings.dataFolder = data.Path(); }
-    std::optional<CloudRecordResult> Set(CloudRecordStore& store, const std::string& path, const std::string& json) {
+    std::optional<CloudRecordResult> Set(CloudRecordStore& store, const std::string& path,
+                                         const std::string& json) {
         std::optional<CloudRecordResult> result;
         store.Set(path, json, [&](const CloudRecordResult& r) { result = r; });
         EXPECT_FALSE(result) << "answers never arrive inside the call";
@@ -78,11 +78,22 @@ TEST_F(SqliteCloudRecordStoreTest, PathRules) {
         bool valid;
     };
     const Case cases[] = {
-        {"user_activity_data/0b5e-41", true}, {"performance_json/", true}, {"a.b/c-d_e", true},
-        {"", false}, {"/abs", false}, {"a//b", false}, {"a/../b", false}, {"./a", false}, {"a/b//", false},
-        {"a b/c", false}, {"a/%2e%2e", false}, {"a\\b", false}, {"table/user?x=1", false},
+        {"user_activity_data/0b5e-41", true},
+        {"performance_json/", true},
+        {"a.b/c-d_e", true},
+        {"", false},
+        {"/abs", false},
+        {"a//b", false},
+        {"a/../b", false},
+        {"./a", false},
+        {"a/b//", false},
+        {"a b/c", false},
+        {"a/%2e%2e", false},
+        {"a\\b", false},
+        {"table/user?x=1", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CloudRecordStore::IsValidPath(c.path), c.valid) << '"' << c.path << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(CloudRecordStore::IsValidPath(c.path), c.valid) << '"' << c.path << '"';
     EXPECT_FALSE(CloudRecordStore::IsValidPath(std::string(300, 'a')));
 }
 

@@ -1,5 +1,3 @@
-#include "platform/StoredNotifications.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "platform/StoredNotifications.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ using namespace std::chrono_literals;
 using platform::NotificationStatus;
 
 class StoredNotificationsTest : public testsupport::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         settings.dataFolder = data.Path();
         world.GetClock().SetSimulatedStart(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 9h);

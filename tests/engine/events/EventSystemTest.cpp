@@ -311,7 +311,7 @@ TEST_F(EventSystemTest, ABlockedPointerCancelsThePressWithoutClickOrDrop) {
     Release({250, 50});
     Tap({50, 50});
     // The pointer left the item while dragging; the ad then cancels the press: up and end-drag, no drop.
-    EXPECT_EQ(log, (Strings{"item.enter", "item.down", "item.init-drag", "item.begin-drag", "item.drag", "item.exit", "item.up",
+    EXPECT_EQ(log, (Strings{"item.enter", "item.down", "item.init-drag", "item.exit", "item.begin-drag", "item.drag", "item.up",
                             "item.end-drag"}));
     log.clear();
     adShown = false;

@@ -131,6 +131,18 @@ TEST_F(InputTest, KeysButtonsAndAxesByName) {
     EXPECT_EQ(input.GetAxis("NoSuchAxis"), 0.0f);
 }
 
+TEST_F(InputTest, TypedTextCollectsForOneFrame) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "\xc3\xa9t", sizeof(typed.text.text));
+    input.InjectSdlEvent(typed);
+    input.InjectText("!");
+    Step();
+    EXPECT_EQ(input.InputString(), "\xc3\xa9t!");
+    Step();
+    EXPECT_EQ(input.InputString(), "");
+}
+
 TEST_F(InputTest, WindowEventsPauseResumeAndQuit) {
     auto& app = world.Service<engine::Application>();
     const struct {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ScreenProbe.h"
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
@@ -243,6 +245,34 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmissionAndDisablingClears) {
     EXPECT_FALSE(system->IsPlaying());
     system->GetGameObject()->SetActive(true);
     EXPECT_TRUE(system->IsPlaying()) << "plays again on activation";
+}
+
+TEST_F(ParticleSystemTest, AbsurdTemplatesStayWithinTheCap) {
+    struct Case {
+        const char* what;
+        ParticleBurst burst;
+        float rate;
+        double duration;
+    };
+    const Case cases[] = {
+        {"endless gapless repeats", {.time = 0.0, .count = 5, .cycles = INT_MAX, .interval = 0.0}, 0.0f, 1.0},
+        {"repeats a hair apart", {.time = 0.0, .count = INT_MAX, .cycles = INT_MAX, .interval = 1e-300}, 0.0f, 1.0},
+        {"an enormous rate", {.time = 0.0, .count = 0}, 1e30f, 1.0},
+        {"a zero-length loop", {.time = 0.0, .count = 1}, 10.0f, 0.0},
+    };
+    for (const Case& c : cases) {
+        ParticleSettings s = Pop();
+        s.looping = true;
+        s.maxParticles = 50;
+        s.bursts = {c.burst};
+        s.rateOverTime = c.rate;
+        s.duration = c.duration;
+        ParticleSystem* system = Make(s);
+        system->Simulate(0.0);
+        system->Simulate(10.0);
+        EXPECT_LE(system->ParticleCount(), 50) << c.what;
+        EXPECT_TRUE(system->IsPlaying()) << c.what;
+    }
 }
 
 TEST_F(ParticleSystemTest, ParticlesAreDrawnInTheirSortingOrder) {

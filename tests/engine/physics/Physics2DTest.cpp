@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldTest.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -118,6 +119,20 @@ TEST_F(Physics2DTest, AZeroLengthRayIsAPointProbe) {
     EXPECT_EQ(hit.GetGameObject()->Name(), "dot");
     EXPECT_EQ(hit.distance, 0.0f);
     EXPECT_FALSE(physics.Raycast({3, 3}, {0, 0}, 0));
+}
+
+TEST_F(Physics2DTest, ACopiedObjectGetsAColliderOfItsOwn) {
+    auto* original = Make<engine::BoxCollider2D>("original", {0, 0, 0});
+    original->SetSize({2, 2});
+    original->SetIsTrigger(true);
+    GameObject* copy = engine::Instantiate(original->GetGameObject());
+    copy->SetName("copy");
+    copy->GetTransform()->SetPosition({10, 0, 0});
+    EXPECT_EQ(NameAt({10.9f, 0}), "copy");  // the size came along
+    EXPECT_TRUE(copy->GetComponent<engine::BoxCollider2D>()->IsTrigger());
+    engine::Object::DestroyImmediate(copy);
+    EXPECT_EQ(NameAt({0.9f, 0}), "original");
+    EXPECT_EQ(NameAt({10, 0}), "");
 }
 
 TEST_F(Physics2DTest, DegenerateShapesAreLeftOutWithoutCrashing) {

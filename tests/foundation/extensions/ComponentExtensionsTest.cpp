@@ -9,8 +9,13 @@
 #include "WorldTest.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "foundation/Utilities.h"
 
 namespace {
@@ -153,7 +158,7 @@ TEST_F(ComponentExtensionsTest, AddSiblingGoesDirectlyAfterTheSibling) {
     a->SetLayer(3);
     GameObject* copy = C::AddSibling(a, prefab);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(NamesOf(C::GetFirstLevelChildren(root)), (std::vector<std::string>{"a", "prefab", "b", "c"}));
+    EXPECT_EQ(NamesOf(C::GetFirstLevelChildren(root)), (std::vector<std::string>{"a", "prefab(Clone)", "b", "c"}));
     EXPECT_EQ(copy->Layer(), 3);
 
     testsupport::LogCapture log;
@@ -361,6 +366,71 @@ TEST(ComponentExtensionsTextTest, RemoveSpaceAndSymbol) {
     EXPECT_EQ(C::RemoveSpaceAndSymbol(""), "");
     EXPECT_EQ(C::RemoveSpaceAndSymbol("tab\there\n"), "tabhere");
     EXPECT_EQ(C::RemoveSpaceAndSymbol("caf\xC3\xA9 1"), "caf\xC3\xA9" "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentExtensionsTest, SetTextWritesTheTextFormAndSkipsAbsentTargets) {
+    auto* text = engine::RectTransform::CreateObject("label")->AddComponent<engine::Text>();
+    C::SetText(text, 42);
+    EXPECT_EQ(text->GetText(), "42");
+    C::SetText(text, true);
+    EXPECT_EQ(text->GetText(), "True");
+    C::SetText(text, std::string("hello"));
+    EXPECT_EQ(text->GetText(), "hello");
+    C::SetText(text, std::optional<int>());
+    EXPECT_EQ(text->GetText(), "");
+    C::SetText(text, a);  // a scene object shows its name
+    EXPECT_EQ(text->GetText(), "a");
+    C::SetText(text, "plain");
+    EXPECT_EQ(text->GetText(), "plain");
+    C::SetText(text, static_cast<const char*>(nullptr));
+    EXPECT_EQ(text->GetText(), "");
+    C::SetText(text, 1);
+    C::SetText(text, nullptr);
+    EXPECT_EQ(text->GetText(), "");
+    C::SetText(static_cast<engine::Text*>(nullptr), 5);
+}
+
+TEST_F(ComponentExtensionsTest, SetImageOnAnImageOrAnObjectWithOne) {
+    const auto sprite = engine::Sprite::Create(engine::Texture::Create(4, 4, "dot"));
+    GameObject* withImage = engine::RectTransform::CreateObject("img");
+    auto* image = withImage->AddComponent<engine::Image>();
+    C::SetImage(withImage, sprite);
+    EXPECT_EQ(image->GetSprite(), sprite);
+    C::SetImage(image, nullptr);
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    C::SetImage(c, sprite);  // no image on it: nothing
+    C::SetImage(static_cast<engine::Image*>(nullptr), sprite);
+}
+
+TEST_F(ComponentExtensionsTest, ActiveToggleIsTheFirstOneOn) {
+    GameObject* canvas = engine::RectTransform::CreateObject("canvas");
+    auto* group = canvas->AddComponent<engine::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    std::vector<engine::Toggle*> toggles;
+    for (const char* name : {"t0", "t1", "t2"}) {
+        auto* toggle = engine::RectTransform::CreateObject(name, canvas->GetTransform())->AddComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        toggles.push_back(toggle);
+    }
+    EXPECT_EQ(C::GetActiveToggle(group), nullptr);
+    toggles[2]->SetIsOn(true);
+    EXPECT_EQ(C::GetActiveToggle(group), toggles[2]);
+    EXPECT_EQ(C::GetActiveToggle(nullptr), nullptr);
+}
+
+TEST_F(ComponentExtensionsTest, EdgesComeFromTheColliderBounds) {
+    auto* box = c->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4, 2});
+    c->GetTransform()->SetPosition({10, 0, 0});
+    // The physics engine pads polygons by a skin of 0.01.
+    EXPECT_NEAR(C::GetLeftEdge(c->GetTransform()), 8, 0.02);
+    EXPECT_NEAR(C::GetRightEdge(c->GetTransform()), 12, 0.02);
+    a->GetTransform()->SetPosition({3, 0, 0});
+    EXPECT_NEAR(C::GetLeftEdge(a->GetTransform()), 3, 1e-4);  // no collider: its position
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "LogCapture.h"
 #include "WorldTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -227,6 +230,37 @@ TEST_F(EnumeratorExtensionsTest, WebFormKeepsTheDictionaryOrder) {
     const std::vector<std::pair<std::string, std::string>> entries{{"b", "2"}, {"a", "1"}};
     const auto form = E::GetWWWForm(entries);
     EXPECT_EQ(form.Fields(), (std::vector<WWWForm::Field>{{"b", "2"}, {"a", "1"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnumeratorExtensionsTest, InteractablesAndTogglesChangeTogether) {
+    std::vector<engine::Button*> buttons;
+    std::vector<engine::Toggle*> toggles;
+    std::vector<std::string> events;
+    for (const char* name : {"x", "y"}) {
+        buttons.push_back(engine::RectTransform::CreateObject(name)->AddComponent<engine::Button>());
+        auto* toggle = engine::RectTransform::CreateObject(name)->AddComponent<engine::Toggle>();
+        toggle->OnValueChanged().Add([&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
+        toggles.push_back(toggle);
+    }
+    buttons.push_back(nullptr);
+    E::SetActiveInteractables(buttons, false);
+    EXPECT_FALSE(buttons[0]->Interactable());
+    EXPECT_FALSE(buttons[1]->Interactable());
+
+    E::SetActiveToggles(toggles, true, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"x+", "y+"}));
+    events.clear();
+    // Already on: only the extra notification fires.
+    E::SetActiveToggles(toggles, true, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"x+", "y+"}));
+    events.clear();
+    E::SetActiveToggles(toggles, false, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"x-", "x-", "y-", "y-"}));
+    EXPECT_FALSE(toggles[0]->IsOn());
 }
 
 }  // namespace
