@@ -141,7 +141,11 @@ public:
     }
     template <class V>
     static void SetText(engine::Text* text, const std::optional<V>& value) {
-        AssignText(text, value ? TextForm::Of(*value) : std::string());
+        if (!value.has_value()) {
+            AssignText(text, std::string());
+            return;
+        }
+        AssignText(text, TextForm::Of(value.value()));
     }
     static void SetText(engine::Text* text, std::nullptr_t) { AssignText(text, std::string()); }
     static void SetImage(engine::Image* image, engine::SpritePtr sprite);
