@@ -43,13 +43,7 @@ Bounds LineRenderer::WorldBounds() const {
 
 void LineRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
     if (positions_.size() < 2 || !camera.Sees(GetGameObject()->Layer())) return;
-    DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(sortingLayerName);
-    item.orderInLayer = sortingOrder;
-    item.depth = GetTransform()->Position().z;
-    item.object = GetGameObject();
-    item.drawable = this;
-    out.push_back(item);
+    out.push_back(DrawItem::Of(*this, sortingLayerName, sortingOrder, this));
 }
 
 void LineRenderer::Draw(DrawContext& context) const {

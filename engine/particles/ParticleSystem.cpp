@@ -217,13 +217,7 @@ const SpritePtr& ParticleSystem::ParticleSprite() const {
 
 void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
     if (particles_.empty() || !camera.Sees(GetGameObject()->Layer())) return;
-    DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(settings.sortingLayerName);
-    item.orderInLayer = settings.sortingOrder;
-    item.depth = GetTransform()->Position().z;
-    item.object = GetGameObject();
-    item.drawable = this;
-    out.push_back(item);
+    out.push_back(DrawItem::Of(*this, settings.sortingLayerName, settings.sortingOrder, this));
 }
 
 void ParticleSystem::Draw(DrawContext& context) const {

@@ -27,13 +27,7 @@ void TrailRenderer::Advance(double seconds) {
 
 void TrailRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
     if (points_.empty() || !camera.Sees(GetGameObject()->Layer())) return;
-    DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(sortingLayerName);
-    item.orderInLayer = sortingOrder;
-    item.depth = GetTransform()->Position().z;
-    item.object = GetGameObject();
-    item.drawable = this;
-    out.push_back(item);
+    out.push_back(DrawItem::Of(*this, sortingLayerName, sortingOrder, this));
 }
 
 void TrailRenderer::Draw(DrawContext& context) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
+class Component;
 class Drawable;
 class GameObject;
 
@@ -15,6 +18,11 @@ struct DrawItem {
     float depth = 0.0f;    // world z
     const GameObject* object = nullptr;
     const Drawable* drawable = nullptr;
+
+    // The item of a component drawn in its object's place: its sorting layer by name, its order, and the
+    // object's world z as the depth.
+    static DrawItem Of(const Component& owner, std::string_view sortingLayerName, int orderInLayer,
+                       const Drawable* drawable);
 };
 
 }  // namespace engine

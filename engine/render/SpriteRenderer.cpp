@@ -25,13 +25,7 @@ void SpriteRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem
     if (!sprite_ || !sprite_->GetTexture() || color_.a <= 0.0f) return;
     const GameObject* object = GetGameObject();
     if (!camera.Sees(object->Layer())) return;
-    DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(sortingLayer_);
-    item.orderInLayer = sortingOrder_;
-    item.depth = GetTransform()->Position().z;
-    item.object = object;
-    item.drawable = this;
-    out.push_back(item);
+    out.push_back(DrawItem::Of(*this, sortingLayer_, sortingOrder_, this));
 }
 
 void SpriteRenderer::Draw(DrawContext& context) const {

@@ -182,14 +182,8 @@ void Canvas::Draw(DrawContext& context) const {
 void Canvas::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
     if (!IsDrawUnit() || EventCamera() != &camera || !camera.Sees(GetGameObject()->Layer()))
         return;
-    DrawItem item;
-    item.sortingLayer = GetWorld().Service<SortingLayers>().Rank(
-        RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_);
-    item.orderInLayer = OverlaySortingOrder();
-    item.depth = GetTransform()->Position().z;
-    item.object = GetGameObject();
-    item.drawable = this;
-    out.push_back(item);
+    out.push_back(DrawItem::Of(*this, RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_,
+                               OverlaySortingOrder(), this));
 }
 
 int Canvas::OverlaySortingOrder() const {
