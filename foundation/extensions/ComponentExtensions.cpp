@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Instantiate.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
@@ -155,6 +156,15 @@ void ComponentExtensions::ChangeLayersRecursively(GameObject* object, int layer)
     if (!object) return;
     object->SetLayer(layer);
     for (GameObject* child : GetAllChildren(object)) child->SetLayer(layer);
+}
+
+void ComponentExtensions::ChangeLayersRecursively(GameObject* object, std::string_view layerName) {
+    const int layer = engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::AppWarning("ChangeLayersRecursively: no layer is named " + std::string(layerName));
+        return;
+    }
+    ChangeLayersRecursively(object, layer);
 }
 
 void ComponentExtensions::ResetPlacement(GameObject* copy, const GameObject* layerSource) {

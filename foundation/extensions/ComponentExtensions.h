@@ -67,6 +67,8 @@ public:
     static void SetActiveWithChildren(engine::GameObject* object, bool state);
     static void DestroyChildren(const engine::GameObject* object);
     static void ChangeLayersRecursively(engine::GameObject* object, int layer);
+    // By layer name; a name no layer has changes nothing (one log line).
+    static void ChangeLayersRecursively(engine::GameObject* object, std::string_view layerName);
 
     // A copy of the template under the parent at local zero, unrotated and unscaled, on the parent's layer
     // and active. Without a parent the copy is returned as made.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LayerMask.h"
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,11 @@ TEST_F(ComponentExtensionsTest, SetActiveWithChildrenAndLayersReachEveryDescenda
     C::ChangeLayersRecursively(root, 5);
     EXPECT_EQ(root->Layer(), 5);
     for (GameObject* object : C::GetAllChildren(root)) EXPECT_EQ(object->Layer(), 5) << object->Name();
+    engine::LayerMask::Define(9, "Decor");
+    C::ChangeLayersRecursively(root, "Decor");
+    for (GameObject* object : C::GetAllChildren(root)) EXPECT_EQ(object->Layer(), 9) << object->Name();
+    C::ChangeLayersRecursively(root, "NoSuchLayer");  // changes nothing
+    EXPECT_EQ(root->Layer(), 9);
 }
 
 TEST_F(ComponentExtensionsTest, DestroyChildrenTakesEffectAtTheEndOfTheFrame) {
