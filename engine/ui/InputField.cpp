@@ -2,6 +2,7 @@
 
 #include "Text.h"
 #include "engine/events/PointerEventData.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -134,6 +135,14 @@ void InputField::OnSubmit(BaseEventData&) {
 void InputField::OnDeselect(BaseEventData& eventData) {
     DeactivateInputField();
     Selectable::OnDeselect(eventData);
+}
+
+void InputField::Update() {
+    Input* input = focused_ ? Input::Current() : nullptr;
+    if (!input) return;
+    if (!input->InputString().empty()) SendText(input->InputString());
+    if (input->GetKeyDown("backspace")) SendBackspace();
+    if (input->GetKeyDown("return") || input->GetKeyDown("enter")) SendReturn();
 }
 
 void InputField::OnDisable() {

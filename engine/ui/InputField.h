@@ -55,6 +55,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
 
   protected:
     void OnDisable() override;
+    // While focused, takes the frame's typed text, backspace and return from Input.
+    void Update() override;
 
   private:
     void Set(std::string text, bool notify);

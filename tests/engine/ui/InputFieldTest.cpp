@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestHelpers.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,27 @@ TEST_F(InputFieldTest, DeselectEndsTheEditAndReadOnlyRefusesTyping) {
     Focus();
     field->SendText("c");
     EXPECT_EQ(field->GetText(), "a");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputFieldTest, AFocusedFieldTakesTheKeyboardThroughInput) {
+    auto& input = world.Service<engine::Input>();
+    input.InjectText("ab");
+    Step();
+    EXPECT_EQ(field->GetText(), "") << "not focused";
+    Focus();
+    input.InjectText("cd");
+    Step();
+    input.InjectKeyDown("backspace");
+    Step();
+    EXPECT_EQ(field->GetText(), "c");
+    input.InjectKeyDown("return");
+    Step();
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"c"}));
 }
 
 }  // namespace
