@@ -19,7 +19,7 @@ std::string ColorKey(const Color& c) {
     return text;
 }
 
-std::string ShapeKey(const ShapeSpec& s) {
+std::string ShapeKey(const ShapeStyle& s) {
     return std::string(kShapeNames[static_cast<int>(s.kind)]) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + "_" +
            ColorKey(s.fill) + "_" + ColorKey(s.outline) + "_" + std::to_string(s.outlineWidth) + "_" + std::to_string(s.cornerRadius) +
            "_" + std::to_string(s.points) + "_" + std::to_string(s.innerRatio);
@@ -55,7 +55,7 @@ SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name)
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
 }
 
-SpritePtr ArtKit::Shape(const ShapeSpec& spec, std::string name) {
+SpritePtr ArtKit::Shape(const ShapeStyle& spec, std::string name) {
     const std::string shape = ShapeKey(spec);
     const std::string key = "shape:" + shape + "#" + name;
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;

@@ -16,7 +16,7 @@
 #include <unordered_map>
 
 #include "EmojiRasterizer.h"
-#include "ShapeSpec.h"
+#include "ShapeStyle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextStyle.h"
 
@@ -33,7 +33,7 @@ public:
     static ArtKit& Current();
 
     SpritePtr Emoji(std::string_view emoji, int pixelSize = kDefaultEmojiSize, std::string name = {});
-    SpritePtr Shape(const ShapeSpec& spec, std::string name = {});
+    SpritePtr Shape(const ShapeStyle& spec, std::string name = {});
     SpritePtr Text(std::string_view text, const TextStyle& style = {}, std::string name = {});
     SpritePtr Image(const std::filesystem::path& file, std::string name = {});
 

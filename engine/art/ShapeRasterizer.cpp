@@ -16,7 +16,7 @@ struct Point {
 };
 
 // Signed distance to the shape's boundary: negative inside.
-float RoundedBoxDistance(const ShapeSpec& s, float x, float y) {
+float RoundedBoxDistance(const ShapeStyle& s, float x, float y) {
     const float hw = s.width * 0.5f;
     const float hh = s.height * 0.5f;
     const float r = std::clamp(s.cornerRadius, 0.0f, std::min(hw, hh));
@@ -27,7 +27,7 @@ float RoundedBoxDistance(const ShapeSpec& s, float x, float y) {
 }
 
 // The ellipse inscribed in the box, measured in units of its smaller radius.
-float EllipseDistance(const ShapeSpec& s, float x, float y, float scale) {
+float EllipseDistance(const ShapeStyle& s, float x, float y, float scale) {
     const float rx = s.width * 0.5f * scale;
     const float ry = s.height * 0.5f * scale;
     if (rx <= 0 || ry <= 0) return 1.0f;
@@ -36,7 +36,7 @@ float EllipseDistance(const ShapeSpec& s, float x, float y, float scale) {
     return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
 }
 
-std::vector<Point> StarOutline(const ShapeSpec& s) {
+std::vector<Point> StarOutline(const ShapeStyle& s) {
     const int points = std::max(s.points, 2);
     const float cx = s.width * 0.5f;
     const float cy = s.height * 0.5f;
@@ -67,7 +67,7 @@ float PolygonDistance(const std::vector<Point>& poly, float x, float y) {
     return inside ? -best : best;
 }
 
-float Distance(const ShapeSpec& s, const std::vector<Point>& star, float x, float y) {
+float Distance(const ShapeStyle& s, const std::vector<Point>& star, float x, float y) {
     switch (s.kind) {
         case ShapeKind::RoundedRectangle: return RoundedBoxDistance(s, x, y);
         case ShapeKind::Circle: return EllipseDistance(s, x, y, 1.0f);
@@ -83,7 +83,7 @@ float Distance(const ShapeSpec& s, const std::vector<Point>& star, float x, floa
 
 }  // namespace
 
-std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeSpec& spec, std::string name) {
+std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& spec, std::string name) {
     auto texture = Texture::Create(std::max(spec.width, 1), std::max(spec.height, 1), std::move(name));
     const auto star = spec.kind == ShapeKind::Star ? StarOutline(spec) : std::vector<Point>{};
     const bool edged = spec.outlineWidth > 0.0f && spec.outline.a > 0.0f;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ShapeSpec.h"
+#include "ShapeStyle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace engine {
 // shape is clear.
 class ShapeRasterizer {
 public:
-    static std::shared_ptr<Texture> Render(const ShapeSpec& spec, std::string name);
+    static std::shared_ptr<Texture> Render(const ShapeStyle& spec, std::string name);
 };
 
 }  // namespace engine

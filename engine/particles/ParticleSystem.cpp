@@ -207,7 +207,7 @@ float ParticleSystem::ParticleWorldSize(int index) const {
 const SpritePtr& ParticleSystem::ParticleSprite() const {
     if (settings.sprite) return settings.sprite;
     if (!defaultSprite_) {
-        ShapeSpec circle;
+        ShapeStyle circle;
         circle.kind = ShapeKind::Circle;
         circle.width = circle.height = kDefaultSpritePixels;
         defaultSprite_ = GetWorld().Service<ArtKit>().Shape(circle, "particle");

@@ -57,7 +57,7 @@ TEST_F(ArtKitTest, SpritesAreMadeOnceAndFoundByName) {
     EXPECT_EQ(kit().Find("Apple")->Name(), "Apple");
     EXPECT_EQ(kit().Find("Pear"), nullptr);
 
-    ShapeSpec spec;
+    ShapeStyle spec;
     spec.kind = ShapeKind::Circle;
     const auto a = kit().Shape(spec, "Dot");
     EXPECT_EQ(kit().Shape(spec, "Dot"), a);
@@ -90,7 +90,7 @@ TEST_F(ArtKitTest, ShapesCoverWhereTheyShould) {
         {"star centre", ShapeKind::Star, {64, 64}, true},
     };
     for (const auto& c : cases) {
-        ShapeSpec spec;
+        ShapeStyle spec;
         spec.kind = c.kind;
         spec.fill = Color(0.2f, 0.4f, 0.9f, 1);
         const auto sprite = kit().Shape(spec);
@@ -108,7 +108,7 @@ TEST_F(ArtKitTest, ShapesCoverWhereTheyShould) {
 }
 
 TEST_F(ArtKitTest, OutlinesAndSoftEdges) {
-    ShapeSpec spec;
+    ShapeStyle spec;
     spec.kind = ShapeKind::Circle;
     spec.fill = Color::Red();
     spec.outline = Color::Black();

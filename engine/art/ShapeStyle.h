@@ -7,7 +7,7 @@ namespace engine {
 enum class ShapeKind { RoundedRectangle, Circle, Star, Ring };
 
 // A generated shape: filled with one colour, optionally edged with another. Sizes are texture pixels.
-struct ShapeSpec {
+struct ShapeStyle {
     ShapeKind kind = ShapeKind::RoundedRectangle;
     int width = 128;
     int height = 128;
@@ -18,7 +18,7 @@ struct ShapeSpec {
     int points = 5;              // star
     float innerRatio = 0.5f;     // star: inner over outer radius; ring: hole over outer radius
 
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeStyle&) const = default;
 };
 
 }  // namespace engine
