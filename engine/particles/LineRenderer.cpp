@@ -47,12 +47,7 @@ void LineRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>&
 }
 
 void LineRenderer::Draw(DrawContext& context) const {
-    LineMesh::Style style;
-    style.startWidth = startWidth;
-    style.endWidth = endWidth;
-    style.colors = colorGradient.Empty() ? ColorGradient::Between(startColor, endColor) : colorGradient;
-    style.cornerVertices = numCornerVertices;
-    style.capVertices = numCapVertices;
+    LineMesh::Style style = MeshStyle();
     style.loop = loop;
     mesh_.Build(WorldPoints(), style);
     mesh_.Draw(context);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ColorGradient.h"
+#include "LineLook.h"
 #include "LineMesh.h"
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
@@ -17,21 +18,12 @@ namespace engine {
 // A wide line through points, in world space or in its object's space, drawn in the draw order of its
 // sorting layer and order. Width and colour run from the first point to the last (a gradient, when set,
 // replaces the start and end colours). Widths are world units and do not scale with the object.
-class LineRenderer : public Component, public DrawSource, public Drawable {
+class LineRenderer : public Component, public DrawSource, public Drawable, public LineLook {
 public:
     LineRenderer() { SetReceivesFrameCalls(false); }
 
     bool useWorldSpace = true;
     bool loop = false;
-    float startWidth = 0.1f;
-    float endWidth = 0.1f;
-    Color startColor = Color::White();
-    Color endColor = Color::White();
-    ColorGradient colorGradient;
-    int numCornerVertices = 0;
-    int numCapVertices = 0;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin; fewer drops the last ones.
@@ -41,7 +33,6 @@ public:
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions);
     const std::vector<Vector3>& Positions() const { return positions_; }
-    void SetWidth(float width) { startWidth = endWidth = width; }
     void SetColor(const Color& color) { startColor = endColor = color; }
 
     // The world box of the points, widened by half the larger width; at the object without points.

@@ -36,12 +36,7 @@ void TrailRenderer::Draw(DrawContext& context) const {
     line.reserve(points_.size() + 1);
     if (emitting) line.push_back(GetTransform()->Position().XY());
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) line.push_back(it->position.XY());
-    LineMesh::Style style;
-    style.startWidth = startWidth;
-    style.endWidth = endWidth;
-    style.colors = colorGradient.Empty() ? ColorGradient::Between(startColor, endColor) : colorGradient;
-    style.cornerVertices = numCornerVertices;
-    style.capVertices = numCapVertices;
+    LineMesh::Style style = MeshStyle();
     mesh_.Build(line, style);
     mesh_.Draw(context);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ColorGradient.h"
+#include "LineLook.h"
 #include "LineMesh.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -16,23 +17,13 @@ namespace engine {
 // A line left behind a moving object: after each frame's movement it adds the object's world position
 // once it is `minVertexDistance` from the last point, and forgets points older than `time` seconds.
 // The start width and colour are at the object, the end ones at the oldest point.
-class TrailRenderer : public Component, public DrawSource, public Drawable {
+class TrailRenderer : public Component, public DrawSource, public Drawable, public LineLook {
 public:
     double time = 5.0;
     float minVertexDistance = 0.1f;
     bool emitting = true;
-    float startWidth = 0.1f;
-    float endWidth = 0.1f;
-    Color startColor = Color::White();
-    Color endColor = Color::White();
-    ColorGradient colorGradient;
-    int numCornerVertices = 0;
-    int numCapVertices = 0;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
     bool useUnscaledTime = false;
 
-    void SetWidth(float width) { startWidth = endWidth = width; }
     void Clear() { points_.clear(); }
     // Stored points, oldest first (the object's live position is drawn after them).
     int PositionCount() const { return static_cast<int>(points_.size()); }
