@@ -1,0 +1,94 @@
+#pragma once
+
+// Download cache: files named by URL fetched over the engine's HTTP client and kept under Save/<type>/,
+// handed back as JSON texts, textures, audio clips or local paths. Missing files of one request go as one
+// batch; a second request for the same URL list joins the running batch. Requests time out (connect and
+// stall) and then fail with INTERNETCONNECTION. Cache paths never leave their folder: a URL whose name
+// pieces decode to "/", "\" or ".." is Invalid. Logs carry no query texts and no identifiers.
+// Not here: size limits and eviction of the cache. Reads no switches.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "foundation/cache/EFileType.h"
+#include "foundation/cache/FMDownloadObject.h"
+#include "foundation/Utilities.h"
+#include "foundation/singletons/GenericSingleton.h"
+
+class FileManager : public GenericSingleton<FileManager> {
+public:
+    template <class T>
+    using Complete = std::function<void(const std::optional<std::vector<T>>&)>;
+    using Failure = FMDownloadObject::Failure;
+    using Progress = FMDownloadObject::Progress;
+    using Texture = std::shared_ptr<engine::Texture>;
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    static constexpr Utilities::ESaveTypes DataSaveType = Utilities::ESaveTypes::Unreadable;
+    static constexpr const char* kNoInternet = "no internet connection";
+    static constexpr const char* kCancelled = "cancelled by user";
+
+    // The completion gets no list when `needDataOnComplete` is false.
+    void GetData(Complete<std::string> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+                 bool needDataOnComplete, std::vector<std::string> urls);
+    void GetImage(Complete<Texture> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+                  bool needDataOnComplete, std::vector<std::string> urls);
+    // Plain cache paths when everything was cached, "file://" paths after a download.
+    void GetVideo(Complete<std::string> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+                  bool needDataOnComplete, std::vector<std::string> urls);
+    // Clips in the caller's order.
+    void GetAudio(Complete<Clip> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+                  bool needDataOnComplete, std::vector<std::string> urls);
+
+    bool IsDownloadInitiated(const std::vector<std::string>& urls) const;
+    bool CancelDownload(const std::vector<std::string>& urls);
+    // Releases the owner's callbacks, of one batch or (none given) of all its batches; callers that joined
+    // the same batch for other owners still hear it.
+    void RemoveReference(const engine::Object* owner, const FMDownloadObject* batch = nullptr);
+    std::size_t RunningCount() const { return currentDownloads_.size(); }
+
+    static std::string GetFileName(std::string_view url);
+    static std::string GetFileFormat(std::string_view url);
+    static EFileType GetFileType(std::string_view url);
+    // Empty for an Invalid URL.
+    static std::filesystem::path GetFilePath(std::string_view url);
+    static std::string GetLocalFileName(std::string_view urlOrPath);
+    static std::string BatchId(const std::vector<std::string>& urls);
+
+    static bool IsFileDownloaded(std::string_view url);
+    static bool IsFileDownloaded(const std::vector<std::string>& urls);
+    static void RemoveFile(std::string_view url);
+    static void RemoveSingleFile(const std::filesystem::path& file);
+    static void RemoveFolder(EFileType folderType);
+    // False when the file could not be written.
+    static bool SaveToCache(std::string_view url, const engine::HttpRequest& request);
+    static std::optional<std::string> LoadDataFromCache(std::string_view url);
+    static Texture LoadImageFromCache(std::string_view url);
+    static Clip LoadAudioFromCache(std::string_view url);
+
+protected:
+    bool IsPersistant() const override { return true; }
+    // A second manager removes itself while the first one lives; a new world gets its own.
+    void Awake() override;
+
+private:
+    using Answer = std::function<void(const std::vector<std::string>& urls, bool needData, bool downloaded)>;
+    // True when every URL is cached; otherwise it has failed or started or joined a batch.
+    bool GetFile(const engine::Object* owner, Answer answer, Failure onFail, Progress onProgress, bool needData,
+                 std::vector<std::string>& urls);
+    template <class T>
+    void Get(Complete<T> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+             bool needDataOnComplete, std::vector<std::string> urls,
+             std::function<std::optional<T>(const std::string& url, bool downloaded)> load);
+    void OnComplete(FMDownloadObject& batch);
+
+    std::map<std::string, std::shared_ptr<FMDownloadObject>> currentDownloads_;
+    std::map<std::string, std::vector<std::string>> downloadReferences_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <map>
+
+#include "foundation/catalogues/EMusicKey.h"
+#include "foundation/catalogues/EMusicScale.h"
+#include "engine/data/JsonRecord.h"
+
+namespace GameData {
+
+// One piano tune: key, scale and the tab from beat time to note.
+class PianoMusicData {
+public:
+    EMusicKey Key = EMusicKey::None;
+    EMusicScale Scale = EMusicScale::None;
+    std::map<float, std::int32_t> Tab;
+
+    void ReadJson(const engine::JsonRecord& json) {
+        json.ReadEnum("Key", Key, engine::EnumTable<EMusicKey>(kMusicKeyNames));
+        json.ReadEnum("Scale", Scale, engine::EnumTable<EMusicScale>(kMusicScaleNames));
+        const nlohmann::json* tab = json.Member("Tab");
+        if (!tab || !tab->is_object()) return;
+        for (const auto& [key, value] : tab->items()) {
+            float time = 0.0f;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), time);
+            if (error != std::errc() || end != key.data() + key.size() || !value.is_number_integer()) continue;
+            Tab[time] = value.get<std::int32_t>();
+        }
+    }
+};
+
+}  // namespace GameData
