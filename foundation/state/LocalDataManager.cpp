@@ -4,6 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/Utilities.h"
+#include "foundation/cache/FileManager.h"
+#include "foundation/catalogues/ResourcePath.h"
+
+#include <fstream>
 
 std::optional<LocalSaveData> LocalDataManager::Load() const {
     return Utilities::LoadJsonData<LocalSaveData>(kSaveDataKey, Utilities::ESaveTypes::Unreadable);
@@ -50,4 +54,51 @@ void LocalDataManager::Update() {
 
 void LocalDataManager::OnApplicationPause(bool paused) {
     if (paused) Save();
+}
+
+namespace {
+
+// The main-configuration field that holds each downloaded catalogue's URL, by the catalogue's description.
+struct ConfigField {
+    std::string_view name;
+    std::string GameData::GameConfigData::*field;
+};
+constexpr ConfigField kConfigFields[] = {
+    {"LocalizationUrl", &GameData::GameConfigData::LocalizationUrl},
+    {"VideoDataUrl", &GameData::GameConfigData::VideoDataUrl},
+    {"StoryDataurl", &GameData::GameConfigData::StoryDataurl},
+    {"PianoDataUrl", &GameData::GameConfigData::PianoDataUrl},
+    {"OtherAppUrl", &GameData::GameConfigData::OtherAppUrl},
+    {"SpeechRecognition", &GameData::GameConfigData::SpeechRecognition},
+};
+// Cached data files are named after the file name alone, so the main configuration is found by its name.
+constexpr const char* kMainConfigUrl = "https://content/MainTest.json";
+
+}  // namespace
+
+std::optional<std::string> LocalDataManager::ConfigText(EConfigFileName name) const {
+    const auto* entry = EnumEntries<EConfigFileName>::ByValue(name);
+    if (!entry) return std::nullopt;
+    std::string url;
+    if (name == EConfigFileName::MainConfig) {
+        url = kMainConfigUrl;
+    } else {
+        for (const auto& field : kConfigFields) {
+            if (field.name == entry->description) url = saveData_->MainConfigData.*(field.field);
+        }
+    }
+    if (url.empty()) return std::nullopt;
+    return FileManager::LoadDataFromCache(url);
+}
+
+std::optional<std::string> LocalDataManager::LocalConfigText(EConfigFileName name) {
+    const auto* entry = EnumEntries<EConfigFileName>::ByValue(name);
+    const auto file = entry ? ResourcePath::TextResource(entry->description) : std::nullopt;
+    std::ifstream in;
+    if (file) in.open(*file, std::ios::binary);
+    if (!in) {
+        engine::Log::Warning("Built-in catalogue missing: " + std::string(entry ? entry->name : "unknown"));
+        return std::nullopt;
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/data/JsonRecord.h"
+#include "foundation/catalogues/EConfigFileName.h"
 #include "foundation/constants/GameConstants.h"
 #include "foundation/singletons/GenericSingleton.h"
 #include "foundation/state/LocalSaveData.h"
@@ -21,6 +23,24 @@ public:
     LocalSaveData& Create();
     // False when the record could not be written; "Save Successful" is logged only on success.
     bool Save();
+
+    // A downloaded catalogue read from the download cache; nothing when it is not cached, fails its check
+    // or the main configuration names no URL for it.
+    template <class T>
+    std::optional<T> GetConfig(EConfigFileName name) const {
+        auto text = ConfigText(name);
+        if (!text) return std::nullopt;
+        return engine::JsonRecord::Load<T>(*text);
+    }
+    // A built-in catalogue read from the app's text resources; nothing (with one log line) when absent.
+    template <class T>
+    std::optional<T> GetLocalConfig(EConfigFileName name) const {
+        auto text = LocalConfigText(name);
+        if (!text) return std::nullopt;
+        return engine::JsonRecord::Load<T>(*text);
+    }
+    std::optional<std::string> ConfigText(EConfigFileName name) const;
+    static std::optional<std::string> LocalConfigText(EConfigFileName name);
 
 protected:
     bool IsPersistant() const override { return true; }

@@ -32,6 +32,24 @@ bool InSceneWithoutEngineAnalytics() {
     return false;
 }
 
+// A child's own words never leave the device: what speech practice heard when it was wrong is replaced.
+struct SpokenTextRule {
+    std::string_view eventPrefix;
+    std::string_view parameter;
+    std::string_view keptValue;
+    std::string_view replacement;
+};
+constexpr SpokenTextRule kSpokenTextRules[] = {
+    {"speech_recognition_", "failed", "not_spoken", "wrong_word"},
+};
+
+std::string WithoutSpokenText(const std::string& event, const std::string& parameter, std::string value) {
+    for (const auto& rule : kSpokenTextRules)
+        if (event.starts_with(rule.eventPrefix) && parameter == rule.parameter && value != rule.keptValue)
+            return std::string(rule.replacement);
+    return value;
+}
+
 }  // namespace
 
 std::string AnalyticsManager::EnvironmentFor(std::string_view packageName) {
@@ -73,9 +91,9 @@ std::string AnalyticsManager::GetAnalyticsNameForScenes(std::string_view name) {
 }
 
 void AnalyticsManager::LogEvent(std::string_view event, std::string_view parameter, std::string_view value) {
-    const std::string mapped = GetAnalyticsNameForScenes(value);
     const std::string e = AnalyticsText::Lower(event);
     const std::string p = AnalyticsText::Lower(parameter);
+    const std::string mapped = WithoutSpokenText(e, p, GetAnalyticsNameForScenes(value));
     const std::string v = AnalyticsText::Lower(mapped);
     if (CloudReady()) {
         auto& cloud = CurrentPlatform()->Get<platform::CloudAnalytics>();

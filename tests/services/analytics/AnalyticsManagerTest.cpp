@@ -20,10 +20,10 @@ TEST_F(AnalyticsManagerTest, SceneNamesMapInAnyLetterCaseAndOthersPassUnchanged)
         const char* expected;
     };
     constexpr Case kCases[] = {
-        {"MainMenu", "mainmenu"},          {"MAINMENU", "mainmenu"},
-        {"colorsorting", "color_sorting"}, {"BodyParts", "bodypart"},
-        {"Quiz", "speech_quiz"},           {"Some_Video Name", "Some_Video Name"},
-        {"", ""},
+        {"MainMenu", "mainmenu"},     {"MAINMENU", "mainmenu"},
+        {"colors", "color_sorting"},  {"AnimalFeed", "feed_animal"},
+        {"Quiz", "speech_quiz"},      {"Some_Video Name", "Some_Video Name"},
+        {"BodyParts", "BodyParts"},   {"", ""},
     };
     EXPECT_EQ(Manager::GetAnalyticsNameForScenes("MainMenu"), "MainMenu") << "no table before the facade starts";
     StartManager();
@@ -60,7 +60,7 @@ TEST_F(AnalyticsManagerTest, MixedCaseEventArrivesLowerCasedAtBothServicesAndThe
 
 TEST_F(AnalyticsManagerTest, ScreenViewCarriesTheMappedSceneAsCrashKeyAndTheParameterAsBreadcrumb) {
     StartManager();
-    Manager::LogEvent("screen_view", "Selected", "ColorSorting");
+    Manager::LogEvent("screen_view", "Selected", "Colors");
     bool sawKey = false, sawLine = false;
     for (const auto& record : cloud->Records()) {
         if (record["kind"] == "custom_key") {
@@ -148,6 +148,37 @@ TEST_F(AnalyticsManagerTest, TheCloudEnvironmentFollowsThePackage) {
     TheAllMotherOfInit::PackageName = "com.lunabell.pebblix";
     StartManager();
     EXPECT_EQ(cloud->Environment(), "production");
+}
+
+}  // namespace
+
+namespace {
+
+class AnalyticsSpokenTextTest : public servicestest::AnalyticsFixture {};
+
+TEST_F(AnalyticsSpokenTextTest, WhatAChildSaidWrongNeverReachesAnalytics) {
+    struct Case {
+        const char* parameter;
+        const char* value;
+        const char* sent;
+    };
+    constexpr Case kCases[] = {
+        {"failed", "my name is Mia", "wrong_word"},
+        {"Failed", "Bananas", "wrong_word"},
+        {"failed", "not_spoken", "not_spoken"},
+        {"success", "apple", "apple"},
+        {"selected", "Apple", "apple"},
+    };
+    StartManager();
+    for (const auto& c : kCases) {
+        reports.clear();
+        Manager::LogEvent("speech_recognition_Fruits", c.parameter, c.value);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].ends_with(std::string(" ") + c.sent)) << reports[0];
+        const auto events = CloudCalls("event");
+        ASSERT_FALSE(events.empty());
+        EXPECT_NE(events.back().find(std::string("\"") + c.sent + "\""), std::string::npos) << events.back();
+    }
 }
 
 }  // namespace
