@@ -13,7 +13,7 @@ int HexValue(char c) {
     return -1;
 }
 
-std::string PercentDecodeOnce(std::string_view text) {
+std::string DecodeOnce(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -55,13 +55,15 @@ bool SafePath::IsSafeName(std::string_view name) {
     const auto slashes = std::count(name.begin(), name.end(), '/');
     std::string decoded(name);
     for (int round = 0; round < 4; ++round) {
-        std::string next = PercentDecodeOnce(decoded);
+        std::string next = DecodeOnce(decoded);
         if (next == decoded) break;
         if (!PlainFormIsSafe(next) || std::count(next.begin(), next.end(), '/') != slashes) return false;
         decoded = std::move(next);
     }
-    return decoded.find('%') == std::string::npos || PercentDecodeOnce(decoded) == decoded;
+    return decoded.find('%') == std::string::npos || DecodeOnce(decoded) == decoded;
 }
+
+std::string SafePath::PercentDecode(std::string_view text) { return DecodeOnce(text); }
 
 std::optional<std::filesystem::path> SafePath::Join(const std::filesystem::path& base, std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;

@@ -15,6 +15,8 @@ public:
     // base / name, or empty when the name is refused. An empty name is the base itself.
     static std::optional<std::filesystem::path> Join(const std::filesystem::path& base, std::string_view name);
     static bool IsSafeName(std::string_view name);
+    // One pass of %XX decoding; malformed escapes stay as written.
+    static std::string PercentDecode(std::string_view text);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/SafePath.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
 #include <algorithm>
@@ -14,26 +15,6 @@
 #include "ui/DelegatesExtensions.h"
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 // The last path segment as written, or nothing when the text is no URL ("scheme://authority/path").
 std::optional<std::string_view> LastSegment(std::string_view url) {
@@ -62,7 +43,7 @@ std::optional<std::string> Piece(std::string_view url, std::size_t index) {
         ++start;
     }
     const auto end = segment->find('.', start);
-    return PercentDecode(segment->substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return engine::SafePath::PercentDecode(segment->substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 bool Escapes(std::string_view decoded) {
@@ -98,7 +79,7 @@ EFileType FileManager::GetFileType(std::string_view url) {
     const auto segment = LastSegment(url);
     if (!extension || extension->empty() || !segment) return EFileType::Invalid;
     // Decoded names that could step out of the cache folder make the URL unusable.
-    if (Escapes(PercentDecode(*segment))) return EFileType::Invalid;
+    if (Escapes(engine::SafePath::PercentDecode(*segment))) return EFileType::Invalid;
     for (const auto& entry : EnumInfo<EFileType>::kEntries) {
         if (entry.value == EFileType::Invalid) continue;
         std::string_view list = entry.description;
