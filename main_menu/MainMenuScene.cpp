@@ -1,0 +1,7 @@
+#include "main_menu/MainMenuScene.h"
+
+#include "engine/core/GameObject.h"
+
+void MainMenuScene::Build() {
+    engine::GameObject::Create("MainMenu");
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Builder of the "MainMenu" scene.
+class MainMenuScene {
+public:
+    static constexpr const char* kName = "MainMenu";
+    static void Build();
+};
