@@ -1,7 +1,84 @@
 #include "activity_framework/ActivityScene.h"
 
+#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/CommonPopupController.h"
+#include "activity_framework/GameController.h"
+#include "activity_framework/GameHUDManager.h"
+#include "activity_framework/Phase.h"
+#include "activity_framework/TutorialController.h"
+#include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UISceneLoader.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr engine::Color kBackground{0.98f, 0.86f, 0.55f, 1};
+constexpr engine::Color kTitleColour{0.25f, 0.18f, 0.45f, 1};
+constexpr int kTitlePixels = 72;
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
+constexpr const char* kConstruction = "\xF0\x9F\x9A\xA7";        // "coming soon" sign
+
+// An image of `sprite` at its own size, anchored at `anchor` of the parent with `offset`.
+engine::GameObject* Picture(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,
+                            Vector2 anchor, Vector2 offset) {
+    engine::GameObject* object = RectTransform::CreateObject(name, parent);
+    auto* rect = RectTransform::Of(object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(offset);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetNativeSize();
+    return object;
+}
+
+}  // namespace
 
 void ActivityScene::Build(const std::string& sceneName) {
-    engine::GameObject::Create(sceneName);
+    auto& art = engine::ArtKit::Current();
+    engine::GameObject* root = engine::GameObject::Create(sceneName);
+    root->SetActive(false);
+
+    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
+
+    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
+    canvasObject->AddComponent<engine::Canvas>();
+    engine::Transform* canvas = canvasObject->GetTransform();
+
+    engine::TextStyle titleStyle;
+    titleStyle.pixelSize = kTitlePixels;
+    titleStyle.bold = true;
+    titleStyle.color = kTitleColour;
+    auto* phaseObject = Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40});
+    Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(kConstruction, 128), {0.5f, 0.5f}, {0, -150});
+
+    auto* back = Picture("BackButton", canvas, art.Emoji(kBackArrow, 96), {0, 1}, {80, -80});
+    back->AddComponent<engine::Button>()->OnClick().Add([] {
+        if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(kMainMenuScene, true);
+    });
+    auto* tutorialButton = Picture("TutorialButton", canvas, art.Emoji("\xE2\x9D\x93", 96), {1, 1}, {-80, -80});
+    auto* pointer = Picture("TutorialPointer", canvas, art.Emoji("\xF0\x9F\x91\x86", 96), {0.5f, 0.3f}, {0, 0});
+    pointer->SetActive(false);
+
+    auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());
+    seams->AddComponent<ActivityTrackerManager>();
+    seams->AddComponent<CommonPopupController>();
+    auto* hud = seams->AddComponent<com::Merrowin::Core::GameHUDManager>();
+    hud->backButton = back;
+    hud->tutorialButton = tutorialButton;
+    auto* controller = seams->AddComponent<com::Merrowin::Core::GameController>();
+    controller->phases.push_back(phaseObject->AddComponent<com::Merrowin::Core::Phase>());
+    seams->AddComponent<TutorialController>()->pointer = pointer;
+
+    root->SetActive(true);
 }

@@ -20,6 +20,7 @@
 #include "foundation/constants/AppSettings.h"
 #include "platform/Platform.h"
 #include "SceneCatalog.h"
+#include "TemplateCatalog.h"
 
 namespace app {
 namespace {
@@ -78,6 +79,7 @@ int AppHost::Run() {
     if (!options_.audioCapture.empty() && !audio.StartCapture(options_.audioCapture)) return 1;
 
     SceneCatalog::RegisterAll();
+    TemplateCatalog::RegisterAll();
     auto& scenes = world.Service<engine::SceneManager>();
     if (!options_.screenshotDir.empty()) {
         scenes.SceneLoaded().Add(
@@ -87,6 +89,7 @@ int AppHost::Run() {
         engine::Log::Error(std::string("no scene named ") + kFirstScene + " is registered; nothing to run yet");
         return options_.untilScene.empty() ? 0 : engine::RunLoop::kMissedScene;
     }
+    if (observer_) world.AddPhaseHook(engine::FramePhase::Input, [this, &world] { observer_(world); });
     scenes.LoadScene(kFirstScene);
     return engine::RunLoop({options_.seconds, options_.frames, options_.untilScene}).Run(world);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "RunOptions.h"
+
+namespace engine {
+class World;
+}
 
 namespace app {
 
@@ -17,8 +23,13 @@ public:
     // The process's exit code.
     int Run();
 
+    // Called at the start of every frame with the run's world; for tests that act on a run from outside
+    // (a server going down, a button pressed).
+    void OnEachFrame(std::function<void(engine::World&)> observer) { observer_ = std::move(observer); }
+
 private:
     RunOptions options_;
+    std::function<void(engine::World&)> observer_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ public:
 
     // Set in the scene.
     std::vector<AudioClipRecord> AudioClips;
+
+    // The current language's voice-overs by tag, filled by the configuration's voice-over fetch; an
+    // entry is empty when its clip did not arrive. (The scene's own clip list above holds the name
+    // AudioClips, so this app-wide table takes another.)
+    static inline std::map<std::string, std::shared_ptr<const engine::AudioClip>> LocalizedAudioClips;
+    // True once that fetch has run.
+    static inline bool LocalizedAudioCached = false;
 
     // Seconds of the clip with that tag; 0 when there is none.
     double GetAudioLength(const std::string& audioName) const;

@@ -54,10 +54,10 @@ std::shared_ptr<FMDownloadObject> FMDownloadObject::CreateRequest(std::vector<st
 }
 
 void FMDownloadObject::StartDownload(const std::shared_ptr<FMDownloadObject>& self, engine::Component& host,
-                                     engine::HttpClient& http) {
+                                     engine::HttpClient& http, const engine::HttpOptions& options) {
     if (started_) return;
     started_ = true;
-    for (const auto& url : downloadUrls_) requests_.push_back(http.Get(url));
+    for (const auto& url : downloadUrls_) requests_.push_back(http.Get(url, options));
     handled_.assign(requests_.size(), false);
     ReportProgress(0.0f);
     host.StartCoroutine(Run(self));

@@ -1,15 +1,21 @@
 #include "foundation/cache/FileManager.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
 #include <fstream>
 #include <system_error>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/SafePath.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
-#include <algorithm>
-#include <cctype>
+#include "foundation/resources/ResourceSprites.h"
+#include "platform/Gallery.h"
 #include "platform/Platform.h"
 #include "platform/Reachability.h"
 #include "ui/DelegatesExtensions.h"
@@ -55,6 +61,54 @@ std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0
 
 std::string_view TypeFolder(EFileType type) { return EnumEntries<EFileType>::ByValue(type)->name; }
 
+// How far each type's cache folder may grow, in MiB.
+struct CacheLimit {
+    EFileType type;
+    double mebibytes;
+};
+constexpr CacheLimit kCacheLimits[] = {
+    {EFileType::Video, 1048576.0}, {EFileType::Audio, 1048576.0}, {EFileType::Image, 1048576.0},
+    {EFileType::Data, 262144.0},   {EFileType::Invalid, 0.0},
+};
+
+constexpr double kBytesPerMebibyte = 1048576.0;
+
+double LimitOf(EFileType type) {
+    for (const auto& limit : kCacheLimits) {
+        if (limit.type == type) return limit.mebibytes;
+    }
+    return 0.0;
+}
+
+std::filesystem::path TypeFolderPath(EFileType type) { return Utilities::SavePath() / std::string(TypeFolder(type)); }
+
+// A plain file that is ours to count or delete: links are neither followed nor removed.
+bool IsPlainFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.symlink_status(error).type() == std::filesystem::file_type::regular;
+}
+
+struct AccessedFile {
+    std::tuple<long long, long long> lastAccess;  // UTC seconds and nanoseconds
+    std::filesystem::path path;
+};
+
+std::vector<AccessedFile> FilesByLastAccess(const std::filesystem::path& folder) {
+    std::vector<AccessedFile> files;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
+         it.increment(error)) {
+        struct stat info {};
+        if (!IsPlainFile(*it) || ::lstat(it->path().c_str(), &info) != 0) continue;
+        files.push_back({{info.st_atim.tv_sec, info.st_atim.tv_nsec}, it->path()});
+    }
+    // Equal times fall back to the path, so the order never depends on the folder listing.
+    std::sort(files.begin(), files.end(), [](const AccessedFile& a, const AccessedFile& b) {
+        return std::tie(a.lastAccess, a.path) < std::tie(b.lastAccess, b.path);
+    });
+    return files;
+}
+
 bool NetworkReachable() {
     auto* world = engine::World::Current();
     return world && world->Service<platform::Platform>().Get<platform::Reachability>().PlatformReachable();
@@ -68,6 +122,11 @@ void FileManager::Awake() {
         return;
     }
     if (auto* container = SingletonContainers::Persistant()) GetTransform()->SetParent(container->GetTransform());
+}
+
+void FileManager::SetRequestOptions(engine::HttpOptions options) {
+    options.saveTo.clear();  // SaveToCache writes the files
+    requestOptions_ = std::move(options);
 }
 
 std::string FileManager::GetFileName(std::string_view url) { return Piece(url, 0).value_or(""); }
@@ -147,6 +206,49 @@ void FileManager::RemoveFolder(EFileType folderType) {
     std::filesystem::remove_all(Utilities::SavePath() / std::string(TypeFolder(folderType)), error);
 }
 
+double FileManager::GetDirectorySizeInMb(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(Utilities::SavePath(), error)) return 0.0;
+    std::uintmax_t total = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!IsPlainFile(*it)) continue;
+        std::error_code sizeError;
+        const auto size = it->file_size(sizeError);
+        if (!sizeError) total += size;
+    }
+    return static_cast<double>(total) / kBytesPerMebibyte;
+}
+
+bool FileManager::IsCacheFull(EFileType type, std::uintmax_t incomingBytes) {
+    const double used = GetDirectorySizeInMb(TypeFolderPath(type));
+    return used + static_cast<double>(incomingBytes) / kBytesPerMebibyte >= LimitOf(type);
+}
+
+void FileManager::MakeSpaceForFile(EFileType type, std::uintmax_t incomingBytes) {
+    // No cache folder is Invalid's; with its limit of 0 it would empty whatever folder had that name.
+    if (type == EFileType::Invalid) return;
+    const auto folder = TypeFolderPath(type);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) || !IsCacheFull(type, incomingBytes)) return;
+    for (const auto& file : FilesByLastAccess(folder)) {
+        if (!IsCacheFull(type, incomingBytes)) break;
+        RemoveSingleFile(file.path);
+    }
+}
+
+void FileManager::SaveImageToGallery(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    auto* world = engine::World::Current();
+    if (!world) {
+        engine::Log::Warning("Download cache: no world, so no gallery to save a picture in");
+        return;
+    }
+    // The gallery refuses a name that is not one plain name, so nothing lands outside the album; it also
+    // writes the one log line of a failed save.
+    world->Service<platform::Platform>().Get<platform::Gallery>().SavePicture(bytes, kGalleryAlbum,
+                                                                             fileName + ".jpg", nullptr);
+}
+
 bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& request) {
     const auto path = GetFilePath(url);
     if (path.empty()) return false;
@@ -186,7 +288,10 @@ FileManager::Texture FileManager::LoadImageFromCache(std::string_view url) {
 FileManager::Clip FileManager::LoadAudioFromCache(std::string_view url) {
     const auto path = GetFilePath(url);
     if (path.empty()) return nullptr;
-    return engine::AudioClip::Load(path);
+    auto clip = engine::AudioClip::Load(path);
+    // The engine hands back an empty clip for a file it cannot decode; for the cache that is a failed load.
+    if (!clip || clip->IsEmpty()) return nullptr;
+    return clip;
 }
 
 bool FileManager::GetFile(const engine::Object* owner, Answer answer, Failure onFail, Progress onProgress,
@@ -220,7 +325,7 @@ bool FileManager::GetFile(const engine::Object* owner, Answer answer, Failure on
                                                  std::move(onFail), needData);
     batch->OnDownloadComplete = [this](FMDownloadObject& ended) { OnComplete(ended); };
     currentDownloads_[id] = batch;
-    batch->StartDownload(batch, *this, GetWorld().Service<engine::HttpClient>());
+    batch->StartDownload(batch, *this, GetWorld().Service<engine::HttpClient>(), requestOptions_);
     return false;
 }
 
@@ -285,6 +390,29 @@ void FileManager::GetAudio(Complete<Clip> onComplete, const engine::Object* owne
               });
 }
 
+void FileManager::GetAvailableImage(Complete<Texture> onComplete, const engine::Object* owner, Failure onFail,
+                                    Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls) {
+    std::erase_if(urls, [](const std::string& url) { return !IsFileDownloaded(url); });
+    GetImage(std::move(onComplete), owner, std::move(onFail), std::move(onProgress), needDataOnComplete,
+             std::move(urls));
+}
+
+void FileManager::GetLocalImage(Complete<Texture> onComplete, LocalFailure onFail,
+                                const std::vector<std::string>& urls) {
+    std::vector<Texture> textures;
+    try {
+        for (const auto& path : urls) {
+            const auto sprite = ResourceSprites::Load(path);
+            textures.push_back(sprite ? sprite->GetTexture() : nullptr);
+        }
+    } catch (const std::exception& exception) {
+        engine::Log::Error(std::string("Download cache: a built-in image could not be loaded: ") + exception.what());
+        DelegatesExtensions::SafeInvoke(onFail, EFailureReason::TECHNICAL);
+        return;
+    }
+    DelegatesExtensions::SafeInvoke(onComplete, std::optional(std::move(textures)));
+}
+
 bool FileManager::IsDownloadInitiated(const std::vector<std::string>& urls) const {
     if (urls.empty()) return false;
     return currentDownloads_.contains(BatchId(urls));
@@ -333,4 +461,110 @@ void FileManager::OnComplete(FMDownloadObject& batch) {
         if (entry->second.empty()) downloadReferences_.erase(entry);
     }
     currentDownloads_.erase(id);
+}
+
+// Fresh downloads hold every answer in memory and write nothing until the whole list is in, so a failed
+// or damaged download leaves the cached copies as they were.
+#include "engine/data/JsonText.h"
+
+namespace {
+
+struct FreshCallbacks {
+    FileManager::Complete<std::string> onComplete;
+    FileManager::Failure onFail;
+    FileManager::Progress onProgress;
+    engine::ObjectRegistry::Key owner;
+    bool hasOwner = false;
+
+    bool Heard() const { return !hasOwner || engine::ObjectRegistry::Resolve(owner); }
+    void Fail(EFailureReason reason, const std::string& text) const {
+        if (Heard()) DelegatesExtensions::SafeInvoke(onFail, reason, text);
+    }
+    void Progress(float percent) const {
+        if (Heard()) DelegatesExtensions::SafeInvoke(onProgress, percent);
+    }
+};
+
+// The failure a finished request stands for, as a batch reports it.
+void FailFreshRequest(const FreshCallbacks& calls, const engine::HttpRequest& request) {
+    const std::string& error = request.ErrorText();
+    engine::Log::Warning("Download Failed for Url ->  " + WithoutQuery(request.Url()) + "  , Error  -> " + error);
+    std::string lower = error;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("disk full") != std::string::npos) calls.Fail(EFailureReason::STORAGEFULL, "Disk full");
+    else if (request.IsNetworkError()) calls.Fail(EFailureReason::INTERNETCONNECTION, error);
+    else calls.Fail(EFailureReason::TECHNICAL, "");
+}
+
+engine::Routine RunFreshDownload(std::vector<std::string> urls, std::vector<std::shared_ptr<engine::HttpRequest>> requests,
+                                 FreshCallbacks calls, bool needData) {
+    calls.Progress(0.0f);
+    for (;;) {
+        co_await engine::Wait::NextFrame();
+        double received = 0.0;
+        const engine::HttpRequest* failed = nullptr;
+        bool allDone = true;
+        for (const auto& request : requests) {
+            if (request->IsDone() && !request->Succeeded()) failed = request.get();
+            allDone = allDone && request->IsDone();
+            received += request->IsDone() ? 1.0 : std::clamp(request->DownloadProgress(), 0.0, 1.0);
+        }
+        if (failed) {
+            for (const auto& request : requests) request->Abort();
+            FailFreshRequest(calls, *failed);
+            co_return;
+        }
+        if (allDone) break;
+        calls.Progress(static_cast<float>(static_cast<int>(received / static_cast<double>(requests.size()) * 100.0)));
+    }
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        if (FileManager::GetFileType(urls[i]) == EFileType::Data && !engine::JsonText::Parse(requests[i]->Text())) {
+            engine::Log::Warning("Download cache: a downloaded data file is not JSON; the cached copy stays");
+            calls.Fail(EFailureReason::TECHNICAL, "");
+            co_return;
+        }
+    }
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        if (!FileManager::SaveToCache(urls[i], *requests[i])) {
+            calls.Fail(EFailureReason::STORAGEFULL, "Disk full");
+            co_return;
+        }
+    }
+    calls.Progress(100.0f);
+    if (!calls.Heard()) co_return;
+    if (!needData) {
+        DelegatesExtensions::SafeInvoke(calls.onComplete, std::optional(std::vector<std::string>()));
+        co_return;
+    }
+    std::vector<std::string> texts;
+    for (const auto& url : urls) {
+        auto text = FileManager::LoadDataFromCache(url);
+        if (!text) {
+            engine::Log::Warning("Download cache: a cached file could not be read");
+            calls.Fail(EFailureReason::TECHNICAL, "");
+            co_return;
+        }
+        texts.push_back(std::move(*text));
+    }
+    DelegatesExtensions::SafeInvoke(calls.onComplete, std::optional(std::move(texts)));
+}
+
+}  // namespace
+
+void FileManager::GetFreshData(Complete<std::string> onComplete, const engine::Object* owner, Failure onFail,
+                               Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls) {
+    std::erase(urls, std::string());
+    const bool known = std::all_of(urls.begin(), urls.end(),
+                                   [](const std::string& url) { return GetFileType(url) != EFileType::Invalid; });
+    if (!known) engine::Log::Warning("Download cache: a URL names no known file type");
+    if (urls.empty() || !known || !NetworkReachable()) {
+        DelegatesExtensions::SafeInvoke(onFail, EFailureReason::INTERNETCONNECTION, std::string(kNoInternet));
+        return;
+    }
+    FreshCallbacks calls{std::move(onComplete), std::move(onFail), std::move(onProgress),
+                         owner ? owner->RegistryKey() : engine::ObjectRegistry::Key{}, owner != nullptr};
+    std::vector<std::shared_ptr<engine::HttpRequest>> requests;
+    auto& http = GetWorld().Service<engine::HttpClient>();
+    for (const auto& url : urls) requests.push_back(http.Get(url, requestOptions_));
+    StartCoroutine(RunFreshDownload(std::move(urls), std::move(requests), std::move(calls), needDataOnComplete));
 }

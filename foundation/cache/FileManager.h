@@ -3,19 +3,23 @@
 // Download cache: files named by URL fetched over the engine's HTTP client and kept under Save/<type>/,
 // handed back as JSON texts, textures, audio clips or local paths. Missing files of one request go as one
 // batch; a second request for the same URL list joins the running batch. Requests time out (connect and
-// stall) and then fail with INTERNETCONNECTION. Cache paths never leave their folder: a URL whose name
-// pieces decode to "/", "\" or ".." is Invalid. Logs carry no query texts and no identifiers.
-// Not here: size limits and eviction of the cache. Reads no switches.
+// stall; the engine's defaults unless SetRequestOptions says otherwise) and then fail with
+// INTERNETCONNECTION. Cache paths never leave their folder: a URL whose name pieces decode to "/", "\" or
+// ".." is Invalid. Logs carry no query texts and no identifiers.
+// Size limits and eviction (IsCacheFull, MakeSpaceForFile) are there for callers that want them; nothing
+// enforces them on its own. Reads no switches.
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/net/HttpOptions.h"
 #include "engine/render/Texture.h"
 #include "foundation/cache/EFileType.h"
 #include "foundation/cache/FMDownloadObject.h"
@@ -30,10 +34,13 @@ public:
     using Progress = FMDownloadObject::Progress;
     using Texture = std::shared_ptr<engine::Texture>;
     using Clip = std::shared_ptr<const engine::AudioClip>;
+    using LocalFailure = std::function<void(EFailureReason)>;
 
     static constexpr Utilities::ESaveTypes DataSaveType = Utilities::ESaveTypes::Unreadable;
     static constexpr const char* kNoInternet = "no internet connection";
     static constexpr const char* kCancelled = "cancelled by user";
+    // The album that stands in for the device folder DCIM/LunaBell.
+    static constexpr const char* kGalleryAlbum = "LunaBell";
 
     // The completion gets no list when `needDataOnComplete` is false.
     void GetData(Complete<std::string> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
@@ -46,6 +53,19 @@ public:
     // Clips in the caller's order.
     void GetAudio(Complete<Clip> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
                   bool needDataOnComplete, std::vector<std::string> urls);
+    // GetData that downloads every URL, cached or not. The cache keeps its copies until the whole list has
+    // arrived and every data file parses as JSON; only then is each file (and its integrity entry)
+    // replaced. The callbacks are dropped once the owner is destroyed.
+    void GetFreshData(Complete<std::string> onComplete, const engine::Object* owner, Failure onFail,
+                      Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls);
+
+    // GetImage for only those URLs of the list that are cached, in order.
+    void GetAvailableImage(Complete<Texture> onComplete, const engine::Object* owner, Failure onFail,
+                           Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls);
+    // Built-in textures by resource path ("Popups/Star", no extension), in order, within the call; an
+    // absent resource is an empty entry.
+    static void GetLocalImage(Complete<Texture> onComplete, LocalFailure onFail,
+                              const std::vector<std::string>& urls);
 
     bool IsDownloadInitiated(const std::vector<std::string>& urls) const;
     bool CancelDownload(const std::vector<std::string>& urls);
@@ -53,6 +73,9 @@ public:
     // the same batch for other owners still hear it.
     void RemoveReference(const engine::Object* owner, const FMDownloadObject* batch = nullptr);
     std::size_t RunningCount() const { return currentDownloads_.size(); }
+    // Time-outs of the batches started from now on; bodies always go to memory.
+    const engine::HttpOptions& RequestOptions() const { return requestOptions_; }
+    void SetRequestOptions(engine::HttpOptions options);
 
     static std::string GetFileName(std::string_view url);
     static std::string GetFileFormat(std::string_view url);
@@ -67,6 +90,14 @@ public:
     static void RemoveFile(std::string_view url);
     static void RemoveSingleFile(const std::filesystem::path& file);
     static void RemoveFolder(EFileType folderType);
+    // Regular files of the folder and its subfolders, in MiB; 0 when the cache root does not exist.
+    static double GetDirectorySizeInMb(const std::filesystem::path& folder);
+    // True when the type's cache folder and the incoming file together reach the type's limit.
+    static bool IsCacheFull(EFileType type, std::uintmax_t incomingBytes);
+    // Deletes the least recently read files of the type's folder until the incoming file fits.
+    static void MakeSpaceForFile(EFileType type, std::uintmax_t incomingBytes);
+    // Writes <fileName>.jpg into the gallery's LunaBell album; a name that is not one plain name is refused.
+    static void SaveImageToGallery(const std::string& fileName, std::span<const std::uint8_t> bytes);
     // False when the file could not be written.
     static bool SaveToCache(std::string_view url, const engine::HttpRequest& request);
     static std::optional<std::string> LoadDataFromCache(std::string_view url);
@@ -91,4 +122,5 @@ private:
 
     std::map<std::string, std::shared_ptr<FMDownloadObject>> currentDownloads_;
     std::map<std::string, std::vector<std::string>> downloadReferences_;
+    engine::HttpOptions requestOptions_;
 };

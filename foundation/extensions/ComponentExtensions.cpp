@@ -17,6 +17,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/Utilities.h"
+#include "foundation/constants/GameSettings.h"
+#include "foundation/resources/ResourceSprites.h"
 
 namespace {
 
@@ -346,6 +348,16 @@ void ComponentExtensions::SetImage(GameObject* object, engine::SpritePtr sprite)
     if (object) SetImage(object->GetComponent<engine::Image>(), std::move(sprite));
 }
 
+void ComponentExtensions::SetImage(engine::Image* image, std::string_view resourcePath) {
+    if (!image) return;
+    // A missing or damaged file keeps the current sprite rather than blanking the image.
+    if (auto sprite = ResourceSprites::Load(resourcePath)) {
+        image->SetSprite(std::move(sprite));
+        return;
+    }
+    engine::Log::Error("Image Not Found at " + std::string(resourcePath));
+}
+
 void ComponentExtensions::SetAnchor(engine::RectTransform* rect, AnchorPresets preset, int offsetX, int offsetY) {
     if (!rect) return;
     rect->SetAnchoredPosition({static_cast<float>(offsetX), static_cast<float>(offsetY)});
@@ -411,4 +423,10 @@ std::string ComponentExtensions::RemoveSpaceAndSymbol(std::string_view text) {
         if (byte >= 0x80 || std::isalnum(byte) || c == '_') kept.push_back(c);
     }
     return kept;
+}
+
+// ---- Logging ----
+
+void ComponentExtensions::CustomLog(std::string_view message) {
+    if (GameSettings::GetInstance().debugMode) engine::Log::Info(message);
 }

@@ -4,13 +4,13 @@
 // adding and destroying children, coordinates, bounds, reflections, anchors and pivots, sprites from
 // textures, text clean-up, and the non-default fields of a record (through its FieldTable).
 //
-// The collider edges read the object's 2D collider (the engine has no 3D ones). Not here: layer lookup by
-// name (the engine's layers are numbers) and setting an image from a resource path (the engine loads no
-// sprites by resource path).
+// The collider edges read the object's 2D collider (the engine has no 3D ones). Sprites by resource path
+// come from ResourceSprites.
 // Absent targets give an empty result or do nothing; misuse (Activate of no object, too few children)
-// logs one line. Reads no switches.
+// logs one line. CustomLog reads the debug switch of GameSettings.
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -151,8 +151,12 @@ public:
     }
     static void SetText(engine::Text* text, std::nullptr_t) { AssignText(text, std::string()); }
     static void SetImage(engine::Image* image, engine::SpritePtr sprite);
+    static void SetImage(engine::Image* image, std::nullptr_t) { SetImage(image, engine::SpritePtr()); }
     // The object's UI image, when it has one.
     static void SetImage(engine::GameObject* object, engine::SpritePtr sprite);
+    static void SetImage(engine::GameObject* object, std::nullptr_t) { SetImage(object, engine::SpritePtr()); }
+    // The sprite at that resource path; when none loads, one log line and the image keeps its sprite.
+    static void SetImage(engine::Image* image, std::string_view resourcePath);
 
     // Sets the anchored position to the offsets, then the preset's anchors (BottomStretch: none).
     static void SetAnchor(engine::RectTransform* rect, AnchorPresets preset, int offsetX = 0, int offsetY = 0);
@@ -168,6 +172,11 @@ public:
     static std::string SpacesFromCamel(std::string_view text);
     // Only letters, digits and "_" stay (bytes of non-ASCII characters count as letters).
     static std::string RemoveSpaceAndSymbol(std::string_view text);
+
+    // ---- Logging ----
+
+    // Logs at information level only while GameSettings' debug mode is on.
+    static void CustomLog(std::string_view message);
 
     // ---- Field values ----
 

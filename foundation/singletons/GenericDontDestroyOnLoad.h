@@ -56,7 +56,11 @@ protected:
     void OnDestroy() override {
         if (auto* scenes = engine::SceneManager::Current()) scenes->SceneLoaded().Remove(subscription_);
     }
-    void OnApplicationQuit() override { instance_ = nullptr; }
+    // The run is over: a later run in the same process starts without an instance.
+    void OnApplicationQuit() override {
+        instance_ = nullptr;
+        isSpawnedAlready_ = false;
+    }
 
 private:
     static inline engine::Ref<T> instance_;

@@ -50,7 +50,11 @@ protected:
         isSpawnedAlready_ = true;
     }
 
-    void OnApplicationQuit() override { instance_ = nullptr; }
+    // The run is over: a later run in the same process starts without an instance.
+    void OnApplicationQuit() override {
+        instance_ = nullptr;
+        isSpawnedAlready_ = false;
+    }
 
 private:
     static inline engine::Ref<T> instance_;

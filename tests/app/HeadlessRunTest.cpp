@@ -52,7 +52,7 @@ TEST(HeadlessRunTest, AnUntilSceneBoundEndsTheRunAsSoonAsTheSceneLoads) {
     options.frames = 600;
     options.untilScene = "Splash";
     EXPECT_EQ(app::AppHost(options).Run(), 0);
-    options.untilScene = "MainMenu";  // the posters do not exist yet, so it is never reached
+    options.untilScene = "MainMenu";  // one second is too short for the posters, so it is missed
     options.frames = 60;
     EXPECT_NE(app::AppHost(options).Run(), 0);
 }

@@ -18,8 +18,14 @@ public:
         Step();
     }
     ~HardwareInputManagerTest() override {
+        // The lists are static; handlers left on them would outlive this fixture's members.
         HardwareInputManager::OnBack.Clear();
         HardwareInputManager::OnCancel.Clear();
+        HardwareInputManager::OnClick.Clear();
+        HardwareInputManager::OnDoubleClick.Clear();
+        HardwareInputManager::OnDown.Clear();
+        HardwareInputManager::OnUp.Clear();
+        HardwareInputManager::OnSwipe.Clear();
     }
     void Tap(Vector2 at) {
         input.InjectMouseDown(at);
@@ -111,6 +117,23 @@ TEST_F(HardwareInputManagerTest, BackActionsRunOldestFirst) {
     HardwareInputManager::OnBack.Invoke();
     EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
     EXPECT_EQ(actions->Count(), 1u);
+}
+
+TEST_F(HardwareInputManagerTest, AHandlerRemovedDuringABackPressStillHearsThatPressButNotTheNext) {
+    const auto second = engine::HandlerKey::NewToken();
+    HardwareInputManager::OnBack.Add(engine::HandlerKey::NewToken(), [&] {
+        calls.push_back("first");
+        HardwareInputManager::OnBack.Remove(second);
+    });
+    HardwareInputManager::OnBack.Add(second, [&] { calls.push_back("second"); });
+    for (int press = 0; press < 2; ++press) {
+        input.InjectKeyDown("escape");
+        Step();
+        input.InjectKeyUp("escape");
+        Step();
+    }
+    // Each press runs the list as it stood when the key went down.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "first"}));
 }
 
 }  // namespace

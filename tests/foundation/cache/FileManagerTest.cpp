@@ -1,15 +1,73 @@
 #include "foundation/cache/FileManager.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "ContentServerTest.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
+#include "platform/Gallery.h"
 #include "platform/LocalReachability.h"
 #include "platform/Platform.h"
 
 namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& path, std::size_t bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+}
+
+// A small real PNG: 3 by 2 pixels, red but for a blue bottom-left corner.
+std::string SmallPng() {
+    auto texture = engine::Texture::Create(3, 2);
+    texture->Fill({255, 0, 0, 255});
+    texture->SetPixel32(0, 0, {0, 0, 255, 255});
+    const auto bytes = engine::ImageCodec::EncodePng(*texture);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A loopback port whose connections wait in the backlog: connected, the request sent, never an answer.
+class SilentListener {
+public:
+    SilentListener() {
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
+};
 
 struct Outcome {
     std::optional<std::vector<std::string>> list;
@@ -41,6 +99,21 @@ protected:
         files->GetData([&outcome](const auto& list) { outcome.list = list, outcome.completed = true; }, owner,
                        [&outcome](EFailureReason r, const std::string& text) { outcome.reason = r, outcome.failure = text; },
                        [&outcome](float p) { outcome.progress.push_back(p); }, needData, std::move(urls));
+    }
+
+    // A completion that keeps the list's items and notes that it came.
+    template <class T>
+    FileManager::Complete<T> Into(Outcome& outcome, std::vector<T>& items) {
+        return [&outcome, &items](const std::optional<std::vector<T>>& list) {
+            outcome.completed = true;
+            if (list) items = *list;
+        };
+    }
+    FileManager::Failure FailureInto(Outcome& outcome) {
+        return [&outcome](EFailureReason r, const std::string& text) { outcome.reason = r, outcome.failure = text; };
+    }
+    static std::filesystem::path AudioFile(const char* name) {
+        return std::filesystem::path(MERROWIN_AUDIO_TEST_DATA) / name;
     }
 
     FileManager* files = nullptr;
@@ -258,6 +331,228 @@ TEST_F(FileManagerTest, VideosAnswerPathsAndFileUrls) {
     EXPECT_EQ(downloaded, std::vector<std::string>{"file://" + path});
     files->GetVideo([&](const auto& list) { cached = list; }, nullptr, nullptr, nullptr, true, urls);
     EXPECT_EQ(cached, std::vector<std::string>{path});
+}
+
+TEST_F(FileManagerTest, ImagesAndClipsCompleteFromRealFilesDownloadedOrCached) {
+    Serve("img/pic.png", SmallPng());
+    Serve("audio/tone.mp3", ReadFile(AudioFile("tone440_half_second.mp3")));
+    const std::vector<std::string> images = {Url("img/pic.png")};
+    const std::vector<std::string> clips = {Url("audio/tone.mp3")};
+
+    for (const bool cached : {false, true}) {
+        Outcome imageOutcome;
+        std::vector<FileManager::Texture> textures;
+        files->GetImage(Into(imageOutcome, textures), nullptr, FailureInto(imageOutcome), nullptr, true, images);
+        EXPECT_EQ(imageOutcome.completed, cached) << "a cached image answers within the call";
+        ASSERT_TRUE(StepUntil([&] { return imageOutcome.Done(); }));
+        ASSERT_TRUE(imageOutcome.completed) << imageOutcome.failure;
+        ASSERT_EQ(textures.size(), 1u);
+        ASSERT_TRUE(textures[0]);
+        EXPECT_EQ(textures[0]->Name(), "pic");
+        EXPECT_EQ(textures[0]->Width(), 3);
+        EXPECT_EQ(textures[0]->Height(), 2);
+        EXPECT_EQ(textures[0]->GetPixel32(0, 0).b, 255) << "rows count from the bottom";
+        EXPECT_EQ(textures[0]->GetPixel32(2, 1).r, 255);
+
+        Outcome clipOutcome;
+        std::vector<FileManager::Clip> loaded;
+        files->GetAudio(Into(clipOutcome, loaded), nullptr, FailureInto(clipOutcome), nullptr, true, clips);
+        ASSERT_TRUE(StepUntil([&] { return clipOutcome.Done(); }));
+        ASSERT_TRUE(clipOutcome.completed) << clipOutcome.failure;
+        ASSERT_EQ(loaded.size(), 1u);
+        ASSERT_TRUE(loaded[0]);
+        EXPECT_FALSE(loaded[0]->IsEmpty());
+        EXPECT_EQ(loaded[0]->Name(), FileManager::GetFilePath(clips[0]).stem().string()) << "named by its cache id";
+    }
+    EXPECT_EQ(server.RequestLog().size(), 2u) << "the second round came from the cache";
+}
+
+TEST_F(FileManagerTest, DamagedMediaFailsAsATechnicalFault) {
+    Serve("broken.png", "not a picture");
+    // Longer than 12 bytes: SDL_mixer leaks its reader on shorter input, which is the engine's to handle.
+    Serve("broken.mp3", "this is not a sound file, only some words");
+    Outcome image, clip;
+    std::vector<FileManager::Texture> textures;
+    std::vector<FileManager::Clip> clips;
+    files->GetImage(Into(image, textures), nullptr, FailureInto(image), nullptr, true, {Url("broken.png")});
+    files->GetAudio(Into(clip, clips), nullptr, FailureInto(clip), nullptr, true, {Url("broken.mp3")});
+    ASSERT_TRUE(StepUntil([&] { return image.Done() && clip.Done(); }));
+    for (const Outcome* outcome : {&image, &clip}) {
+        EXPECT_FALSE(outcome->completed);
+        EXPECT_EQ(outcome->reason, EFailureReason::TECHNICAL);
+        EXPECT_EQ(outcome->failure, "");
+    }
+}
+
+TEST_F(FileManagerTest, AServerThatStopsAnsweringEndsAsNoConnection) {
+    EXPECT_DOUBLE_EQ(files->RequestOptions().connectTimeout, engine::HttpOptions::kDefaultConnectTimeout);
+    EXPECT_DOUBLE_EQ(files->RequestOptions().stallTimeout, engine::HttpOptions::kDefaultStallTimeout);
+    engine::HttpOptions quick;
+    quick.connectTimeout = 0.3;
+    quick.stallTimeout = 0.3;
+    files->SetRequestOptions(quick);
+
+    Serve("slow.json", std::string(4000, ' '));
+    server.SetFault("/slow.json", contentserver::ContentServer::Fault::Stall);
+    SilentListener silent;
+    ASSERT_NE(silent.Port(), 0);
+    contentserver::ContentServer hanging{served.Path()};
+    ASSERT_TRUE(hanging.Start(0, contentserver::ContentServer::Connect::Hang));
+    struct Case {
+        const char* name;
+        std::string url;
+    };
+    const Case kCases[] = {
+        {"accepts and never answers", "http://127.0.0.1:" + std::to_string(silent.Port()) + "/Version.json"},
+        {"answer stops half-way", Url("slow.json")},
+        {"connection never completes", hanging.Url("Version.json")},
+    };
+    for (const auto& c : kCases) {
+        Outcome outcome;
+        GetData(outcome, nullptr, {c.url});
+        ASSERT_TRUE(StepUntil([&] { return outcome.Done(); })) << c.name << ": the download hangs";
+        EXPECT_FALSE(outcome.completed) << c.name;
+        EXPECT_EQ(outcome.reason, EFailureReason::INTERNETCONNECTION) << c.name;
+        EXPECT_NE(outcome.failure.find("Timed out"), std::string::npos) << c.name << ": " << outcome.failure;
+        EXPECT_FALSE(FileManager::IsFileDownloaded(c.url)) << c.name;
+        EXPECT_EQ(files->RunningCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(FileManagerTest, AvailableImagesAreOnlyTheCachedOnes) {
+    Serve("a.png", SmallPng());
+    const std::string cachedUrl = Url("a.png");
+    const std::string missingUrl = Url("never.png");
+    Outcome first;
+    std::vector<FileManager::Texture> ignored;
+    files->GetImage(Into(first, ignored), nullptr, FailureInto(first), nullptr, true, {cachedUrl});
+    ASSERT_TRUE(StepUntil([&] { return first.Done(); }));
+    server.ClearRequestLog();
+
+    Outcome available;
+    std::vector<FileManager::Texture> textures;
+    files->GetAvailableImage(Into(available, textures), nullptr, FailureInto(available), nullptr, true,
+                             {missingUrl, cachedUrl, missingUrl});
+    EXPECT_TRUE(available.completed) << "answered within the call";
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0]->Name(), "a");
+    EXPECT_TRUE(server.RequestLog().empty());
+
+    // Nothing cached leaves an empty list, which GetImage refuses as it refuses any empty request.
+    Outcome none;
+    files->GetAvailableImage(Into(none, textures), nullptr, FailureInto(none), nullptr, true, {missingUrl});
+    EXPECT_EQ(none.reason, EFailureReason::INTERNETCONNECTION);
+    EXPECT_EQ(files->RunningCount(), 0u);
+}
+
+TEST_F(FileManagerTest, LocalImagesComeFromTheBuiltInResourcesInOrder) {
+    testsupport::TempDir resources;
+    setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1);
+    std::filesystem::create_directories(resources.Path() / "Popups");
+    std::ofstream(resources.Path() / "Popups" / "Star.png", std::ios::binary) << SmallPng();
+    std::ofstream(data.Path() / "Outside.png", std::ios::binary) << SmallPng();
+
+    std::optional<std::vector<FileManager::Texture>> list;
+    bool failed = false;
+    FileManager::GetLocalImage([&](const auto& l) { list = l; }, [&](EFailureReason) { failed = true; },
+                               {"Popups/Missing", "Popups/Star", "../" + data.Path().filename().string() + "/Outside"});
+    unsetenv("MERROWIN_RESOURCES");
+    EXPECT_FALSE(failed);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_FALSE(list->at(0)) << "an absent resource is an empty entry";
+    ASSERT_TRUE(list->at(1));
+    EXPECT_EQ(list->at(1)->Width(), 3);
+    EXPECT_FALSE(list->at(2)) << "a path out of the resource folder finds nothing";
+}
+
+class FileManagerSpaceTest : public FileManagerTest {
+protected:
+    std::filesystem::path ImageFolder() const { return Utilities::SavePath() / "Image"; }
+    // Writes a file read last at `second` (UTC seconds).
+    std::filesystem::path WriteRead(const char* name, std::size_t bytes, long second) {
+        const auto path = ImageFolder() / name;
+        WriteFile(path, bytes);
+        const timespec times[2] = {{second, 0}, {second, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        return path;
+    }
+    static constexpr std::uintmax_t kImageLimitBytes = std::uintmax_t{1} << 40;  // 1048576 MiB
+};
+
+TEST_F(FileManagerSpaceTest, FolderSizesCountEveryFileBelowInMebibytes) {
+    EXPECT_EQ(FileManager::GetDirectorySizeInMb(ImageFolder()), 0.0) << "no cache root yet";
+    WriteFile(ImageFolder() / "a.png", 1048576);
+    WriteFile(ImageFolder() / "deeper" / "b.png", 524288);
+    EXPECT_DOUBLE_EQ(FileManager::GetDirectorySizeInMb(ImageFolder()), 1.5);
+    EXPECT_DOUBLE_EQ(FileManager::GetDirectorySizeInMb(Utilities::SavePath()), 1.5);
+    EXPECT_EQ(FileManager::GetDirectorySizeInMb(Utilities::SavePath() / "Absent"), 0.0);
+}
+
+TEST_F(FileManagerSpaceTest, TheCacheIsFullWhenTheIncomingFileReachesTheTypesLimit) {
+    WriteFile(ImageFolder() / "a.png", 1000);
+    struct Case {
+        EFileType type;
+        std::uintmax_t incoming;
+        bool full;
+    };
+    constexpr std::uintmax_t kDataLimitBytes = std::uintmax_t{1} << 38;  // 262144 MiB
+    const Case kCases[] = {
+        {EFileType::Image, 0, false},
+        {EFileType::Image, kImageLimitBytes - 1001, false},
+        {EFileType::Image, kImageLimitBytes - 1000, true},
+        {EFileType::Video, kImageLimitBytes - 1, false},
+        {EFileType::Audio, kImageLimitBytes, true},
+        {EFileType::Data, kDataLimitBytes - 1, false},
+        {EFileType::Data, kDataLimitBytes, true},
+        {EFileType::Invalid, 0, true},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(FileManager::IsCacheFull(c.type, c.incoming), c.full)
+            << EnumEntries<EFileType>::ByValue(c.type)->name << " + " << c.incoming;
+    }
+}
+
+TEST_F(FileManagerSpaceTest, MakingSpaceDeletesTheLeastRecentlyReadFilesUntilTheFileFits) {
+    const auto newest = WriteRead("newest.png", 1000, 3000);
+    const auto oldest = WriteRead("oldest.png", 1000, 1000);
+    const auto middle = WriteRead("middle.png", 1000, 2000);
+    WriteFile(ImageFolder() / "sub" / "kept.png", 10);  // only files directly in the folder are candidates
+
+    FileManager::MakeSpaceForFile(EFileType::Image, 0);
+    EXPECT_TRUE(std::filesystem::exists(oldest)) << "nothing goes while the cache has room";
+
+    // Full by 1.5 files' worth of bytes: the two least recently read go, the newest stays.
+    FileManager::MakeSpaceForFile(EFileType::Image, kImageLimitBytes - 3010 + 1500);
+    EXPECT_FALSE(std::filesystem::exists(oldest));
+    EXPECT_FALSE(std::filesystem::exists(middle));
+    EXPECT_TRUE(std::filesystem::exists(newest));
+    EXPECT_TRUE(std::filesystem::exists(ImageFolder() / "sub" / "kept.png"));
+
+    // Invalid has no folder of its own: a folder of that name is left alone although its limit is 0.
+    WriteFile(Utilities::SavePath() / "Invalid" / "x.bin", 10);
+    FileManager::MakeSpaceForFile(EFileType::Invalid, 0);
+    EXPECT_TRUE(std::filesystem::exists(Utilities::SavePath() / "Invalid" / "x.bin"));
+    FileManager::MakeSpaceForFile(EFileType::Video, kImageLimitBytes);  // no Video folder: nothing to do
+}
+
+TEST_F(FileManagerTest, PicturesGoToTheGallerysAlbumAndNeverOutsideIt) {
+    testsupport::TempDir pictures;
+    platform::PlatformSettings settings;
+    settings.picturesFolder = pictures.Path() / "Pictures";
+    world.Service<platform::Platform>().Use(std::make_unique<platform::Gallery>(world, settings));
+    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
+
+    FileManager::SaveImageToGallery("drawing", jpeg);
+    FileManager::SaveImageToGallery("../escape", jpeg);
+    FileManager::SaveImageToGallery("", jpeg);
+    Step();
+    EXPECT_EQ(ReadFile(settings.picturesFolder / "LunaBell" / "drawing.jpg"), std::string(jpeg.begin(), jpeg.end()));
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures.Path())) {
+        if (entry.is_regular_file()) ++count;
+    }
+    EXPECT_EQ(count, 1u) << "the refused names wrote nothing";
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 
 #include "engine/core/LayerMask.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "WorldTest.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "foundation/Utilities.h"
+#include "foundation/constants/GameSettings.h"
 
 namespace {
 
@@ -411,6 +416,37 @@ TEST_F(ComponentExtensionsTest, SetImageOnAnImageOrAnObjectWithOne) {
     EXPECT_EQ(image->GetSprite(), nullptr);
     C::SetImage(c, sprite);  // no image on it: nothing
     C::SetImage(static_cast<engine::Image*>(nullptr), sprite);
+}
+
+TEST_F(ComponentExtensionsTest, SetImageByResourcePathKeepsTheSpriteWhenNoneLoads) {
+    testsupport::TempDir resources;
+    setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1);
+    std::filesystem::create_directories(resources.Path() / "Icons");
+    ASSERT_TRUE(engine::ImageCodec::SavePng(*engine::Texture::Create(3, 3), resources.Path() / "Icons" / "Sun.png"));
+    auto* image = engine::RectTransform::CreateObject("img")->AddComponent<engine::Image>();
+
+    C::SetImage(image, "Icons/Sun");
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Name(), "Sun");
+    const auto shown = image->GetSprite();
+    for (const char* missing : {"Icons/Moon", "../Icons/Sun"}) {
+        testsupport::LogCapture log;
+        C::SetImage(image, missing);
+        EXPECT_EQ(image->GetSprite(), shown) << missing;
+        EXPECT_TRUE(log.Contains(std::string("Image Not Found at ") + missing)) << missing;
+    }
+    C::SetImage(static_cast<engine::Image*>(nullptr), "Icons/Sun");
+    unsetenv("MERROWIN_RESOURCES");
+}
+
+TEST_F(ComponentExtensionsTest, CustomLogWritesOnlyInDebugMode) {
+    testsupport::LogCapture log;
+    GameSettings::GetInstance().debugMode = false;
+    C::CustomLog("quiet");
+    GameSettings::GetInstance().debugMode = true;
+    C::CustomLog("loud");
+    EXPECT_FALSE(log.Contains("quiet"));
+    EXPECT_TRUE(log.Contains("loud"));
 }
 
 TEST_F(ComponentExtensionsTest, ActiveToggleIsTheFirstOneOn) {

@@ -44,7 +44,7 @@ public:
 TEST_F(StartupTest, PreSplashResetsTheFirstEntryFlagAndMovesOnToSplash) {
     PlayerPrefs::SetInt("isFirstEntry", 3);
     scenes.LoadScene(StartupScenes::kPreSplash);
-    Step(3);
+    Step(15);  // the scene loader loads asynchronously
     EXPECT_EQ(PlayerPrefs::GetInt("isFirstEntry", -1), 0);
     EXPECT_EQ(world.GetClock().TargetFrameRate(), 60);
     EXPECT_EQ(scenes.ActiveSceneName(), "Splash");
@@ -141,7 +141,7 @@ TEST_F(StartupTest, ConfigurationLoadedOpensTheMainMenuAtOnceOncePostersWereSeen
     PlayerPrefs::SetInt("PostersSeen", 1);
     LoadSplash();
     ConfigManager::OnConfigLoaded.Invoke();
-    Step(2);
+    Step(15);  // the scene loader loads asynchronously
     EXPECT_EQ(scenes.ActiveSceneName(), "MainMenu");
 }
 

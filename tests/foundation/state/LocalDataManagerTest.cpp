@@ -51,6 +51,19 @@ TEST_F(LocalDataManagerTest, DamagedOrForeignStateFileIsReplacedByANewRecord) {
     EXPECT_EQ(manager->SaveData().CurrentLanguage, "English");
 }
 
+TEST_F(LocalDataManagerTest, ATruncatedStateFileIsReplacedByANewRecordThatSavesCleanly) {
+    ASSERT_TRUE(Utilities::SaveJson(R"({"CurrentLanguage": "Deutsch"})", "LunaBell", Utilities::ESaveTypes::Unreadable));
+    const auto size = std::filesystem::file_size(StateFile());
+    std::filesystem::resize_file(StateFile(), size - 3);  // the integrity entry stays
+    auto* manager = LocalDataManager::Instance();
+    EXPECT_TRUE(log.Contains("Created New Save Data"));
+    EXPECT_EQ(manager->SaveData().CurrentLanguage, "English");
+    ASSERT_TRUE(manager->Save());
+    auto loaded = manager->Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->CurrentLanguage, "English");
+}
+
 TEST_F(LocalDataManagerTest, PausingSavesResumingDoesNot) {
     LocalDataManager::Instance()->SaveData().Autoplay = false;
     world.SetPaused(true);

@@ -1,0 +1,134 @@
+#include "main_menu/FerrisWheelController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TransformTweens.h"
+#include "foundation/reachability/BRInternet.h"
+#include "foundation/state/LocalDataManager.h"
+#include "services/NewRemoteServices.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/HardwareInputManager.h"
+#include "ui/PopupManager.h"
+#include "ui/TwennigPosters.h"
+#include "ui/UISceneLoader.h"
+#include "ui/UIPanel.h"
+#include "ui/pages/GameInitializer.h"
+
+namespace {
+constexpr const char* kShowContentPopupKey = "show_content_popup";
+constexpr const char* kSplashScene = "Splash";
+}  // namespace
+
+void FerrisWheelController::Awake() {
+    if (FerrisWheelController* kept = instance.Get(); kept && kept != this) engine::Object::Destroy(kept->GetGameObject());
+    instance = this;
+    engine::Object::DontDestroyOnLoad(GetGameObject());
+    ResetBackButtonSubscriptions();
+    CheckFirstTimeOffline();
+    RetryRemoteConfig();
+    HideDeactivatedCategories();
+}
+
+void FerrisWheelController::OnEnable() { Kestrelwood::Common::GameInitializer::MerrowinMainSceneIsLoaded = true; }
+
+void FerrisWheelController::Start() {
+    if (auto* popups = PopupManager::instance.Get()) popups->CheckingTimerToShowPopups();
+    DelayToDestroyPoster();
+    CheckNotificationCondition();
+    if (auto* popups = PopupManager::instance.Get()) popups->GetOtherAppsData();
+}
+
+void FerrisWheelController::LateUpdate() {
+    // Kept every frame: the wheel goes with its scene while this controller lives on.
+    if (wheel) savedAngle_ = wheel->LocalEulerAngles().z;
+}
+
+void FerrisWheelController::OnDisable() { scroll_.Kill(); }
+
+void FerrisWheelController::ResetBackButtonSubscriptions() {
+    HardwareInputManager::OnBack.Set(this, &FerrisWheelController::OnBack);
+}
+
+void FerrisWheelController::RemoveMainMenuSub() {
+    HardwareInputManager::OnBack.Remove(this, &FerrisWheelController::OnBack);
+}
+
+void FerrisWheelController::CheckFirstTimeOffline() {
+    if (engine::PlayerPrefs::GetString(kFirstTimeInternetFalseKey) != "True") return;
+    engine::PlayerPrefs::SetString(kFirstTimeInternetFalseKey, "false");
+    Brelmor::Analytics::AnalyticsManager::LogEvent("app_open_first_time", "selected", "no_internet");
+}
+
+void FerrisWheelController::RetryRemoteConfig() {
+    // A run that started offline fetches the remote settings again once the menu sees the network.
+    if (NewRemoteServices::REMOTE_CONFIG_INITIALIZED) return;
+    BRInternet* internet = BRInternet::Instance();
+    if (!internet || !internet->Status()) return;
+    if (auto* remote = NewRemoteServices::Instance()) remote->InitializeRemoteConfig();
+}
+
+void FerrisWheelController::HideDeactivatedCategories() {
+    const auto* data = LocalDataManager::Instance();
+    if (!data || !data->IsHopscape) return;
+    struct Switch {
+        const bool& deactivated;
+        engine::Ref<engine::GameObject>& icon;
+    };
+    const Switch switches[] = {
+        {NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES, rhymesIcon},
+        {NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS, showsIcon},
+        {NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_STORIES, storiesIcon},
+    };
+    for (const auto& s : switches) {
+        if (s.deactivated && s.icon) s.icon->SetActive(false);
+    }
+}
+
+void FerrisWheelController::OnBack() {
+    for (UIPanel* panel : engine::GameObject::FindObjectsOfType<UIPanel>()) {
+        if (panel->IsPanelActive && !panel->forgivableByHardwareBack) return;
+    }
+    // Repeated presses within the delay make one step.
+    if (IsInvoking("BackStep")) return;
+    Invoke("BackStep", kBackStepDelay, [this] { BackStep(); });
+}
+
+void FerrisWheelController::BackStep() {
+    // Back on the menu turns the wheel home to its first cabin.
+    if (!wheel) return;
+    scroll_.Kill();
+    scroll_ = engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, 0}, kIntroSeconds / 2);
+}
+
+void FerrisWheelController::DelayToDestroyPoster() {
+    if (auto* posters = engine::GameObject::FindObjectOfType<TwennigPosters>(true)) {
+        engine::Object::Destroy(posters->GetGameObject());
+    }
+    const auto* loader = UISceneLoader::Instance();
+    if (loader && loader->PreviousSceneName == kSplashScene) {
+        StartIntroScroll();
+    } else {
+        RestoreScrollPosition();
+    }
+}
+
+void FerrisWheelController::StartIntroScroll() {
+    if (!wheel) return;
+    wheel->SetLocalEulerAngles({0, 0, kIntroStartAngle});
+    scroll_ = engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, 0}, kIntroSeconds);
+}
+
+void FerrisWheelController::RestoreScrollPosition() {
+    if (wheel) wheel->SetLocalEulerAngles({0, 0, savedAngle_});
+}
+
+void FerrisWheelController::CheckNotificationCondition() {
+    // The update and new-content badges wait for the store and content checkers; of the notices only the
+    // once-per-run content-update check needs nothing more yet.
+    if (contentPopupChecked_ || !NewRemoteServices::ENABLE_CONTENT_UPDATE_POPUP) return;
+    if (engine::PlayerPrefs::HasKey(kShowContentPopupKey)) return;
+    contentPopupChecked_ = true;
+    engine::Log::AppInfo("Content update popup is due");
+}

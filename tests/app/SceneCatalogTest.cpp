@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SceneCatalog.h"
+#include "TempDir.h"
+#include "TemplateCatalog.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/extensions/EnumeratorExtensions.h"
+#include "platform/Platform.h"
+#include "ui/EScenes.h"
+
+namespace {
+
+TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
+    testsupport::TempDir dataDir;
+    engine::World world;
+    auto& application = world.Service<engine::Application>();
+    application.SetPackageId("com.brelmor.merrowin");
+    application.SetPersistentDataPath(dataDir.Path());
+    world.Service<engine::PreferenceStore>();
+    platform::PlatformSettings settings;
+    settings.dataFolder = dataDir.Path();
+    settings.contentUrl = "file:///nonexistent";
+    settings.offline = true;
+    world.Service<platform::Platform>().Configure(std::move(settings));
+    SceneCatalog::RegisterAll();
+    TemplateCatalog::RegisterAll();
+
+    std::vector<std::string> errors;
+    auto previous = engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Error) errors.emplace_back(line);
+    });
+    auto& scenes = world.Service<engine::SceneManager>();
+    // "PreSplash" goes on to "Splash" by itself a few frames later, so it comes last.
+    auto values = EnumeratorExtensions::GetValues<EScenes>();
+    std::rotate(values.begin(), values.begin() + 1, values.end());
+    for (EScenes scene : values) {
+        const std::string name = EnumeratorExtensions::GetDescription(scene);
+        ASSERT_TRUE(engine::SceneRegistry::Contains(name)) << name;
+        errors.clear();
+        scenes.LoadScene(name);
+        world.StepFrames(2);
+        EXPECT_EQ(scenes.ActiveSceneName(), name);
+        EXPECT_TRUE(errors.empty()) << name << ": " << (errors.empty() ? "" : errors.front());
+    }
+    engine::Log::SetSink(previous);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "tests/foundation/FoundationTest.h"
+#include "LogCapture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/state/LocalDataManager.h"
+#include "main_menu/FerrisCabin.h"
+#include "main_menu/FerrisWheelController.h"
+#include "main_menu/MainMenuScene.h"
+#include "platform/LocalReachability.h"
+#include "platform/Platform.h"
+#include "services/NewRemoteServices.h"
+#include "ui/HardwareInputManager.h"
+#include "ui/TwennigPosters.h"
+#include "ui/UISceneLoader.h"
+#include "ui/pages/GameInitializer.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+using Kestrelwood::Common::GameInitializer;
+
+class FerrisWheelControllerTest : public testsupport::FoundationTest {
+public:
+    FerrisWheelControllerTest() {
+        engine::Log::SetRunReportEnabled(true);
+        SetOnline(false);
+    }
+    ~FerrisWheelControllerTest() override {
+        engine::Log::SetRunReportEnabled(false);
+        HardwareInputManager::OnBack.Clear();
+    }
+    void SetOnline(bool online) {
+        auto& reach = world.Service<platform::Platform>().Get<platform::Reachability>();
+        dynamic_cast<platform::LocalReachability&>(reach).ForceProbe(online);
+    }
+    FerrisWheelController* MakeWheel() {
+        auto* object = GameObject::Create("FerrisWheelController");
+        object->SetActive(false);
+        auto* wheel = object->AddComponent<FerrisWheelController>();
+        for (auto* icon : {&wheel->rhymesIcon, &wheel->showsIcon, &wheel->storiesIcon}) *icon = GameObject::Create("icon");
+        object->SetActive(true);
+        return wheel;
+    }
+
+    testsupport::LogCapture log;
+    std::vector<std::string> calls;
+};
+
+TEST_F(FerrisWheelControllerTest, CreationReplacesTheWholeBackList) {
+    HardwareInputManager::OnBack.Add([&] { calls.push_back("old"); });
+    HardwareInputManager::OnBack.Add([&] { calls.push_back("older"); });
+    MakeWheel();
+    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+    HardwareInputManager::OnBack.Invoke();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FerrisWheelControllerTest, RemoveMainMenuSubTakesOffOnlyTheWheelsHandler) {
+    auto* wheel = MakeWheel();
+    HardwareInputManager::OnBack.Add([&] { calls.push_back("dialog"); });
+    wheel->RemoveMainMenuSub();
+    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+    wheel->RemoveMainMenuSub();  // not on the list any more: nothing happens
+    HardwareInputManager::OnBack.Invoke();
+    EXPECT_EQ(calls, std::vector<std::string>{"dialog"});
+    wheel->ResetBackButtonSubscriptions();
+    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+}
+
+TEST_F(FerrisWheelControllerTest, FirstTimeOfflineMarkerIsTurnedOffAndReportedOnce) {
+    struct Case {
+        const char* stored;  // nullptr: absent
+        const char* after;
+        bool reported;
+    };
+    for (const auto& c : {Case{"True", "false", true}, Case{"false", "false", false}, Case{"true", "true", false},
+                          Case{nullptr, "", false}}) {
+        log.Clear();
+        if (c.stored) {
+            PlayerPrefs::SetString(FerrisWheelController::kFirstTimeInternetFalseKey, c.stored);
+        } else {
+            PlayerPrefs::DeleteKey(FerrisWheelController::kFirstTimeInternetFalseKey);
+        }
+        MakeWheel();
+        EXPECT_EQ(PlayerPrefs::GetString(FerrisWheelController::kFirstTimeInternetFalseKey), c.after) << c.after;
+        EXPECT_EQ(log.Contains("[analytics] app_open_first_time selected no_internet"), c.reported) << c.after;
+    }
+}
+
+TEST_F(FerrisWheelControllerTest, RemoteSettingsAreFetchedAgainOnlyWhenMissingAndOnline) {
+    auto* remote = GameObject::Create("NewRemoteServices")->AddComponent<NewRemoteServices>();
+    Step(2);  // it registers and makes its own first attempt when it starts
+    ASSERT_EQ(NewRemoteServices::Instance(), remote);
+    const int first = remote->InitializeRemoteConfigCalls();
+    struct Case {
+        bool initialized, online;
+        int extraCalls;
+    };
+    for (const auto& c : {Case{false, false, 0}, Case{true, true, 0}, Case{false, true, 1}}) {
+        NewRemoteServices::REMOTE_CONFIG_INITIALIZED = c.initialized;
+        SetOnline(c.online);
+        const int before = remote->InitializeRemoteConfigCalls();
+        MakeWheel();
+        EXPECT_EQ(remote->InitializeRemoteConfigCalls() - before, c.extraCalls) << c.initialized << c.online;
+    }
+    EXPECT_EQ(first, 1);
+    NewRemoteServices::REMOTE_CONFIG_INITIALIZED = false;
+}
+
+TEST_F(FerrisWheelControllerTest, SwitchedOffCategoriesAreHiddenInTheMerrowinEditionOnly) {
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = false;
+    LocalDataManager::Instance()->IsHopscape = true;
+    auto* merrowin = MakeWheel();
+    EXPECT_FALSE(merrowin->rhymesIcon->ActiveSelf());
+    EXPECT_TRUE(merrowin->showsIcon->ActiveSelf());
+    EXPECT_FALSE(merrowin->storiesIcon->ActiveSelf());
+    LocalDataManager::Instance()->IsHopscape = false;
+    auto* mossyPip = MakeWheel();
+    EXPECT_TRUE(mossyPip->rhymesIcon->ActiveSelf());
+    EXPECT_TRUE(mossyPip->storiesIcon->ActiveSelf());
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = true;
+}
+
+TEST_F(FerrisWheelControllerTest, EnablingMarksTheMainMenuShownAndStartingTakesThePostersAway) {
+    GameInitializer::MerrowinMainSceneIsLoaded = false;
+    auto* posters = GameObject::Create("Posters");
+    posters->AddComponent<TwennigPosters>()->SetEnabled(false);
+    MakeWheel();
+    EXPECT_TRUE(GameInitializer::MerrowinMainSceneIsLoaded);
+    Step(2);
+    EXPECT_EQ(GameObject::FindObjectOfType<TwennigPosters>(true), nullptr);
+}
+
+TEST_F(FerrisWheelControllerTest, ANewerWheelReplacesTheOneKeptAcrossLoads) {
+    auto* first = MakeWheel();
+    engine::Ref<FerrisWheelController> kept(first);
+    auto* second = MakeWheel();
+    Step();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(FerrisWheelController::instance.Get(), second);
+    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+}
+
+TEST_F(FerrisWheelControllerTest, TheBackKeyTurnsTheWheelHomeAfterItsDelay) {
+    auto* wheel = MakeWheel();
+    auto* rim = GameObject::Create("Wheel");
+    rim->GetTransform()->SetLocalEulerAngles({0, 0, 40});
+    wheel->wheel = rim->GetTransform();
+    HardwareInputManager::OnBack.Invoke();
+    HardwareInputManager::OnBack.Invoke();  // a second press inside the delay makes no second step
+    Step(60);
+    EXPECT_NEAR(rim->GetTransform()->LocalEulerAngles().z, 0.0f, 0.01f);
+}
+
+class MainMenuSceneTest : public testsupport::FoundationTest {
+public:
+    MainMenuSceneTest() {
+        engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
+        engine::SceneRegistry::Register("ColoringActivity", [] {});
+        world.Service<engine::Application>().SetPackageId("com.brelmor.merrowin");
+        LocalDataManager::Instance()->IsHopscape = true;
+    }
+    ~MainMenuSceneTest() override { HardwareInputManager::OnBack.Clear(); }
+    FerrisCabin* Cabin(const std::string& scene) {
+        for (auto* cabin : GameObject::FindObjectsOfType<FerrisCabin>(true)) {
+            if (cabin->sceneName == scene) return cabin;
+        }
+        return nullptr;
+    }
+    engine::SceneManager& scenes = world.Service<engine::SceneManager>();
+};
+
+TEST_F(MainMenuSceneTest, TheWheelHoldsACabinPerCategoryAndATapOpensItsScene) {
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(2);
+    ASSERT_NE(FerrisWheelController::instance.Get(), nullptr);
+    ASSERT_NE(Cabin("Story"), nullptr);
+    EXPECT_FALSE(Cabin("Story")->GetGameObject()->ActiveSelf()) << "stories are switched off by default";
+    FerrisCabin* coloring = Cabin("ColoringActivity");
+    ASSERT_NE(coloring, nullptr);
+    EXPECT_TRUE(coloring->GetGameObject()->ActiveInHierarchy());
+    coloring->OnCabinClicked();
+    Step(60);  // the load starts a frame later and runs asynchronously
+    EXPECT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
+    EXPECT_NE(FerrisWheelController::instance.Get(), nullptr) << "the wheel is kept across loads";
+}
+
+TEST_F(MainMenuSceneTest, TheWheelTurnsInFromSplashAndComesBackWhereItWasLeft) {
+    engine::SceneRegistry::Register("Splash", [] {});
+    engine::SceneRegistry::Register("PuzzleActivity", [] {});
+    auto* loader = UISceneLoader::Instance();
+    auto wheelAngle = [] {
+        auto* wheel = GameObject::Find("Wheel");
+        return wheel ? wheel->GetTransform()->LocalEulerAngles().z : -1000.0f;
+    };
+    loader->PreviousSceneName = "Splash";
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(3);
+    EXPECT_LT(wheelAngle(), -45.0f) << "the intro turn starts a quarter turn back";
+    Step(30);  // half way through the turn
+    const float left = wheelAngle();
+    EXPECT_GT(left, FerrisWheelController::kIntroStartAngle);
+    EXPECT_LT(left, 0.0f);
+    scenes.LoadScene("PuzzleActivity");
+    Step();
+    loader->PreviousSceneName = "PuzzleActivity";
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(3);
+    EXPECT_NEAR(wheelAngle(), left, 3.0f) << "it turned one more frame before the switch";
+}
+
+}  // namespace
