@@ -93,6 +93,12 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
         Log::Error("audio: cannot decode " + origin + ": it is empty");
         return Empty(std::move(name));
     }
+    // No sound format fits in fewer bytes, and the mixer leaks its reader on such input.
+    constexpr std::size_t kShortestSound = 12;
+    if (bytes.size() < kShortestSound) {
+        Log::Error("audio: cannot decode " + origin + ": too short to hold a sound");
+        return Empty(std::move(name));
+    }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         Log::Error("audio: cannot decode " + origin + ": it is too large");
         return Empty(std::move(name));

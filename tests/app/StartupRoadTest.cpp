@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <regex>
 
 #include "AppHost.h"
 #include "ContentGenerator.h"
@@ -80,12 +79,16 @@ protected:
             world.Service<platform::Platform>().Get<platform::Reachability>());
     }
 
+    // The "[scene] NAME t=S" lines of the run.
     std::vector<SceneLine> Scenes() const {
-        static const std::regex line(R"(\[scene\] (\S+) t=([0-9.]+))");
+        constexpr std::string_view kPrefix = "[scene] ";
         std::vector<SceneLine> scenes;
         for (const auto& text : log.Lines()) {
-            std::smatch match;
-            if (std::regex_search(text, match, line)) scenes.push_back({match[1], std::stod(match[2])});
+            const auto start = text.find(kPrefix);
+            const auto time = text.find(" t=", start);
+            if (start == std::string::npos || time == std::string::npos) continue;
+            const auto nameStart = start + kPrefix.size();
+            scenes.push_back({text.substr(nameStart, time - nameStart), std::stod(text.substr(time + 3))});
         }
         return scenes;
     }

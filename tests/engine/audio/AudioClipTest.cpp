@@ -98,6 +98,7 @@ TEST(AudioClipTest, BadInputGivesAnEmptyClipAndOneLogLine) {
         out.write(reinterpret_cast<const char*>(bytes.data()), 40);
     }
     const std::vector<std::byte> noBytes;
+    const std::vector<std::byte> fewBytes(5, std::byte{'R'});
 
     struct Case {
         const char* label;
@@ -109,6 +110,7 @@ TEST(AudioClipTest, BadInputGivesAnEmptyClipAndOneLogLine) {
         {"undecodable file", [&] { return AudioClip::Load(garbage); }, "broken"},
         {"truncated file", [&] { return AudioClip::Load(truncated); }, "truncated"},
         {"empty memory", [&] { return AudioClip::FromMemory(noBytes, "nothing"); }, "nothing"},
+        {"a few bytes", [&] { return AudioClip::FromMemory(fewBytes, "few"); }, "few"},
         {"bad layout", [] { return AudioClip::FromPcm("odd", std::vector<float>{0.1f}, 0, 1000); }, "odd"},
     };
     for (const Case& c : cases) {
