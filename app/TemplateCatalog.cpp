@@ -1,13 +1,20 @@
 #include "TemplateCatalog.h"
 
 #include "engine/scene/TemplateRegistry.h"
+#include "main_menu/ParentalLockSystem.h"
 #include "ui/PopUpBoxTemplate.h"
 #include "ui/ToastTemplate.h"
 #include "ui/UISceneLoader.h"
 #include "ui/UISceneLoaderTemplate.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/particles/ParticleController.h"
+#include "ui/particles/ParticlesHolderTemplate.h"
 
 void TemplateCatalog::RegisterAll() {
     engine::TemplateRegistry::Register(PopUpBoxTemplate::kPath, &PopUpBoxTemplate::Build);
     engine::TemplateRegistry::Register(ToastTemplate::kPath, &ToastTemplate::Build);
     engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
+    PopupTemplates::Register();
+    engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
+    engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
 }

@@ -35,6 +35,8 @@ class RemoteSettings : public RecordedService {
     // Asks for the settings; the answer is raised through FetchCompleted.
     virtual void FetchConfigs(nlohmann::json userAttributes, nlohmann::json appAttributes) = 0;
 
+    // Whether the current values hold the key, of whatever type.
+    virtual bool HasKey(std::string_view key) const = 0;
     // Typed reads of the current values; the fallback when a key is missing or of another type.
     virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;
     virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;

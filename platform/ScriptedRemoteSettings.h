@@ -21,6 +21,7 @@ class ScriptedRemoteSettings : public RemoteSettings {
     void SetEnvironmentId(std::string environmentId) override;
     void FetchConfigs(nlohmann::json userAttributes, nlohmann::json appAttributes) override;
 
+    bool HasKey(std::string_view key) const override { return Value(key) != nullptr; }
     std::string GetString(std::string_view key, std::string_view fallback = "") const override;
     float GetFloat(std::string_view key, float fallback = 0.0f) const override;
     int GetInt(std::string_view key, int fallback = 0) const override;

@@ -1,34 +1,70 @@
 #include "ui/BackgroundMusicManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "foundation/state/LocalDataManager.h"
+#include "engine/core/Wait.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/extensions/EnumeratorExtensions.h"
+#include "main_menu/SettingsUI.h"
 #include "ui/AudioController.h"
+#include "ui/EScenes.h"
+#include "ui/audio/SoundSynth.h"
 
 namespace {
 
-struct Note {
-    double frequency;  // 0 is a rest
-    double beats;
-};
-
 // A cheerful C-major phrase that loops cleanly back to its start.
-constexpr Note kMenuTune[] = {
-    {523.25, 1}, {659.25, 1}, {783.99, 1}, {659.25, 1}, {698.46, 1}, {880.00, 1}, {783.99, 2},
-    {659.25, 1}, {587.33, 1}, {523.25, 1}, {587.33, 1}, {659.25, 2}, {0, 1},      {392.00, 1},
+constexpr SoundSynth::Note kMenuTune[] = {
+    {523.25, 1}, {659.25, 1}, {783.99, 1}, {659.25, 1},  {698.46, 1}, {880.00, 1}, {783.99, 2},
+    {659.25, 1}, {587.33, 1}, {523.25, 1}, {587.33, 1},  {659.25, 2}, {0, 1},      {392.00, 1},
     {523.25, 1}, {659.25, 1}, {783.99, 1}, {1046.50, 1}, {987.77, 1}, {783.99, 1}, {880.00, 2},
-    {783.99, 1}, {698.46, 1}, {659.25, 1}, {587.33, 1}, {523.25, 3}, {0, 1},
+    {783.99, 1}, {698.46, 1}, {659.25, 1}, {587.33, 1},  {523.25, 3}, {0, 1},
 };
 constexpr double kSecondsPerBeat = 0.25;
-constexpr int kSampleRate = 22050;
 constexpr float kAmplitude = 0.18f;
-constexpr double kFadeSeconds = 0.02;  // keeps note edges from clicking
+// The two alternating tunes: the menu phrase, livelier and calmer.
+constexpr double kAlternateSecondsPerBeat[] = {0.2, 0.3};
+
+// The activities that play their own sound, so the menu tune must not sound over them.
+constexpr EScenes kScenesWithoutMenuMusic[] = {
+    EScenes::JoinDotsActivity,
+    EScenes::ShadowMatch,
+    EScenes::SizeSorting,
+    EScenes::Music,
+    EScenes::FeedAnimal,
+    EScenes::ColoringActivity,
+    EScenes::PuzzleActivity,
+    EScenes::TracingGame,
+    EScenes::ScratchingActivity,
+    EScenes::Colors,
+    EScenes::SpeechMain,
+    EScenes::Splash,
+    EScenes::Wordplay,
+    EScenes::JuicerMain,
+    EScenes::BakeryMain,
+    EScenes::PBPMain,
+    EScenes::IcecreamMaker,
+    EScenes::KidsSaloon,
+    EScenes::KidsDressingMain,
+    EScenes::KidsRoomArrangement,
+    EScenes::BirthdayPartyArrangement,
+    EScenes::FarmAnimals,
+    EScenes::FlowerShopNew,
+    EScenes::BabyPhoneMain,
+    EScenes::PetSaloonMain,
+    EScenes::VehicleWash,
+    EScenes::VehicleAssemblyNew,
+};
+
+// The tune's own length and this much more before the caller goes on.
+constexpr double kAfterTuneSeconds = 1.0;
+
+bool MusicSwitchOn() { return AudioController::IsLayerOn(AudioController::EAudioLayer::Music); }
 
 }  // namespace
 
@@ -40,13 +76,46 @@ void BackgroundMusicManager::Awake() {
     source->SetLoop(true);
     audioSource = source;
     if (!bgAudioClip) bgAudioClip = GeneratedMenuTune();
+    for (std::size_t i = 0; i < MerrowinNewClips.size(); ++i) {
+        if (MerrowinNewClips[i]) continue;
+        MerrowinNewClips[i] = SoundSynth::Melody("MerrowinTune" + std::to_string(i), kMenuTune,
+                                                 kAlternateSecondsPerBeat[i], kAmplitude);
+    }
 }
 
-bool BackgroundMusicManager::MusicSwitchOn() {
-    auto* manager = LocalDataManager::Instance();
-    if (!manager) return true;
-    const bool* on = manager->SaveData().AudioLayerToggle.Find(AudioController::EAudioLayer::Music);
-    return !on || *on;
+void BackgroundMusicManager::OnEnable() {
+    if (auto* scenes = engine::SceneManager::Current()) {
+        scenes->ActiveSceneChanged().Add(this, &BackgroundMusicManager::OnSceneChanged);
+    }
+    SettingsUI::OnBoolValueChanged.Add(this, &BackgroundMusicManager::OnValueChange);
+}
+
+void BackgroundMusicManager::OnDisable() {
+    // Found, never made: this also runs while the world is being torn down.
+    if (auto* scenes = GetWorld().FindService<engine::SceneManager>()) {
+        scenes->ActiveSceneChanged().Remove(this, &BackgroundMusicManager::OnSceneChanged);
+    }
+    SettingsUI::OnBoolValueChanged.Remove(this, &BackgroundMusicManager::OnValueChange);
+}
+
+bool BackgroundMusicManager::SceneAllowsMusic(std::string_view sceneName) {
+    return std::none_of(
+        std::begin(kScenesWithoutMenuMusic), std::end(kScenesWithoutMenuMusic),
+        [sceneName](EScenes scene) { return EnumeratorExtensions::GetDescription(scene) == sceneName; });
+}
+
+void BackgroundMusicManager::OnValueChange() {
+    auto* scenes = engine::SceneManager::Current();
+    const bool allowed = !scenes || SceneAllowsMusic(scenes->ActiveSceneName());
+    if (!allowed || !MusicSwitchOn()) {
+        StopAudio();
+    } else {
+        PlayAudio();
+    }
+}
+
+void BackgroundMusicManager::OnSceneChanged(engine::Scene /*previous*/, engine::Scene /*next*/) {
+    OnValueChange();
 }
 
 void BackgroundMusicManager::PlayAudio() {
@@ -62,20 +131,23 @@ void BackgroundMusicManager::StopAudio() {
     if (auto* source = audioSource.Get()) source->Stop();
 }
 
-std::shared_ptr<const engine::AudioClip> BackgroundMusicManager::GeneratedMenuTune() {
-    std::vector<float> samples;
-    for (const Note& note : kMenuTune) {
-        const int count = static_cast<int>(note.beats * kSecondsPerBeat * kSampleRate);
-        const int fade = static_cast<int>(kFadeSeconds * kSampleRate);
-        for (int n = 0; n < count; ++n) {
-            if (note.frequency <= 0) {
-                samples.push_back(0.0f);
-                continue;
-            }
-            const double envelope = std::min({1.0, double(n) / fade, double(count - n) / fade});
-            const double phase = 2.0 * std::numbers::pi * note.frequency * n / kSampleRate;
-            samples.push_back(static_cast<float>(kAmplitude * envelope * std::sin(phase)));
-        }
+void BackgroundMusicManager::PlayMerrowinAudio(std::function<void()> action) {
+    StopAllCoroutines();
+    StartCoroutine(AlternateTune(std::move(action)));
+}
+
+engine::Routine BackgroundMusicManager::AlternateTune(std::function<void()> action) {
+    RandomClipVal = RandomClipVal == 0 ? 1 : 0;
+    const auto& tune = MerrowinNewClips[static_cast<std::size_t>(RandomClipVal)];
+    engine::AudioSource* source = audioSource.Get();
+    if (source && tune && MusicSwitchOn() && !source->IsPlaying()) {
+        source->SetClip(tune);
+        source->Play();
     }
-    return engine::AudioClip::FromPcm("MenuTune", samples, 1, kSampleRate);
+    co_await engine::Wait::Seconds((tune ? tune->Length() : 0.0) + kAfterTuneSeconds);
+    if (action) action();
+}
+
+std::shared_ptr<const engine::AudioClip> BackgroundMusicManager::GeneratedMenuTune() {
+    return SoundSynth::Melody("MenuTune", kMenuTune, kSecondsPerBeat, kAmplitude);
 }

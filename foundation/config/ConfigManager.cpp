@@ -281,7 +281,7 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
     files->GetAudio(
         [self, bindings, onSuccess](const std::optional<std::vector<FileManager::Clip>>& clips) {
             if (!self) return;
-            AudioController::LocalizedAudioClips.clear();
+            AudioController::AudioClips.clear();
             for (const auto& [tag, url] : bindings) {
                 // Clips are named after their cache file, which leaves any query out of the name.
                 const std::string name = url.empty() ? std::string() : FileManager::GetFilePath(url).stem().string();
@@ -291,7 +291,7 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
                         if (clip && clip->Name() == name) match = clip;
                     }
                 }
-                AudioController::LocalizedAudioClips[tag] = match;
+                AudioController::AudioClips[tag] = match;
             }
             AudioController::LocalizedAudioCached = true;
             DelegatesExtensions::SafeInvoke(onSuccess);

@@ -11,9 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/startup/SplashSceneLoader.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
+#include "ui/AudioComponentData.h"
 #include "ui/AudioController.h"
 #include "ui/HardwareInputManager.h"
 #include "ui/Tutorial.h"
+#include "ui/pages/GameInitializer.h"
 #include "ui/TwennigPosters.h"
 
 void StartupScenes::BuildPreSplash() {
@@ -146,11 +148,15 @@ void StartupScenes::BuildSplash() {
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
-    sounds->AudioClips.push_back({"logo", engine::AudioClip::Tone("logo", 523.25, kLogoSeconds, 0.3)});
+    auto logo = std::make_shared<AudioComponentData>();
+    logo->audioFiles.push_back(
+        {.CustomTriggerTag = "logo", .ClipToPlay = engine::AudioClip::Tone("logo", 523.25, kLogoSeconds, 0.3)});
+    sounds->audioData = logo;
     auto* init = engine::GameObject::Create("TheAllMotherOfInit", root->GetTransform())->AddComponent<TheAllMotherOfInit>();
     init->audioClips = engine::AudioClip::Tone("startup", 659.25, 0.4, 0.3);
     init->audioController = sounds;
     engine::GameObject::Create("HardwareInputManager", root->GetTransform())->AddComponent<HardwareInputManager>();
+    Kestrelwood::Common::GameInitializer::PlaceOnce();
     BuildTutorial(root->GetTransform());
     root->SetActive(true);
     BuildPosterSequence(init->GetGameObject());

@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "engine/app/Application.h"
 #include "platform/LocalRemoteSettings.h"
 
 namespace {
@@ -60,6 +61,38 @@ TEST_F(LocalRemoteSettingsTest, WithoutAFileOrWithADamagedOneEveryReadKeepsItsDe
     EXPECT_EQ(Fetch(damaged), ConfigOrigin::Default);
     EXPECT_EQ(damaged.GetFloat("REMOTE_VERSION", 1.0f), 1.0f);
     EXPECT_TRUE(log.Contains("remote_config.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalRemoteSettingsTest, TheBundledContentHoldsAFilePerEditionChosenByThePackageId) {
+    Write(content.Path() / "remote-settings" / "merrowin" / "remote_config.json",
+          R"({"origin":"remote","values":{"REMOTE_VERSION":4}})");
+    Write(content.Path() / "remote-settings" / "mossy_pip" / "remote_config.json",
+          R"({"origin":"remote","values":{"REMOTE_VERSION":5}})");
+    Write(content.Path() / "remote_config.json", R"({"origin":"cached","values":{"REMOTE_VERSION":6}})");
+    struct Case {
+        const char* package;
+        float version;
+    };
+    for (const auto& c : {Case{"com.brelmor.merrowin", 4}, Case{"com.lunabell.pebblix", 5}, Case{"org.example.other", 6}}) {
+        world.Service<engine::Application>().SetPackageId(c.package);
+        platform::LocalRemoteSettings service(world, settings);
+        Fetch(service);
+        EXPECT_FLOAT_EQ(service.GetFloat("REMOTE_VERSION"), c.version) << c.package;
+    }
+}
+
+TEST_F(LocalRemoteSettingsTest, HasKeyTellsAMissingKeyFromOneOfAnotherType) {
+    Write(data.Path() / "platform" / "remote_config.json", R"({"origin":"remote","values":{"AD_BUFFER_PERIOD":"45"}})");
+    platform::LocalRemoteSettings service(world, settings);
+    EXPECT_FALSE(service.HasKey("AD_BUFFER_PERIOD"));  // nothing is readable before an answer
+    Fetch(service);
+    EXPECT_TRUE(service.HasKey("AD_BUFFER_PERIOD"));
+    EXPECT_EQ(service.GetFloat("AD_BUFFER_PERIOD", 60.0f), 60.0f);
+    EXPECT_FALSE(service.HasKey("REMOVE_NOADS"));
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST_F(ConfigManagerTest, UnchangedVersionFetchesOnlyTheVersionFileAndLoadsThree
     EXPECT_EQ(loaded, 0);
     ASSERT_TRUE(StepUntil([&] { return loaded > 0; }, 400));
     EXPECT_NEAR(loadedAt - readyAt, ConfigManager::kConfigLoadedDelay, 1.5 / 60.0);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ConfigManager::kRewardAdVersionKey));
+    // An unchanged version writes no key of its own; the gate stores the version it refreshed for.
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat(ConfigManager::kRewardAdVersionKey, -1.0f), 3.0f);
 }
 
 TEST_F(ConfigManagerTest, NewVersionFetchesTheMainConfigurationAndOneCatalogueBatchThenKeepsTheVersion) {
@@ -392,13 +393,13 @@ protected:
 
 TEST_F(LocalizedAudioTest, EnglishNeedsNoDownloadAndLeavesTheTableAsItWas) {
     CacheCatalogueWithVoiceOvers(Url("audio/hello.mp3"));
-    AudioController::LocalizedAudioClips["Earlier"] = nullptr;
+    AudioController::AudioClips["Earlier"] = nullptr;
     Result result;
     Fetch(result);
     EXPECT_EQ(result.successes, 1);  // within the call
     EXPECT_EQ(result.progress, std::vector<float>{100.0f});
     EXPECT_TRUE(AudioController::LocalizedAudioCached);
-    EXPECT_TRUE(AudioController::LocalizedAudioClips.contains("Earlier"));
+    EXPECT_TRUE(AudioController::AudioClips.contains("Earlier"));
     EXPECT_TRUE(server.RequestLog().empty());
 }
 
@@ -406,29 +407,29 @@ TEST_F(LocalizedAudioTest, VoiceOversAreEnteredByTagAndATagWithoutAClipGetsAnEmp
     Serve("audio/hello.mp3", AudioBytes());
     CacheCatalogueWithVoiceOvers(Url("audio/hello.mp3"));
     Save().CurrentLanguage = "Spanish";
-    AudioController::LocalizedAudioClips["Earlier"] = nullptr;
+    AudioController::AudioClips["Earlier"] = nullptr;
     Result result;
     Fetch(result);
     ASSERT_TRUE(StepUntil([&] { return result.successes + result.failures > 0; }));
     EXPECT_EQ(result.successes, 1);
     EXPECT_TRUE(AudioController::LocalizedAudioCached);
-    EXPECT_FALSE(AudioController::LocalizedAudioClips.contains("Earlier"));  // the table was cleared first
-    ASSERT_TRUE(AudioController::LocalizedAudioClips.contains("Hello"));
-    ASSERT_NE(AudioController::LocalizedAudioClips["Hello"], nullptr);
-    EXPECT_GT(AudioController::LocalizedAudioClips["Hello"]->Length(), 0.4);
-    ASSERT_TRUE(AudioController::LocalizedAudioClips.contains("Bye"));
-    EXPECT_EQ(AudioController::LocalizedAudioClips["Bye"], nullptr);
+    EXPECT_FALSE(AudioController::AudioClips.contains("Earlier"));  // the table was cleared first
+    ASSERT_TRUE(AudioController::AudioClips.contains("Hello"));
+    ASSERT_NE(AudioController::AudioClips["Hello"], nullptr);
+    EXPECT_GT(AudioController::AudioClips["Hello"]->Length(), 0.4);
+    ASSERT_TRUE(AudioController::AudioClips.contains("Bye"));
+    EXPECT_EQ(AudioController::AudioClips["Bye"], nullptr);
 }
 
 TEST_F(LocalizedAudioTest, AFailedVoiceOverCallsTheFailureActionAndKeepsTheTable) {
     CacheCatalogueWithVoiceOvers(Url("audio/missing.mp3"));
     Save().CurrentLanguage = "Spanish";
-    AudioController::LocalizedAudioClips["Earlier"] = nullptr;
+    AudioController::AudioClips["Earlier"] = nullptr;
     Result result;
     Fetch(result);
     ASSERT_TRUE(StepUntil([&] { return result.successes + result.failures > 0; }));
     EXPECT_EQ(result.failures, 1);
-    EXPECT_TRUE(AudioController::LocalizedAudioClips.contains("Earlier"));
+    EXPECT_TRUE(AudioController::AudioClips.contains("Earlier"));
 }
 
 TEST_F(LocalizedAudioTest, ALanguageTheCatalogueDoesNotListDownloadsNothingAndGoesOn) {

@@ -1,0 +1,61 @@
+#include "foundation/timers/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include "WorldTest.h"
+
+namespace {
+
+class TimerTest : public testsupport::WorldTest {
+protected:
+    static constexpr long long kFramesPerSecond = 60;
+    void StepSeconds(double seconds) { Step(static_cast<long long>(seconds * kFramesPerSecond)); }
+};
+
+TEST_F(TimerTest, NeverStartedCountsAsDone) {
+    Timer timer;
+    EXPECT_TRUE(timer.IsTimerDone(60));
+    EXPECT_TRUE(timer.IsTimerDone(1e9));
+}
+
+TEST_F(TimerTest, AnswersAgainstTheBufferOnTheSimulatedClock) {
+    struct Case {
+        double secondsAfterStart;
+        bool done;
+    };
+    constexpr Case kCases[] = {{0, false}, {59, false}, {60, true}, {61, true}, {600, true}};
+    for (const Case& c : kCases) {
+        Timer timer;
+        Step(7);  // the stopwatch does not start at the clock's zero
+        timer.StartTimer();
+        StepSeconds(c.secondsAfterStart);
+        EXPECT_EQ(timer.IsTimerDone(60), c.done) << c.secondsAfterStart << " s";
+    }
+}
+
+TEST_F(TimerTest, StaysDoneUntilStartedAgainAndThenWaitsAFullPeriod) {
+    Timer timer;
+    timer.StartTimer();
+    StepSeconds(61);
+    ASSERT_TRUE(timer.IsTimerDone(60));
+    StepSeconds(300);
+    EXPECT_TRUE(timer.IsTimerDone(60)) << "stopped, it keeps its elapsed time";
+
+    timer.StartTimer();
+    StepSeconds(30);
+    EXPECT_FALSE(timer.IsTimerDone(60));
+    StepSeconds(30);
+    EXPECT_TRUE(timer.IsTimerDone(60));
+}
+
+TEST_F(TimerTest, StartingAgainReplacesARunningStopwatch) {
+    Timer timer;
+    timer.StartTimer();
+    StepSeconds(50);
+    timer.StartTimer();
+    StepSeconds(50);
+    EXPECT_FALSE(timer.IsTimerDone(60));
+    EXPECT_TRUE(timer.IsTimerDone(50));
+}
+
+}  // namespace

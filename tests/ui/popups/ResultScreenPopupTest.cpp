@@ -1,0 +1,93 @@
+#include "ui/popups/ResultScreenPopup.h"
+
+#include <algorithm>
+
+#include "PopupTest.h"
+#include "foundation/constants/MerrowinGameConstants.h"
+#include "ui/UISceneLoader.h"
+#include "ui/UISceneLoaderTemplate.h"
+
+namespace {
+
+using Merrowin::Game::Popups::ResultScreenPopup;
+
+constexpr long long kFramesPerSecond = 60;
+
+class ResultScreenPopupTest : public popuptest::PopupTest {
+public:
+    ResultScreenPopupTest() {
+        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
+    }
+    // The popup, started (its automatic collect counted from this frame).
+    ResultScreenPopup* OpenStarted() {
+        ResultScreenPopup* popup = nullptr;
+        Host()->OpenPopup<ResultScreenPopup>(MerrowinGameConstants::RESULTSCREEN_POPUP,
+                                             [&](ResultScreenPopup* opened) { popup = opened; });
+        while (!popup) Step();
+        Step();
+        return popup;
+    }
+    void Seconds(double seconds) { Step(static_cast<long long>(seconds * kFramesPerSecond)); }
+    // Each reload request of the game logs one screen view, even when two land in one frame.
+    int ReloadRequests() const {
+        return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+            return line.find("[analytics] screen_view selected game") != std::string::npos;
+        }));
+    }
+};
+
+// Each way of reaching the collect step reloads the game exactly once.
+TEST_F(ResultScreenPopupTest, CollectRunsOnceWhetherTappedOrAutomatic) {
+    struct Case {
+        const char* name;
+        double tapAt;  // seconds after the start; negative: no tap
+        int taps;
+    };
+    constexpr Case cases[] = {
+        {"automatic only", -1, 0},
+        {"tap early", 0.5, 1},
+        {"tap just before the automatic collect", 2.8, 1},
+        {"tap twice", 1.0, 2},
+        {"tap after the automatic collect", 3.05, 1},
+    };
+    for (const Case& c : cases) {
+        Enter("Game");
+        const int builds = sceneBuilds;
+        const int requests = ReloadRequests();
+        ResultScreenPopup* popup = OpenStarted();
+        engine::Ref<ResultScreenPopup> alive = popup;
+        if (c.tapAt >= 0) {
+            Seconds(c.tapAt);
+            for (int i = 0; i < c.taps && alive; ++i) alive->OnClick_Collect();
+        }
+        Seconds(8);
+        EXPECT_EQ(sceneBuilds, builds + 1) << c.name;
+        EXPECT_EQ(ReloadRequests(), requests + 1) << c.name;
+        EXPECT_FALSE(alive) << c.name;
+    }
+}
+
+TEST_F(ResultScreenPopupTest, StarsShowUpToTheirNumber) {
+    ResultScreenPopup* popup = OpenStarted();
+    popup->CancelInvoke("OnClickCollectDone");
+    struct Case {
+        int number;
+        int shown;
+    };
+    for (const Case c : {Case{5, 3}, Case{2, 2}, Case{0, 0}}) {
+        popup->SetStars(c.number);
+        Seconds(1.5);
+        int active = 0;
+        for (auto& star : popup->stars) active += star->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(active, c.shown) << c.number;
+    }
+}
+
+TEST_F(ResultScreenPopupTest, MarksTheResultPopupWhileEnabled) {
+    ResultScreenPopup* popup = OpenStarted();
+    EXPECT_TRUE(Popup::ResultPopup);
+    popup->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(Popup::ResultPopup);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnBeginDrag.h"
+
+void AudioOnBeginDrag::OnBeginDrag(engine::PointerEventData& /*eventData*/) {}

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnCancel.h"
+
+void AudioOnCancel::OnCancel(engine::BaseEventData& /*eventData*/) { PlayAudio(); }

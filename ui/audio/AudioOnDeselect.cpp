@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnDeselect.h"
+
+void AudioOnDeselect::OnDeselect(engine::BaseEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnDrag.h"
+
+void AudioOnDrag::OnDrag(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

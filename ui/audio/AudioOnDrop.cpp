@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnDrop.h"
+
+void AudioOnDrop::OnDrop(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnEndDrag.h"
+
+void AudioOnEndDrag::OnEndDrag(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnMove.h"
+
+void AudioOnMove::OnMove(engine::AxisEventData& /*eventData*/) { PlayAudio(); }

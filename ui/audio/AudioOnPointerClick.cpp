@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnPointerClick.h"
+
+void AudioOnPointerClick::OnPointerClick(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

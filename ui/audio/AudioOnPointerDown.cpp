@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnPointerDown.h"
+
+void AudioOnPointerDown::OnPointerDown(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

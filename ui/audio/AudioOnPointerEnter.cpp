@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnPointerEnter.h"
+
+void AudioOnPointerEnter::OnPointerEnter(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnPointerExit.h"
+
+void AudioOnPointerExit::OnPointerExit(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnPointerUp.h"
+
+void AudioOnPointerUp::OnPointerUp(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnScroll.h"
+
+void AudioOnScroll::OnScroll(engine::PointerEventData& /*eventData*/) { PlayAudio(); }

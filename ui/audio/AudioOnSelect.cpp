@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnSelect.h"
+
+void AudioOnSelect::OnSelect(engine::BaseEventData& /*eventData*/) { PlayAudio(); }

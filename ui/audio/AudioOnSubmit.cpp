@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnSubmit.h"
+
+void AudioOnSubmit::OnSubmit(engine::BaseEventData& /*eventData*/) { PlayAudio(); }

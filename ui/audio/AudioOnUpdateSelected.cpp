@@ -1,0 +1,3 @@
+#include "ui/audio/AudioOnUpdateSelected.h"
+
+void AudioOnUpdateSelected::OnUpdateSelected(engine::BaseEventData& /*eventData*/) { PlayAudio(); }
