@@ -24,7 +24,7 @@ using engine::Vector2;
 
 enum class Category { Plain, Rhymes, Shows, Stories };
 
-struct CabinSpec {
+struct CabinEntry {
     const char* name;
     const char* emoji;
     const char* scene;
@@ -34,7 +34,7 @@ struct CabinSpec {
 
 // One cabin per activity category, in the order they ride round the wheel; the categories the remote
 // settings may switch off are spread out, so hiding them leaves no big gap.
-constexpr CabinSpec kCabins[] = {
+constexpr CabinEntry kCabins[] = {
     {"Coloring", "\xF0\x9F\x8E\xA8", "ColoringActivity", {0.95f, 0.45f, 0.45f, 1}, Category::Plain},
     {"Rhymes", "\xF0\x9F\x8E\xA4", "InteractiveRhyme", {0.90f, 0.50f, 0.80f, 1}, Category::Rhymes},
     {"Puzzle", "\xF0\x9F\xA7\xA9", "PuzzleActivity", {0.98f, 0.70f, 0.30f, 1}, Category::Plain},
@@ -89,21 +89,21 @@ engine::ShapeStyle Round(engine::ShapeKind kind, int size, float innerRatio) {
     return shape;
 }
 
-engine::GameObject* BuildCabin(const CabinSpec& spec, engine::Transform* wheel, float angle) {
+engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel, float angle) {
     auto& art = engine::ArtKit::Current();
     const Vector2 at{kCabinRadius * std::cos(angle), kCabinRadius * std::sin(angle)};
-    engine::ShapeStyle box = CabinShape(spec.colour);
+    engine::ShapeStyle box = CabinShape(entry.colour);
     box.outline = Color::White();
     box.outlineWidth = 5;
-    engine::Image* body = Picture(spec.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
+    engine::Image* body = Picture(entry.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
     auto* cabin = body->GetGameObject()->AddComponent<FerrisCabin>();
-    cabin->sceneName = spec.scene;
-    cabin->category = spec.name;
+    cabin->sceneName = entry.scene;
+    cabin->category = entry.name;
     body->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add(
         [ref = engine::Ref<FerrisCabin>(cabin)] {
             if (ref) ref->OnCabinClicked();
         });
-    Picture("Icon", body->GetTransform(), art.Emoji(spec.emoji, 72), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
     const engine::ShapeStyle veil = CabinShape(kProgress);
     engine::Image* progress = Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
     progress->SetType(engine::Image::Type::Filled);
