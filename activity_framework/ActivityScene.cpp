@@ -1,10 +1,10 @@
 #include "activity_framework/ActivityScene.h"
 
 #include "activity_framework/ActivityTrackerManager.h"
-#include "activity_framework/CommonPopupController.h"
 #include "activity_framework/GameController.h"
 #include "activity_framework/GameHUDManager.h"
 #include "activity_framework/Phase.h"
+#include "activity_framework/SceneSystems.h"
 #include "activity_framework/TutorialController.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
@@ -71,8 +71,8 @@ void ActivityScene::Build(const std::string& sceneName) {
     pointer->SetActive(false);
 
     auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());
+    SceneSystems::Place(root->GetTransform());
     seams->AddComponent<ActivityTrackerManager>();
-    seams->AddComponent<CommonPopupController>();
     auto* hud = seams->AddComponent<com::Merrowin::Core::GameHUDManager>();
     hud->backButton = back;
     hud->tutorialButton = tutorialButton;

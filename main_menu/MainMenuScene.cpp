@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "activity_framework/SceneSystems.h"
 #include "engine/app/Application.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
@@ -156,6 +157,7 @@ void MainMenuScene::Build() {
         const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * n / count;
         icons[static_cast<int>(kCabins[n].category)] = BuildCabin(kCabins[n], wheelObject->GetTransform(), angle);
     }
+    SceneSystems::Place(root->GetTransform());
     root->SetActive(true);
 
     // Its own root, so it can be kept across loads once the menu has been shown.

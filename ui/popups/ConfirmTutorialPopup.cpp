@@ -1,8 +1,10 @@
 #include "ui/popups/ConfirmTutorialPopup.h"
 
-// The menu tutorial (MenuTutorialController) starts here once the menus have one.
+#include "activity_framework/MenuTutorialController.h"
+
 void ConfirmTutorialPopup::OnClick_Yes() {
     PlayClickSound();
+    if (MenuTutorialController::instance) MenuTutorialController::instance->StartTutorial();
     Close();
 }
 
