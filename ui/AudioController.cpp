@@ -30,14 +30,8 @@ bool AudioController::IsLayerOn(EAudioLayer layer) {
 }
 
 engine::AudioSource* AudioController::GetAudioSource() {
-    if (auto* source = _audioSource.Get()) return source;
-    auto* source = GetComponent<engine::AudioSource>();
-    if (!source) {
-        source = GetGameObject()->AddComponent<engine::AudioSource>();
-        source->SetPlayOnAwake(false);
-    }
-    _audioSource = source;
-    return source;
+    if (!_audioSource) _audioSource = engine::AudioSource::FindOrAddQuiet(*GetGameObject());
+    return _audioSource.Get();
 }
 
 void AudioController::TriggerAudio(const std::string& audioName, std::function<void()> onComplete) {

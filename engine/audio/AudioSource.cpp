@@ -12,6 +12,13 @@ namespace engine {
 
 AudioSource::AudioSource() { SetReceivesFrameCalls(false); }
 
+AudioSource* AudioSource::FindOrAddQuiet(GameObject& object) {
+    if (auto* source = object.GetComponent<AudioSource>()) return source;
+    auto* source = object.AddComponent<AudioSource>();
+    source->SetPlayOnAwake(false);
+    return source;
+}
+
 Mixer* AudioSource::FindMixer() const {
     if (!GetGameObject()) return nullptr;
     AudioSystem* system = GetWorld().FindService<AudioSystem>();

@@ -17,6 +17,9 @@ class AudioSource : public Component {
 public:
     AudioSource();
 
+    // The object's source, or a new one that stays quiet until asked to play.
+    static AudioSource* FindOrAddQuiet(GameObject& object);
+
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
     // A new clip stops what the old one was playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);

@@ -8,14 +8,8 @@
 #include "ui/AudioController.h"
 
 engine::AudioSource* AudioBase::GetAudioSource() {
-    if (auto* source = _audioSource.Get()) return source;
-    auto* source = GetComponent<engine::AudioSource>();
-    if (!source) {
-        source = GetGameObject()->AddComponent<engine::AudioSource>();
-        source->SetPlayOnAwake(false);
-    }
-    _audioSource = source;
-    return source;
+    if (!_audioSource) _audioSource = engine::AudioSource::FindOrAddQuiet(*GetGameObject());
+    return _audioSource.Get();
 }
 
 void AudioBase::OnEnable() { SettingsUI::OnBoolValueChanged.Add(this, &AudioBase::PlayAudio); }
