@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UISceneLoader.h"
+#include "ui/transitions/SceneLoadingEffect.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ void ActivityScene::Build(const std::string& sceneName) {
 
     auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());
     SceneSystems::Place(root->GetTransform());
+    // The entry effect without layers of its own: it takes a leftover toast away.
+    seams->AddComponent<SceneLoadingEffect>();
     seams->AddComponent<ActivityTrackerManager>();
     auto* hud = seams->AddComponent<com::Merrowin::Core::GameHUDManager>();
     hud->backButton = back;

@@ -1,9 +1,13 @@
 #include "AppManagers.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/progress/PlayRecordObjects.h"
 #include "foundation/state/LocalDataManager.h"
 #include "services/NewRemoteServices.h"
 #include "services/ads/AdsObjects.h"
+#include "services/cloud/CloudObjects.h"
+#include "services/store_update/StoreUpdateObjects.h"
+#include "ui/fitting/AdaptingEventSystemDragThreshold.h"
 
 void AppManagers::Build() {
     // The state record is loaded before anything reads it.
@@ -12,4 +16,11 @@ void AppManagers::Build() {
     engine::Object::DontDestroyOnLoad(remoteSettings);
     remoteSettings->AddComponent<NewRemoteServices>();
     AdsObjects::Build();
+    CloudObjects::Build();
+    PlayRecordObjects::Build();
+    StoreUpdateObjects::Build();
+    // The event system lives for the whole run, so its drag threshold is fitted to the screen once.
+    auto* dragThreshold = engine::GameObject::Create("AdaptingEventSystemDragThreshold");
+    engine::Object::DontDestroyOnLoad(dragThreshold);
+    dragThreshold->AddComponent<AdaptingEventSystemDragThreshold>();
 }

@@ -9,6 +9,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
+#include "ui/transitions/LoaderTemplate.h"
 
 void TemplateCatalog::RegisterAll() {
     engine::TemplateRegistry::Register(PopUpBoxTemplate::kPath, &PopUpBoxTemplate::Build);
@@ -17,4 +18,6 @@ void TemplateCatalog::RegisterAll() {
     PopupTemplates::Register();
     engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
     engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
+    engine::TemplateRegistry::Register(LoaderTemplate::kPath, &LoaderTemplate::Build);
+    engine::TemplateRegistry::Register(LoaderTemplate::kSplashPath, &LoaderTemplate::BuildSplash);
 }

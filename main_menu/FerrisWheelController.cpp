@@ -5,10 +5,13 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
 #include "foundation/reachability/BRInternet.h"
 #include "foundation/state/LocalDataManager.h"
 #include "services/NewRemoteServices.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/store_update/RemoteContentChecker.h"
+#include "services/store_update/RemoteUpdateChecker.h"
 #include "ui/HardwareInputManager.h"
 #include "ui/PopupManager.h"
 #include "ui/TwennigPosters.h"
@@ -125,8 +128,18 @@ void FerrisWheelController::RestoreScrollPosition() {
 }
 
 void FerrisWheelController::CheckNotificationCondition() {
-    // The update and new-content badges wait for the store and content checkers; of the notices only the
-    // once-per-run content-update check needs nothing more yet.
+    // The badges; the update popup and its counting wait for the main menu's notices.
+    if (const auto* update = RemoteUpdateChecker::instance.Get(); update && update->RemoteVersion) {
+        const auto appVersion = RemoteUpdateChecker::AppVersionValue();
+        if (appVersion && *appVersion < NewRemoteServices::REMOTE_VERSION) {
+            NotificaitonCount = 1;
+            if (NotificationIcon) NotificationIcon->SetActive(true);
+        }
+    }
+    if (const auto* content = RemoteContentChecker::instance.Get(); content && content->RemoteContentActive) {
+        NotificaitonCount = 1;
+    }
+    if (NotificaitonCount != 0 && NotificationText) NotificationText->SetText(std::to_string(NotificaitonCount));
     if (contentPopupChecked_ || !NewRemoteServices::ENABLE_CONTENT_UPDATE_POPUP) return;
     if (engine::PlayerPrefs::HasKey(kShowContentPopupKey)) return;
     contentPopupChecked_ = true;

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -29,6 +30,10 @@ public:
     engine::Ref<engine::GameObject> rhymesIcon;
     engine::Ref<engine::GameObject> showsIcon;
     engine::Ref<engine::GameObject> storiesIcon;
+    // The notification badge and its number.
+    engine::Ref<engine::GameObject> NotificationIcon;
+    engine::Ref<engine::Text> NotificationText;
+    int NotificaitonCount = 0;
 
     void RemoveMainMenuSub();
     void ResetBackButtonSubscriptions();

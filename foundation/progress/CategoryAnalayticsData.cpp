@@ -1,5 +1,7 @@
 #include "foundation/progress/CategoryAnalayticsData.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -51,4 +53,17 @@ void CategoryAnalayticsData::OnSceneOpened(const std::string& sceneName) {
     }
     if (!matched) categoryAllAnalyticData->allCategoriesAnalyticsData.emplace_back(sceneName, 1);
     ParseToPlayerPrefs();
+}
+
+std::string CategoryAnalayticsData::GetLowestUsedCategory() {
+    if (!parsed_) ParseFromPlayerPrefs();
+    if (!categoryAllAnalyticData || categoryAllAnalyticData->allCategoriesAnalyticsData.empty()) return {};
+    auto& list = categoryAllAnalyticData->allCategoriesAnalyticsData;
+    // An exchange sort, not a stable one: among equal counts, the one it leaves last is the answer.
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            if (list[i].sceneOpened < list[j].sceneOpened) std::swap(list[i], list[j]);
+        }
+    }
+    return list.back().sceneName;
 }

@@ -7,7 +7,7 @@
 #include "foundation/singletons/GenericDontDestroyOnLoad.h"
 
 // Counts, over all runs, how often each category scene was opened; the counts live in the preference store
-// as JSON text. So far the counting the on-demand scene loader does.
+// as JSON text, and can name the least used one.
 class CategoryAnalayticsData : public GenericDontDestroyOnLoad<CategoryAnalayticsData> {
 public:
     static constexpr const char* categoryAnalyticsDataKey = "categoriesAnalyticsData";
@@ -17,6 +17,9 @@ public:
     // True when stored counts were read.
     bool ParseFromPlayerPrefs();
     void ParseToPlayerPrefs();
+    // The least opened scene name; empty text when nothing is counted. Reorders the list (most opened
+    // first), which is the order stored next time.
+    std::string GetLowestUsedCategory();
 
     const std::optional<CategoriesAnalayticsData>& Data() const { return categoryAllAnalyticData; }
 

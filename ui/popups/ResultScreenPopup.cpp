@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/GameController.h"
 #include "engine/core/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "foundation/progress/InGameAnalyticsManager.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/AddressableManager.h"
 #include "ui/MerrowinAudioController.h"
@@ -74,6 +76,10 @@ void ResultScreenPopup::ShowCloseButton() {
 }
 
 void ResultScreenPopup::SetStars(int number) {
+    if (auto* analytics = InGameAnalyticsManager::Instance()) {
+        const auto* tracker = ActivityTrackerManager::Instance();
+        analytics->AddActivityCompleted(tracker ? tracker->CurrentSubActivity : SubActivities::NONE);
+    }
     for (auto& star : stars) {
         if (star) star->SetActive(false);
     }

@@ -50,4 +50,25 @@ TEST_F(CategoryAnalayticsDataTest, TheCounterIsKeptAcrossScenesAndStoresWhenDest
     EXPECT_EQ(Stored(), R"({"allCategoriesAnalyticsData":[{"sceneOpened":1,"sceneName":"Quiz"}]})");
 }
 
+TEST_F(CategoryAnalayticsDataTest, TheLowestUsedCategoryIsLeftLastByTheExchangeSortAndThatOrderIsStored) {
+    // Stored counts not read yet in this run are read first.
+    engine::PlayerPrefs::SetString(CategoryAnalayticsData::categoryAnalyticsDataKey,
+                                   R"({"allCategoriesAnalyticsData":[{"sceneOpened":3,"sceneName":"A"},)"
+                                   R"({"sceneOpened":1,"sceneName":"B"},{"sceneOpened":2,"sceneName":"C"}]})");
+    auto* counts = CategoryAnalayticsData::Instance();
+    EXPECT_EQ(counts->GetLowestUsedCategory(), "B");
+    counts->ParseToPlayerPrefs();
+    EXPECT_EQ(Stored(), R"({"allCategoriesAnalyticsData":[{"sceneOpened":3,"sceneName":"A"},)"
+                        R"({"sceneOpened":2,"sceneName":"C"},{"sceneOpened":1,"sceneName":"B"}]})");
+}
+
+TEST_F(CategoryAnalayticsDataTest, WithNothingCountedThereIsNoLowestUsedCategory) {
+    EXPECT_EQ(CategoryAnalayticsData::Instance()->GetLowestUsedCategory(), "");
+    engine::PlayerPrefs::SetString(CategoryAnalayticsData::categoryAnalyticsDataKey,
+                                   R"({"allCategoriesAnalyticsData":[]})");
+    auto* counts = CategoryAnalayticsData::Instance();
+    counts->ParseFromPlayerPrefs();
+    EXPECT_EQ(counts->GetLowestUsedCategory(), "");
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "PopupTest.h"
+#include "activity_framework/ActivityTrackerManager.h"
 #include "foundation/constants/MerrowinGameConstants.h"
+#include "foundation/progress/InGameAnalyticsManager.h"
 #include "ui/UISceneLoader.h"
 #include "ui/UISceneLoaderTemplate.h"
 
@@ -81,6 +83,18 @@ TEST_F(ResultScreenPopupTest, StarsShowUpToTheirNumber) {
         for (auto& star : popup->stars) active += star->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(active, c.shown) << c.number;
     }
+}
+
+TEST_F(ResultScreenPopupTest, StarsRecordTheRunningGameAsCompleted) {
+    auto* record = engine::GameObject::Create("Record");
+    auto* analytics = record->AddComponent<InGameAnalyticsManager>();
+    record->AddComponent<ActivityTrackerManager>()->CurrentSubActivity = SubActivities::JUICER;
+    Step();
+    ResultScreenPopup* popup = OpenStarted();
+    popup->CancelInvoke("OnClickCollectDone");
+    popup->SetStars(3);
+    popup->SetStars(2);
+    EXPECT_EQ(analytics->GetActivityCompletedCount(), 1);
 }
 
 TEST_F(ResultScreenPopupTest, MarksTheResultPopupWhileEnabled) {

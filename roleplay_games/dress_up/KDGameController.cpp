@@ -1,0 +1,34 @@
+#include "roleplay_games/dress_up/KDGameController.h"
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/state/LocalDataManager.h"
+
+namespace com::Merrowin::Core {
+
+void KDGameController::AwakeChild() {
+    GameController::AwakeChild();
+    instance = this;
+}
+
+void KDGameController::MovePanel() {
+    Phase* phase = currentPhase.Get();
+    if (!phase || phase->GetGameObject()->Name() != kDecorationPhaseName) return;
+    LocalDataManager* manager = LocalDataManager::Instance();
+    if (!manager || !manager->SaveData().IsAdAllowed() || !manager->IsHopscape) return;
+    for (std::size_t i = 0; i < std::size(kBannerRoom); ++i) {
+        engine::GameObject* kid = i < placeholders.size() ? placeholders[i].Get() : nullptr;
+        if (!kid) {
+            engine::Log::Error("KDGameController: placeholder " + std::to_string(i) + " is missing; it cannot make room");
+            continue;
+        }
+        kid->GetTransform()->SetLocalPosition(kBannerRoom[i]);
+    }
+}
+
+}  // namespace com::Merrowin::Core

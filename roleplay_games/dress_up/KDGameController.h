@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "activity_framework/GameController.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace com::Merrowin::Core {
+
+// The fashion dress-up game's controller ("KidsDressingMain"). So far only what the scenery components
+// call: the static instance and the banner room of the decoration phase.
+class KDGameController : public GameController {
+public:
+    static constexpr const char* kDecorationPhaseName = "DecorationPhase";
+    // Where the boy's and the girl's roots stand while a banner shows.
+    static constexpr engine::Vector3 kBannerRoom[] = {{1.47f, 2.0f, 0.0f}, {1.03f, 2.5f, 0.0f}};
+
+    // Set when it wakes.
+    static inline engine::Ref<KDGameController> instance;
+
+    // The two kid roots: 0 the boy, 1 the girl.
+    std::vector<engine::Ref<engine::GameObject>> placeholders;
+
+    // In the decoration phase of the Merrowin edition with ads allowed, moves both kids aside for the
+    // banner; otherwise nothing.
+    void MovePanel();
+
+protected:
+    void AwakeChild() override;
+};
+
+}  // namespace com::Merrowin::Core

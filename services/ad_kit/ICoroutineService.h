@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Routine.h"
+
+namespace brm::coroutines {
+
+// Runs and stops routines for code that is no component.
+class ICoroutineService {
+public:
+    virtual ~ICoroutineService() = default;
+    virtual engine::Coroutine StartCoroutine(engine::Routine routine) = 0;
+    virtual void StopCoroutine(engine::Coroutine routine) = 0;
+    virtual void StopAllCoroutines() = 0;
+};
+
+}  // namespace brm::coroutines

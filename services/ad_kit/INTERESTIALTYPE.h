@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brm::ads {
+
+enum class INTERESTIALTYPE { SHOW = 0, HIDE = 1 };
+
+}  // namespace brm::ads

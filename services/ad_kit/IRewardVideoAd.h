@@ -1,0 +1,9 @@
+#pragma once
+
+#include "services/ad_kit/IFullScreenAd.h"
+
+namespace brm::ads {
+
+class IRewardVideoAd : public IFullScreenAd {};
+
+}  // namespace brm::ads
