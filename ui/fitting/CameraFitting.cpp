@@ -7,11 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/extensions/TextForm.h"
+#include "ui/debug/CommonDebugger.h"
 #include "ui/fitting/RenderQuality.h"
 
 namespace {
 
-void PrintGreen(const std::string& line) { engine::Log::AppInfo("<color=green>" + line + "</color>"); }
+void PrintGreen(const std::string& line) { CommonDebugger::Print(line, CommonDebugger::eLogColor::green); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "services/ads/BRMAdsHandler.h"
+#include "ui/debug/CommonDebugger.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void BaseScene::CloseCurrentPopup() {
     // Popups destroyed with their scene part count as gone.
     while (!currentPopups.empty() && !currentPopups.back()) ClosePopup();
     if (currentPopups.empty()) {
-        engine::Log::AppInfo(kEmptyLog);
+        CommonDebugger::Print(kEmptyLog);
         return;
     }
     currentPopups.back()->GetComponent<Popup>()->Close();

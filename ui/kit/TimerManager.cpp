@@ -1,0 +1,34 @@
+#include "ui/kit/TimerManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "ui/AddressableManager.h"
+
+namespace Kestrelwood::Common {
+
+TimerManager::LocalDateTime TimerManager::GetInternalDateTime() const {
+    return LocalDateTime{_internalDateTime.time_since_epoch() + GetWorld().GetClock().UtcOffset()};
+}
+
+void TimerManager::OnEnable() {
+    AddressableManager::onSceneLoadedEvent.Add(this, &TimerManager::OnSceneLoaded);
+}
+
+void TimerManager::OnDisable() { AddressableManager::onSceneLoadedEvent.Remove(this, &TimerManager::OnSceneLoaded); }
+
+void TimerManager::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
+    if (!_countdownTimerPool) return;
+    _countdownTimerPool->Dispose();
+    _countdownTimerPool.reset();
+}
+
+void TimerManager::FixedUpdate() {
+    if (!_runTimer) return;
+    _timeval += static_cast<float>(engine::Time::FixedDeltaTime());
+    if (_timeval >= 1.0f) {
+        _timeval = 0;
+        _internalDateTime += std::chrono::seconds(1);
+    }
+}
+
+}  // namespace Kestrelwood::Common
