@@ -63,54 +63,56 @@ void FirebaseDatabaseManager::Save(const std::string& userId, const std::string&
     });
 }
 
-void FirebaseDatabaseManager::Get(const std::string& userId, const std::string& tableName, OnRecord onSuccess,
-                                  OnError onError) {
+void FirebaseDatabaseManager::Fetch(const std::string& userId, const std::string& tableName, OnError onError,
+                                    std::function<void(const CloudRecordResult&, const OnError&)> onFetched) {
     const auto path = Reference(userId, tableName);
     if (!path) {
         if (onError) onError(kNotInitialized);
         return;
     }
-    Database().Get(*path, [path = *path, onSuccess = std::move(onSuccess), onError = std::move(onError)](
+    Database().Get(*path, [path = *path, onError = std::move(onError), onFetched = std::move(onFetched)](
                               const CloudRecordResult& result) {
         if (Failed(result, "Get", path, onError)) return;
-        if (!result.exists) {
-            if (onSuccess) onSuccess(UserData{});
-            return;
-        }
-        // Text that is not a JSON object is as unreadable as an empty one.
-        auto record = result.json.empty() ? std::nullopt : engine::JsonRecord::Load<UserData>(result.json);
-        if (!record) {
-            if (onError) onError(kNotParsable);
-            return;
-        }
-        if (record->id.empty()) {
-            if (onError) onError(kEmpty);
-            return;
-        }
-        if (onSuccess) onSuccess(*record);
+        onFetched(result, onError);
     });
+}
+
+void FirebaseDatabaseManager::Get(const std::string& userId, const std::string& tableName, OnRecord onSuccess,
+                                  OnError onError) {
+    Fetch(userId, tableName, std::move(onError),
+          [onSuccess = std::move(onSuccess)](const CloudRecordResult& result, const OnError& onError) {
+              if (!result.exists) {
+                  if (onSuccess) onSuccess(UserData{});
+                  return;
+              }
+              // Text that is not a JSON object is as unreadable as an empty one.
+              auto record = result.json.empty() ? std::nullopt : engine::JsonRecord::Load<UserData>(result.json);
+              if (!record) {
+                  if (onError) onError(kNotParsable);
+                  return;
+              }
+              if (record->id.empty()) {
+                  if (onError) onError(kEmpty);
+                  return;
+              }
+              if (onSuccess) onSuccess(*record);
+          });
 }
 
 void FirebaseDatabaseManager::GetGeneralData(const std::string& userId, const std::string& tableName, OnText onSuccess,
                                              OnError onError) {
-    const auto path = Reference(userId, tableName);
-    if (!path) {
-        if (onError) onError(kNotInitialized);
-        return;
-    }
-    Database().Get(*path, [path = *path, onSuccess = std::move(onSuccess), onError = std::move(onError)](
-                              const CloudRecordResult& result) {
-        if (Failed(result, "Get", path, onError)) return;
-        if (!result.exists) {
-            if (onSuccess) onSuccess(std::string());
-            return;
-        }
-        if (result.json.empty()) {
-            if (onError) onError(kNotParsable);
-            return;
-        }
-        if (onSuccess) onSuccess(result.json);
-    });
+    Fetch(userId, tableName, std::move(onError),
+          [onSuccess = std::move(onSuccess)](const CloudRecordResult& result, const OnError& onError) {
+              if (!result.exists) {
+                  if (onSuccess) onSuccess(std::string());
+                  return;
+              }
+              if (result.json.empty()) {
+                  if (onError) onError(kNotParsable);
+                  return;
+              }
+              if (onSuccess) onSuccess(result.json);
+          });
 }
 
 }  // namespace brm::database

@@ -11,6 +11,7 @@ class World;
 }
 namespace platform {
 class CloudRecordStore;
+struct CloudRecordResult;
 }
 
 namespace brm::database {
@@ -41,6 +42,10 @@ public:
 private:
     // The path t + "/" + u, or nothing (the reference cannot be made: a path the store refuses).
     std::optional<std::string> Reference(const std::string& userId, const std::string& tableName);
+
+    // Reads the record at the path and hands a successful answer on; failures end in onError.
+    void Fetch(const std::string& userId, const std::string& tableName, OnError onError,
+               std::function<void(const platform::CloudRecordResult&, const OnError&)> onFetched);
 
     // The world's store, looked up at each call, so a store put in place later is the one used.
     platform::CloudRecordStore& Database() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "MainCamera.h"
 #include "WorldTest.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
@@ -79,10 +80,7 @@ TEST_F(SkeletalFigureTest, ALoopingAnimationChangesWhatIsDrawnOverTime) {
 
 TEST_F(SkeletalFigureTest, TheDrawnPixelsFollowTheAnimation) {
     world.Service<Screen>().SetResolution(200, 200);
-    auto* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+    testsupport::PlaceMainCamera()->SetBackgroundColor(Color::Black());
     const auto eyesPixel = [&] {
         auto shot = world.Service<Renderer>().CaptureScreen();
         const Vector3 at = Camera::Main()->WorldToScreenPoint({0, 0.2f, 0});

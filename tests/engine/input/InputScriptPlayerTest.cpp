@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "MainCamera.h"
 #include "WorldTest.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
@@ -45,10 +46,7 @@ public:
 class InputScriptPlayerTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        auto* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>();
+        testsupport::PlaceMainCamera();
         world.Service<engine::EventSystem>();
         world.Service<engine::Physics2D>();
     }

@@ -3,6 +3,7 @@
 
 #include "../events/EventRecorders.h"
 #include "../events/FakeRaycaster.h"
+#include "MainCamera.h"
 #include "WorldTest.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
@@ -39,10 +40,7 @@ private:
 class ColliderPointerTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        auto* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        camera = cameraObject->AddComponent<engine::Camera>();
+        camera = testsupport::PlaceMainCamera();
         world.Service<engine::EventSystem>();
         world.Service<engine::Physics2D>();
     }

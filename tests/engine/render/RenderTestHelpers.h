@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MainCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -54,10 +55,7 @@ inline engine::SpriteRenderer* AddSprite(const std::string& name, engine::Sprite
 // A main camera at (0, 0, -10), size 5, on a black background, and a screen of the given size.
 inline engine::Camera* AddMainCamera(engine::World& world, int width = 200, int height = 100) {
     world.Service<engine::Screen>().SetResolution(width, height);
-    auto* object = engine::GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    object->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = object->AddComponent<engine::Camera>();
+    auto* camera = testsupport::PlaceMainCamera();
     camera->SetBackgroundColor(engine::Color::Black());
     return camera;
 }

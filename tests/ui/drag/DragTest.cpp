@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "MainCamera.h"
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -40,10 +41,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 class DragTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        auto* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>();
+        testsupport::PlaceMainCamera();
         world.Service<engine::EventSystem>();
         world.Service<engine::Physics2D>();
 

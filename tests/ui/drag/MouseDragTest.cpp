@@ -2,6 +2,7 @@
 // switched off past 100 squared pixels and back 0.1 s after the release, and the corner that is not counted.
 #include <gtest/gtest.h>
 
+#include "MainCamera.h"
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,10 +22,7 @@ using engine::Vector2;
 class MouseDragTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        auto* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>();
+        testsupport::PlaceMainCamera();
         world.Service<engine::Physics2D>();
 
         auto* board = GameObject::Create("Board");
