@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "AsyncOperation.h"
 #include "Coroutine.h"
