@@ -34,7 +34,9 @@ std::string Shown(const std::filesystem::path& path) {
 
 void DataManager::Start() {
     ShowLoading(true);
-    pathToSaveImage = GetWorld().Service<engine::Application>().PersistentDataPath().string();
+    const std::filesystem::path data = GetWorld().Service<engine::Application>().PersistentDataPath();
+    // Without a data folder nothing is saved (downloadImage refuses an empty folder).
+    pathToSaveImage = data.empty() ? std::string() : (data / kDownloadFolder).string();
     downloadImage(URLs, pathToSaveImage);
 }
 

@@ -17,10 +17,15 @@ namespace engine {
 class HttpRequest;
 }
 
-// Downloads a list of pictures into the persistent data folder when it starts, and shows the saved ones on
-// its raw images on LoadTexture. A URL whose file name would leave the folder is refused.
+// Downloads a list of pictures into a folder of their own under the persistent data folder when it starts,
+// and shows the saved ones on its raw images on LoadTexture. A URL whose file name would leave the folder is
+// refused.
 class DataManager : public engine::Component {
 public:
+    // Under the persistent data folder: a download named like one of the app's own files there
+    // (the preference key, the analytics file) cannot replace it.
+    static constexpr const char* kDownloadFolder = "DownloadedImages";
+
     std::vector<std::string> URLs;
     engine::Ref<engine::GameObject> loading;
     std::vector<engine::Ref<engine::RawImage>> rawImage;

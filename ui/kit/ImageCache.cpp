@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/AtomicFile.h"
 #include "ui/utilities/StringColorExtension.h"
 
 namespace Kestrelwood::Common {
@@ -39,7 +40,7 @@ std::filesystem::path ImageCache::InsideCache(const std::string& filePath) {
     return path;
 }
 
-void ImageCache::SaveImageInCache(const std::string& filePath, const Bytes& bytes) {
+void ImageCache::SaveImageInCache(const std::string& filePath, const Bytes& bytes, engine::FileIo& io) {
     const std::string& directory = DownloadDirectory();
     std::error_code error;
     std::filesystem::create_directories(directory, error);
@@ -48,9 +49,14 @@ void ImageCache::SaveImageInCache(const std::string& filePath, const Bytes& byte
         LogRed("Directory not found : " + directory + " : " + (error ? error.message() : "outside the cache: " + filePath));
         return;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) LogRed("Directory not found : " + directory + " : could not write " + path.string());
+    // Only the cache folder itself is made: a path into a missing subfolder is not saved.
+    if (!std::filesystem::is_directory(path.parent_path(), error)) {
+        LogRed("Directory not found : " + directory + " : no folder " + path.parent_path().string());
+        return;
+    }
+    engine::AtomicFile file(path, io);
+    if (!(file.Open() && file.Append(bytes.data(), bytes.size()) && file.Commit()))
+        LogRed("Directory not found : " + directory + " : could not write " + path.string() + ": " + file.ErrorText());
 }
 
 bool ImageCache::GetImageFromCache(const std::string& filePath, const std::function<void(const Bytes&)>& OnFileFound,

@@ -138,6 +138,14 @@ void Utilities::SetAnchorsToMiddle(engine::RectTransform* rect) {
 }
 
 Utilities::LocalDateTime Utilities::UnixTimeStampToLocalDateTime(double seconds) {
+    // Past the clock's range the cast below is undefined: a NaN counts as 1970, anything else beyond it
+    // as the nearest moment the clock can hold, so later moments still compare as later.
+    if (!(std::fabs(seconds) <= kLargestUnixSeconds)) {
+        const double taken = std::isnan(seconds) ? 0.0 : std::copysign(kLargestUnixSeconds, seconds);
+        engine::Log::Error("Unix time stamp " + Plain(seconds) + " is out of the clock's range; taken as " +
+                           Plain(taken));
+        seconds = taken;
+    }
     auto sinceEpoch = std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     return LocalDateTime{sinceEpoch + UtcOffset()};
 }

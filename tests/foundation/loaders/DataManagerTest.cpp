@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/PreferenceStore.h"
 #include "foundation/loaders/DataManager.h"
 
 namespace {
@@ -59,6 +60,7 @@ public:
         Step();
         return StepUntil([manager] { return manager->PendingDownloads() == 0; }, 2000);
     }
+    fs::path Downloads() const { return data.Path() / DataManager::kDownloadFolder; }
     // What a refused name would have written, beside or inside the data folder.
     bool WroteAnything() const {
         const fs::path parent = data.Path().parent_path();
@@ -78,22 +80,50 @@ TEST_F(DataManagerTest, DownloadsEachUrlIntoTheDataFolderAndShowsThemOnLoadTextu
     EXPECT_TRUE(loadingObject->ActiveSelf()) << "shown while the downloads run";
     ASSERT_TRUE(Finish(manager));
     EXPECT_FALSE(loadingObject->ActiveSelf());
-    EXPECT_EQ(manager->pathToSaveImage, data.Path().string());
+    EXPECT_EQ(manager->pathToSaveImage, Downloads().string());
 
-    EXPECT_EQ(ReadFile(data.Path() / "a.png"), small);
-    EXPECT_EQ(ReadFile(data.Path() / "b.png"), large);
+    EXPECT_EQ(ReadFile(Downloads() / "a.png"), small);
+    EXPECT_EQ(ReadFile(Downloads() / "b.png"), large);
+    EXPECT_FALSE(fs::exists(data.Path() / "a.png"));
     const std::set<std::string> saved(manager->paths.begin(), manager->paths.end());
-    EXPECT_EQ(saved, (std::set<std::string>{(data.Path() / "a.png").string(), (data.Path() / "b.png").string()}));
+    EXPECT_EQ(saved, (std::set<std::string>{(Downloads() / "a.png").string(), (Downloads() / "b.png").string()}));
+    EXPECT_EQ(manager->fetchFromCache, (Downloads() / "b.png").string());
     EXPECT_TRUE(log.Contains("Success"));
     EXPECT_TRUE(log.Contains("Saved Data to: "));
 
-    manager->paths = {(data.Path() / "a.png").string(), (data.Path() / "b.png").string()};
+    manager->paths = {(Downloads() / "a.png").string(), (Downloads() / "b.png").string()};
     manager->LoadTexture();
     ASSERT_TRUE(manager->rawImage[0]->GetTexture());
     ASSERT_TRUE(manager->rawImage[1]->GetTexture());
     EXPECT_EQ(manager->rawImage[0]->GetTexture()->Width(), 4);
     EXPECT_EQ(manager->rawImage[1]->GetTexture()->Width(), 8);
     EXPECT_TRUE(log.Contains("Loaded Data from: "));
+}
+
+TEST_F(DataManagerTest, DownloadsNamedLikeTheAppsOwnFilesLeaveThemUntouched) {
+    auto& prefs = world.Service<engine::PreferenceStore>();
+    prefs.SetEncryptedString("token", "kept secret");
+    ASSERT_TRUE(prefs.Save());
+    std::ofstream(data.Path() / "InGameAnalytics.json") << "{\"sessions\":3}";
+    const std::vector<std::string> ownFiles = {engine::PreferenceStore::kKeyFileName,
+                                               engine::PreferenceStore::kDatabaseName, "InGameAnalytics.json"};
+    std::vector<std::string> before, urls;
+    for (const std::string& name : ownFiles) {
+        before.push_back(ReadFile(data.Path() / name));
+        ASSERT_FALSE(before.back().empty()) << name;
+        Serve("remote/" + name, "download of " + name);
+        urls.push_back(Url("remote/" + name));
+    }
+
+    auto* manager = Place(urls);
+    ASSERT_TRUE(Finish(manager));
+    for (std::size_t i = 0; i < ownFiles.size(); ++i) {
+        SCOPED_TRACE(ownFiles[i]);
+        EXPECT_EQ(ReadFile(data.Path() / ownFiles[i]), before[i]);
+        EXPECT_EQ(ReadFile(Downloads() / ownFiles[i]), "download of " + ownFiles[i]);
+    }
+    EXPECT_EQ(manager->paths.size(), ownFiles.size());
+    EXPECT_EQ(engine::PreferenceStore(data.Path()).GetEncryptedString("token"), "kept secret");
 }
 
 TEST_F(DataManagerTest, AFailingOrStallingServerLogsTheErrorAndSavesNothing) {
@@ -114,6 +144,7 @@ TEST_F(DataManagerTest, AFailingOrStallingServerLogsTheErrorAndSavesNothing) {
         EXPECT_TRUE(log.Contains("Error: "));
         EXPECT_TRUE(manager->paths.empty());
         EXPECT_FALSE(fs::exists(data.Path() / file));
+        EXPECT_FALSE(fs::exists(Downloads() / file));
         EXPECT_FALSE(loadingObject->ActiveSelf());
     }
 }

@@ -89,6 +89,35 @@ TEST_F(KitUtilitiesWorldTest, UnixTimeStampsRoundTripThroughTheLocalClock) {
     EXPECT_EQ(Utilities::UnixTimeStampToLocalDateTime(0.5).time_since_epoch(), 2h + 500ms);
 }
 
+TEST_F(KitUtilitiesWorldTest, StampsBeyondTheClocksRangeAreHeldAtItsEdgeWithOneLogLine) {
+    world.GetClock().SetUtcOffset(2h);
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr long long edge = 9'000'000'000;  // seconds; the clock itself holds about 9.2e9
+    struct Case {
+        double stamp;
+        long long takenAs;  // seconds from 1970, before the local offset
+        bool logged;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), 0, true},
+        {inf, edge, true},
+        {-inf, -edge, true},
+        {1e300, edge, true},
+        {-1e300, -edge, true},
+        {9.3e9, edge, true},  // just past what the nanosecond count can hold
+        {9e9, edge, false},
+        {-9e9, -edge, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        testsupport::LogCapture log;
+        const auto local = Utilities::UnixTimeStampToLocalDateTime(c.stamp);
+        EXPECT_EQ(floor<seconds>(local).time_since_epoch(), seconds(c.takenAs) + 2h);
+        EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u);
+        EXPECT_EQ(log.Contains("out of the clock's range"), c.logged);
+    }
+}
+
 TEST_F(KitUtilitiesWorldTest, LogDictionaryKeysWritesTheNameThenEachKeyInOrder) {
     engine::Log::SetAppLogEnabled(true);
     testsupport::LogCapture log;
