@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 
 namespace Toyhouse::Pool {
 namespace {
@@ -38,24 +39,30 @@ CommonTimer* CommonTimer::Create() {
 
 void CommonTimer::StartCountDownTimer(float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
                                       std::function<void()> OnTimeOut) {
-    StartCoroutine(CountDown(delay, isLerp, std::move(OnTimerUpdate), std::move(OnTimeOut)));
+    if (running_) StopCoroutine(running_);
+    running_ =
+        StartCoroutine(CountDown(++starts_, delay, isLerp, std::move(OnTimerUpdate), std::move(OnTimeOut)));
 }
 
-engine::Routine CommonTimer::CountDown(float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
+engine::Routine CommonTimer::CountDown(std::uint64_t start, float delay, bool isLerp,
+                                       std::function<void(float)> OnTimerUpdate,
                                        std::function<void()> OnTimeOut) {
     downTimer = delay;
     while (true) {
         if (OnTimerUpdate) OnTimerUpdate(downTimer);
+        if (start != starts_) co_return;
         if (!(downTimer > 0)) {
             if (OnTimeOut) OnTimeOut();
             co_return;
         }
+        // Frames go on while the app is paused; the resume takes the time away off once, so the count
+        // itself stands still meanwhile.
         if (isLerp) {
             co_await engine::Wait::EndOfFrame();
-            downTimer -= static_cast<float>(engine::Time::DeltaTime());
+            if (!GetWorld().Paused()) downTimer -= static_cast<float>(engine::Time::DeltaTime());
         } else {
             co_await engine::Wait::Realtime(1);
-            downTimer -= 1;
+            if (!GetWorld().Paused()) downTimer -= 1;
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -16,6 +18,7 @@ public:
     static CommonTimer* Create();
 
     float RemainingTime() const { return downTimer; }
+    // A new start replaces a count still running, so two counts never step the same value.
     void StartCountDownTimer(float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
                              std::function<void()> OnTimeOut);
 
@@ -27,8 +30,11 @@ public:
     float appminimizeTime = 0;
 
 private:
-    engine::Routine CountDown(float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
-                              std::function<void()> OnTimeOut);
+    engine::Routine CountDown(std::uint64_t start, float delay, bool isLerp,
+                              std::function<void(float)> OnTimerUpdate, std::function<void()> OnTimeOut);
+
+    engine::Coroutine running_;
+    std::uint64_t starts_ = 0;  // a count started from inside a callback outdates the one that called it
 };
 
 }  // namespace Toyhouse::Pool

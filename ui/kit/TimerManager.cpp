@@ -5,6 +5,9 @@
 #include "ui/AddressableManager.h"
 
 namespace Kestrelwood::Common {
+namespace {
+constexpr double kStepSlack = 1e-9;
+}
 
 TimerManager::LocalDateTime TimerManager::GetInternalDateTime() const {
     return LocalDateTime{_internalDateTime.time_since_epoch() + GetWorld().GetClock().UtcOffset()};
@@ -24,9 +27,10 @@ void TimerManager::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
 
 void TimerManager::FixedUpdate() {
     if (!_runTimer) return;
-    _timeval += static_cast<float>(engine::Time::FixedDeltaTime());
-    if (_timeval >= 1.0f) {
-        _timeval = 0;
+    _timeval += engine::Time::FixedDeltaTime();
+    // The overshoot counts toward the next second; the slack absorbs the rounding of summed steps.
+    while (_timeval + kStepSlack >= 1.0) {
+        _timeval -= 1.0;
         _internalDateTime += std::chrono::seconds(1);
     }
 }

@@ -27,7 +27,8 @@ public:
     bool _runTimer = false;
     std::unique_ptr<Pool::FabloPool> _countdownTimerPool;
     DateTime _internalDateTime{};
-    float _timeval = 0;
+    // Kept in double and carried over: single-precision steps of 0.02 fall short of a whole second.
+    double _timeval = 0;
 
 private:
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);

@@ -29,6 +29,21 @@ TEST_F(KitTimerManagerTest, TheClockMovesOnByWholeSecondsOnlyWhileRunning) {
     EXPECT_EQ(floor<seconds>(manager->GetInternalDateTime()), local_days{2024y / March / 5} + 11h + 2s);
 }
 
+TEST_F(KitTimerManagerTest, TheClockKeepsTimeOverALongRun) {
+    // Steps that do not add up to a whole second carry their overshoot over.
+    constexpr double kFixedSteps[] = {0.02, 0.01, 0.015};
+    for (double step : kFixedSteps) {
+        SCOPED_TRACE(step);
+        world.GetClock().SetFixedDeltaTime(step);
+        auto* manager = engine::GameObject::Create("Timers")->AddComponent<TimerManager>();
+        manager->_internalDateTime = sys_days{2024y / March / 5};
+        manager->_runTimer = true;
+        Step(120 * 60);  // 120 s of physics steps
+        EXPECT_EQ(manager->_internalDateTime, sys_days{2024y / March / 5} + 120s);
+        manager->GetGameObject()->SetActive(false);
+    }
+}
+
 TEST_F(KitTimerManagerTest, ASceneLoadDisposesThePoolWhileEnabled) {
     auto* manager = engine::GameObject::Create("Timers")->AddComponent<TimerManager>();
     auto* idle = engine::GameObject::Create("Idle");

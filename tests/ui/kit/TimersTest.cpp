@@ -93,6 +93,58 @@ TEST_F(KitTimersTest, CommonTimerTakesOnlyWholeSecondsAwayOffOnResume) {
     engine::Log::SetAppLogEnabled(false);
 }
 
+TEST_F(KitTimersTest, ARunningCommonTimerIsChargedForThePauseOnce) {
+    struct Case {
+        bool isLerp;
+        double playToJustBeforeTheEnd;  // after the resume
+    };
+    // Whole seconds keep the phase of the second under way; frame by frame drops the fraction away.
+    constexpr Case kCases[] = {{false, 5.2}, {true, 5.9}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.isLerp ? "frame by frame" : "whole seconds");
+        CommonTimer* timer = CommonTimer::Create();
+        int timeouts = 0;
+        timer->StartCountDownTimer(10, c.isLerp, nullptr, [&] { ++timeouts; });
+        Pause(true);
+        Play(4.7);
+        Pause(false);
+        EXPECT_FLOAT_EQ(timer->RemainingTime(), 6.0f);
+        Play(c.playToJustBeforeTheEnd);
+        EXPECT_GT(timer->RemainingTime(), 0.0f);
+        EXPECT_EQ(timeouts, 0);
+        Play(1);
+        EXPECT_EQ(timeouts, 1);
+    }
+}
+
+TEST_F(KitTimersTest, RestartingACommonTimerReplacesTheRunningCount) {
+    CommonTimer* timer = CommonTimer::Create();
+    int timeouts = 0;
+    timer->StartCountDownTimer(10, false, nullptr, [&] { ++timeouts; });
+    Play(0.5);
+    timer->StartCountDownTimer(10, false, nullptr, [&] { ++timeouts; });
+    Play(4.1);
+    EXPECT_FLOAT_EQ(timer->RemainingTime(), 6.0f);  // one count, not two stepping the same value
+    Play(10);
+    EXPECT_EQ(timeouts, 1);
+
+    // A restart from the update callback: the outdated count never times out.
+    int firstTimeouts = 0, secondTimeouts = 0;
+    bool restarted = false;
+    timer->StartCountDownTimer(
+        5, false,
+        [&](float left) {
+            if (left > 4 || restarted) return;
+            restarted = true;
+            timer->StartCountDownTimer(0, false, nullptr, [&] { ++secondTimeouts; });
+        },
+        [&] { ++firstTimeouts; });
+    Play(10);
+    EXPECT_TRUE(restarted);
+    EXPECT_EQ(secondTimeouts, 1);
+    EXPECT_EQ(firstTimeouts, 0);
+}
+
 TEST_F(KitTimersTest, CountdownTimerStepsEachRealSecondAndResets) {
     auto* timer = engine::GameObject::Create("Countdown")->AddComponent<CountdownTimer>();
     std::vector<std::uint64_t> updates;
