@@ -1,5 +1,6 @@
 #include "foundation/binding/FormatPattern.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -58,31 +59,48 @@ struct Digits {
     std::string fraction;
 };
 
-// Midpoints round away from zero on the value's exact decimal digits, as the standard formats do.
-Digits Fixed(const Number& number, int decimals, double scale = 1.0) {
-    Digits digits;
-    if (number.integral && scale == 1.0) {
-        digits.whole = std::to_string(number.whole);
-        digits.fraction.assign(static_cast<std::size_t>(decimals), '0');
-        return digits;
+// The digits of a magnitude times 10^shift, rounded to `decimals` places. Midpoints round away from zero on
+// the value's exact decimal digits, as the standard formats do. Percent and thousands scaling move the decimal
+// point in those digits instead of multiplying, so a large finite value cannot overflow to infinity and a
+// large whole number keeps its digits.
+Digits Fixed(const Number& number, int decimals, int shift = 0) {
+    std::string all;
+    std::size_t point = 0;
+    if (number.integral) {
+        all = std::to_string(number.whole);
+        point = all.size();
+    } else {
+        constexpr int kGuardDigits = 20;
+        const int places = decimals + std::max(shift, 0) + kGuardDigits;
+        const int needed = std::snprintf(nullptr, 0, "%.*f", places, number.real);
+        std::vector<char> buffer(static_cast<std::size_t>(needed > 0 ? needed : 0) + 1);
+        const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", places, number.real);
+        all.assign(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+        point = all.find('.');
+        if (point == std::string::npos) point = all.size();
+        else all.erase(point, 1);
     }
-    constexpr int kGuardDigits = 20;
-    const double magnitude = Magnitude(number) * scale;
-    const int needed = std::snprintf(nullptr, 0, "%.*f", decimals + kGuardDigits, magnitude);
-    std::vector<char> buffer(static_cast<std::size_t>(needed > 0 ? needed : 0) + 1);
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + kGuardDigits, magnitude);
-    const std::string text(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
-    const auto point = text.find('.');
-    std::string all = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
-    const bool up = text[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    long long shifted = static_cast<long long>(point) + shift;
+    if (shifted < 0) {
+        all.insert(0, static_cast<std::size_t>(-shifted), '0');
+        shifted = 0;
+    }
+    const std::size_t end = static_cast<std::size_t>(shifted) + static_cast<std::size_t>(decimals);
+    if (all.size() <= end) all.resize(end + 1, '0');
+    const bool up = all[end] >= '5';
+    all.resize(end);
     if (up) {
         std::size_t i = all.size();
         while (i > 0 && all[i - 1] == '9') all[--i] = '0';
         if (i == 0) all.insert(0, "1");
         else ++all[i - 1];
     }
+    Digits digits;
     digits.whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
     digits.fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
+    const std::size_t lead = std::min(digits.whole.find_first_not_of('0'), digits.whole.size());
+    digits.whole.erase(0, lead);
+    if (digits.whole.empty()) digits.whole = "0";
     return digits;
 }
 
@@ -130,19 +148,27 @@ std::string ExponentStyle(std::string text, char letter) {
     return text.substr(0, e) + (letter == 'g' || letter == 'r' ? 'e' : 'E') + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
+// "%.*g" of a value, sized first: 99 significant digits and an exponent outgrow any small fixed buffer.
+std::string PrintedGeneral(int precision, double value) {
+    const int needed = std::snprintf(nullptr, 0, "%.*g", precision, value);
+    std::vector<char> buffer(static_cast<std::size_t>(needed > 0 ? needed : 0) + 1);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*g", precision, value);
+    return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 // Precision 0: the shortest text that reads back as the same value.
 std::string General(const Number& number, int precision, char letter) {
     if (precision <= 0 && number.integral) return std::to_string(number.whole);
-    char buffer[64];
+    std::string text;
     if (precision > 0) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, Magnitude(number));
+        text = PrintedGeneral(precision, Magnitude(number));
     } else {
         for (int p = 1; p <= 17; ++p) {
-            std::snprintf(buffer, sizeof buffer, "%.*g", p, number.real);
-            if (std::strtod(buffer, nullptr) == number.real) break;
+            text = PrintedGeneral(p, number.real);
+            if (std::strtod(text.c_str(), nullptr) == number.real) break;
         }
     }
-    return ExponentStyle(buffer, letter);
+    return ExponentStyle(text, letter);
 }
 
 FormatPattern::Result Fail(const char* error) { return FormatPattern::Result{{}, error}; }
@@ -173,7 +199,7 @@ FormatPattern::Result Standard(const Number& number, char letter, std::optional<
     case 'F':
     case 'N':
     case 'P': {
-        const Digits digits = Fixed(number, precision.value_or(2), upper == 'P' ? 100.0 : 1.0);
+        const Digits digits = Fixed(number, precision.value_or(2), upper == 'P' ? 2 : 0);
         body = upper == 'F' ? digits.whole : Grouped(digits.whole);
         if (!digits.fraction.empty()) body += "." + digits.fraction;
         if (upper == 'P') body += " %";
@@ -268,8 +294,8 @@ std::string CustomSection(const std::vector<Token>& tokens, const Number& number
     }
     for (const Token& t : tokens) percents += t.kind == Token::Kind::Percent ? 1 : 0;
 
-    double scale = std::pow(100.0, percents) / std::pow(1000.0, scaling);
-    Digits digits = Fixed(number, fractionPlaces, scale);
+    // Each percent multiplies by 100, each scaling comma divides by 1000.
+    Digits digits = Fixed(number, fractionPlaces, 2 * percents - 3 * scaling);
     while (static_cast<int>(digits.fraction.size()) > minFraction && digits.fraction.back() == '0') digits.fraction.pop_back();
     const bool zero = AllZero(digits);
     std::size_t lead = 0;

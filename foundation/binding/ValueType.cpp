@@ -56,10 +56,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// from_chars takes a '-' but no '+': a leading '+' is dropped here, and refused when another sign follows it,
+// since from_chars would read "+-5" as -5.
+bool SkipPlus(std::string_view& text) {
+    if (text.empty() || text.front() != '+') return true;
+    text.remove_prefix(1);
+    return text.empty() || (text.front() != '-' && text.front() != '+');
+}
+
 template <class N>
 std::optional<N> ParseWhole(std::string_view text) {
     text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!SkipPlus(text)) return std::nullopt;
     N number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -140,7 +148,7 @@ std::optional<double> ValueType::ToDouble(const Scalar& scalar) {
     case Scalar::Kind::Floating: return scalar.floating;
     case Scalar::Kind::Text: {
         std::string_view text = Trimmed(scalar.text);
-        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        if (!SkipPlus(text)) return std::nullopt;
         double number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;

@@ -116,6 +116,7 @@ TEST_F(ObservablePropertyTest, AValueThatCannotBeConvertedIsRefusedWithALogLine)
     testsupport::LogCapture log;
     const FieldValue refused[] = {
         FieldValue::Of<std::string>("abc"), FieldValue::Of<std::string>("7.5"), FieldValue::Of<std::string>(""),
+        FieldValue::Of<std::string>("+-5"),
         FieldValue::Of(1e12),  // out of range
         FieldValue::Of(std::vector<int>{1}),
     };
