@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
@@ -31,6 +34,33 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(statement);
 }
 
+// Answers that say the file itself is not a record database (SQLITE_ERROR: a table of another shape).
+// Anything else (busy, locked, cannot open, read-only) may pass, so the file is left alone.
+constexpr int kDamageCodes[] = {SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_FORMAT, SQLITE_ERROR};
+
+// Another process may hold the file for a moment; wait that long before calling it unavailable.
+constexpr int kBusyTimeoutMs = 2000;
+
+bool IsDamage(int code, const std::filesystem::path& file) {
+    const int primary = code & 0xff;
+    if (std::ranges::find(kDamageCodes, primary) != std::end(kDamageCodes))
+        return true;
+    // Something other than a file in its place (a folder, a link) can never open.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    return primary == SQLITE_CANTOPEN && std::filesystem::exists(status) &&
+           !std::filesystem::is_regular_file(status);
+}
+
+// The first free name of .damaged, .damaged-2, ...: an earlier set-aside copy is never replaced.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
+        aside = file.string() + ".damaged-" + std::to_string(n);
+    return aside;
+}
+
 CloudRecordResult Failure(std::string error) {
     return CloudRecordResult{CloudRecordResult::Status::Failed, std::move(error), false, {}};
 }
@@ -46,14 +76,8 @@ SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const Platf
     }
     std::error_code error;
     std::filesystem::create_directories(settings.PlatformFolder(), error);
-    const auto file = settings.PlatformFolder() / kDatabaseName;
-    if (Open(file))
-        return;
-    engine::Log::Error("[cloud records] " + file.string() +
-                       " is damaged; it is set aside and a new one started");
-    std::filesystem::rename(file, file.string() + ".damaged", error);
-    if (!Open(file))
-        engine::Log::Error("[cloud records] cannot open " + file.string() + "; every call fails");
+    file_ = settings.PlatformFolder() / kDatabaseName;
+    Start();
 }
 
 SqliteCloudRecordStore::~SqliteCloudRecordStore() {
@@ -61,12 +85,57 @@ SqliteCloudRecordStore::~SqliteCloudRecordStore() {
         sqlite3_close(db_);
 }
 
-bool SqliteCloudRecordStore::Open(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr) == SQLITE_OK && Prepare(db_, kSelect)) {
+bool SqliteCloudRecordStore::Start() {
+    std::string problem;
+    bool damaged = false;
+    if (Open(problem, damaged)) {
+        reportedUnavailable_ = false;
         return true;
     }
+    if (!damaged) {
+        // Busy with another process or not reachable now: the records are fine; the next call tries again.
+        if (!std::exchange(reportedUnavailable_, true))
+            engine::Log::Error("[cloud records] " + file_.string() + " is unavailable (" + problem +
+                               "); it is left as it is and opened again at the next call");
+        return false;
+    }
+    const auto aside = AsideName(file_);
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        if (!std::exchange(reportedUnavailable_, true))
+            engine::Log::Error("[cloud records] " + file_.string() + " is damaged (" + problem +
+                               ") and cannot be set aside (" + error.message() + "); every call fails");
+        return false;
+    }
+    // The journal belongs to the damaged copy: it may hold the last transaction a recovery needs.
+    std::error_code noJournal;
+    std::filesystem::rename(file_.string() + "-journal", aside.string() + "-journal", noJournal);
+    engine::Log::Error("[cloud records] " + file_.string() + " is damaged (" + problem + "); it is set aside as " +
+                       aside.string() + " and a new one started");
+    if (Open(problem, damaged))
+        return true;
+    engine::Log::Error("[cloud records] cannot open " + file_.string() + " (" + problem + "); every call fails");
+    return false;
+}
+
+bool SqliteCloudRecordStore::Open(std::string& problem, bool& damaged) {
+    damaged = false;
+    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        code = sqlite3_exec(db_, kCreate, nullptr, nullptr, nullptr);
+    }
+    if (code == SQLITE_OK) {
+        // Proves the table has the columns this store reads.
+        sqlite3_stmt* raw = nullptr;
+        code = sqlite3_prepare_v2(db_, kSelect, -1, &raw, nullptr);
+        sqlite3_finalize(raw);
+    }
+    if (code == SQLITE_OK)
+        return true;
+    problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    damaged = IsDamage(code, file_);
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
@@ -102,7 +171,7 @@ CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const s
         return Failure("invalid record path");
     if (!engine::JsonText::Parse(rawJson))
         return Failure("the value is not JSON");
-    if (!db_)
+    if (!db_ && (file_.empty() || !Start()))
         return Failure(kUnavailable);
     Statement statement = Prepare(db_, kUpsert);
     if (!statement)
@@ -120,7 +189,7 @@ CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const s
 CloudRecordResult SqliteCloudRecordStore::Read(const std::string& path) {
     if (!IsValidPath(path))
         return Failure("invalid record path");
-    if (!db_)
+    if (!db_ && (file_.empty() || !Start()))
         return Failure(kUnavailable);
     Statement statement = Prepare(db_, kSelect);
     if (!statement)

@@ -1,6 +1,7 @@
 #include "StoredNotifications.h"
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
@@ -118,9 +119,13 @@ void StoredNotifications::Load() {
     const auto text = files_->ReadText(kFileName);
     auto value = text ? engine::JsonText::Parse(*text) : std::nullopt;
     if (!value || !value->is_object()) {
-        engine::Log::Error(
-            "[notifications] the stored list is damaged; it is set aside and a new one started");
-        files_->Move(kFileName, std::string(kFileName) + ".damaged");
+        // The first free name of .damaged, .damaged-2, ...: an earlier set-aside list is never replaced.
+        std::string aside = std::string(kFileName) + ".damaged";
+        for (int n = 2; files_->Exists(aside); ++n)
+            aside = std::string(kFileName) + ".damaged-" + std::to_string(n);
+        engine::Log::Error("[notifications] the stored list is damaged; it is set aside as " + aside +
+                           " and a new one started");
+        files_->Move(kFileName, aside);
         return;
     }
     const engine::JsonRecord json(*value);

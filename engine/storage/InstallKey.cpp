@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -18,34 +19,56 @@ constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 std::string Reason() { return std::strerror(errno); }
 
-// Reads exactly one key; empty (with the reason in `problem`) otherwise.
-AesGcm::Bytes ReadKey(const std::filesystem::path& file, std::string& problem) {
+// What reading the key file found.
+enum class Found { Key, Missing, WrongSize, Unreadable };
+
+// Reads exactly one key into `key`; the reason in `problem` otherwise.
+Found ReadKey(const std::filesystem::path& file, AesGcm::Bytes& key, std::string& problem) {
+    key.clear();
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        problem = errno == ENOENT ? "" : Reason();
-        return {};
+        if (errno == ENOENT) return Found::Missing;
+        problem = Reason();
+        return Found::Unreadable;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         // Someone widened it: narrow it back before trusting it further.
         if (::fchmod(fd, kOwnerOnly) != 0) Log::Warning("preferences: cannot narrow the key file's permissions");
     }
-    AesGcm::Bytes key(AesGcm::kKeySize + 1);
+    AesGcm::Bytes read(AesGcm::kKeySize + 1);
     std::size_t got = 0;
+    bool failed = false;
     for (;;) {
-        const ssize_t n = ::read(fd, key.data() + got, key.size() - got);
+        const ssize_t n = ::read(fd, read.data() + got, read.size() - got);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failed = true;
+            problem = Reason();
+        }
         if (n <= 0) break;
         got += static_cast<std::size_t>(n);
-        if (got == key.size()) break;
+        if (got == read.size()) break;
     }
     ::close(fd);
+    if (failed) return Found::Unreadable;
     if (got != AesGcm::kKeySize) {
         problem = "it holds " + std::to_string(got) + " bytes, not " + std::to_string(AesGcm::kKeySize);
-        return {};
+        return Found::WrongSize;
     }
-    key.resize(AesGcm::kKeySize);
-    return key;
+    read.resize(AesGcm::kKeySize);
+    key = std::move(read);
+    return Found::Key;
+}
+
+// The first free name of .damaged, .damaged-2, ...: an earlier set-aside key is never replaced.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
+        aside = file.string() + ".damaged-" + std::to_string(n);
+    }
+    return aside;
 }
 
 // Writes the key to a private temporary file and links it into place, so a crash never leaves half a key.
@@ -73,12 +96,30 @@ bool WriteKey(const std::filesystem::path& file, const AesGcm::Bytes& key) {
 
 AesGcm::Bytes InstallKey::LoadOrCreate(const std::filesystem::path& file) {
     std::string problem;
-    if (auto key = ReadKey(file, problem); !key.empty()) return key;
-    if (!problem.empty()) {
-        std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".damaged", ignored);
-        Log::Error("preferences: the key file " + file.string() + " is unusable (" + problem +
-                   "); moved aside and a new key made, so values encrypted before cannot be read");
+    AesGcm::Bytes found;
+    switch (ReadKey(file, found, problem)) {
+        case Found::Key:
+            return found;
+        case Found::Missing:
+            break;
+        case Found::Unreadable:
+            // Perhaps only for now (no file handles left, a passing I/O error): the key must outlive this run.
+            Log::Error("preferences: the key file " + file.string() + " cannot be read (" + problem +
+                       "); it is left as it is and nothing is encrypted in this run");
+            return {};
+        case Found::WrongSize: {
+            const auto aside = AsideName(file);
+            std::error_code error;
+            std::filesystem::rename(file, aside, error);
+            if (error) {
+                Log::Error("preferences: the key file " + file.string() + " is unusable (" + problem +
+                           ") and cannot be moved aside (" + error.message() + "); nothing is encrypted");
+                return {};
+            }
+            Log::Error("preferences: the key file " + file.string() + " is unusable (" + problem + "); moved to " +
+                       aside.string() + " and a new key made, so values encrypted before cannot be read");
+            break;
+        }
     }
     AesGcm::Bytes key = AesGcm::NewKey();
     if (key.empty()) {
@@ -88,7 +129,7 @@ AesGcm::Bytes InstallKey::LoadOrCreate(const std::filesystem::path& file) {
     if (!WriteKey(file, key)) {
         // Lost a race with another writer, or the folder is read-only: take what is there, if anything.
         std::string again;
-        if (auto existing = ReadKey(file, again); !existing.empty()) return existing;
+        if (AesGcm::Bytes existing; ReadKey(file, existing, again) == Found::Key) return existing;
         Log::Error("preferences: cannot keep the key file " + file.string() + " (" + Reason() + ")");
         return {};
     }

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -34,6 +36,19 @@ Statement Prepare(sqlite3* db, const char* sql) {
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "cannot open"; }
+
+// Answers that say the file itself is not a preference database (SQLITE_ERROR: a table of another shape).
+// Anything else (busy, locked, cannot open, read-only, out of memory) may pass, so the file is left alone.
+constexpr int kDamageCodes[] = {SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_FORMAT, SQLITE_ERROR};
+
+bool IsDamage(int code, const std::filesystem::path& file) {
+    const int primary = code & 0xff;
+    if (std::ranges::find(kDamageCodes, primary) != std::end(kDamageCodes)) return true;
+    // Something other than a file in its place (a folder, a link) can never open.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    return primary == SQLITE_CANTOPEN && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
 
 std::string FloatText(float value) {
     char text[32];
@@ -96,35 +111,56 @@ void PreferenceStore::Open(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::string problem;
-    if (TryOpen(problem)) return;
+    bool damaged = false;
+    if (TryOpen(problem, damaged)) return;
+    if (!damaged) {
+        // Busy with another writer or not reachable now: the stored values are fine and stay untouched.
+        Log::Error("preferences: " + databasePath_.string() + " is unavailable (" + problem +
+                   "); it is left as it is and preferences are kept in memory only for this run");
+        return;
+    }
     MoveAside(problem);
-    if (!TryOpen(problem)) {
+    if (!TryOpen(problem, damaged)) {
         Log::Error("preferences: cannot start a new database at " + databasePath_.string() + " (" + problem +
                    "); preferences are kept in memory only");
     }
 }
 
-bool PreferenceStore::TryOpen(std::string& problem) {
+bool PreferenceStore::TryOpen(std::string& problem, bool& damaged) {
     values_.clear();
+    problem.clear();
+    damaged = false;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
-    bool ok = sqlite3_open_v2(databasePath_.c_str(), &db_, flags, nullptr) == SQLITE_OK;
-    if (ok) {
+    int code = sqlite3_open_v2(databasePath_.c_str(), &db_, flags, nullptr);
+    if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
         // Freed pages are zeroed, so a value once stored in clear and then encrypted leaves no trace.
         Exec(db_, "PRAGMA secure_delete = ON");
-        // A damaged file answers "not a database" or a list of problems here rather than "ok".
-        Statement check = Prepare(db_, "PRAGMA quick_check");
-        const unsigned char* verdict =
-            check && sqlite3_step(check.get()) == SQLITE_ROW ? sqlite3_column_text(check.get(), 0) : nullptr;
-        ok = verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+        code = Check(problem);
     }
-    ok = ok && Exec(db_, kCreateTable) && Load(problem);
-    if (ok) return true;
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = Load(problem);
+    if (code == SQLITE_OK) return true;
     if (problem.empty()) problem = ErrorOf(db_);
+    damaged = IsDamage(code, databasePath_);
     sqlite3_close(db_);
     db_ = nullptr;
     values_.clear();
     return false;
+}
+
+int PreferenceStore::Check(std::string& problem) {
+    // A damaged file answers "not a database" or a list of problems here rather than "ok".
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
+    Statement check(raw);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return code;
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict && std::string_view(verdict) == "ok") return SQLITE_OK;
+    problem = verdict ? verdict : "no verdict";
+    return SQLITE_CORRUPT;
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
@@ -134,23 +170,26 @@ void PreferenceStore::MoveAside(const std::string& problem) {
         aside = databasePath_.string() + ".damaged-" + std::to_string(n);
     }
     std::filesystem::rename(databasePath_, aside, error);
-    std::error_code ignored;
-    std::filesystem::remove(databasePath_.string() + "-journal", ignored);
     if (error) {
         // Renaming failed (the folder may be read-only); the retry then reports.
         Log::Error("preferences: " + databasePath_.string() + " is damaged or unreadable (" + problem +
                    ") and cannot be moved aside (" + error.message() + ")");
         return;
     }
+    // The journal belongs to the damaged copy: it may hold the last transaction a recovery needs.
+    std::error_code noJournal;
+    std::filesystem::rename(databasePath_.string() + "-journal", aside.string() + "-journal", noJournal);
     Log::Error("preferences: " + databasePath_.string() + " is damaged or unreadable (" + problem + "); moved to " +
                aside.string() + " and started a new one");
 }
 
-bool PreferenceStore::Load(std::string& problem) {
-    Statement select = Prepare(db_, "SELECT key, value, kind FROM preferences");
-    if (!select) {
+int PreferenceStore::Load(std::string& problem) {
+    sqlite3_stmt* raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(db_, "SELECT key, value, kind FROM preferences", -1, &raw, nullptr);
+    Statement select(raw);
+    if (prepared != SQLITE_OK) {
         problem = ErrorOf(db_);
-        return false;
+        return prepared;
     }
     int unreadable = 0;
     int rc;
@@ -195,13 +234,13 @@ bool PreferenceStore::Load(std::string& problem) {
     }
     if (rc != SQLITE_DONE) {
         problem = ErrorOf(db_);
-        return false;
+        return rc;
     }
     if (unreadable > 0) {
         Log::Warning("preferences: " + std::to_string(unreadable) +
                      " stored value(s) cannot be read (wrong type or key); they read as absent");
     }
-    return true;
+    return SQLITE_OK;
 }
 
 const AesGcm::Bytes& PreferenceStore::Key() {

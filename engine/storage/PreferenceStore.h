@@ -7,8 +7,11 @@
 //   normal quit), each time in one transaction with bound parameters. A crash loses what was not saved.
 // - Encrypted values (SetEncrypted*/GetEncrypted*) are sealed with AES-256-GCM under a per-install key
 //   kept in <data folder>/preferences.key (0600); their clear text never reaches the database.
-// - A damaged or unreadable database is moved aside (preferences.db.damaged, .damaged-2, ...) and a new
-//   one started, with one log line. Without a usable folder the store works from memory only.
+// - A damaged database is moved aside (preferences.db.damaged, .damaged-2, ..., its journal beside it) and
+//   a new one started, with one log line. One that is busy or cannot be opened now is left untouched and
+//   the store works from memory for this run, as it does without a usable folder.
+// - Without a readable key file, encrypted values read as absent and none are written for this run, so
+//   the stored ones stay as they are.
 // - A value read as another type than it was set answers the default, as does a missing key.
 // Does not: share a database between processes, or watch it for outside changes.
 
@@ -74,9 +77,11 @@ private:
     };
 
     void Open(const std::filesystem::path& folder);
-    bool TryOpen(std::string& problem);
+    // False when no database is open; `damaged` then says whether the file itself is at fault.
+    bool TryOpen(std::string& problem, bool& damaged);
+    int Check(std::string& problem);
     void MoveAside(const std::string& problem);
-    bool Load(std::string& problem);
+    int Load(std::string& problem);
     void Put(std::string_view key, Value value, bool encrypted);
     template <class T>
     std::optional<T> Read(std::string_view key, bool encrypted) const;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "LogCapture.h"
@@ -34,6 +37,25 @@ class SqliteCloudRecordStoreTest : public testsupport::WorldTest {
 
     testsupport::TempDir data;
     platform::PlatformSettings settings;
+};
+
+// Another process's writer in the middle of a transaction: it holds the file's exclusive lock until Release.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~ExclusiveLock() { Release(); }
+    void Release() {
+        if (db_)
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
 };
 
 TEST_F(SqliteCloudRecordStoreTest, AValueSurvivesARestart) {
@@ -115,7 +137,48 @@ TEST_F(SqliteCloudRecordStoreTest, ADamagedDatabaseIsSetAsideAndANewOneStarted) 
     platform::SqliteCloudRecordStore store(world, settings);
     EXPECT_TRUE(store.IsOpen());
     EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "platform" / "cloud_records.db.damaged"));
     EXPECT_TRUE(Set(store, "t/u", "{}")->Succeeded());
+}
+
+TEST_F(SqliteCloudRecordStoreTest, ASecondDamagedDatabaseKeepsTheFirstSetAside) {
+    const auto folder = data.Path() / "platform";
+    std::filesystem::create_directories(folder);
+    for (const char fill : {'x', 'y'}) {
+        std::ofstream(folder / "cloud_records.db", std::ios::trunc) << std::string(4096, fill);
+        testsupport::LogCapture log;
+        platform::SqliteCloudRecordStore store(world, settings);
+        EXPECT_TRUE(store.IsOpen());
+    }
+    auto text = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(folder / "cloud_records.db.damaged"), std::string(4096, 'x'));
+    EXPECT_EQ(text(folder / "cloud_records.db.damaged-2"), std::string(4096, 'y'));
+}
+
+TEST_F(SqliteCloudRecordStoreTest, ABusyDatabaseIsLeftInPlaceAndReadOnceFree) {
+    const auto file = data.Path() / "platform" / "cloud_records.db";
+    {
+        platform::SqliteCloudRecordStore store(world, settings);
+        ASSERT_TRUE(Set(store, "t/u", "{\"v\":1}")->Succeeded());
+    }
+    ExclusiveLock lock(file);
+    testsupport::LogCapture log;
+    platform::SqliteCloudRecordStore store(world, settings);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(log.Contains("unavailable"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    const auto whileBusy = Get(store, "t/u");
+    EXPECT_EQ(whileBusy->status, CloudRecordResult::Status::Failed) << "never a missing record";
+
+    lock.Release();
+    const auto read = Get(store, "t/u");
+    ASSERT_TRUE(read->Succeeded());
+    EXPECT_TRUE(read->exists);
+    EXPECT_EQ(read->json, "{\"v\":1}");
+    EXPECT_TRUE(store.IsOpen());
 }
 
 TEST_F(SqliteCloudRecordStoreTest, WithoutADataFolderEveryCallFailsWithAMessage) {

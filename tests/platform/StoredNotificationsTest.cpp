@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -95,6 +97,22 @@ TEST_F(StoredNotificationsTest, ADamagedListIsSetAsideAndANewOneStarted) {
     EXPECT_TRUE(service->List().empty());
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "platform" / "notifications.json.damaged"));
     EXPECT_GT(service->Schedule(In(1h), "channel_id_1"), 0);
+}
+
+TEST_F(StoredNotificationsTest, ASecondDamagedListKeepsTheFirstSetAside) {
+    const auto folder = data.Path() / "platform";
+    std::filesystem::create_directories(folder);
+    for (const char* damage : {"[first", "[second"}) {
+        std::ofstream(folder / "notifications.json", std::ios::trunc) << damage;
+        testsupport::LogCapture log;
+        Start();
+    }
+    auto text = [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(text(folder / "notifications.json.damaged"), "[first");
+    EXPECT_EQ(text(folder / "notifications.json.damaged-2"), "[second");
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ protected:
     testsupport::TempDir dir;
 };
 
+// Another process's writer in the middle of a transaction: it holds the file's exclusive lock (and its
+// journal) until Release, which rolls its change back.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE; UPDATE preferences SET value = 0", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~ExclusiveLock() { Release(); }
+    void Release() {
+        if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 TEST_F(PreferenceStoreTest, SavedValuesOfEveryTypeSurviveARestart) {
     const std::string trickyKey = "x'); DROP TABLE preferences; --";
     {
@@ -295,6 +315,60 @@ TEST_F(PreferenceStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstSetAside) 
     }
     EXPECT_EQ(FileBytes(DatabaseFile().string() + ".damaged"), "garbage 0");
     EXPECT_EQ(FileBytes(DatabaseFile().string() + ".damaged-2"), "garbage 1");
+}
+
+TEST_F(PreferenceStoreTest, ADatabaseBusyWithAnotherWriterIsLeftInPlaceAndReadOnceFree) {
+    {
+        auto store = Open();
+        store->SetInt("stars", 7);
+        store->SetEncryptedString("token", "abc");
+        ASSERT_TRUE(store->Save());
+    }
+    const fs::path journal = DatabaseFile().string() + "-journal";
+    {
+        ExclusiveLock lock(DatabaseFile());
+        ASSERT_TRUE(fs::exists(journal));
+        testsupport::LogCapture log;
+        auto store = Open();
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(log.Contains("unavailable"));
+        EXPECT_FALSE(fs::exists(DatabaseFile().string() + ".damaged"));
+        EXPECT_TRUE(fs::exists(journal)) << "the other writer's journal is not ours to remove";
+        store->SetInt("stars", 1);
+        EXPECT_FALSE(store->Save()) << "nothing is written over the busy file";
+    }
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetInt("stars"), 7);
+    EXPECT_EQ(store->GetEncryptedString("token"), "abc");
+}
+
+TEST_F(PreferenceStoreTest, AKeyFileUnreadableForARunLosesNoEncryptedValue) {
+    const fs::path keyFile = dir.Path() / PreferenceStore::kKeyFileName;
+    const fs::path keptKey = dir.Path() / "kept.key";
+    {
+        auto store = Open();
+        store->SetEncryptedString("token", "abc");
+        store->SetString("name", "Pip");
+        ASSERT_TRUE(store->Save());
+    }
+    fs::rename(keyFile, keptKey);
+    fs::create_directory(keyFile);
+    {
+        testsupport::LogCapture log;
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_EQ(store->GetString("name"), "Pip");
+        EXPECT_EQ(store->GetEncryptedString("token", "none"), "none");
+        store->SetEncryptedString("token", "sealed with nothing");
+        store->SetString("name", "Mossy");
+        EXPECT_TRUE(store->Save());
+    }
+    fs::remove(keyFile);
+    fs::rename(keptKey, keyFile);
+    auto store = Open();
+    EXPECT_EQ(store->GetEncryptedString("token"), "abc");
+    EXPECT_EQ(store->GetString("name"), "Mossy") << "clear values were saved meanwhile";
 }
 
 TEST_F(PreferenceStoreTest, WithoutAUsableFolderItWorksFromMemory) {
