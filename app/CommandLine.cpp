@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdlib>
 #include <ostream>
+#include <system_error>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace app {
 namespace {
@@ -27,8 +30,8 @@ std::string EnvOrEmpty(const char* name) {
 }  // namespace
 
 CommandLine::Environment CommandLine::Environment::FromProcess() {
-#ifdef MERROWIN_BUNDLED_CONTENT_DIR
-    std::string bundled = "file://" MERROWIN_BUNDLED_CONTENT_DIR;
+#ifdef MERROWIN_BUNDLED_CONTENT_URL
+    std::string bundled = MERROWIN_BUNDLED_CONTENT_URL;
 #else
     std::string bundled;
 #endif
@@ -43,13 +46,20 @@ std::optional<std::string> CommandLine::PackageIdForEdition(std::string_view edi
 }
 
 std::filesystem::path CommandLine::DefaultDataDir(const Environment& env, std::string_view packageId) {
+    // A relative folder would follow the working folder, so a start from elsewhere would miss the saved state.
+    const auto absolute = [](const std::string& folder) { return !folder.empty() && folder.front() == '/'; };
     std::filesystem::path base;
-    if (!env.xdgDataHome.empty()) {
+    if (absolute(env.xdgDataHome)) {
         base = env.xdgDataHome;
-    } else if (!env.home.empty()) {
+    } else if (absolute(env.home)) {
         base = std::filesystem::path(env.home) / ".local" / "share";
     } else {
-        base = std::filesystem::current_path();
+        std::error_code error;
+        base = std::filesystem::current_path(error);
+        if (error || base.empty()) base = "/tmp";
+        const auto folder = base / "merrowin" / std::string(packageId);
+        engine::Log::Warning("No absolute XDG_DATA_HOME or HOME; the data folder is " + folder.string());
+        return folder;
     }
     return base / "merrowin" / std::string(packageId);
 }

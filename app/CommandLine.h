@@ -30,6 +30,8 @@ public:
                         std::ostream& err);
 
     static std::optional<std::string> PackageIdForEdition(std::string_view edition);
+    // <base>/merrowin/<package id>, base an absolute $XDG_DATA_HOME, else an absolute $HOME/.local/share,
+    // else the working folder (with one log line naming the folder).
     static std::filesystem::path DefaultDataDir(const Environment& env, std::string_view packageId);
 };
 

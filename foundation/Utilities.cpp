@@ -19,10 +19,12 @@
 #include "engine/data/Base64.h"
 #include "engine/data/Digest.h"
 #include "engine/data/JsonText.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/FileStore.h"
 #include "engine/net/BlockingHttp.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
 
 std::filesystem::path Utilities::SavePath() {
     const auto* application = engine::Application::Current();
@@ -33,12 +35,36 @@ std::string Utilities::IntegrityOf(std::span<const std::uint8_t> fileBytes) {
     return GenerateUniqueId(engine::Digest::Md5(fileBytes));
 }
 
+namespace {
+
+// Sets the preference string, or removes it when there was none, to put back what a failed save changed.
+void RestoreString(engine::PreferenceStore& store, const std::string& key, const std::optional<std::string>& value) {
+    if (value) store.SetString(key, *value);
+    else store.DeleteKey(key);
+}
+
+std::optional<std::string> StoredString(const engine::PreferenceStore& store, const std::string& key) {
+    if (!store.HasKey(key)) return std::nullopt;
+    return store.GetString(key);
+}
+
+}  // namespace
+
 std::optional<std::string> Utilities::SaveJson(std::string_view data, std::string_view key, ESaveTypes type,
                                                const std::optional<std::filesystem::path>& location,
                                                std::string_view extension) {
     if (type != ESaveTypes::Readable && type != ESaveTypes::Unreadable) return std::string();
-    const engine::FileStore folder(location.value_or(SavePath()));
     const std::string name = std::string(key) + std::string(extension);
+    const auto path = engine::FileStore(location.value_or(SavePath())).PathOf(name);
+    if (!path) {
+        engine::Log::Error("SaveJson: refused a name outside the data folder: " + name);
+        return std::nullopt;
+    }
+    auto* world = engine::World::Current();
+    if (!world) {
+        engine::Log::Error("SaveJson: there is no world, so no preference store for the integrity entry of " + name);
+        return std::nullopt;
+    }
     std::string result;
     BinaryMessage::Bytes content;
     if (type == ESaveTypes::Unreadable) {
@@ -48,14 +74,41 @@ std::optional<std::string> Utilities::SaveJson(std::string_view data, std::strin
         result = std::string(data);
         content.assign(data.begin(), data.end());
     }
-    // The file goes first, atomically; the integrity entry only once it is there, and the store is flushed
-    // so the pair survives a crash.
-    if (!folder.WriteBytes(name, content)) {
-        engine::Log::AppError("SaveJson: could not write " + name);
+    engine::AtomicFile file(*path);
+    if (!file.Open() || !file.Append(content.data(), content.size())) {
+        engine::Log::Error("SaveJson: could not write " + name + ": " + file.ErrorText());
         return std::nullopt;
     }
-    engine::PlayerPrefs::SetString(std::string(key) + "MD5", IntegrityOf(content));
-    engine::PlayerPrefs::Save();
+    // The new file waits beside the old one until its integrity entry is on disk. The former digest is
+    // kept as well, so a crash between the flush and the rename still finds the old file valid.
+    auto& store = world->Service<engine::PreferenceStore>();
+    const std::string integrityKey = std::string(key) + "MD5";
+    const std::string previousKey = integrityKey + std::string(kPreviousIntegritySuffix);
+    const auto formerEntry = StoredString(store, integrityKey);
+    const auto formerPrevious = StoredString(store, previousKey);
+    RestoreString(store, previousKey, formerEntry);
+    store.SetString(integrityKey, IntegrityOf(content));
+    const auto restore = [&] {
+        RestoreString(store, integrityKey, formerEntry);
+        RestoreString(store, previousKey, formerPrevious);
+    };
+    // A store kept in memory only cannot flush: a new file still serves this run, but an existing one is
+    // kept, since its digest may sit in the database that the store could not open.
+    std::error_code ignored;
+    if (!store.Save() && (store.IsPersistent() || std::filesystem::exists(*path, ignored))) {
+        restore();
+        file.Discard();
+        const std::string message = "SaveJson: the integrity entry of " + name + " could not be stored; the file keeps its former content";
+        if (store.IsPersistent()) engine::Log::AppError(message);  // the store has logged why
+        else engine::Log::Error(message);
+        return std::nullopt;
+    }
+    if (!file.Commit()) {
+        restore();
+        store.Save();  // the old file matches the kept former digest either way
+        engine::Log::Error("SaveJson: could not write " + name + ": " + file.ErrorText());
+        return std::nullopt;
+    }
     return result;
 }
 
@@ -80,9 +133,11 @@ std::optional<std::string> Utilities::LoadJsonData(std::string_view key, ESaveTy
     }
     if (!text) return std::nullopt;
     const std::string integrityKey = std::string(key) + "MD5";
-    if (!engine::PlayerPrefs::HasKey(integrityKey) || engine::PlayerPrefs::GetString(integrityKey) != IntegrityOf(*bytes)) {
-        return std::nullopt;
-    }
+    const std::string digest = IntegrityOf(*bytes);
+    const auto matches = [&digest](const std::string& entryKey) {
+        return engine::PlayerPrefs::HasKey(entryKey) && engine::PlayerPrefs::GetString(entryKey) == digest;
+    };
+    if (!matches(integrityKey) && !matches(integrityKey + std::string(kPreviousIntegritySuffix))) return std::nullopt;
     return text;
 }
 

@@ -31,18 +31,23 @@ public:
     enum class ESaveTypes { Readable = 0, Unreadable = 1 };
 
     static inline const std::string SaveExtensionName = ".lunabell";
+    // Appended to an integrity key for the digest of the file that the last save replaced.
+    static constexpr std::string_view kPreviousIntegritySuffix = "Previous";
 
     // The folder "Save" in the app's persistent data folder.
     static std::filesystem::path SavePath();
 
     // Writes `data` to location/key+extension (defaults: SavePath and SaveExtensionName) and sets the
-    // integrity entry key+"MD5" in the preference store, then flushes the store. Returns the Base64 text
-    // wrapped into an Unreadable file, the data itself for Readable, an empty text (writing nothing) for
-    // any other type, and nothing when the write failed (the integrity entry then keeps its value).
+    // integrity entry key+"MD5" in the preference store, keeping the former one under
+    // key+"MD5"+kPreviousIntegritySuffix. The file replaces the old one only once the store is flushed.
+    // Returns the Base64 text wrapped into an Unreadable file, the data itself for Readable, an empty text
+    // (writing nothing) for any other type, and nothing when the file or the flush failed (the old file
+    // and both entries then keep their values).
     static std::optional<std::string> SaveJson(std::string_view data, std::string_view key, ESaveTypes type,
                                                const std::optional<std::filesystem::path>& location = std::nullopt,
                                                std::string_view extension = SaveExtensionName);
     // The stored text; nothing when the file is absent, unreadable, damaged or fails its integrity check.
+    // A file matching the kept former digest passes too: a save may have stopped before its rename.
     // Never writes or deletes.
     static std::optional<std::string> LoadJsonData(std::string_view key, ESaveTypes type,
                                                    const std::optional<std::filesystem::path>& location = std::nullopt,

@@ -21,7 +21,8 @@ public:
 
     std::optional<LocalSaveData> Load() const;
     LocalSaveData& Create();
-    // False when the record could not be written; "Save Successful" is logged only on success.
+    // False when the record or its integrity entry could not be written (the former record then stays the
+    // one on disk); "Save Successful" is logged only on success.
     bool Save();
 
     // A downloaded catalogue read from the download cache; nothing when it is not cached, fails its check

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
+
+#include "LogCapture.h"
 
 namespace app {
 namespace {
@@ -44,10 +47,11 @@ TEST(CommandLineTest, EditionPicksPackageId) {
 
 TEST(CommandLineTest, RejectsUnknownEditionAndNegativeBounds) {
     for (auto args : {std::vector<const char*>{"--edition", "other"}, std::vector<const char*>{"--seconds", "-1"},
-                      std::vector<const char*>{"--frames", "x"}, std::vector<const char*>{"--no-such-switch"}}) {
+                      std::vector<const char*>{"--frames", "-1"}, std::vector<const char*>{"--frames", "x"},
+                      std::vector<const char*>{"--no-such-switch"}}) {
         auto result = ParseArgs(args);
-        EXPECT_FALSE(result.options) << args[0];
-        EXPECT_NE(result.exitCode, 0) << args[0];
+        EXPECT_FALSE(result.options) << args[0] << " " << args.back();
+        EXPECT_NE(result.exitCode, 0) << args[0] << " " << args.back();
     }
 }
 
@@ -69,9 +73,27 @@ TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
 }
 
 TEST(CommandLineTest, DataFolderFallsBackToLocalShare) {
-    CommandLine::Environment env{"", "/home/kid", ""};
-    EXPECT_EQ(CommandLine::DefaultDataDir(env, "com.lunabell.pebblix"),
-              "/home/kid/.local/share/merrowin/com.lunabell.pebblix");
+    const auto cwd = std::filesystem::current_path() / "merrowin" / "com.lunabell.pebblix";
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        std::filesystem::path folder;
+        bool logged;  // the working folder is used, which the log names
+    };
+    const Case cases[] = {
+        {"", "/home/kid", "/home/kid/.local/share/merrowin/com.lunabell.pebblix", false},
+        {"/xdg", "/home/kid", "/xdg/merrowin/com.lunabell.pebblix", false},
+        {"xdg", "/home/kid", "/home/kid/.local/share/merrowin/com.lunabell.pebblix", false},
+        {"./xdg", "/home/kid", "/home/kid/.local/share/merrowin/com.lunabell.pebblix", false},
+        {"xdg", "kid", cwd, true},
+        {"", "", cwd, true},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(CommandLine::DefaultDataDir({c.xdgDataHome, c.home, ""}, "com.lunabell.pebblix"), c.folder)
+            << "XDG_DATA_HOME=" << c.xdgDataHome << " HOME=" << c.home;
+        EXPECT_EQ(log.Contains(cwd.string()), c.logged) << "XDG_DATA_HOME=" << c.xdgDataHome << " HOME=" << c.home;
+    }
 }
 
 TEST(CommandLineTest, HelpListsTheSwitchesAndExitsZero) {

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "FoundationTest.h"
+#include "PreferenceDatabaseLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/Utilities.h"
 
@@ -20,6 +22,12 @@ public:
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(Utilities::SavePath() / name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // What a later launch reads: a fresh world whose store opens the same data folder from disk.
+    std::optional<std::string> LoadInNextLaunch(const std::string& key) {
+        engine::World next;
+        next.Service<engine::Application>().SetPersistentDataPath(dataDir.Path());
+        return Utilities::LoadJsonData(key, Type::Unreadable);
     }
 };
 
@@ -58,6 +66,74 @@ TEST_F(UtilitiesFileFormTest, AnyDamageOrAMissingEntryGivesNothing) {
     EXPECT_FALSE(Utilities::LoadJsonData("rec", Type::Unreadable));
     EXPECT_FALSE(Utilities::LoadJsonData("absent", Type::Unreadable));
     EXPECT_EQ(FileBytes("rec.lunabell"), good);  // loading never writes
+}
+
+TEST_F(UtilitiesFileFormTest, AFailedFlushReportsFailureAndLeavesTheFormerFileAndEntry) {
+    ASSERT_TRUE(Utilities::SaveJson("{\"v\":1}", "rec", Type::Unreadable));
+    const auto formerBytes = FileBytes("rec.lunabell");
+    const auto formerEntry = engine::PlayerPrefs::GetString("recMD5");
+    {
+        testsupport::PreferenceDatabaseLock lock(dataDir.Path());
+        ASSERT_TRUE(lock.Locked());
+        EXPECT_FALSE(Utilities::SaveJson("{\"v\":2}", "rec", Type::Unreadable));
+    }
+    EXPECT_EQ(FileBytes("rec.lunabell"), formerBytes);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("recMD5"), formerEntry);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Utilities::SavePath())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"rec.lunabell"}) << "the waiting copy is discarded";
+    EXPECT_EQ(LoadInNextLaunch("rec"), "{\"v\":1}");
+
+    ASSERT_TRUE(Utilities::SaveJson("{\"v\":3}", "rec", Type::Unreadable));  // the store is free again
+    EXPECT_EQ(LoadInNextLaunch("rec"), "{\"v\":3}");
+}
+
+TEST_F(UtilitiesFileFormTest, AFileOfEitherKeptDigestLoadsUntilTheNextSaveReplacesIt) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const char* version : {"1", "2", "3"}) {
+        ASSERT_TRUE(Utilities::SaveJson(std::string("{\"v\":") + version + "}", "rec", Type::Unreadable));
+        files[version] = FileBytes("rec.lunabell");
+    }
+    struct Case {
+        const char* onDisk;  // the file a launch finds after the third save
+        bool dropPrevious;   // an install from before the former digest was kept
+        std::optional<std::string> loaded;
+    };
+    const Case cases[] = {
+        {"3", false, "{\"v\":3}"},  // the save completed
+        {"2", false, "{\"v\":2}"},  // stopped between the flush and the rename
+        {"1", false, std::nullopt},  // two saves old
+        {"3", true, "{\"v\":3}"},
+        {"2", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        WriteFile("rec.lunabell", files[c.onDisk]);
+        if (c.dropPrevious) {
+            engine::PlayerPrefs::DeleteKey("recMD5Previous");
+            engine::PlayerPrefs::Save();
+        }
+        EXPECT_EQ(LoadInNextLaunch("rec"), c.loaded) << c.onDisk << (c.dropPrevious ? " without the former digest" : "");
+    }
+}
+
+TEST_F(UtilitiesFileFormTest, AStoreKeptInMemoryWritesNewFilesButKeepsExistingOnes) {
+    ASSERT_TRUE(Utilities::SaveJson("{\"v\":1}", "rec", Type::Unreadable));
+    const auto formerBytes = FileBytes("rec.lunabell");
+    {
+        // A database busy when the run starts leaves that run's store in memory.
+        testsupport::PreferenceDatabaseLock lock(dataDir.Path());
+        ASSERT_TRUE(lock.Locked());
+        engine::World busyRun;
+        busyRun.Service<engine::Application>().SetPersistentDataPath(dataDir.Path());
+        ASSERT_FALSE(busyRun.Service<engine::PreferenceStore>().IsPersistent());
+        EXPECT_FALSE(Utilities::SaveJson("{\"v\":2}", "rec", Type::Unreadable));
+        EXPECT_TRUE(Utilities::SaveJson("{\"n\":1}", "new", Type::Unreadable));
+        EXPECT_EQ(Utilities::LoadJsonData("new", Type::Unreadable), "{\"n\":1}");
+    }
+    EXPECT_EQ(FileBytes("rec.lunabell"), formerBytes);
+    EXPECT_EQ(LoadInNextLaunch("rec"), "{\"v\":1}");
 }
 
 TEST_F(UtilitiesFileFormTest, UnknownSaveTypeWritesNothing) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "FoundationTest.h"
 #include "LogCapture.h"
+#include "PreferenceDatabaseLock.h"
+#include "TempDir.h"
+#include "engine/app/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/Utilities.h"
 #include "foundation/state/LocalDataManager.h"
@@ -14,6 +18,22 @@ class LocalDataManagerTest : public testsupport::FoundationTest {
 public:
     LocalDataManagerTest() { engine::Log::SetAppLogEnabled(true); }
     std::filesystem::path StateFile() const { return Utilities::SavePath() / "LunaBell.lunabell"; }
+
+    // The record the next launch starts with when the app is killed now: the data folder as the disk
+    // holds it, opened by a fresh world with its own store and manager. Ends this test's world.
+    LocalSaveData NextLaunchRecord() {
+        testsupport::TempDir disk;
+        std::filesystem::copy(dataDir.Path(), disk.Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        world.Shutdown();  // the singleton starts afresh; what the shutdown saves stays in the old folder
+        log.Clear();
+        engine::World next;
+        next.Service<engine::Application>().SetPersistentDataPath(disk.Path());
+        LocalSaveData record = LocalDataManager::Instance()->SaveData();
+        next.Shutdown();
+        return record;
+    }
+
     testsupport::LogCapture log;
 };
 
@@ -37,9 +57,40 @@ TEST_F(LocalDataManagerTest, SavedRecordIsLoadedByTheNextManager) {
     manager->SaveData().CurrentLanguage = "Deutsch";
     ASSERT_TRUE(manager->Save());
     EXPECT_TRUE(log.Contains("Save Successful"));
-    auto loaded = manager->Load();
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->CurrentLanguage, "Deutsch");
+    EXPECT_EQ(NextLaunchRecord().CurrentLanguage, "Deutsch");
+    EXPECT_FALSE(log.Contains("Created New Save Data"));
+}
+
+TEST_F(LocalDataManagerTest, AFailedFlushIsReportedAndTheNextLaunchKeepsTheFormerRecord) {
+    auto* manager = LocalDataManager::Instance();
+    manager->SaveData().CurrentLanguage = "Deutsch";
+    ASSERT_TRUE(manager->Save());
+    const auto entry = engine::PlayerPrefs::GetString("LunaBellMD5");
+    manager->SaveData().CurrentLanguage = "Cymraeg";
+    log.Clear();
+    {
+        testsupport::PreferenceDatabaseLock lock(dataDir.Path());
+        ASSERT_TRUE(lock.Locked());
+        EXPECT_FALSE(manager->Save());
+    }
+    EXPECT_FALSE(log.Contains("Save Successful"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LunaBellMD5"), entry);
+    EXPECT_EQ(NextLaunchRecord().CurrentLanguage, "Deutsch");
+    EXPECT_FALSE(log.Contains("Created New Save Data"));
+}
+
+TEST_F(LocalDataManagerTest, AKillBetweenTheFlushAndTheRenameKeepsTheFormerRecord) {
+    auto* manager = LocalDataManager::Instance();
+    manager->SaveData().CurrentLanguage = "Deutsch";
+    ASSERT_TRUE(manager->Save());
+    std::ifstream in(StateFile(), std::ios::binary);
+    const std::string formerFile{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    manager->SaveData().CurrentLanguage = "Cymraeg";
+    ASSERT_TRUE(manager->Save());
+    std::ofstream(StateFile(), std::ios::binary | std::ios::trunc) << formerFile;  // the rename never happened
+    EXPECT_EQ(NextLaunchRecord().CurrentLanguage, "Deutsch");
+    EXPECT_FALSE(log.Contains("Created New Save Data"));
 }
 
 TEST_F(LocalDataManagerTest, DamagedOrForeignStateFileIsReplacedByANewRecord) {
