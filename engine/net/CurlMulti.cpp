@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <mutex>
 #include <string_view>
 
@@ -35,6 +36,9 @@ void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// Memory set aside for a body before it arrives; a bigger answer grows as its bytes come.
+constexpr curl_off_t kMaxReservedBody = 8 * 1024 * 1024;
 
 // file:// has no query; "?..." and "#..." would otherwise become part of the file name.
 std::string CurlUrl(const std::string& url) {
@@ -80,19 +84,27 @@ std::size_t CurlMulti::OnBody(char* data, std::size_t size, std::size_t count, v
     HttpRequest& request = *transfer.request;
     const std::size_t bytes = size * count;
     transfer.lastByte = SteadyClock::now();
-    if (request.expected_ < 0) {
-        curl_off_t length = -1;
-        curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        request.expected_ = length;
-        if (length > 0 && !transfer.file) request.body_.reserve(static_cast<std::size_t>(length));
-    }
-    if (transfer.file) {
-        if (!transfer.file->Append(data, bytes)) {
-            transfer.writeError = transfer.file->ErrorText();
-            return CURL_WRITEFUNC_ERROR;
+    // No exception may unwind through libcurl's C frames: a body that cannot be held fails the request.
+    try {
+        if (request.expected_ < 0) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            request.expected_ = length;
+            // The length is the server's word, so it never sizes more than a modest buffer up front.
+            if (length > 0 && !transfer.file)
+                request.body_.reserve(static_cast<std::size_t>(std::min<curl_off_t>(length, kMaxReservedBody)));
         }
-    } else {
-        request.body_.insert(request.body_.end(), data, data + bytes);
+        if (transfer.file) {
+            if (!transfer.file->Append(data, bytes)) {
+                transfer.writeError = transfer.file->ErrorText();
+                return CURL_WRITEFUNC_ERROR;
+            }
+        } else {
+            request.body_.insert(request.body_.end(), data, data + bytes);
+        }
+    } catch (const std::exception&) {
+        transfer.writeError = "Not enough memory for the answer";
+        return CURL_WRITEFUNC_ERROR;
     }
     request.downloaded_ += bytes;
     return bytes;
@@ -212,13 +224,21 @@ void CurlMulti::CheckStalls(std::vector<Outcome>& outcomes) {
     for (const auto& transfer : transfers_) {
         const HttpOptions& options = transfer->request->Options();
         if (!transfer->requestSent) {
+            curl_off_t lookup = 0;
+            curl_off_t connect = 0;
             curl_off_t pretransfer = 0;
             long sent = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_NAMELOOKUP_TIME_T, &lookup);
+            curl_easy_getinfo(transfer->easy, CURLINFO_CONNECT_TIME_T, &connect);
             curl_easy_getinfo(transfer->easy, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
             curl_easy_getinfo(transfer->easy, CURLINFO_REQUEST_SIZE, &sent);
             if (pretransfer > 0 || sent > 0 || transfer->request->downloaded_ > 0) {
                 transfer->requestSent = true;
                 transfer->lastByte = std::max(transfer->lastByte, now);
+            } else if (lookup == 0 && connect == 0) {
+                // Still waiting for a free connection to its host (or resolving, which libcurl's connect
+                // time-out covers): queue time is no stall.
+                transfer->lastByte = now;
             }
         }
         // Before the request is out, the connect time-out rules; the extra bound only catches a transfer

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/SafePath.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
@@ -249,7 +250,7 @@ void FileManager::SaveImageToGallery(const std::string& fileName, std::span<cons
                                                                              fileName + ".jpg", nullptr);
 }
 
-bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& request) {
+bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& request, engine::FileIo& io) {
     const auto path = GetFilePath(url);
     if (path.empty()) return false;
     std::error_code error;
@@ -259,16 +260,9 @@ bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& r
                                    path.extension().string())
             .has_value();
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const auto& body = request.Body();
-    out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
-    out.close();
-    if (!out) {
-        engine::Log::Warning("Download cache: a file could not be written");
-        RemoveSingleFile(path);
-        return false;
-    }
-    return true;
+    // Whole or not at all: a file cut short by a kill or a full disk would count as cached for good. The
+    // engine logs the failure; a former copy stays as it was.
+    return engine::AtomicFile::Write(path, std::span<const std::uint8_t>(request.Body()), io);
 }
 
 std::optional<std::string> FileManager::LoadDataFromCache(std::string_view url) {
@@ -342,7 +336,9 @@ void FileManager::Get(Complete<T> onComplete, const engine::Object* owner, Failu
         for (const auto& url : done) {
             auto item = load(url, downloaded);
             if (!item) {
-                engine::Log::Warning("Download cache: a cached file could not be read");
+                // Gone from the cache, so the next request downloads it again instead of failing for good.
+                engine::Log::Warning("Download cache: a cached file could not be read; it is removed");
+                RemoveFile(url);
                 DelegatesExtensions::SafeInvoke(onFail, EFailureReason::TECHNICAL, std::string());
                 return;
             }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/files/FileIo.h"
 #include "engine/net/HttpOptions.h"
 #include "engine/render/Texture.h"
 #include "foundation/cache/EFileType.h"
@@ -98,8 +99,10 @@ public:
     static void MakeSpaceForFile(EFileType type, std::uintmax_t incomingBytes);
     // Writes <fileName>.jpg into the gallery's LunaBell album; a name that is not one plain name is refused.
     static void SaveImageToGallery(const std::string& fileName, std::span<const std::uint8_t> bytes);
-    // False when the file could not be written.
-    static bool SaveToCache(std::string_view url, const engine::HttpRequest& request);
+    // False when the file could not be written; the former copy, if any, is then left as it was. `io` is
+    // the disk of media files (data files keep their integrity entry through Utilities::SaveJson).
+    static bool SaveToCache(std::string_view url, const engine::HttpRequest& request,
+                            engine::FileIo& io = engine::FileIo::System());
     static std::optional<std::string> LoadDataFromCache(std::string_view url);
     static Texture LoadImageFromCache(std::string_view url);
     static Clip LoadAudioFromCache(std::string_view url);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
@@ -25,7 +26,10 @@ public:
         for (const auto& [key, value] : tab->items()) {
             float time = 0.0f;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), time);
-            if (error != std::errc() || end != key.data() + key.size() || !value.is_number_integer()) continue;
+            // "nan" and "inf" parse too, but a NaN key breaks the map's ordering.
+            if (error != std::errc() || end != key.data() + key.size() || !std::isfinite(time) ||
+                !value.is_number_integer())
+                continue;
             Tab[time] = value.get<std::int32_t>();
         }
     }

@@ -9,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "ContentServerTest.h"
+#include "FailingFileIo.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
 #include "platform/Gallery.h"
@@ -74,6 +77,7 @@ struct Outcome {
     bool completed = false;
     std::optional<EFailureReason> reason;
     std::string failure;
+    int failures = 0;
     std::vector<float> progress;
     bool Done() const { return completed || reason; }
 };
@@ -97,7 +101,9 @@ protected:
     // Starts GetData; the outcome fills in as frames run.
     void GetData(Outcome& outcome, const engine::Object* owner, std::vector<std::string> urls, bool needData = true) {
         files->GetData([&outcome](const auto& list) { outcome.list = list, outcome.completed = true; }, owner,
-                       [&outcome](EFailureReason r, const std::string& text) { outcome.reason = r, outcome.failure = text; },
+                       [&outcome](EFailureReason r, const std::string& text) {
+                           outcome.reason = r, outcome.failure = text, ++outcome.failures;
+                       },
                        [&outcome](float p) { outcome.progress.push_back(p); }, needData, std::move(urls));
     }
 
@@ -110,7 +116,9 @@ protected:
         };
     }
     FileManager::Failure FailureInto(Outcome& outcome) {
-        return [&outcome](EFailureReason r, const std::string& text) { outcome.reason = r, outcome.failure = text; };
+        return [&outcome](EFailureReason r, const std::string& text) {
+            outcome.reason = r, outcome.failure = text, ++outcome.failures;
+        };
     }
     static std::filesystem::path AudioFile(const char* name) {
         return std::filesystem::path(MERROWIN_AUDIO_TEST_DATA) / name;
@@ -251,7 +259,7 @@ TEST_F(FileManagerTest, ABatchDownloadsReportsEveryFrameAndThenAnswersFromTheCac
     EXPECT_TRUE(FileManager::IsFileDownloaded(urls[1]));
 }
 
-TEST_F(FileManagerTest, AFailingMemberFailsTheWholeBatchOnceAndLeavesNoFile) {
+TEST_F(FileManagerTest, AFailingMemberFailsTheWholeBatchOnceAndIsNotCached) {
     Serve("ok.json", "{}");
     const std::vector<std::string> urls = {Url("ok.json"), Url("missing.json")};
     Outcome outcome;
@@ -259,6 +267,7 @@ TEST_F(FileManagerTest, AFailingMemberFailsTheWholeBatchOnceAndLeavesNoFile) {
     ASSERT_TRUE(StepUntil([&] { return outcome.Done(); }));
     StepUntil([] { return false; }, 5);
     EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(outcome.failures, 1);
     EXPECT_EQ(outcome.reason, EFailureReason::TECHNICAL);
     EXPECT_EQ(outcome.failure, "");
     EXPECT_FALSE(FileManager::IsFileDownloaded(urls[1]));
@@ -382,6 +391,57 @@ TEST_F(FileManagerTest, DamagedMediaFailsAsATechnicalFault) {
         EXPECT_EQ(outcome->reason, EFailureReason::TECHNICAL);
         EXPECT_EQ(outcome->failure, "");
     }
+    EXPECT_FALSE(FileManager::IsFileDownloaded(Url("broken.png"))) << "an unreadable copy would fail every request";
+    EXPECT_FALSE(FileManager::IsFileDownloaded(Url("broken.mp3")));
+
+    Serve("broken.png", SmallPng());
+    Outcome again;
+    files->GetImage(Into(again, textures), nullptr, FailureInto(again), nullptr, true, {Url("broken.png")});
+    ASSERT_TRUE(StepUntil([&] { return again.Done(); }));
+    EXPECT_TRUE(again.completed) << "downloaded anew: " << again.failure;
+}
+
+TEST_F(FileManagerTest, AFailedCacheWriteLeavesNoFileAndKeepsTheFormerCopy) {
+    auto fetch = [&](const std::string& url) {
+        auto request = world.Service<engine::HttpClient>().Get(url);
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); })) << url;
+        EXPECT_TRUE(request->Succeeded()) << request->ErrorText();
+        return request;
+    };
+    struct Case {
+        const char* name;
+        std::size_t bytesBeforeFailure;
+        bool cachedBefore;
+    };
+    const Case kCases[] = {
+        {"clip.mp4", 10, true}, {"song.mp3", 0, true}, {"pic.png", 10, true}, {"fresh.png", 10, false},
+    };
+    std::vector<std::filesystem::path> cached;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string url = Url(c.name);
+        const auto path = FileManager::GetFilePath(url);
+        if (c.cachedBefore) {
+            Serve(c.name, "former copy");
+            ASSERT_TRUE(FileManager::SaveToCache(url, *fetch(url)));
+            cached.push_back(path);
+        }
+        Serve(c.name, std::string(5000, 'n'));
+        const auto fresh = fetch(url);
+        testsupport::FailingFileIo fullDisk(c.bytesBeforeFailure);
+        EXPECT_FALSE(FileManager::SaveToCache(url, *fresh, fullDisk));
+        EXPECT_EQ(FileManager::IsFileDownloaded(url), c.cachedBefore);
+        if (c.cachedBefore) {
+            EXPECT_EQ(ReadFile(path), "former copy");
+        }
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Utilities::SavePath())) {
+        if (entry.is_regular_file()) left.push_back(entry.path());
+    }
+    std::sort(left.begin(), left.end());
+    std::sort(cached.begin(), cached.end());
+    EXPECT_EQ(left, cached) << "no partial or temporary file";
 }
 
 TEST_F(FileManagerTest, AServerThatStopsAnsweringEndsAsNoConnection) {

@@ -96,7 +96,8 @@ TEST(CatalogueRecordsTest, NestedMembersEnumsAndMapsRead) {
     EXPECT_EQ(puzzles->Puzzles[2].Type, JoinElementPuzzleTypes::NumberPuzzle) << "unknown number keeps default";
 
     const auto piano = engine::JsonRecord::Load<PianoMusicCollection>(
-        R"({"Music": [{"Key": "CSharp", "Scale": 2, "Tab": {"0.5": 4, "1": 7, "x": 1, "2": "no"}}]})");
+        R"({"Music": [{"Key": "CSharp", "Scale": 2, "Tab": {"0.5": 4, "1": 7, "x": 1, "2": "no", "nan": 99,
+            "-nan": 98, "inf": 97, "-infinity": 96}}]})");
     ASSERT_TRUE(piano);
     const auto& tune = piano->Music.at(0);
     EXPECT_EQ(tune.Key, EMusicKey::CSharp);
