@@ -1,7 +1,5 @@
 #include "engine/net/CurlMulti.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "LoopbackListener.h"
 #include "WorldTest.h"
 #include "engine/net/BlockingHttp.h"
 #include "engine/net/HttpClient.h"
@@ -39,29 +38,19 @@ public:
     };
 
     explicit RawServer(Answer answer) : answer_(std::move(answer)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { AcceptLoop(); });
+        if (listener_.Port() != 0) acceptor_ = std::thread([this] { AcceptLoop(); });
     }
     ~RawServer() {
         stop_ = true;
         if (acceptor_.joinable()) acceptor_.join();
         std::lock_guard lock(mutex_);
         for (auto& connection : connections_) connection.join();
-        if (listener_ >= 0) ::close(listener_);
     }
     RawServer(const RawServer&) = delete;
     RawServer& operator=(const RawServer&) = delete;
 
-    int Port() const { return port_; }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int Port() const { return listener_.Port(); }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(Port()) + path; }
     int Connections() const { return accepted_; }
 
 private:
@@ -76,8 +65,8 @@ private:
         return false;
     }
     void AcceptLoop() {
-        while (Readable(listener_)) {
-            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        while (Readable(listener_.Socket())) {
+            const int fd = ::accept4(listener_.Socket(), nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0) continue;
             ++accepted_;
             std::lock_guard lock(mutex_);
@@ -118,8 +107,7 @@ private:
     }
 
     Answer answer_;
-    int listener_ = -1;
-    int port_ = 0;
+    testsupport::LoopbackListener listener_{16};
     std::atomic<bool> stop_{false};
     std::atomic<int> accepted_{0};
     std::thread acceptor_;

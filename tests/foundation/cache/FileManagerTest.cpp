@@ -1,9 +1,6 @@
 #include "foundation/cache/FileManager.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +13,7 @@
 
 #include "ContentServerTest.h"
 #include "FailingFileIo.h"
+#include "LoopbackListener.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
@@ -45,32 +43,6 @@ std::string SmallPng() {
     const auto bytes = engine::ImageCodec::EncodePng(*texture);
     return std::string(bytes.begin(), bytes.end());
 }
-
-// A loopback port whose connections wait in the backlog: connected, the request sent, never an answer.
-class SilentListener {
-public:
-    SilentListener() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(socket_, 8) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() {
-        if (socket_ >= 0) ::close(socket_);
-    }
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-    int Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
 
 struct Outcome {
     std::optional<std::vector<std::string>> list;
@@ -454,7 +426,8 @@ TEST_F(FileManagerTest, AServerThatStopsAnsweringEndsAsNoConnection) {
 
     Serve("slow.json", std::string(4000, ' '));
     server.SetFault("/slow.json", contentserver::ContentServer::Fault::Stall);
-    SilentListener silent;
+    // Connections wait in its backlog: connected, the request sent, never an answer.
+    testsupport::LoopbackListener silent;
     ASSERT_NE(silent.Port(), 0);
     contentserver::ContentServer hanging{served.Path()};
     ASSERT_TRUE(hanging.Start(0, contentserver::ContentServer::Connect::Hang));
