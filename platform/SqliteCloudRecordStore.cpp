@@ -2,14 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/storage/DamagedFile.h"
 
 namespace platform {
 namespace {
@@ -34,32 +33,8 @@ Statement Prepare(sqlite3* db, const char* sql) {
     return Statement(statement);
 }
 
-// Answers that say the file itself is not a record database (SQLITE_ERROR: a table of another shape).
-// Anything else (busy, locked, cannot open, read-only) may pass, so the file is left alone.
-constexpr int kDamageCodes[] = {SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_FORMAT, SQLITE_ERROR};
-
 // Another process may hold the file for a moment; wait that long before calling it unavailable.
 constexpr int kBusyTimeoutMs = 2000;
-
-bool IsDamage(int code, const std::filesystem::path& file) {
-    const int primary = code & 0xff;
-    if (std::ranges::find(kDamageCodes, primary) != std::end(kDamageCodes))
-        return true;
-    // Something other than a file in its place (a folder, a link) can never open.
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    return primary == SQLITE_CANTOPEN && std::filesystem::exists(status) &&
-           !std::filesystem::is_regular_file(status);
-}
-
-// The first free name of .damaged, .damaged-2, ...: an earlier set-aside copy is never replaced.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
-        aside = file.string() + ".damaged-" + std::to_string(n);
-    return aside;
-}
 
 CloudRecordResult Failure(std::string error) {
     return CloudRecordResult{CloudRecordResult::Status::Failed, std::move(error), false, {}};
@@ -99,20 +74,16 @@ bool SqliteCloudRecordStore::Start() {
                                "); it is left as it is and opened again at the next call");
         return false;
     }
-    const auto aside = AsideName(file_);
     std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    const auto aside = engine::DamagedFile::SetAside(file_, true, error);
+    if (!aside) {
         if (!std::exchange(reportedUnavailable_, true))
             engine::Log::Error("[cloud records] " + file_.string() + " is damaged (" + problem +
                                ") and cannot be set aside (" + error.message() + "); every call fails");
         return false;
     }
-    // The journal belongs to the damaged copy: it may hold the last transaction a recovery needs.
-    std::error_code noJournal;
-    std::filesystem::rename(file_.string() + "-journal", aside.string() + "-journal", noJournal);
     engine::Log::Error("[cloud records] " + file_.string() + " is damaged (" + problem + "); it is set aside as " +
-                       aside.string() + " and a new one started");
+                       aside->string() + " and a new one started");
     if (Open(problem, damaged))
         return true;
     engine::Log::Error("[cloud records] cannot open " + file_.string() + " (" + problem + "); every call fails");
@@ -135,7 +106,7 @@ bool SqliteCloudRecordStore::Open(std::string& problem, bool& damaged) {
     if (code == SQLITE_OK)
         return true;
     problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
-    damaged = IsDamage(code, file_);
+    damaged = engine::DamagedFile::IsSqliteDamage(code, file_);
     sqlite3_close(db_);
     db_ = nullptr;
     return false;

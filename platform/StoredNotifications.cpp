@@ -123,9 +123,12 @@ void StoredNotifications::Load() {
         std::string aside = std::string(kFileName) + ".damaged";
         for (int n = 2; files_->Exists(aside); ++n)
             aside = std::string(kFileName) + ".damaged-" + std::to_string(n);
-        engine::Log::Error("[notifications] the stored list is damaged; it is set aside as " + aside +
-                           " and a new one started");
-        files_->Move(kFileName, aside);
+        if (files_->Move(kFileName, aside))
+            engine::Log::Error("[notifications] the stored list is damaged; it is set aside as " + aside +
+                               " and a new one started");
+        else
+            engine::Log::Error("[notifications] the stored list is damaged and cannot be set aside; a new one "
+                               "replaces it at the next change");
         return;
     }
     const engine::JsonRecord json(*value);

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "DamagedFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -61,16 +62,6 @@ Found ReadKey(const std::filesystem::path& file, AesGcm::Bytes& key, std::string
     return Found::Key;
 }
 
-// The first free name of .damaged, .damaged-2, ...: an earlier set-aside key is never replaced.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
-        aside = file.string() + ".damaged-" + std::to_string(n);
-    }
-    return aside;
-}
-
 // Writes the key to a private temporary file and links it into place, so a crash never leaves half a key.
 bool WriteKey(const std::filesystem::path& file, const AesGcm::Bytes& key) {
     std::string temp = file.string() + ".XXXXXX";
@@ -108,16 +99,15 @@ AesGcm::Bytes InstallKey::LoadOrCreate(const std::filesystem::path& file) {
                        "); it is left as it is and nothing is encrypted in this run");
             return {};
         case Found::WrongSize: {
-            const auto aside = AsideName(file);
             std::error_code error;
-            std::filesystem::rename(file, aside, error);
-            if (error) {
+            const auto aside = DamagedFile::SetAside(file, false, error);
+            if (!aside) {
                 Log::Error("preferences: the key file " + file.string() + " is unusable (" + problem +
                            ") and cannot be moved aside (" + error.message() + "); nothing is encrypted");
                 return {};
             }
             Log::Error("preferences: the key file " + file.string() + " is unusable (" + problem + "); moved to " +
-                       aside.string() + " and a new key made, so values encrypted before cannot be read");
+                       aside->string() + " and a new key made, so values encrypted before cannot be read");
             break;
         }
     }

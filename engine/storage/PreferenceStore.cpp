@@ -2,12 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
+#include "DamagedFile.h"
 #include "InstallKey.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -36,19 +35,6 @@ Statement Prepare(sqlite3* db, const char* sql) {
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "cannot open"; }
-
-// Answers that say the file itself is not a preference database (SQLITE_ERROR: a table of another shape).
-// Anything else (busy, locked, cannot open, read-only, out of memory) may pass, so the file is left alone.
-constexpr int kDamageCodes[] = {SQLITE_NOTADB, SQLITE_CORRUPT, SQLITE_FORMAT, SQLITE_ERROR};
-
-bool IsDamage(int code, const std::filesystem::path& file) {
-    const int primary = code & 0xff;
-    if (std::ranges::find(kDamageCodes, primary) != std::end(kDamageCodes)) return true;
-    // Something other than a file in its place (a folder, a link) can never open.
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    return primary == SQLITE_CANTOPEN && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
 
 std::string FloatText(float value) {
     char text[32];
@@ -142,7 +128,7 @@ bool PreferenceStore::TryOpen(std::string& problem, bool& damaged) {
     if (code == SQLITE_OK) code = Load(problem);
     if (code == SQLITE_OK) return true;
     if (problem.empty()) problem = ErrorOf(db_);
-    damaged = IsDamage(code, databasePath_);
+    damaged = DamagedFile::IsSqliteDamage(code, databasePath_);
     sqlite3_close(db_);
     db_ = nullptr;
     values_.clear();
@@ -164,23 +150,16 @@ int PreferenceStore::Check(std::string& problem) {
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
-    std::filesystem::path aside = databasePath_.string() + ".damaged";
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
-        aside = databasePath_.string() + ".damaged-" + std::to_string(n);
-    }
-    std::filesystem::rename(databasePath_, aside, error);
-    if (error) {
+    const auto aside = DamagedFile::SetAside(databasePath_, true, error);
+    if (!aside) {
         // Renaming failed (the folder may be read-only); the retry then reports.
         Log::Error("preferences: " + databasePath_.string() + " is damaged or unreadable (" + problem +
                    ") and cannot be moved aside (" + error.message() + ")");
         return;
     }
-    // The journal belongs to the damaged copy: it may hold the last transaction a recovery needs.
-    std::error_code noJournal;
-    std::filesystem::rename(databasePath_.string() + "-journal", aside.string() + "-journal", noJournal);
     Log::Error("preferences: " + databasePath_.string() + " is damaged or unreadable (" + problem + "); moved to " +
-               aside.string() + " and started a new one");
+               aside->string() + " and started a new one");
 }
 
 int PreferenceStore::Load(std::string& problem) {
