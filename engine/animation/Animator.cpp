@@ -193,6 +193,8 @@ void Animator::Advance(double seconds) {
     const double step = seconds * speed_ * state_->speed;
     if (step > 0.0) time_ += step;
     const AnimatorState* playing = state_;
+    // A listener may destroy the animator's object at once (an effect that ends with its clip).
+    const Ref<Animator> self(this);
     if (state_->clip) {
         std::vector<std::string> passed;
         state_->clip->EventsPassed(eventsUpTo_, time_, passed);
@@ -200,14 +202,15 @@ void Animator::Advance(double seconds) {
         ShowPose();
         for (const auto& name : passed) {
             if (auto it = clipEvents_.find(name); it != clipEvents_.end()) it->second.Invoke();
+            if (!self) return;
             onAnyClipEvent.Invoke(name);
-            if (state_ != playing) return;  // a listener moved the animator on
+            if (!self || state_ != playing) return;  // a listener moved the animator on
         }
     }
     if (!finishReported_ && CurrentStateFinished()) {
         finishReported_ = true;
         onStateFinished.Invoke(state_->name);
-        if (state_ != playing) return;
+        if (!self || state_ != playing) return;
     }
     TryTransitions();
 }

@@ -265,11 +265,15 @@ void SkeletalFigure::Pose() {
 void SkeletalFigure::Complete(FigureTrackEntry& entry) {
     ++entry.completed_;
     const std::string name = entry.Name();
+    const int track = entry.track_;
+    // A listener may destroy the figure's object at once (a box that goes once it has opened).
+    const Ref<SkeletalFigure> self(this);
     entry.onComplete.Invoke();
-    onComplete.Invoke(entry.track_, name);
+    if (self) onComplete.Invoke(track, name);
 }
 
 void SkeletalFigure::AdvanceTrack(int track, TrackState& state, double seconds) {
+    const Ref<SkeletalFigure> self(this);
     if (std::shared_ptr<FigureTrackEntry> entry = state.current) {
         double step = seconds * entry->timeScale;
         if (entry->delay_ > 0.0) {
@@ -291,6 +295,7 @@ void SkeletalFigure::AdvanceTrack(int track, TrackState& state, double seconds) 
         }
         for (int i = 0; i < std::min(passes, kMaxPassesPerFrame); ++i) {
             Complete(*entry);
+            if (!self) return;
             // A listener may have replaced or cleared the track.
             auto it = tracks_.find(track);
             if (it == tracks_.end() || it->second.current != entry) return;
@@ -310,16 +315,20 @@ void SkeletalFigure::AdvanceTrack(int track, TrackState& state, double seconds) 
         now.current = next;
         now.queue.erase(now.queue.begin());
         if (now.current->delay_ > 0.0 || now.current->Duration() > 0.0) return;
-        Complete(*now.current);
+        const std::shared_ptr<FigureTrackEntry> started = now.current;  // a listener may clear the track
+        Complete(*started);
+        if (!self) return;
     }
 }
 
 void SkeletalFigure::Advance(double seconds) {
     std::vector<int> ids;
     for (const auto& [track, state] : tracks_) ids.push_back(track);
+    const Ref<SkeletalFigure> self(this);
     for (int track : ids) {
         auto it = tracks_.find(track);
         if (it != tracks_.end()) AdvanceTrack(track, it->second, seconds * timeScale);
+        if (!self) return;
     }
     Pose();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -117,6 +118,12 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         return;
     }
     if (!clip || clip->IsEmpty()) return;
+    if (!std::isfinite(volumeScale)) {
+        // It would reach the mix and spoil every voice playing with it.
+        Log::Warning("audio: one-shot '" + clip->Name() + "' on '" + Name() + "' has a volume scale of " +
+                     std::to_string(volumeScale) + "; played silent");
+        volumeScale = 0.0f;
+    }
     ForgetEndedOneShots();
     const float scale = std::max(volumeScale, 0.0f);
     Mixer& mixer = GetMixer();

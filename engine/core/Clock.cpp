@@ -1,7 +1,11 @@
 #include "Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <string>
+
+#include "Log.h"
 
 namespace engine {
 namespace {
@@ -71,7 +75,14 @@ bool Clock::NextFixedStep() {
 
 void Clock::SetFixedDeltaTime(double seconds) { fixedDeltaTime_ = std::max(seconds, 0.0001); }
 
-void Clock::SetTimeScale(double scale) { timeScale_ = std::max(scale, 0.0); }
+void Clock::SetTimeScale(double scale) {
+    if (!std::isfinite(scale)) {
+        // It would make scaled time NaN or endless for the rest of the run.
+        Log::Warning("time scale " + std::to_string(scale) + " ignored; it stays " + std::to_string(timeScale_));
+        return;
+    }
+    timeScale_ = std::max(scale, 0.0);
+}
 
 double Clock::RealtimeSinceStartup() const {
     return mode_ == Mode::Simulated ? unscaledTime_ : real_.Now() - realStart_;

@@ -8,6 +8,10 @@
 #include "World.h"
 
 namespace engine {
+namespace {
+// Hooks of objects made during a destroy may make more; they get their hooks within reason.
+constexpr int kMaxLatePasses = 8;
+}  // namespace
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
@@ -149,6 +153,8 @@ void GameObject::ScheduleDestroy(double delay) { world_->ScheduleDestroy(*this, 
 
 void GameObject::DestroyNow() {
     if (destroyed_) return;
+    // Taken before any hook runs: a hook may destroy an ancestor at once, and this object with it.
+    Ref<GameObject> self(this);
     std::vector<GameObject*> subtree;
     CollectSubtree(subtree, true);
     std::vector<Ref<GameObject>> objects(subtree.begin(), subtree.end());
@@ -179,8 +185,28 @@ void GameObject::DestroyNow() {
         if (c.awoken_) c.OnDestroy();
     });
 
-    Ref<GameObject> self(this);
     if (!self) return;
+    // What the hooks made under the object has woken and registered itself: it goes first, with its
+    // own hooks, so nothing keeps a pointer to it.
+    for (int pass = 0; pass < kMaxLatePasses; ++pass) {
+        std::vector<Ref<GameObject>> late;
+        auto findLate = [&](auto&& findIn, GameObject* object) -> void {
+            for (Transform* child : object->transform_->children_) {
+                GameObject* childObject = child->GetGameObject();
+                if (childObject->destroyed_) {
+                    findIn(findIn, childObject);
+                } else {
+                    late.emplace_back(childObject);
+                }
+            }
+        };
+        findLate(findLate, this);
+        if (late.empty()) break;
+        for (const auto& ref : late) {
+            if (ref) ref->DestroyNow();
+        }
+        if (!self) return;
+    }
     if (Transform* parent = transform_->parent_) {
         std::erase(parent->children_, transform_);
         transform_->parent_ = nullptr;

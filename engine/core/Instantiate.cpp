@@ -35,6 +35,11 @@ public:
         auto it = copies_.find(source);
         return it == copies_.end() ? nullptr : it->second;
     }
+    // The copy of `source` if it is still alive: once the copy's hooks have run it may be gone.
+    Object* LiveCopyOf(const Object* source) const {
+        auto it = copyKeys_.find(source);
+        return it == copyKeys_.end() ? nullptr : ObjectRegistry::Resolve(it->second);
+    }
 
     static GameObject* MakeHolder(std::string name) { return GameObject::CreateInactive(std::move(name), nullptr); }
 
@@ -42,10 +47,12 @@ private:
     void CopyComponents(const GameObject& source, GameObject& copy, CloneScope& scope);
     void Note(const Object& source, Object& copy, CloneScope& scope) {
         copies_[&source] = &copy;
+        copyKeys_[&source] = copy.RegistryKey();
         scope.MapCopy(source.RegistryKey(), copy.RegistryKey());
     }
 
     std::unordered_map<const Object*, Object*> copies_;
+    std::unordered_map<const Object*, ObjectRegistry::Key> copyKeys_;
 };
 
 GameObject* ObjectCopy::Run(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -130,8 +137,7 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
     ObjectCopy copy;
     if (!copy.Run(*original->GetGameObject(), parent, worldPositionStays)) return nullptr;
     // The copy's hooks may already have destroyed the matching component.
-    Ref<Component> match(static_cast<Component*>(copy.CopyOf(original)));
-    return match.Get();
+    return static_cast<Component*>(copy.LiveCopyOf(original));
 }
 
 GameObject* InstantiateFromBuilder(const ObjectBuilder& build, Transform* parent, bool worldPositionStays,

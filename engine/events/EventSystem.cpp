@@ -101,14 +101,15 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selecting_) return;
     if (selected_.Get() == object) return;
     selecting_ = true;
+    const Ref<GameObject> next(object);  // a deselect handler may destroy it
     BaseEventData data;
     if (GameObject* old = selected_.Get()) {
         data.selectedObject = old;
         ExecuteEvents::Execute<IDeselectHandler>(old, data, &IDeselectHandler::OnDeselect);
     }
-    selected_ = object;
-    data.selectedObject = object;
-    if (object) ExecuteEvents::Execute<ISelectHandler>(object, data, &ISelectHandler::OnSelect);
+    selected_ = next;
+    data.selectedObject = next.Get();
+    if (GameObject* fresh = next.Get()) ExecuteEvents::Execute<ISelectHandler>(fresh, data, &ISelectHandler::OnSelect);
     selecting_ = false;
 }
 
@@ -210,24 +211,25 @@ void EventSystem::ProcessPointer(PointerState& state, Vector2 position, bool pre
 
     RaycastAll(data, raycastBuffer_);
     data.pointerCurrentRaycast = raycastBuffer_.empty() ? RaycastResult{} : raycastBuffer_.front();
-    GameObject* current = data.pointerCurrentRaycast.gameObject.Get();
+    // Handlers may destroy what the pointer is over at once: read it anew after each step.
+    const Ref<GameObject> current = data.pointerCurrentRaycast.gameObject;
 
     if (pressed) {
         // A finger lands where it was never hovering: enter first, as the mouse would have.
-        if (data.pointerEnter.Get() != current) HandleEnterExit(data, current);
-        ProcessPress(data, current);
+        if (data.pointerEnter.Get() != current.Get()) HandleEnterExit(data, current.Get());
+        ProcessPress(data, current.Get());
     }
     if (released) {
-        ProcessRelease(data, current);
+        ProcessRelease(data, current.Get());
         // A lifted finger leaves what it was over; the mouse stays and hovers on.
-        HandleEnterExit(data, data.pointerId == kMousePointerId ? current : nullptr);
+        HandleEnterExit(data, data.pointerId == kMousePointerId ? current.Get() : nullptr);
     } else {
-        HandleEnterExit(data, current);
+        HandleEnterExit(data, current.Get());
         ProcessDrag(data);
     }
 
     if (data.scrollDelta.x != 0 || data.scrollDelta.y != 0) {
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current, data, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(current.Get(), data, &IScrollHandler::OnScroll);
     }
 }
 
@@ -239,7 +241,8 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* current, BaseEventData&
     }
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
+void EventSystem::ProcessPress(PointerEventData& data, GameObject* currentObject) {
+    const Ref<GameObject> current(currentObject);
     data.eligibleForClick = true;
     data.delta = {};
     data.dragging = false;
@@ -247,10 +250,11 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     data.pressEventCamera = CameraOf(data.pointerCurrentRaycast);
-    DeselectIfSelectionChanged(current, data);
+    DeselectIfSelectionChanged(current.Get(), data);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, data, &IPointerDownHandler::OnPointerDown);
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current.Get(), data, &IPointerDownHandler::OnPointerDown);
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.Get());
 
     const double now = world_.GetClock().UnscaledTime();
     if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < doubleClickTime_) {
@@ -262,25 +266,26 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
     data.pointerPress = pressed;
     data.rawPointerPress = current;
 
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current.Get());
     if (GameObject* drag = data.pointerDrag.Get()) {
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
                                                                 &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 
-void EventSystem::ProcessRelease(PointerEventData& data, GameObject* current) {
+void EventSystem::ProcessRelease(PointerEventData& data, GameObject* currentObject) {
+    const Ref<GameObject> current(currentObject);
     GameObject* pressed = data.pointerPress.Get();
     if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
 
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.Get());
     pressed = data.pointerPress.Get();
     if (pressed && pressed == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
     }
     // Drop goes first, so the dragged object's end-drag can see where it landed.
     if (data.pointerDrag && data.dragging) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, data, &IDropHandler::OnDrop);
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current.Get(), data, &IDropHandler::OnDrop);
     }
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging) {
         ExecuteEvents::Execute<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag);
@@ -341,22 +346,35 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     }
     if (oldEnter == newEnter) return;
 
+    // Both lines are taken before any handler runs: a handler may destroy an object of them at once.
     GameObject* commonRoot = FindCommonRoot(oldEnter, newEnter);
+    const Ref<GameObject> target(newEnter);
+    std::vector<Ref<GameObject>> entering;
+    for (Transform* t = newEnter->GetTransform(); t && t->GetGameObject() != commonRoot; t = t->Parent()) {
+        entering.emplace_back(t->GetGameObject());
+    }
     if (oldEnter) {
-        for (Transform* t = oldEnter->GetTransform(); t; t = t->Parent()) {
-            GameObject* object = t->GetGameObject();
-            if (object == commonRoot) break;
-            ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
-            std::erase_if(data.hovered, [object](const Ref<GameObject>& ref) { return ref.Get() == object || !ref; });
+        std::vector<Ref<GameObject>> exiting;
+        for (Transform* t = oldEnter->GetTransform(); t && t->GetGameObject() != commonRoot; t = t->Parent()) {
+            exiting.emplace_back(t->GetGameObject());
+        }
+        for (const auto& ref : exiting) {
+            const ObjectRegistry::Key key = ref.Key();
+            if (GameObject* object = ref.Get()) {
+                ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
+            }
+            std::erase_if(data.hovered, [key](const Ref<GameObject>& r) {
+                return !r || (r.Key().slot == key.slot && r.Key().generation == key.generation);
+            });
         }
     }
-    data.pointerEnter = newEnter;
+    data.pointerEnter = target;
     data.enterEventCamera = CameraOf(data.pointerCurrentRaycast);
-    for (Transform* t = newEnter->GetTransform(); t; t = t->Parent()) {
-        GameObject* object = t->GetGameObject();
-        if (object == commonRoot) break;
+    for (const auto& ref : entering) {
+        GameObject* object = ref.Get();
+        if (!object) continue;
         ExecuteEvents::Execute<IPointerEnterHandler>(object, data, &IPointerEnterHandler::OnPointerEnter);
-        data.hovered.emplace_back(object);
+        if (ref) data.hovered.push_back(ref);
     }
 }
 

@@ -52,12 +52,15 @@ public:
         return !handlers.empty();
     }
 
-    // Bubbles from `root` to the nearest handler; returns the object that took the event, or nullptr.
+    // Bubbles from `root` to the nearest handler; returns the object that took the event, or nullptr (also
+    // when a handler destroyed it at once).
     template <class Handler, class Data>
     static GameObject* ExecuteHierarchy(GameObject* root, Data& data, void (Handler::*method)(Data&)) {
         GameObject* target = GetEventHandler<Handler>(root);
-        if (target) Execute<Handler>(target, data, method);
-        return target;
+        if (!target) return nullptr;
+        const Ref<GameObject> taken(target);
+        Execute<Handler>(target, data, method);
+        return taken.Get();
     }
 
 private:

@@ -1,12 +1,21 @@
 #include "Sequence.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 constexpr double kSlack = 1e-9;
+
+// A time that is not a number would make the whole sequence's length NaN: it counts as 0 s.
+double TimeOrZero(double seconds, const char* what) {
+    if (std::isfinite(seconds)) return std::max(seconds, 0.0);
+    Log::Warning(std::string("[tween] a sequence ") + what + " of " + std::to_string(seconds) + " s counts as 0 s");
+    return 0.0;
+}
 }
 
 Sequence::Sequence() { SetEase(Ease::Linear); }
@@ -46,7 +55,7 @@ bool Sequence::Adopt(const std::shared_ptr<Tween>& tween) {
 }
 
 void Sequence::PlaceItem(double at, std::shared_ptr<Tween> tween, Callback callback) {
-    at = std::max(at, 0.0);
+    at = TimeOrZero(at, "position");
     const double end = at + (tween ? tween->Span() : 0.0);
     SetDuration(std::max(DurationOfOneLoop(), end));
     auto position = std::upper_bound(items_.begin(), items_.end(), at,
@@ -75,7 +84,7 @@ bool Sequence::Join(std::shared_ptr<Tween> tween) {
 
 bool Sequence::Insert(double at, std::shared_ptr<Tween> tween) {
     if (!Adopt(tween)) return false;
-    lastPlacedAt_ = std::max(at, 0.0);
+    lastPlacedAt_ = TimeOrZero(at, "position");
     PlaceItem(lastPlacedAt_, std::move(tween), nullptr);
     return true;
 }
@@ -88,9 +97,9 @@ bool Sequence::Prepend(std::shared_ptr<Tween> tween) {
     return true;
 }
 
-void Sequence::AppendInterval(double seconds) { SetDuration(DurationOfOneLoop() + std::max(seconds, 0.0)); }
+void Sequence::AppendInterval(double seconds) { SetDuration(DurationOfOneLoop() + TimeOrZero(seconds, "interval")); }
 
-void Sequence::PrependInterval(double seconds) { Shift(std::max(seconds, 0.0)); }
+void Sequence::PrependInterval(double seconds) { Shift(TimeOrZero(seconds, "interval")); }
 
 void Sequence::AppendCallback(Callback callback) { InsertCallback(DurationOfOneLoop(), std::move(callback)); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr double kSlack = 1e-9;
 // One update never walks more loop boundaries than this one by one (a huge step after a stall).
 constexpr int kMaxLoopsWalked = 1000;
+
+// A length that is not a number (or endless) would reach the loop arithmetic as NaN: it counts as 0 s.
+double LengthOrZero(double seconds, const char* what) {
+    if (std::isfinite(seconds)) return std::max(seconds, 0.0);
+    Log::Warning(std::string("[tween] a ") + what + " of " + std::to_string(seconds) + " s counts as 0 s");
+    return 0.0;
+}
 }  // namespace
 
 void Tween::SetLoops(int loops, LoopType type) {
@@ -19,11 +27,19 @@ void Tween::SetLoops(int loops, LoopType type) {
     loopType_ = type;
 }
 
-void Tween::SetDelay(double seconds) { delay_ = std::max(seconds, 0.0); }
+void Tween::SetDelay(double seconds) { delay_ = LengthOrZero(seconds, "delay"); }
 
-void Tween::SetLoopDelay(double seconds) { loopDelay_ = std::max(seconds, 0.0); }
+void Tween::SetLoopDelay(double seconds) { loopDelay_ = LengthOrZero(seconds, "loop delay"); }
 
-void Tween::SetDuration(double seconds) { duration_ = std::max(seconds, 0.0); }
+void Tween::SetDuration(double seconds) { duration_ = LengthOrZero(seconds, "duration"); }
+
+void Tween::SetTimeScale(double scale) {
+    if (std::isnan(scale)) {
+        Log::Warning("[tween] a time scale that is not a number is ignored");
+        return;
+    }
+    timeScale_ = scale < 0.0 ? 0.0 : scale;
+}
 
 void Tween::SetTarget(const void* target) {
     target_ = target;

@@ -51,7 +51,7 @@ public:
     void SetUpdate(UpdateMode mode, bool independentOfTimeScale = false);
     void SetUpdate(bool independentOfTimeScale) { SetUpdate(updateMode_, independentOfTimeScale); }
     void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
-    void SetTimeScale(double scale) { timeScale_ = scale < 0.0 ? 0.0 : scale; }
+    void SetTimeScale(double scale);
     // Value tweens: the end value counts from the start value.
     virtual void SetRelative(bool relative) { relative_ = relative; }
     // Value tweens: play from `end` to the current value, which is applied at once.

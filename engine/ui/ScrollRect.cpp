@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Canvas.h"
 #include "RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/events/PointerEventData.h"
 
@@ -101,6 +103,11 @@ float ScrollRect::NormalizedAlong(int axis) const {
 }
 
 void ScrollRect::SetNormalizedAlong(float value, int axis) {
+    if (!std::isfinite(value)) {
+        // A position made from 0 / 0 (one page of one) would move the content to NaN.
+        Log::Warning("ScrollRect on '" + Name() + "': normalized position " + std::to_string(value) + " ignored");
+        return;
+    }
     RectTransform* content = content_.Get();
     RectTransform* view = ViewRect();
     if (!content || !view)

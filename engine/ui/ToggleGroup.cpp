@@ -44,8 +44,11 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
-    for (Toggle* toggle : Toggles()) {
-        if (toggle != on)
+    // A value handler may destroy another toggle of the group at once: each is looked up when its turn comes.
+    const std::vector<Ref<Toggle>> toggles = toggles_;
+    for (const auto& ref : toggles) {
+        Toggle* toggle = ref.Get();
+        if (toggle && toggle != on)
             toggle->Set(false, notify);
     }
 }
@@ -53,8 +56,11 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     const bool allow = allowSwitchOff_;
     allowSwitchOff_ = true;
-    for (Toggle* toggle : Toggles())
-        toggle->Set(false, notify);
+    const std::vector<Ref<Toggle>> toggles = toggles_;
+    for (const auto& ref : toggles) {
+        if (Toggle* toggle = ref.Get())
+            toggle->Set(false, notify);
+    }
     allowSwitchOff_ = allow;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LogCapture.h"
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
@@ -191,6 +193,36 @@ TEST_F(AnimatorTest, ClipEventsReachTheirListenersOnEveryPass) {
     animator->Advance(1.0);  // passes 1.0 (open) and 1.5 (shut)
     EXPECT_EQ(shut, 2);
     EXPECT_EQ(all, (std::vector<std::string>{"open", "shut", "open", "shut"}));
+}
+
+TEST_F(AnimatorTest, AListenerMayDestroyTheAnimatorsObjectAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&, std::function<void()>)> listen;
+    };
+    const Case cases[] = {
+        {"named clip event", [](Animator& a, std::function<void()> gone) { a.OnClipEvent("shut").Add(gone); }},
+        {"any clip event",
+         [](Animator& a, std::function<void()> gone) {
+             a.onAnyClipEvent.Add([gone](const std::string& name) {
+                 if (name == "shut") gone();
+             });
+         }},
+        {"state finished", [](Animator& a, std::function<void()> gone) {
+             a.onStateFinished.Add([gone](const std::string&) { gone(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto controller = std::make_shared<AnimatorController>();
+        // Two events in one advance: the second must not reach a destroyed animator.
+        controller->states = {{"Pop", Clip("pop", {}, false, 1.0, {{0.5, "shut"}, {0.75, "open"}})}};
+        Animator* animator = MakeAnimator(controller);
+        Ref<GameObject> frog(object);
+        c.listen(*animator, [frog] { Object::DestroyImmediate(frog.Get()); });
+        animator->Advance(1.5);
+        EXPECT_FALSE(frog);
+    }
 }
 
 TEST_F(AnimatorTest, SpeedsScaleTheStatesTime) {

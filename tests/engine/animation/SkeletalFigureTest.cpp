@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LogCapture.h"
 #include "MainCamera.h"
 #include "WorldTest.h"
@@ -186,6 +188,32 @@ TEST_F(SkeletalFigureTest, ACompletionListenerMayReplaceOrClearItsTrack) {
     figure->Advance(0.6);
     EXPECT_EQ(figure->Current(0), nullptr) << "track 1's listener cleared every track after track 0 moved on";
     EXPECT_EQ(figure->Current(1), nullptr);
+}
+
+TEST_F(SkeletalFigureTest, ACompletionListenerMayDestroyTheFigureAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(SkeletalFigure&, std::function<void()>)> listen;
+    };
+    const Case cases[] = {
+        {"entry", [](SkeletalFigure& f, std::function<void()> gone) { f.SetAnimation(0, "hop", false)->onComplete.Add(gone); }},
+        {"figure",
+         [](SkeletalFigure& f, std::function<void()> gone) {
+             f.SetAnimation(0, "hop", false);
+             f.onComplete.Add([gone](int, const std::string&) { gone(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* box = Instantiate(frog);
+        ASSERT_NE(box, nullptr);
+        auto* copy = box->GetComponent<SkeletalFigure>();
+        Ref<GameObject> boxRef(box);
+        c.listen(*copy, [boxRef] { Object::DestroyImmediate(boxRef.Get()); });
+        copy->SetAnimation(1, "blink", true);  // another track after the one that ends
+        copy->Advance(0.6);
+        EXPECT_FALSE(boxRef);
+    }
 }
 
 TEST_F(SkeletalFigureTest, ACopyAnimatesItsOwnParts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "AudioTestSupport.h"
@@ -249,6 +250,20 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheClipAndOneShotsAtOnce) {
     EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
     Step(2);
     ExpectSignal(4 * perFrame, 5 * perFrame, [](long long) { return 0.5f + 0.5f * 0.5f; }, "full volume");
+}
+
+TEST_F(AudioSourceTest, AOneShotScaleThatIsNotANumberPlaysSilentAndLeavesTheMixClean) {
+    auto halves = std::vector<float>(static_cast<std::size_t>(rate) * 2 * 2, 0.5f);
+    auto flat = AudioClip::FromPcm("flat", halves, 2, rate);
+    AudioSource* source = MakeSource(flat);
+    source->SetVolume(0.5f);
+    source->Play();
+    testsupport::LogCapture log;
+    source->PlayOneShot(flat, std::numeric_limits<float>::quiet_NaN());
+    source->PlayOneShot(flat, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Lines().size(), 2u);
+    Step(1);
+    ExpectSignal(0, perFrame, [](long long) { return 0.25f; }, "the clip alone");
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheSceneAndDisablingStops) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
+#include "LogCapture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -91,6 +93,23 @@ TEST(ClockTest, FixedStepsFollowScaledTime) {
         clock.BeginFrame();
         EXPECT_FALSE(clock.NextFixedStep());
     }
+}
+
+TEST(ClockTest, ATimeScaleThatIsNotANumberIsIgnoredWithALogLine) {
+    engine::Clock clock;
+    clock.SetTimeScale(0.5);
+    testsupport::LogCapture log;
+    clock.SetTimeScale(std::numeric_limits<double>::quiet_NaN());
+    clock.SetTimeScale(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(log.Lines().size(), 2u);
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) {
+        clock.BeginFrame();
+        while (clock.NextFixedStep()) ++steps;
+    }
+    EXPECT_DOUBLE_EQ(clock.TimeScale(), 0.5);
+    EXPECT_NEAR(clock.Time(), 0.5, 1e-9);
+    EXPECT_EQ(steps, 25);
 }
 
 TEST(ClockTest, TimeReadsTheCurrentWorld) {

@@ -274,6 +274,30 @@ TEST_F(InstantiateTest, CopyingAComponentAnswersItsCounterpartInTheCopy) {
     EXPECT_EQ(copy->GetTransform()->Parent(), nullptr);
 }
 
+// Destroys itself at once when it wakes.
+class SelfDestroyingOnAwake : public engine::Component {
+public:
+    bool armed = false;
+
+protected:
+    void Awake() override {
+        if (armed) engine::Object::DestroyImmediate(this);
+    }
+};
+
+TEST_F(InstantiateTest, CopyingAComponentWhoseCopyDestroysItselfAtOnceAnswersNothing) {
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* item = GameObject::Create("item", hidden->GetTransform());
+    auto* original = item->AddComponent<SelfDestroyingOnAwake>();  // asleep: its parent is inactive
+    original->armed = true;
+    EXPECT_EQ(engine::Instantiate(original), nullptr);
+    GameObject* copied = GameObject::Find("item(Clone)");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetComponent<SelfDestroyingOnAwake>(), nullptr);
+    EXPECT_EQ(item->GetComponent<SelfDestroyingOnAwake>(), original);
+}
+
 TEST_F(InstantiateTest, AMissingOriginalAnswersNothingWithALogLine) {
     testsupport::LogCapture log;
     EXPECT_EQ(engine::Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);

@@ -29,6 +29,20 @@ private:
     std::function<void()> action_;
 };
 
+// A component that runs an action in its OnDestroy.
+class DestroyAction : public engine::Component {
+public:
+    explicit DestroyAction(std::function<void()> action) : action_(std::move(action)) {}
+
+protected:
+    void OnDestroy() override {
+        if (auto action = std::exchange(action_, nullptr)) action();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 struct LifecycleCase {
     const char* name;
     std::function<void(LifecycleTest&, Journal&)> run;
@@ -124,6 +138,32 @@ std::vector<LifecycleCase> Cases() {
              j.push_back("returned");
          },
          {"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnDestroy", "returned"}},
+        {"ChildDestroyHookDestroyingItsParentAtOnce",
+         [](LifecycleTest& t, Journal& j) {
+             auto* parent = engine::GameObject::Create("p");
+             parent->AddComponent<HookRecorder>(j, "p")->recordUpdates = false;
+             auto* child = engine::GameObject::Create("c", parent->GetTransform());
+             engine::Ref<engine::GameObject> parentRef(parent);
+             child->AddComponent<DestroyAction>([parentRef] { engine::Object::DestroyImmediate(parentRef.Get()); });
+             t.world.Step();
+             engine::Object::DestroyImmediate(child);
+             j.push_back(parentRef ? "parent kept" : "parent gone");
+             t.world.Step();
+         },
+         {"p.Awake", "p.OnEnable", "p.Start", "p.OnDisable", "p.OnDestroy", "parent gone"}},
+        {"ObjectMadeUnderADyingObjectByItsHookGoesWithItsHooks",
+         [](LifecycleTest& t, Journal& j) {
+             auto* parent = engine::GameObject::Create("p");
+             parent->AddComponent<DestroyAction>([parent, &j] {
+                 auto* late = engine::GameObject::Create("late", parent->GetTransform());
+                 late->AddComponent<HookRecorder>(j, "late")->recordUpdates = false;
+             });
+             engine::Object::DestroyImmediate(parent);
+             j.push_back("returned");
+             t.world.Step();
+             EXPECT_EQ(t.world.ObjectCount(), 0u);
+         },
+         {"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy", "returned"}},
         {"NeverActivatedObjectGetsNoDestroyHook",
          [](LifecycleTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "EventRecorders.h"
 #include "FakeRaycaster.h"
@@ -327,6 +329,89 @@ TEST_F(EventSystemTest, ADestroyedPressTargetIsSafeAndGetsNothingMore) {
     Release({10, 10});
     EXPECT_EQ(log, (Strings{"item.down"}));
 }
+
+// Destroys its own object at once from one pointer event (a balloon that pops on touch), logging the
+// events it saw.
+class SelfDestroyer : public testsupport::Recorder, public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler, public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler, public engine::IPointerClickHandler {
+public:
+    SelfDestroyer(Strings& log, std::string label, std::string onEvent)
+        : Recorder(log, std::move(label)), onEvent_(std::move(onEvent)) {}
+    void OnPointerEnter(engine::PointerEventData&) override { Handle("enter"); }
+    void OnPointerExit(engine::PointerEventData&) override { Handle("exit"); }
+    void OnPointerDown(engine::PointerEventData&) override { Handle("down"); }
+    void OnPointerUp(engine::PointerEventData&) override { Handle("up"); }
+    void OnPointerClick(engine::PointerEventData&) override { Handle("click"); }
+
+private:
+    void Handle(const char* event) {
+        Note(event);
+        if (onEvent_ == event) engine::Object::DestroyImmediate(GetGameObject());
+    }
+    std::string onEvent_;
+};
+
+class SelfDestroyTest;
+
+struct SelfDestroyCase {
+    const char* name;
+    const char* onEvent;
+    std::function<void(SelfDestroyTest&)> gesture;
+    Strings itemEvents;
+};
+
+class SelfDestroyTest : public EventSystemTest, public ::testing::WithParamInterface<SelfDestroyCase> {
+public:
+    using EventSystemTest::MoveTo;
+    using EventSystemTest::Press;
+    using EventSystemTest::Release;
+};
+
+TEST_P(SelfDestroyTest, AnElementDestroyedAtOnceByItsOwnEventGetsNothingMore) {
+    auto* panel = Element("panel", {0, 0, 200, 200});
+    panel->AddComponent<testsupport::HoverRecorder>(log, "panel");
+    engine::Ref<GameObject> item = Element("item", {0, 0, 100, 100}, panel);
+    item->AddComponent<SelfDestroyer>(log, "item", GetParam().onEvent);
+    GetParam().gesture(*this);
+    EXPECT_FALSE(item);
+    Strings itemEvents;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(itemEvents),
+                 [](const std::string& line) { return line.starts_with("item."); });
+    EXPECT_EQ(itemEvents, GetParam().itemEvents);
+    // The walk up the hierarchy went on past the destroyed element.
+    EXPECT_NE(std::find(log.begin(), log.end(), "panel.enter"), log.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SelfDestroyTest,
+    ::testing::Values(
+        SelfDestroyCase{"OnEnter", "enter", [](SelfDestroyTest& t) { t.MoveTo({10, 10}); }, {"item.enter"}},
+        SelfDestroyCase{"OnExitToItsParent", "exit",
+                        [](SelfDestroyTest& t) {
+                            t.MoveTo({10, 10});
+                            t.MoveTo({150, 150});
+                        },
+                        {"item.enter", "item.exit"}},
+        SelfDestroyCase{"OnDown", "down",
+                        [](SelfDestroyTest& t) {
+                            t.Press({10, 10});
+                            t.Release({10, 10});
+                        },
+                        {"item.enter", "item.down"}},
+        SelfDestroyCase{"OnUp", "up",
+                        [](SelfDestroyTest& t) {
+                            t.Press({10, 10});
+                            t.Release({10, 10});
+                        },
+                        {"item.enter", "item.down", "item.up"}},
+        SelfDestroyCase{"OnClick", "click",
+                        [](SelfDestroyTest& t) {
+                            t.Press({10, 10});
+                            t.Release({10, 10});
+                        },
+                        {"item.enter", "item.down", "item.up", "item.click"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, DisabledEventSystemSendsNothing) {
     auto* item = Element("item", {0, 0, 100, 100});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "LogCapture.h"
 #include "TweenFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,6 +38,23 @@ TEST_F(SequenceTest, TimelineFiresEachStepOnItsFrame) {
                                 "after-pause@45", "last.done@45", "seq.step@45", "seq.done@45"}));
     EXPECT_EQ(value, 7.0f);
     EXPECT_EQ(other, 2.0f);
+}
+
+TEST_F(SequenceTest, TimesThatAreNotNumbersCountAsZeroAndKeepTheRestOfTheTimeline) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    testsupport::LogCapture log;
+    auto seq = tweens.CreateSequence();
+    seq.OnComplete(Note("seq.done"));
+    seq.Append(FloatTo(1.0f, 0.25).OnComplete(Note("a.done")));
+    seq.AppendInterval(nan);
+    seq.PrependInterval(nan);
+    seq.Insert(nan, OtherTo(2.0f, 0.5).OnComplete(Note("b.done")));
+    seq.InsertCallback(nan, Note("call"));
+    Step(40);
+    EXPECT_EQ(journal, (Journal{"call@1", "a.done@15", "b.done@30", "seq.done@30"}));
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(other, 2.0f);
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 TEST_F(SequenceTest, JoinInsertAndPrependPlaceOnTheTimeline) {

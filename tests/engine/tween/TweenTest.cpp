@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "LogCapture.h"
 #include "TweenFixture.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +56,37 @@ TEST_F(TweenTest, CallbacksFireInTheirDocumentedOrder) {
     Step();
     EXPECT_EQ(journal, (Journal{"start@1", "update@1", "step@1", "complete@1", "kill@1"}));
     EXPECT_EQ(value, 1.0f);
+}
+
+// Times that are not numbers (a length from 0 / 0) count as 0 s and the time scale keeps its value, each
+// with a log line, so the tween still ends on its frame.
+TEST_F(TweenTest, TimesThatAreNotNumbersStillLetTheTweenEnd) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<engine::TweenHandle()> make;
+        std::string done;
+    };
+    const Case cases[] = {
+        {"duration", [this] { return FloatTo(1.0f, nan); }, "done@1"},
+        {"endless duration", [this] { return FloatTo(1.0f, endless); }, "done@1"},
+        {"delay", [this] { return FloatTo(1.0f, 0.5).SetDelay(nan); }, "done@30"},
+        {"loop delay", [this] { return FloatTo(1.0f, 0.25).SetLoops(2).SetLoopDelay(nan); }, "done@30"},
+        {"time scale", [this] { return FloatTo(1.0f, 0.5).SetTimeScale(nan); }, "done@30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        journal.clear();
+        value = 0.0f;
+        const long long start = Frame();
+        c.make().OnComplete([this, start] { journal.push_back("done@" + std::to_string(Frame() - start)); });
+        Step(40);
+        EXPECT_EQ(journal, Journal{c.done});
+        EXPECT_EQ(value, 1.0f);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
 }
 
 TEST_F(TweenTest, ZeroDurationMadeDuringUpdateCompletesInThatFrame) {

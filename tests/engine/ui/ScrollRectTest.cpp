@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
+#include "LogCapture.h"
 #include "UiTestHelpers.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -71,6 +73,17 @@ TEST_F(ScrollRectTest, SettingTheNormalizedPositionMovesTheContent) {
     ASSERT_FALSE(changes.empty());
     EXPECT_FLOAT_EQ(changes.back().x, 0.25f);
     EXPECT_FLOAT_EQ(changes.back().y, 0.0f);
+}
+
+TEST_F(ScrollRectTest, ANormalizedPositionThatIsNotANumberLeavesTheContentWhereItIs) {
+    scroll->SetNormalizedPosition({0.5f, 0.5f});
+    const Vector2 before = content->AnchoredPosition();
+    testsupport::LogCapture log;
+    scroll->SetHorizontalNormalizedPosition(std::numeric_limits<float>::quiet_NaN());
+    scroll->SetVerticalNormalizedPosition(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(content->AnchoredPosition(), before);
+    EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0.5f);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_F(ScrollRectTest, DragMovesOnlyAlongEnabledAxesAndInertiaGlidesOn) {

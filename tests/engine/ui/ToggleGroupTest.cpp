@@ -37,6 +37,30 @@ class ToggleGroupTest : public uitest::UiTest {
     std::vector<std::string> log;
 };
 
+TEST_F(ToggleGroupTest, AValueHandlerMayDestroyAnotherToggleOfTheGroupAtOnce) {
+    for (const bool allOff : {false, true}) {
+        SCOPED_TRACE(allOff ? "all off" : "switching");
+        Toggle* a = MakeToggle("a");
+        Toggle* b = MakeToggle("b");
+        engine::Ref<engine::GameObject> c = MakeToggle("c")->GetGameObject();
+        a->SetIsOn(true);
+        a->OnValueChanged().Add([c](bool on) {
+            if (!on) engine::Object::DestroyImmediate(c.Get());
+        });
+        log.clear();
+        if (allOff) {
+            group->SetAllTogglesOff();
+            EXPECT_EQ(log, (std::vector<std::string>{"a off"}));
+        } else {
+            Click(b);
+            EXPECT_EQ(log, (std::vector<std::string>{"a off", "b on"}));
+        }
+        EXPECT_FALSE(c);
+        engine::Object::DestroyImmediate(a->GetGameObject());
+        engine::Object::DestroyImmediate(b->GetGameObject());
+    }
+}
+
 TEST_F(ToggleGroupTest, SwitchingTurnsTheOldOneOffBeforeTheNewOneOn) {
     Toggle* a = MakeToggle("a");
     Toggle* b = MakeToggle("b");
