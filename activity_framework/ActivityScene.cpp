@@ -8,6 +8,7 @@
 #include "activity_framework/TutorialController.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,7 +65,10 @@ void ActivityScene::Build(const std::string& sceneName) {
     Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(kConstruction, 128), {0.5f, 0.5f}, {0, -150});
 
     auto* back = Picture("BackButton", canvas, art.Emoji(kBackArrow, 96), {0, 1}, {80, -80});
-    back->AddComponent<engine::Button>()->OnClick().Add([] {
+    auto* backButton = back->AddComponent<engine::Button>();
+    backButton->OnClick().Add([button = engine::Ref<engine::Button>(backButton)] {
+        // The way to the main menu skips the loader's in-progress check: a second tap would load it again.
+        if (button) button->SetInteractable(false);
         if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(kMainMenuScene, true);
     });
     auto* tutorialButton = Picture("TutorialButton", canvas, art.Emoji("\xE2\x9D\x93", 96), {1, 1}, {-80, -80});

@@ -9,8 +9,9 @@ namespace engine {
 class Image;
 }
 
-// A cabin of the main-menu wheel: a tap opens its activity scene, and while a scene load reports
-// progress its progress picture fills from its own base value.
+// A cabin of the main-menu wheel: a tap opens its activity scene, and while that load reports progress
+// the tapped cabin's progress picture fills from its own base value. Once a cabin's tap has started a
+// load, the menu's cabins take no more taps.
 class FerrisCabin : public engine::Component {
 public:
     static constexpr float kProgressThreshold = 0.1f;
@@ -27,4 +28,8 @@ public:
 protected:
     void Update() override;
     void LateUpdate() override;
+
+private:
+    // The cabin whose tap started the load; empty once the menu it belongs to has gone.
+    static inline engine::Ref<FerrisCabin> tapped_;
 };

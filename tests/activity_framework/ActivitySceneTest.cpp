@@ -5,6 +5,9 @@
 #include "activity_framework/GameController.h"
 #include "activity_framework/GameHUDManager.h"
 #include "activity_framework/TutorialController.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/ObjectScreenLocator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
@@ -12,7 +15,21 @@
 
 namespace {
 
-class ActivitySceneTest : public testsupport::FoundationTest {};
+class ActivitySceneTest : public testsupport::FoundationTest {
+public:
+    // A finger's tap on the centre of the object, as the event system sees it.
+    void Tap(engine::GameObject* object) {
+        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*object);
+        ASSERT_TRUE(rect) << object->Name() << " is not on the screen";
+        const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+        auto& input = world.Service<engine::Input>();
+        input.InjectMouseMove(centre);
+        input.InjectMouseDown(centre);
+        Step();
+        input.InjectMouseUp(centre);
+        Step();
+    }
+};
 
 TEST_F(ActivitySceneTest, TheSceneHoldsTheSeamsAndBackGoesToTheMainMenu) {
     engine::SceneRegistry::Register("BakeryMain", [] { ActivityScene::Build("BakeryMain"); });
@@ -30,6 +47,24 @@ TEST_F(ActivitySceneTest, TheSceneHoldsTheSeamsAndBackGoesToTheMainMenu) {
     hud->backButton->GetComponent<engine::Button>()->OnClick().Invoke();
     Step(60);  // an asynchronous load
     EXPECT_EQ(scenes.ActiveSceneName(), "MainMenu");
+}
+
+TEST_F(ActivitySceneTest, ADoubleTapOnBackLoadsTheMainMenuOnce) {
+    int menuBuilds = 0;
+    engine::SceneRegistry::Register("BakeryMain", [] { ActivityScene::Build("BakeryMain"); });
+    engine::SceneRegistry::Register("MainMenu", [&menuBuilds] { ++menuBuilds; });
+    world.Service<engine::EventSystem>();
+    auto& scenes = world.Service<engine::SceneManager>();
+    scenes.LoadScene("BakeryMain");
+    Step(3);
+    ASSERT_NE(engine::GameObject::Find("BackButton"), nullptr);
+    Tap(engine::GameObject::Find("BackButton"));
+    engine::GameObject* again = engine::GameObject::Find("BackButton");
+    ASSERT_NE(again, nullptr) << "the load takes some frames";
+    Tap(again);  // the way to the main menu skips the loader's in-progress check
+    Step(60);
+    EXPECT_EQ(scenes.ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(menuBuilds, 1);
 }
 
 }  // namespace

@@ -59,7 +59,11 @@ TEST_F(GameControllerTest, ActivateNextPhaseRunsThePhasesInOrderAndWrapsRound) {
 TEST_F(GameControllerTest, ActivateNextPhaseWithoutPhasesEndsTheCurrentOneAndLogs) {
     testsupport::LogCapture log;
     GameController* controller = Make(0);
+    auto* running = engine::GameObject::Create("Running")->AddComponent<RecordingPhase>();
+    controller->currentPhase = running;
     controller->ActivateNextPhase();
+    EXPECT_EQ(running->ends, 1);
+    EXPECT_FALSE(running->GetGameObject()->ActiveSelf());
     EXPECT_EQ(controller->PhaseIndex(), -1);
     EXPECT_FALSE(controller->currentPhase);
     EXPECT_TRUE(log.Contains("no phases"));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/foundation/FoundationTest.h"
 #include "LogCapture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
@@ -187,6 +190,47 @@ TEST_F(MainMenuSceneTest, TheWheelHoldsACabinPerCategoryAndATapOpensItsScene) {
     Step(60);  // the load starts a frame later and runs asynchronously
     EXPECT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
     EXPECT_NE(FerrisWheelController::instance.Get(), nullptr) << "the wheel is kept across loads";
+}
+
+TEST_F(MainMenuSceneTest, OnlyTheTappedCabinShowsTheLoadProgress) {
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(2);
+    auto fill = [](const engine::Ref<FerrisCabin>& cabin) {
+        return cabin && cabin->progressImage ? cabin->progressImage->FillAmount() : 0.0f;
+    };
+    engine::Ref<FerrisCabin> tapped = Cabin("ColoringActivity");
+    engine::Ref<FerrisCabin> other = Cabin("PuzzleActivity");
+    ASSERT_TRUE(tapped && other);
+    tapped->OnCabinClicked();
+    float tappedMost = 0.0f, otherMost = 0.0f;
+    for (int frame = 0; frame < 120 && scenes.ActiveSceneName() == MainMenuScene::kName; ++frame) {
+        Step();
+        tappedMost = std::max(tappedMost, fill(tapped));
+        otherMost = std::max(otherMost, fill(other));
+    }
+    ASSERT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
+    EXPECT_GT(tappedMost, FerrisCabin::kProgressThreshold);
+    EXPECT_EQ(otherMost, 0.0f) << "a cabin nobody tapped shows no load";
+}
+
+TEST_F(MainMenuSceneTest, TapsWhileACabinsSceneLoadsOpenNothingMoreButTheNextMenuTakesTaps) {
+    engine::SceneRegistry::Register("PuzzleActivity", [] {});
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(2);
+    const int loads = scenes.LoadCount();
+    Cabin("ColoringActivity")->OnCabinClicked();
+    Step();
+    Cabin("ColoringActivity")->OnCabinClicked();  // a double tap
+    Cabin("PuzzleActivity")->OnCabinClicked();    // another cabin before the first has opened
+    Step(120);
+    EXPECT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
+    EXPECT_EQ(scenes.LoadCount() - loads, 1) << "each extra tap would load and count the scene again";
+
+    scenes.LoadScene(MainMenuScene::kName);
+    Step(2);
+    Cabin("PuzzleActivity")->OnCabinClicked();
+    Step(120);
+    EXPECT_EQ(scenes.ActiveSceneName(), "PuzzleActivity");
 }
 
 TEST_F(MainMenuSceneTest, TheWheelTurnsInFromSplashAndComesBackWhereItWasLeft) {
