@@ -141,7 +141,9 @@ void UIPopupBox::CloseThen(Action action, bool markFirstOk) {
     engine::Ref<UIPopupBox> self(this);
     pendingButtonKey_ = CallBackOnPanelDeactivate.Add([self, action, markFirstOk] {
         if (!self) return;
-        DelegatesExtensions::SafeInvoke((*self).*action);
+        // Run from a copy: an action that shows the dialog again replaces the stored one while it runs.
+        const std::function<void()> run = (*self).*action;
+        DelegatesExtensions::SafeInvoke(run);
         if (self) self->CallBackOnPanelDeactivate.Clear();
         if (markFirstOk && !engine::PlayerPrefs::HasKey(kFirstTimeInternetFalseKey)) {
             engine::PlayerPrefs::SetString(kFirstTimeInternetFalseKey, "True");

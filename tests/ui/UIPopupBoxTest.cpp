@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,27 @@ TEST_F(UIPopupBoxTest, AnActionThatShowsTheDialogAgainFindsItClosed) {
     EXPECT_TRUE(Dialog()->IsShown());
     EXPECT_EQ(Dialog()->Text(), "Again");
     EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+}
+
+// Reached without captures: the action under test must not read its own closure once it may be gone.
+std::weak_ptr<int> actionState;
+bool actionStateKept = false;
+
+TEST_F(UIPopupBoxTest, AnActionThatGivesTheDialogNewDataKeepsItsOwnStateUntilItReturns) {
+    auto state = std::make_shared<int>(1);
+    actionState = state;
+    actionStateKept = false;
+    Dialog()->SetDataOk("Offline", EDialogBoxSizes::Medium_Landscape, [state] {
+        UIPopupBox::Instance()->SetDataOk("Still offline", EDialogBoxSizes::Medium_Landscape, nullptr);
+        actionStateKept = !actionState.expired();
+    });
+    state.reset();
+    Step(kFade);
+    Dialog()->OnOk();
+    Step(kFade);
+    EXPECT_TRUE(actionStateKept);
+    EXPECT_TRUE(actionState.expired());  // and nothing holds it afterwards
+    EXPECT_EQ(Dialog()->Text(), "Still offline");
 }
 
 class UIPopupBoxWheelTest : public UIPopupBoxTest {

@@ -122,7 +122,15 @@ void BaseScene::CloseCurrentPopup() {
         CommonDebugger::Print(kEmptyLog);
         return;
     }
-    currentPopups.back()->GetComponent<Popup>()->Close();
+    engine::GameObject* top = currentPopups.back().Get();
+    if (Popup* popup = top->GetComponent<Popup>()) {
+        popup->Close();
+        return;
+    }
+    // A template without a Popup component has nothing to close it: the host takes it down itself.
+    engine::Log::Error("Popup \"" + top->Name() + "\" has no Popup component; closed by its host");
+    ClosePopup();
+    engine::Object::Destroy(top);
 }
 
 void BaseScene::CloseAllPopup() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,6 +22,10 @@ using engine::PlayerPrefs;
 class DebugCanvasTest : public testsupport::SceneSwitchingTest {
 public:
     DebugCanvasTest() {
+        // Play time is booked by local day: a run that starts just before midnight must not move to the next.
+        using namespace std::chrono_literals;
+        world.GetClock().SetSimulatedStart(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 12h);
+        world.GetClock().SetUtcOffset(0s);
         Kestrelwood::Common::ManagerFactory::Refresh();
         Enter("Story");
     }

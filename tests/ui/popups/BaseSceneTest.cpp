@@ -167,6 +167,27 @@ TEST_F(BaseSceneTest, AnAnimatedPopupGoesAFrameLaterAndEveryCloseResetsTheTimeSc
     EXPECT_FALSE(object);
 }
 
+TEST_F(BaseSceneTest, CloseCurrentTakesDownATopmostPopupThatLacksItsPopupComponent) {
+    engine::TemplateRegistry::Register("Test/Bare", [](engine::Transform* parent) {
+        return engine::RectTransform::CreateObject("Bare", parent);
+    });
+    Popup* lower = Open(kPlain);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(Open("Test/Bare"), nullptr);
+    ASSERT_EQ(Host()->currentPopups.size(), 2u);
+    engine::Ref<engine::GameObject> bare = Host()->currentPopups.back();
+    engine::Ref<engine::GameObject> bareBackdrop = Host()->currentPanels.back();
+
+    Host()->CloseCurrentPopup();
+    Step(kSettle);
+    EXPECT_FALSE(bare);
+    EXPECT_FALSE(bareBackdrop);
+    ASSERT_EQ(Host()->currentPopups.size(), 1u);
+    EXPECT_EQ(Host()->currentPopups.back().Get(), lower->GetGameObject());
+    EXPECT_EQ(Host()->currentPanels.size(), 1u);
+    EXPECT_TRUE(log.Contains("Popup \"Bare\" has no Popup component; closed by its host"));
+}
+
 TEST_F(BaseSceneTest, CloseCurrentWithNothingOpenOnlyLogs) {
     Host()->CloseCurrentPopup();
     Host()->CloseAllPopup();
