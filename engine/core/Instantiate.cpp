@@ -31,14 +31,10 @@ std::string TypeName(const std::type_info& type) {
 class ObjectCopy {
 public:
     GameObject* Run(const GameObject& original, Transform* parent, bool worldPositionStays);
+    // The copy of `source` if it is still alive: once the copy's hooks have run it may be gone.
     Object* CopyOf(const Object* source) const {
         auto it = copies_.find(source);
-        return it == copies_.end() ? nullptr : it->second;
-    }
-    // The copy of `source` if it is still alive: once the copy's hooks have run it may be gone.
-    Object* LiveCopyOf(const Object* source) const {
-        auto it = copyKeys_.find(source);
-        return it == copyKeys_.end() ? nullptr : ObjectRegistry::Resolve(it->second);
+        return it == copies_.end() ? nullptr : ObjectRegistry::Resolve(it->second);
     }
 
     static GameObject* MakeHolder(std::string name) { return GameObject::CreateInactive(std::move(name), nullptr); }
@@ -46,13 +42,11 @@ public:
 private:
     void CopyComponents(const GameObject& source, GameObject& copy, CloneScope& scope);
     void Note(const Object& source, Object& copy, CloneScope& scope) {
-        copies_[&source] = &copy;
-        copyKeys_[&source] = copy.RegistryKey();
+        copies_[&source] = copy.RegistryKey();
         scope.MapCopy(source.RegistryKey(), copy.RegistryKey());
     }
 
-    std::unordered_map<const Object*, Object*> copies_;
-    std::unordered_map<const Object*, ObjectRegistry::Key> copyKeys_;
+    std::unordered_map<const Object*, ObjectRegistry::Key> copies_;
 };
 
 GameObject* ObjectCopy::Run(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -137,7 +131,7 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
     ObjectCopy copy;
     if (!copy.Run(*original->GetGameObject(), parent, worldPositionStays)) return nullptr;
     // The copy's hooks may already have destroyed the matching component.
-    return static_cast<Component*>(copy.LiveCopyOf(original));
+    return static_cast<Component*>(copy.CopyOf(original));
 }
 
 GameObject* InstantiateFromBuilder(const ObjectBuilder& build, Transform* parent, bool worldPositionStays,

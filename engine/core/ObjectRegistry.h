@@ -15,6 +15,7 @@ public:
     struct Key {
         std::uint32_t slot = 0;  // 0 is never used: the empty key
         std::uint32_t generation = 0;
+        friend bool operator==(const Key&, const Key&) = default;
     };
 
     static Key Register(Object* object);

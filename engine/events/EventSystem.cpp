@@ -363,9 +363,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
             if (GameObject* object = ref.Get()) {
                 ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
             }
-            std::erase_if(data.hovered, [key](const Ref<GameObject>& r) {
-                return !r || (r.Key().slot == key.slot && r.Key().generation == key.generation);
-            });
+            std::erase_if(data.hovered, [key](const Ref<GameObject>& r) { return !r || r.Key() == key; });
         }
     }
     data.pointerEnter = target;

@@ -58,6 +58,11 @@ protected:
         source->SetClip(std::move(clip));
         return source;
     }
+    // Two seconds of stereo at a steady 0.5, so volumes read straight off the mix.
+    std::shared_ptr<const AudioClip> FlatClip() const {
+        const std::vector<float> halves(static_cast<std::size_t>(rate) * 2 * 2, 0.5f);
+        return AudioClip::FromPcm("flat", halves, 2, rate);
+    }
     // Expects the captured signal from `from` on to be `signal(k)` for k frames after `from`.
     void ExpectSignal(long long from, long long to, const std::function<float(long long)>& signal,
                       const char* what) {
@@ -231,8 +236,7 @@ TEST_F(AudioSourceTest, LoopingClipRepeatsSeamlessly) {
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachTheClipAndOneShotsAtOnce) {
-    auto halves = std::vector<float>(static_cast<std::size_t>(rate) * 2 * 2, 0.5f);
-    auto flat = AudioClip::FromPcm("flat", halves, 2, rate);
+    auto flat = FlatClip();
     AudioSource* source = MakeSource(flat);
     source->SetVolume(0.5f);
     source->Play();
@@ -253,8 +257,7 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheClipAndOneShotsAtOnce) {
 }
 
 TEST_F(AudioSourceTest, AOneShotScaleThatIsNotANumberPlaysSilentAndLeavesTheMixClean) {
-    auto halves = std::vector<float>(static_cast<std::size_t>(rate) * 2 * 2, 0.5f);
-    auto flat = AudioClip::FromPcm("flat", halves, 2, rate);
+    auto flat = FlatClip();
     AudioSource* source = MakeSource(flat);
     source->SetVolume(0.5f);
     source->Play();
