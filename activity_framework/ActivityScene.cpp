@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UISceneLoader.h"
+#include "ui/scene_loading/UISceneLoader.h"
 #include "ui/transitions/SceneLoadingEffect.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BaseScene.h"
 #include "ui/popups/DialogBoxController.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "foundation/startup/StartupScenes.h"
 #include "main_menu/MainMenuScene.h"
-#include "ui/EScenes.h"
+#include "ui/scene_loading/EScenes.h"
 
 void SceneCatalog::RegisterAll() {
     engine::SceneRegistry::Register(StartupScenes::kPreSplash, &StartupScenes::BuildPreSplash);

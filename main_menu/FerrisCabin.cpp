@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Image.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 
 void FerrisCabin::OnCabinClicked() {
     if (sceneName.empty()) return;

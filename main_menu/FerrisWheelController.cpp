@@ -12,11 +12,11 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store_update/RemoteContentChecker.h"
 #include "services/store_update/RemoteUpdateChecker.h"
-#include "ui/HardwareInputManager.h"
-#include "ui/PopupManager.h"
-#include "ui/TwennigPosters.h"
-#include "ui/UISceneLoader.h"
-#include "ui/UIPanel.h"
+#include "ui/back_key/HardwareInputManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/posters/TwennigPosters.h"
+#include "ui/scene_loading/UISceneLoader.h"
+#include "ui/panels/UIPanel.h"
 #include "ui/pages/GameInitializer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/OverlaySingleton.h"
+#include "ui/dialogs/OverlaySingleton.h"
 
 namespace engine {
 class GameObject;

@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/constants/AppSettings.h"
-#include "platform/RemoteSettings.h"
+#include "platform/remote_settings/RemoteSettings.h"
 
 class NewRemoteServices : public engine::Component {
 public:

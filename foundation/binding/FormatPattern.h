@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/utilities/FieldValue.h"
+#include "foundation/utilities/fields/FieldValue.h"
 
 // A composite format pattern with one value, as bindings show numbers in texts: "Score: {0}", "{0:000}",
 // "{0:0.00}", "{0,6:N1}", "{{" and "}}" for braces. Numbers take standard formats (D, E, F, G, N, P, R, X

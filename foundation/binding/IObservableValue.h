@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/utilities/FieldValue.h"
+#include "foundation/utilities/fields/FieldValue.h"
 
 // A watched value: what it is now and whether it changed since it was last taken.
 class IObservableValue {

@@ -7,7 +7,7 @@
 #include "engine/core/ObjectRegistry.h"
 #include "foundation/binding/MemberKind.h"
 #include "foundation/binding/ValueType.h"
-#include "foundation/utilities/FieldValue.h"
+#include "foundation/utilities/fields/FieldValue.h"
 
 namespace engine {
 class Component;

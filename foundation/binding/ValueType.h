@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "foundation/singletons/TypeName.h"
-#include "foundation/utilities/FieldValue.h"
+#include "foundation/utilities/fields/FieldValue.h"
 
 // What a method that returns nothing gives as its value type.
 struct VoidValue {

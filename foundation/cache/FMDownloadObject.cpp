@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "engine/net/HttpClient.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/cache/FileManager.h"
-#include "ui/DelegatesExtensions.h"
+#include "ui/utilities/DelegatesExtensions.h"
 
 namespace {
 

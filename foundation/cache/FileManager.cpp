@@ -16,10 +16,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
 #include "foundation/resources/ResourceSprites.h"
-#include "platform/Gallery.h"
+#include "platform/gallery/Gallery.h"
 #include "platform/Platform.h"
-#include "platform/Reachability.h"
-#include "ui/DelegatesExtensions.h"
+#include "platform/reachability/Reachability.h"
+#include "ui/utilities/DelegatesExtensions.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "engine/render/Texture.h"
 #include "foundation/cache/EFileType.h"
 #include "foundation/cache/FMDownloadObject.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/singletons/GenericSingleton.h"
 
 class FileManager : public GenericSingleton<FileManager> {

@@ -19,13 +19,13 @@
 #include "foundation/constants/GlobalConstant.h"
 #include "foundation/state/LocalDataManager.h"
 #include "platform/Platform.h"
-#include "platform/Reachability.h"
+#include "platform/reachability/Reachability.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
-#include "ui/AudioController.h"
-#include "ui/DelegatesExtensions.h"
-#include "ui/UIPopupBox.h"
-#include "ui/UISceneLoader.h"
-#include "ui/UIToastNotification.h"
+#include "ui/audio/AudioController.h"
+#include "ui/utilities/DelegatesExtensions.h"
+#include "ui/dialogs/UIPopupBox.h"
+#include "ui/scene_loading/UISceneLoader.h"
+#include "ui/dialogs/UIToastNotification.h"
 
 namespace {
 

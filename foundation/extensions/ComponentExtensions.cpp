@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/constants/GameSettings.h"
 #include "foundation/resources/ResourceSprites.h"
 

@@ -28,7 +28,7 @@
 #include "foundation/extensions/TextForm.h"
 #include "foundation/extensions/PivotPresets.h"
 #include "foundation/extensions/ValueNamePair.h"
-#include "foundation/utilities/FieldTable.h"
+#include "foundation/utilities/fields/FieldTable.h"
 
 namespace engine {
 class Camera;

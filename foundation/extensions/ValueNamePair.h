@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/utilities/FieldValue.h"
+#include "foundation/utilities/fields/FieldValue.h"
 
 // A field's name and a copy of its value.
 struct ValueNamePair {

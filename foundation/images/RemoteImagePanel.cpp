@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/cache/FileManager.h"
 #include "foundation/reachability/BRInternet.h"
-#include "ui/DelegatesExtensions.h"
+#include "ui/utilities/DelegatesExtensions.h"
 
 namespace {
 

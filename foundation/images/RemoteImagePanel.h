@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "foundation/cache/EFailureReason.h"
-#include "ui/UIPanel.h"
+#include "ui/panels/UIPanel.h"
 
 class BRInternet;
 

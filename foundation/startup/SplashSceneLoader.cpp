@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "ui/UISceneLoader.h"
+#include "ui/scene_loading/UISceneLoader.h"
 
 void SplashSceneLoader::Start() {
     engine::PlayerPrefs::SetInt("isFirstEntry", 0);

@@ -11,12 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/startup/SplashSceneLoader.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
-#include "ui/AudioComponentData.h"
-#include "ui/AudioController.h"
-#include "ui/HardwareInputManager.h"
-#include "ui/Tutorial.h"
+#include "ui/audio/AudioComponentData.h"
+#include "ui/audio/AudioController.h"
+#include "ui/back_key/HardwareInputManager.h"
+#include "ui/posters/Tutorial.h"
 #include "ui/pages/GameInitializer.h"
-#include "ui/TwennigPosters.h"
+#include "ui/posters/TwennigPosters.h"
 
 void StartupScenes::BuildPreSplash() {
     auto* root = engine::GameObject::Create("SplashSceneLoader");

@@ -13,9 +13,9 @@
 #include "foundation/state/LocalDataManager.h"
 #include "platform/Platform.h"
 #include "services/CloudMessagingManager.h"
-#include "ui/AudioController.h"
-#include "ui/UIPopupBox.h"
-#include "ui/UISceneLoader.h"
+#include "ui/audio/AudioController.h"
+#include "ui/dialogs/UIPopupBox.h"
+#include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
 constexpr const char* kAppVersionKey = "Current_AppVersion";

@@ -8,7 +8,7 @@
 #include "foundation/state/FeedbackStatusData.h"
 #include "foundation/state/InsertionOrderedMap.h"
 #include "media/FavoriteVideoData.h"
-#include "ui/AudioController.h"
+#include "ui/audio/AudioController.h"
 
 // The one persisted record of settings and progress. Its JSON lists the fields below in this order (the
 // member names are the field names), then the two read-only counters GetCurrentSession and

@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/GlobalConstant.h"
-#include "foundation/storage/DateUtils.h"
-#include "foundation/storage/FileUtils.h"
+#include "foundation/utilities/DateUtils.h"
+#include "foundation/utilities/FileUtils.h"
 
 namespace {
 

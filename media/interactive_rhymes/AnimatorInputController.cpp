@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "ui/HardwareInputManager.h"
+#include "ui/back_key/HardwareInputManager.h"
 
 void AnimatorInputController::OnEnable() { HardwareInputManager::OnClick.Add(this, &AnimatorInputController::OnClick); }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "foundation/reachability/BRInternet.h"
-#include "platform/AdsNetwork.h"
+#include "platform/ads/AdsNetwork.h"
 #include "platform/Platform.h"
 #include "services/NewRemoteServices.h"
 #include "services/ads/AdsLog.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "platform/AdTypes.h"
+#include "platform/ads/AdTypes.h"
 
 namespace platform {
 class AdsNetwork;

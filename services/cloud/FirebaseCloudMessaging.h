@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PushMessaging.h"
+#include "platform/push/PushMessaging.h"
 #include "services/cloud/ICloudMessanger.h"
 
 namespace Brelmor::CloudMessaging {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "foundation/singletons/GenericManager.h"
-#include "platform/Authentication.h"
+#include "platform/sign_in/Authentication.h"
 
 namespace FirebaseAuthAPI {
 

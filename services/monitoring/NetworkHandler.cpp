@@ -8,7 +8,7 @@
 #include "engine/core/Wait.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 
 NetworkHandler* NetworkHandler::Get() {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "platform/StoreUpdate.h"
+#include "platform/store_update/StoreUpdate.h"
 
 // Asks the store's in-app update service to update the app: immediately when AUTO_APP_UPDATE_PRIORITY is
 // not 0, flexibly otherwise. Whether an update is available is the store's own flow to decide.

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "main_menu/FerrisWheelController.h"
 #include "services/store_update/RemoteContentChecker.h"
-#include "ui/HardwareInputManager.h"
+#include "ui/back_key/HardwareInputManager.h"
 
 void RemoteContentPopUpBox::Awake() {
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();

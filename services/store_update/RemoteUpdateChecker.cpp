@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "main_menu/MarketURLHelper.h"
 #include "services/NewRemoteServices.h"
-#include "ui/UIPopupBox.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 void RemoteUpdateChecker::Start() {
     // A later scene's copy is on its way out (the base removes it); the kept one stays the instance.

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "main_menu/MainMenuScene.h"
 #include "tests/foundation/FoundationTest.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BaseScene.h"
 #include "ui/popups/DialogBoxController.h"
 #include "ui/popups/PopupTemplates.h"

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/data/JsonText.h"
 #include "engine/storage/PreferenceStore.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 
 namespace {
 

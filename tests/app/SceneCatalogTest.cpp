@@ -15,7 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "platform/Platform.h"
-#include "ui/EScenes.h"
+#include "ui/scene_loading/EScenes.h"
 
 namespace {
 

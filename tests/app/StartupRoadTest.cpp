@@ -14,9 +14,9 @@
 #include "engine/core/World.h"
 #include "foundation/constants/GlobalConstant.h"
 #include "foundation/state/LocalDataManager.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
-#include "ui/UIPopupBox.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
 #include "main_menu/MainMenuScene.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/NewRemoteServices.h"
-#include "ui/HardwareInputManager.h"
-#include "ui/TwennigPosters.h"
-#include "ui/UISceneLoader.h"
+#include "ui/back_key/HardwareInputManager.h"
+#include "ui/posters/TwennigPosters.h"
+#include "ui/scene_loading/UISceneLoader.h"
 #include "ui/pages/GameInitializer.h"
 
 namespace {

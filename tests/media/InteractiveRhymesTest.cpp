@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "media/interactive_rhymes/AnimatorInputController.h"
 #include "media/interactive_rhymes/InteractiveRhymeController.h"
-#include "ui/HardwareInputManager.h"
+#include "ui/back_key/HardwareInputManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "platform/Platform.h"
-#include "platform/ScriptedAdsNetwork.h"
-#include "platform/ScriptedRemoteSettings.h"
+#include "platform/ads/ScriptedAdsNetwork.h"
+#include "platform/remote_settings/ScriptedRemoteSettings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Wait.h"
 #include "engine/tween/TweenManager.h"
 #include "main_menu/SettingsUI.h"
-#include "ui/AudioController.h"
+#include "ui/audio/AudioController.h"
 
 engine::AudioSource* AudioBase::GetAudioSource() {
     if (!_audioSource) _audioSource = engine::AudioSource::FindOrAddQuiet(*GetGameObject());

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/progress/LevelTrackerManager.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 #include "ui/pages/ManagerFactory.h"
 
 namespace {

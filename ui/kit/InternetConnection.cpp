@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "platform/Platform.h"
-#include "platform/Reachability.h"
+#include "platform/reachability/Reachability.h"
 
 namespace Toyhouse::Pool::Util {
 

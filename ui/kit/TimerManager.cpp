@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 
 namespace Kestrelwood::Common {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/kit/UniqueDeviceId.h"
 
 #include "engine/core/World.h"
-#include "platform/DeviceId.h"
+#include "platform/device/DeviceId.h"
 #include "platform/Platform.h"
 
 namespace Kestrelwood::Common {

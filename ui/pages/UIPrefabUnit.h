@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/UIPanel.h"
+#include "ui/panels/UIPanel.h"
 
 // A panel bound to one data record. SetData stores the record and then lets the panel show it.
 template <class T>

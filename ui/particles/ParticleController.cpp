@@ -14,8 +14,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "foundation/singletons/TypeName.h"
-#include "ui/DelegatesExtensions.h"
-#include "ui/EScenes.h"
+#include "ui/utilities/DelegatesExtensions.h"
+#include "ui/scene_loading/EScenes.h"
 
 namespace {
 

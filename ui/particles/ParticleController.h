@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "foundation/singletons/GenericManager.h"
-#include "ui/SceneData.h"
+#include "ui/scene_loading/SceneData.h"
 #include "ui/particles/ParticleElements.h"
 
 // The app-wide player of short particle effects by tag: each call places a fresh copy of the tagged

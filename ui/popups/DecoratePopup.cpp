@@ -2,7 +2,7 @@
 
 #include "activity_framework/GameController.h"
 #include "engine/ui/Text.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BannerRequest.h"
 
 namespace Merrowin::Game::Popups {

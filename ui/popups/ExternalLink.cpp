@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/Platform.h"
-#include "platform/UrlText.h"
+#include "platform/links/UrlText.h"
 
 namespace {
 constexpr std::string_view kAllowedSchemes[] = {"http", "https", "market"};

@@ -1,7 +1,7 @@
 #include "ui/popups/PermissionPopup.h"
 
 #include "engine/ui/Text.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 
 namespace Merrowin::Game::Popups {
 

@@ -7,7 +7,7 @@
 #include "activity_framework/TutorialController.h"
 #include "engine/scene/SceneManager.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BannerRequest.h"
 
 namespace Merrowin::Game::Popups {

@@ -9,7 +9,7 @@
 #include "engine/core/Wait.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BaseScene.h"
 
 using com::Merrowin::Core::GameController;

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/reachability/BRInternet.h"
-#include "ui/PopupManager.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/DialogBoxController.h"
 #include "ui/popups/ExternalLink.h"
 #include "ui/popups/PromoImageFile.h"

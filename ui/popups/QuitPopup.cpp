@@ -6,7 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "foundation/constants/MerrowinGameConstants.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 #include "ui/pages/GameInitializer.h"
 
 namespace Merrowin::Game::Popups {

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/progress/InGameAnalyticsManager.h"
 #include "services/ads/BRMAdsHandler.h"
-#include "ui/AddressableManager.h"
-#include "ui/MerrowinAudioController.h"
+#include "ui/scene_loading/AddressableManager.h"
+#include "ui/audio/MerrowinAudioController.h"
 
 namespace Merrowin::Game::Popups {
 

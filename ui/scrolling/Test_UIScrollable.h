@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "ui/AudioController.h"
+#include "ui/audio/AudioController.h"
 #include "ui/scrolling/UIScrollable.h"
 
 // A demonstration list whose items go under a chosen object, that starts scrolled to its right end, and

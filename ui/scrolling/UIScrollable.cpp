@@ -13,7 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/extensions/ComponentExtensions.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
-#include "ui/DelegatesExtensions.h"
+#include "ui/utilities/DelegatesExtensions.h"
 
 UIScrollable& UIScrollable::SetPrefab(engine::GameObject* prefab) {
     _prefab = prefab ? engine::RectTransform::Of(prefab) : nullptr;

@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/Utilities.h"
-#include "ui/UIToastNotification.h"
+#include "foundation/utilities/Utilities.h"
+#include "ui/dialogs/UIToastNotification.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/OverlaySingleton.h"
+#include "ui/dialogs/OverlaySingleton.h"
 
 // Base of the two counted loading overlays (UILoader, SplashLoader): a stepwise spinner and an optional
 // text over a panel that fades in. Start and stop requests nest: the overlay stays until every start has

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/Platform.h"
-#include "platform/Vibration.h"
+#include "platform/device/Vibration.h"
 #include "ui/pages/GameInitializer.h"
 
 namespace {

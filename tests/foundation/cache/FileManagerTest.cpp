@@ -19,8 +19,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/storage/PreferenceStore.h"
-#include "platform/Gallery.h"
-#include "platform/LocalReachability.h"
+#include "platform/gallery/Gallery.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "foundation/constants/AppSettings.h"
 #include "foundation/constants/GlobalConstant.h"
 #include "foundation/state/LocalDataManager.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
-#include "ui/AudioController.h"
-#include "ui/UIPopupBox.h"
+#include "ui/audio/AudioController.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 namespace {
 

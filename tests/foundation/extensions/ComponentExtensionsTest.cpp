@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/constants/GameSettings.h"
 
 namespace {

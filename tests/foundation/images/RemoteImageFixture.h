@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/cache/FileManager.h"
 #include "foundation/images/RemoteImagePanel.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 
 namespace testsupport {

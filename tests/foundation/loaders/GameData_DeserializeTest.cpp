@@ -10,8 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/loaders/GameData_Deserialize.h"
-#include "platform/CloudRecordStore.h"
-#include "platform/LocalReachability.h"
+#include "platform/cloud_records/CloudRecordStore.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/cloud/PlayerPrefsService.h"
 

@@ -9,10 +9,10 @@
 #include "foundation/startup/StartupScenes.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "foundation/state/LocalDataManager.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/CloudMessagingManager.h"
-#include "ui/UIPopupBox.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/state/LocalDataManager.h"
 
 namespace {

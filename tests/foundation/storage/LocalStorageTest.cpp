@@ -10,7 +10,7 @@
 #include "LogCapture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/GlobalConstant.h"
-#include "foundation/storage/DateUtils.h"
+#include "foundation/utilities/DateUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/Utilities.h"
+#include "foundation/utilities/Utilities.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/InternalAd.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/ad_kit/BannerAd.h"
 #include "services/ad_kit/IBannerAd.h"

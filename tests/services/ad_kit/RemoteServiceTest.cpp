@@ -7,7 +7,7 @@
 
 #include "AdKitTest.h"
 #include "foundation/constants/AppSettings.h"
-#include "platform/ScriptedRemoteSettings.h"
+#include "platform/remote_settings/ScriptedRemoteSettings.h"
 
 namespace {
 

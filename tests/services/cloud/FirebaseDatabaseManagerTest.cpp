@@ -6,7 +6,7 @@
 
 #include "CloudServicesTest.h"
 #include "cloud/ScriptedRecordStore.h"
-#include "platform/SqliteCloudRecordStore.h"
+#include "platform/cloud_records/SqliteCloudRecordStore.h"
 #include "services/cloud/FireDatabaseService.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "CloudServicesTest.h"
 #include "engine/core/GameObject.h"
 #include "foundation/constants/MerrowinGameConstants.h"
-#include "platform/LocalAuthentication.h"
+#include "platform/sign_in/LocalAuthentication.h"
 #include "services/cloud/LoginHandler.h"
 
 namespace {

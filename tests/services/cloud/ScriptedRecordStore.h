@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "platform/CloudRecordStore.h"
-#include "platform/MainThreadPoster.h"
+#include "platform/cloud_records/CloudRecordStore.h"
+#include "platform/support/MainThreadPoster.h"
 
 namespace servicestest {
 

@@ -10,7 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "platform/LocalReachability.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "CloudServicesTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "platform/LocalPushMessaging.h"
+#include "platform/push/LocalPushMessaging.h"
 #include "services/notifications/MyFCM.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "StoreUpdateFixture.h"
-#include "platform/ScriptedStoreUpdate.h"
+#include "platform/store_update/ScriptedStoreUpdate.h"
 
 namespace {
 

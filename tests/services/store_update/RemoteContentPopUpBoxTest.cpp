@@ -5,7 +5,7 @@
 #include "StoreUpdateFixture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/store_update/RemoteContentChecker.h"
-#include "ui/HardwareInputManager.h"
+#include "ui/back_key/HardwareInputManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "StoreUpdateFixture.h"
-#include "ui/UIPopupBox.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main_menu/FerrisWheelController.h"
-#include "platform/LinkOpener.h"
-#include "platform/LocalReachability.h"
+#include "platform/links/LinkOpener.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/NewRemoteServices.h"
-#include "tests/ui/DialogTest.h"
+#include "tests/ui/dialogs/DialogTest.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/ui/AudioTest.h"
+#include "tests/ui/audio/AudioTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/AxisEventData.h"

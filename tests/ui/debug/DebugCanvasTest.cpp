@@ -7,12 +7,12 @@
 #include <limits>
 #include <string>
 
-#include "tests/ui/SceneSwitchingTest.h"
+#include "tests/ui/scene_loading/SceneSwitchingTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/progress/InGameAnalyticsManager.h"
 #include "foundation/progress/LevelTrackerManager.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 #include "ui/pages/ManagerFactory.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "WorldTest.h"
 #include "tests/foundation/FoundationTest.h"
-#include "platform/DeviceId.h"
-#include "platform/LocalReachability.h"
+#include "platform/device/DeviceId.h"
+#include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "ui/kit/InternetConnection.h"
 #include "ui/kit/LinkOpener.h"

@@ -7,7 +7,7 @@
 #include "WorldTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "ui/AddressableManager.h"
+#include "ui/scene_loading/AddressableManager.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "main_menu/ParentalLockSystem.h"
 #include "platform/Platform.h"
 #include "tests/foundation/FoundationTest.h"
-#include "ui/HardwareInputManager.h"
+#include "ui/back_key/HardwareInputManager.h"
 #include "ui/pages/PageStacker.h"
 
 namespace {

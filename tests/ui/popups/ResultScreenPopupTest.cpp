@@ -6,8 +6,8 @@
 #include "activity_framework/ActivityTrackerManager.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/progress/InGameAnalyticsManager.h"
-#include "ui/UISceneLoader.h"
-#include "ui/UISceneLoaderTemplate.h"
+#include "ui/scene_loading/UISceneLoader.h"
+#include "ui/scene_loading/UISceneLoaderTemplate.h"
 
 namespace {
 

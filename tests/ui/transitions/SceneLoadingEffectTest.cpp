@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/ui/DialogTest.h"
-#include "ui/UIToastNotification.h"
+#include "tests/ui/dialogs/DialogTest.h"
+#include "ui/dialogs/UIToastNotification.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/ui/DialogTest.h"
+#include "tests/ui/dialogs/DialogTest.h"
 #include "ui/transitions/LoaderTemplate.h"
 #include "ui/transitions/SplashLoader.h"
 

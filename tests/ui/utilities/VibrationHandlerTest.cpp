@@ -10,7 +10,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "platform/Platform.h"
-#include "platform/Vibration.h"
+#include "platform/device/Vibration.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {

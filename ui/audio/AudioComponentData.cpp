@@ -1,0 +1,13 @@
+#include "ui/audio/AudioComponentData.h"
+
+const AudioComponent* AudioComponentData::GetAudioComponent(const std::string& name) const {
+    for (const auto& record : audioFiles) {
+        if (record.CustomTriggerTag == name) return &record;
+    }
+    return nullptr;
+}
+
+std::string AudioComponentData::GetAudioNameTag(const std::string& audioName) const {
+    const AudioComponent* record = GetAudioComponent(audioName);
+    return record ? record->CustomTriggerTag : std::string();
+}
