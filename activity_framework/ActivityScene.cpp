@@ -22,12 +22,10 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr engine::Color kBackground{0.98f, 0.86f, 0.55f, 1};
 constexpr engine::Color kTitleColour{0.25f, 0.18f, 0.45f, 1};
 constexpr int kTitlePixels = 72;
 constexpr const char* kMainMenuScene = "MainMenu";
 constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
-constexpr const char* kConstruction = "\xF0\x9F\x9A\xA7";        // "coming soon" sign
 
 // An image of `sprite` at its own size, anchored at `anchor` of the parent with `offset`.
 engine::GameObject* Picture(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,
@@ -44,14 +42,14 @@ engine::GameObject* Picture(const std::string& name, engine::Transform* parent, 
 
 }  // namespace
 
-void ActivityScene::Build(const std::string& sceneName) {
+void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     auto& art = engine::ArtKit::Current();
     engine::GameObject* root = engine::GameObject::Create(sceneName);
     root->SetActive(false);
 
     auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
+    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(look.background);
 
     engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
     canvasObject->AddComponent<engine::Canvas>();
@@ -62,7 +60,7 @@ void ActivityScene::Build(const std::string& sceneName) {
     titleStyle.bold = true;
     titleStyle.color = kTitleColour;
     auto* phaseObject = Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40});
-    Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(kConstruction, 128), {0.5f, 0.5f}, {0, -150});
+    Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128), {0.5f, 0.5f}, {0, -150});
 
     auto* back = Picture("BackButton", canvas, art.Emoji(kBackArrow, 96), {0, 1}, {80, -80});
     auto* backButton = back->AddComponent<engine::Button>();

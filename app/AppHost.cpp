@@ -20,7 +20,6 @@
 #include "foundation/constants/AppSettings.h"
 #include "platform/Platform.h"
 #include "SceneCatalog.h"
-#include "TemplateCatalog.h"
 
 namespace app {
 namespace {
@@ -79,7 +78,6 @@ int AppHost::Run() {
     if (!options_.audioCapture.empty() && !audio.StartCapture(options_.audioCapture)) return 1;
 
     SceneCatalog::RegisterAll();
-    TemplateCatalog::RegisterAll();
     auto& scenes = world.Service<engine::SceneManager>();
     if (!options_.screenshotDir.empty()) {
         scenes.SceneLoaded().Add(

@@ -1,26 +1,31 @@
 #include "SceneCatalog.h"
 
-#include <string>
-
 #include "AppManagers.h"
-#include "activity_framework/ActivityScene.h"
+#include "activity_framework/ActivityFrameworkCatalog.h"
+#include "arrangement_games/ArrangementGamesCatalog.h"
 #include "engine/scene/SceneRegistry.h"
-#include "foundation/extensions/EnumeratorExtensions.h"
+#include "foundation/FoundationCatalog.h"
 #include "foundation/startup/StartupScenes.h"
-#include "main_menu/MainMenuScene.h"
-#include "ui/scene_loading/EScenes.h"
+#include "learning_games/LearningGamesCatalog.h"
+#include "letters_speech/LettersSpeechCatalog.h"
+#include "main_menu/MainMenuCatalog.h"
+#include "media/MediaCatalog.h"
+#include "roleplay_games/RoleplayGamesCatalog.h"
+#include "ui/UiCatalog.h"
 
 void SceneCatalog::RegisterAll() {
-    engine::SceneRegistry::Register(StartupScenes::kPreSplash, &StartupScenes::BuildPreSplash);
+    // The placeholder first: a scene no subsystem builds yet still opens.
+    ActivityFrameworkCatalog::Register();
+    UiCatalog::Register();
+    FoundationCatalog::Register();
+    MainMenuCatalog::Register();
+    LearningGamesCatalog::Register();
+    LettersSpeechCatalog::Register();
+    ArrangementGamesCatalog::Register();
+    RoleplayGamesCatalog::Register();
+    MediaCatalog::Register();
     engine::SceneRegistry::Register(StartupScenes::kSplash, [] {
         AppManagers::Build();
         StartupScenes::BuildSplash();
     });
-    engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
-    // Every other scene is an activity screen, built by its name.
-    for (EScenes scene : EnumeratorExtensions::GetValues<EScenes>()) {
-        if (EnumeratorExtensions::IsEither(scene, {EScenes::PreSplash, EScenes::Splash, EScenes::MainMenu})) continue;
-        const std::string name = EnumeratorExtensions::GetDescription(scene);
-        engine::SceneRegistry::Register(name, [name] { ActivityScene::Build(name); });
-    }
 }

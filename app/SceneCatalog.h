@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the builder of every scene of the app, by scene name.
+// The scene table: every subsystem registers the builders of its scenes (by name) and templates (by resource
+// path).
 class SceneCatalog {
 public:
     static void RegisterAll();

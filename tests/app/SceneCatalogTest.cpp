@@ -6,7 +6,6 @@
 
 #include "SceneCatalog.h"
 #include "TempDir.h"
-#include "TemplateCatalog.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -32,7 +31,6 @@ TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
     settings.offline = true;
     world.Service<platform::Platform>().Configure(std::move(settings));
     SceneCatalog::RegisterAll();
-    TemplateCatalog::RegisterAll();
 
     std::vector<std::string> errors;
     auto previous = engine::Log::SetSink([&errors](engine::Log::Level level, std::string_view line) {

@@ -7,14 +7,14 @@ namespace {
 
 class Host : public engine::Component {};
 
-class InvokeTest : public testsupport::WorldTest {
+class InvokeSchedulerTest : public testsupport::WorldTest {
 protected:
     Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
     std::vector<std::string> log;
     void Note(std::string what) { log.push_back(what + "@" + std::to_string(Frame())); }
 };
 
-TEST_F(InvokeTest, RunsOnTheFrameItFallsDueInDueOrder) {
+TEST_F(InvokeSchedulerTest, RunsOnTheFrameItFallsDueInDueOrder) {
     host->Invoke("Late", 0.5, [&] { Note("late"); });
     host->Invoke("Early", 0.25, [&] { Note("early"); });
     host->Invoke("Now", 0, [&] { Note("now"); });
@@ -22,7 +22,7 @@ TEST_F(InvokeTest, RunsOnTheFrameItFallsDueInDueOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"now@1", "early@15", "late@30"}));
 }
 
-TEST_F(InvokeTest, CancelByNameLeavesTheOthers) {
+TEST_F(InvokeSchedulerTest, CancelByNameLeavesTheOthers) {
     host->Invoke("A", 0.1, [&] { Note("a"); });
     host->Invoke("B", 0.1, [&] { Note("b"); });
     host->Invoke("A", 0.2, [&] { Note("a2"); });
@@ -35,7 +35,7 @@ TEST_F(InvokeTest, CancelByNameLeavesTheOthers) {
     EXPECT_FALSE(host->IsInvoking());
 }
 
-TEST_F(InvokeTest, RepeatingCallUntilCancelled) {
+TEST_F(InvokeSchedulerTest, RepeatingCallUntilCancelled) {
     host->InvokeRepeating("Tick", 1.0, 0.5, [&] { Note("tick"); });
     Step(120);
     host->CancelInvoke();
@@ -43,7 +43,7 @@ TEST_F(InvokeTest, RepeatingCallUntilCancelled) {
     EXPECT_EQ(log, (std::vector<std::string>{"tick@60", "tick@90", "tick@120"}));
 }
 
-TEST_F(InvokeTest, ACallMayCancelOrScheduleOthers) {
+TEST_F(InvokeSchedulerTest, ACallMayCancelOrScheduleOthers) {
     host->Invoke("First", 0.1, [&] {
         Note("first");
         host->CancelInvoke("Second");
@@ -54,7 +54,7 @@ TEST_F(InvokeTest, ACallMayCancelOrScheduleOthers) {
     EXPECT_EQ(log, (std::vector<std::string>{"first@6", "third@7"}));
 }
 
-TEST_F(InvokeTest, DroppedWhenTheComponentIsDestroyedNotWhenDisabled) {
+TEST_F(InvokeSchedulerTest, DroppedWhenTheComponentIsDestroyedNotWhenDisabled) {
     host->Invoke("WhileDisabled", 0.1, [&] { Note("disabled"); });
     host->SetEnabled(false);
     Step(6);
@@ -65,7 +65,7 @@ TEST_F(InvokeTest, DroppedWhenTheComponentIsDestroyedNotWhenDisabled) {
     EXPECT_EQ(world.Invokes().PendingCount(), 0u);
 }
 
-TEST_F(InvokeTest, ScaledTimeHoldsInvokesAtTimeScaleZero) {
+TEST_F(InvokeSchedulerTest, ScaledTimeHoldsInvokesAtTimeScaleZero) {
     world.GetClock().SetTimeScale(0);
     host->Invoke("Held", 0.1, [&] { Note("held"); });
     Step(100);

@@ -10,7 +10,7 @@ namespace {
 using testsupport::HookRecorder;
 using Journal = std::vector<std::string>;
 
-class LifecycleTest : public testsupport::WorldTest {
+class ComponentTest : public testsupport::WorldTest {
 protected:
     Journal journal;
 };
@@ -45,14 +45,14 @@ private:
 
 struct LifecycleCase {
     const char* name;
-    std::function<void(LifecycleTest&, Journal&)> run;
+    std::function<void(ComponentTest&, Journal&)> run;
     Journal expected;
     friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class LifecycleTable : public LifecycleTest, public ::testing::WithParamInterface<LifecycleCase> {};
+class ComponentHookTable : public ComponentTest, public ::testing::WithParamInterface<LifecycleCase> {};
 
-TEST_P(LifecycleTable, HooksRunInOrder) {
+TEST_P(ComponentHookTable, HooksRunInOrder) {
     GetParam().run(*this, journal);
     EXPECT_EQ(journal, GetParam().expected);
 }
@@ -60,7 +60,7 @@ TEST_P(LifecycleTable, HooksRunInOrder) {
 std::vector<LifecycleCase> Cases() {
     return {
         {"CreatedActive",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->AddComponent<HookRecorder>(j, "a");
              j.push_back("added");
@@ -69,7 +69,7 @@ std::vector<LifecycleCase> Cases() {
          {"a.Awake", "a.OnEnable", "added", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
           "a.LateUpdate"}},
         {"CreatedInactiveThenActivated",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->SetActive(false);
              auto* rec = go->AddComponent<HookRecorder>(j, "a");
@@ -82,7 +82,7 @@ std::vector<LifecycleCase> Cases() {
          },
          {"activate", "a.Awake", "a.OnEnable", "activated", "a.Start"}},
         {"ParentDisabledAndEnabled",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* parent = engine::GameObject::Create("p");
              auto* child = engine::GameObject::Create("c", parent->GetTransform());
              parent->AddComponent<HookRecorder>(j, "p")->recordUpdates = false;
@@ -96,7 +96,7 @@ std::vector<LifecycleCase> Cases() {
          {"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start", "c.Start", "p.OnDisable", "c.OnDisable",
           "p.OnEnable", "c.OnEnable"}},
         {"DestroyedDuringUpdateRunsOnUntilEndOfFrame",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->AddComponent<UpdateAction>([go, &j] {
                  engine::Object::Destroy(go);
@@ -108,7 +108,7 @@ std::vector<LifecycleCase> Cases() {
          {"a.Awake", "a.OnEnable", "a.Start", "destroy asked", "a.Update", "a.LateUpdate", "a.OnDisable",
           "a.OnDestroy"}},
         {"ComponentAddedDuringUpdateStartsNextFrame",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->AddComponent<UpdateAction>([go, &j] {
                  go->AddComponent<HookRecorder>(j, "late");
@@ -119,7 +119,7 @@ std::vector<LifecycleCase> Cases() {
          {"late.Awake", "late.OnEnable", "added", "late.Start", "late.FixedUpdate", "late.Update",
           "late.LateUpdate"}},
         {"DisabledComponentSkipsStartUntilEnabled",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              auto* rec = go->AddComponent<HookRecorder>(j, "a");
              rec->recordUpdates = false;
@@ -130,7 +130,7 @@ std::vector<LifecycleCase> Cases() {
          },
          {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start"}},
         {"DestroyImmediateRunsHooksAtOnce",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->AddComponent<HookRecorder>(j, "a")->recordUpdates = false;
              t.world.Step();
@@ -139,7 +139,7 @@ std::vector<LifecycleCase> Cases() {
          },
          {"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnDestroy", "returned"}},
         {"ChildDestroyHookDestroyingItsParentAtOnce",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* parent = engine::GameObject::Create("p");
              parent->AddComponent<HookRecorder>(j, "p")->recordUpdates = false;
              auto* child = engine::GameObject::Create("c", parent->GetTransform());
@@ -152,7 +152,7 @@ std::vector<LifecycleCase> Cases() {
          },
          {"p.Awake", "p.OnEnable", "p.Start", "p.OnDisable", "p.OnDestroy", "parent gone"}},
         {"ObjectMadeUnderADyingObjectByItsHookGoesWithItsHooks",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* parent = engine::GameObject::Create("p");
              parent->AddComponent<DestroyAction>([parent, &j] {
                  auto* late = engine::GameObject::Create("late", parent->GetTransform());
@@ -165,7 +165,7 @@ std::vector<LifecycleCase> Cases() {
          },
          {"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy", "returned"}},
         {"NeverActivatedObjectGetsNoDestroyHook",
-         [](LifecycleTest& t, Journal& j) {
+         [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
              go->SetActive(false);
              go->AddComponent<HookRecorder>(j, "a");
@@ -177,10 +177,10 @@ std::vector<LifecycleCase> Cases() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifecycle, LifecycleTable, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Lifecycle, ComponentHookTable, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LifecycleTest, BuilderSetsFieldsBeforeActivationSoAwakeSeesThem) {
+TEST_F(ComponentTest, BuilderSetsFieldsBeforeActivationSoAwakeSeesThem) {
     auto* root = engine::GameObject::Create("SceneRoot");
     root->SetActive(false);
     auto* child = engine::GameObject::Create("child", root->GetTransform());
@@ -192,7 +192,7 @@ TEST_F(LifecycleTest, BuilderSetsFieldsBeforeActivationSoAwakeSeesThem) {
     EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable"}));
 }
 
-TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+TEST_F(ComponentTest, DestroyingAComponentLeavesItsObject) {
     auto* go = engine::GameObject::Create("a");
     auto* rec = go->AddComponent<HookRecorder>(journal, "a");
     rec->recordUpdates = false;
@@ -204,7 +204,7 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnDestroy"}));
 }
 
-TEST_F(LifecycleTest, DelayedDestroyWaitsItsTime) {
+TEST_F(ComponentTest, DelayedDestroyWaitsItsTime) {
     auto* go = engine::GameObject::Create("a");
     engine::Ref<engine::GameObject> ref(go);
     engine::Object::Destroy(go, 1.0);
@@ -214,7 +214,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsItsTime) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
+TEST_F(ComponentTest, PauseAndQuitReachActiveComponents) {
     auto* active = engine::GameObject::Create("a");
     active->AddComponent<HookRecorder>(journal, "a")->recordUpdates = false;
     auto* inactive = engine::GameObject::Create("b");
@@ -229,7 +229,7 @@ TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
-TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsButNotUpdates) {
+TEST_F(ComponentTest, TimeScaleZeroStopsFixedStepsButNotUpdates) {
     auto* go = engine::GameObject::Create("a");
     go->AddComponent<HookRecorder>(journal, "a");
     Step();
@@ -240,7 +240,7 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsButNotUpdates) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Update"), 10);
 }
 
-TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertz) {
+TEST_F(ComponentTest, FixedStepsRunAtFiftyHertz) {
     auto* go = engine::GameObject::Create("a");
     go->AddComponent<HookRecorder>(journal, "a");
     Step(60);

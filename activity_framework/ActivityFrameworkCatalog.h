@@ -1,0 +1,8 @@
+#pragma once
+
+// Registers the placeholder activity screen under every scene name of the app, so each opens; the
+// subsystems' catalogs then replace the ones they build.
+class ActivityFrameworkCatalog {
+public:
+    static void Register();
+};

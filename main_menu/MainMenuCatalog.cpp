@@ -1,0 +1,11 @@
+#include "main_menu/MainMenuCatalog.h"
+
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "main_menu/MainMenuScene.h"
+#include "main_menu/ParentalLockSystem.h"
+
+void MainMenuCatalog::Register() {
+    engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
+    engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
+}

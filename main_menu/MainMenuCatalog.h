@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the main menu's scenes and templates.
+class MainMenuCatalog {
+public:
+    static void Register();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the video, rhyme and story scenes.
+class MediaCatalog {
+public:
+    static void Register();
+};
