@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/scene_kit/SceneKit.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/transitions/SceneLoadingEffect.h"
 
@@ -26,19 +27,6 @@ constexpr engine::Color kTitleColour{0.25f, 0.18f, 0.45f, 1};
 constexpr int kTitlePixels = 72;
 constexpr const char* kMainMenuScene = "MainMenu";
 constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
-
-// An image of `sprite` at its own size, anchored at `anchor` of the parent with `offset`.
-engine::GameObject* Picture(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,
-                            Vector2 anchor, Vector2 offset) {
-    engine::GameObject* object = RectTransform::CreateObject(name, parent);
-    auto* rect = RectTransform::Of(object);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(offset);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetNativeSize();
-    return object;
-}
 
 }  // namespace
 
@@ -59,18 +47,18 @@ void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     titleStyle.pixelSize = kTitlePixels;
     titleStyle.bold = true;
     titleStyle.color = kTitleColour;
-    auto* phaseObject = Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40});
-    Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128), {0.5f, 0.5f}, {0, -150});
+    auto* phaseObject = SceneKit::Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40})->GetGameObject();
+    SceneKit::Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128), {0.5f, 0.5f}, {0, -150});
 
-    auto* back = Picture("BackButton", canvas, art.Emoji(kBackArrow, 96), {0, 1}, {80, -80});
+    auto* back = SceneKit::Picture("BackButton", canvas, art.Emoji(kBackArrow, 96), {0, 1}, {80, -80})->GetGameObject();
     auto* backButton = back->AddComponent<engine::Button>();
     backButton->OnClick().Add([button = engine::Ref<engine::Button>(backButton)] {
         // The way to the main menu skips the loader's in-progress check: a second tap would load it again.
         if (button) button->SetInteractable(false);
         if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(kMainMenuScene, true);
     });
-    auto* tutorialButton = Picture("TutorialButton", canvas, art.Emoji("\xE2\x9D\x93", 96), {1, 1}, {-80, -80});
-    auto* pointer = Picture("TutorialPointer", canvas, art.Emoji("\xF0\x9F\x91\x86", 96), {0.5f, 0.3f}, {0, 0});
+    auto* tutorialButton = SceneKit::Picture("TutorialButton", canvas, art.Emoji("\xE2\x9D\x93", 96), {1, 1}, {-80, -80})->GetGameObject();
+    auto* pointer = SceneKit::Picture("TutorialPointer", canvas, art.Emoji("\xF0\x9F\x91\x86", 96), {0.5f, 0.3f}, {0, 0})->GetGameObject();
     pointer->SetActive(false);
 
     auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());

@@ -16,6 +16,7 @@
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/scene_kit/SceneKit.h"
 
 namespace {
 
@@ -55,24 +56,6 @@ constexpr Color kSky{0.55f, 0.80f, 0.98f, 1};
 constexpr Color kRim{0.85f, 0.30f, 0.35f, 1};
 constexpr Color kProgress{1, 1, 1, 0.55f};
 
-engine::GameObject* UiObject(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                             Vector2 size) {
-    engine::GameObject* object = RectTransform::CreateObject(name, parent);
-    auto* rect = RectTransform::Of(object);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite, Vector2 anchor,
-                       Vector2 position) {
-    const Vector2 size = sprite ? Vector2{sprite->TextureRect().width, sprite->TextureRect().height} : Vector2{0, 0};
-    auto* image = UiObject(name, parent, anchor, position, size)->AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    return image;
-}
-
 engine::ShapeStyle CabinShape(Color fill) {
     engine::ShapeStyle shape;
     shape.width = shape.height = kCabinSize;
@@ -96,7 +79,7 @@ engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel
     engine::ShapeStyle box = CabinShape(entry.colour);
     box.outline = Color::White();
     box.outlineWidth = 5;
-    engine::Image* body = Picture(entry.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
+    engine::Image* body = SceneKit::Picture(entry.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
     auto* cabin = body->GetGameObject()->AddComponent<FerrisCabin>();
     cabin->sceneName = entry.scene;
     cabin->category = entry.name;
@@ -104,9 +87,9 @@ engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel
         [ref = engine::Ref<FerrisCabin>(cabin)] {
             if (ref) ref->OnCabinClicked();
         });
-    Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    SceneKit::Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
     const engine::ShapeStyle veil = CabinShape(kProgress);
-    engine::Image* progress = Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
+    engine::Image* progress = SceneKit::Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
     progress->SetType(engine::Image::Type::Filled);
     progress->SetFillMethod(engine::Image::FillMethod::Vertical);
     progress->SetFillAmount(0.0f);
@@ -142,14 +125,14 @@ void MainMenuScene::Build() {
     engine::TextStyle titleStyle;
     titleStyle.pixelSize = 80;
     titleStyle.bold = true;
-    Picture("Title", canvas, art.Text(merrowin ? "Merrowin" : "Mossy Pip", titleStyle), {0.5f, 1}, {0, -70})
+    SceneKit::Picture("Title", canvas, art.Text(merrowin ? "Merrowin" : "Mossy Pip", titleStyle), {0.5f, 1}, {0, -70})
         ->SetRaycastTarget(false);
 
-    engine::GameObject* wheelObject = UiObject("Wheel", canvas, {0.5f, 0.5f}, {0, -45}, {kWheelSize, kWheelSize});
+    engine::GameObject* wheelObject = SceneKit::Object("Wheel", canvas, {0.5f, 0.5f}, {0, -45}, {kWheelSize, kWheelSize});
     const engine::ShapeStyle rim = Round(engine::ShapeKind::Ring, int(kWheelSize) - 60, 0.9f);
-    Picture("Rim", wheelObject->GetTransform(), art.Shape(rim), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    SceneKit::Picture("Rim", wheelObject->GetTransform(), art.Shape(rim), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
     const engine::ShapeStyle hub = Round(engine::ShapeKind::Circle, 90, 0.5f);
-    Picture("Hub", wheelObject->GetTransform(), art.Shape(hub), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    SceneKit::Picture("Hub", wheelObject->GetTransform(), art.Shape(hub), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
 
     engine::Ref<engine::GameObject> icons[4];
     constexpr int count = static_cast<int>(std::size(kCabins));

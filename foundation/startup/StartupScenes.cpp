@@ -14,9 +14,10 @@
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/back_key/HardwareInputManager.h"
-#include "ui/posters/Tutorial.h"
 #include "ui/pages/GameInitializer.h"
+#include "ui/posters/Tutorial.h"
 #include "ui/posters/TwennigPosters.h"
+#include "ui/scene_kit/SceneKit.h"
 
 void StartupScenes::BuildPreSplash() {
     auto* root = engine::GameObject::Create("SplashSceneLoader");
@@ -60,25 +61,6 @@ constexpr PosterArt kClosingPictures[] = {
 constexpr const char* kTutorialPictures[] = {"\xF0\x9F\x91\x86", "\xF0\x9F\x8E\xA1", "\xE2\xAD\x90"};
 constexpr int kPosterSortingOrder = 100;  // above the scenes, below the loaders and dialogs
 
-engine::Image* StretchedImage(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite) {
-    engine::GameObject* object = RectTransform::CreateObject(name, parent);
-    RectTransform::Of(object)->StretchToParent();
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    return image;
-}
-
-engine::Image* CentredImage(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,
-                            engine::Vector2 anchor) {
-    engine::GameObject* object = RectTransform::CreateObject(name, parent);
-    auto* rect = RectTransform::Of(object);
-    rect->SetAnchors(anchor, anchor);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->SetNativeSize();
-    return image;
-}
-
 // A full-screen poster: the colour, a big emoji and a caption; hidden until the sequence shows it.
 engine::Ref<engine::GameObject> BuildPoster(const PosterArt& art, engine::Transform* canvas) {
     auto& kit = engine::ArtKit::Current();
@@ -86,13 +68,13 @@ engine::Ref<engine::GameObject> BuildPoster(const PosterArt& art, engine::Transf
     panel.width = panel.height = 64;
     panel.fill = art.colour;
     panel.cornerRadius = 0;
-    engine::Image* background = StretchedImage(art.name, canvas, kit.Shape(panel));
+    engine::Image* background = SceneKit::StretchedPicture(art.name, canvas, kit.Shape(panel));
     engine::Transform* poster = background->GetTransform();
-    CentredImage("Picture", poster, kit.Emoji(art.emoji, 256), {0.5f, 0.58f});
+    SceneKit::Picture("Picture", poster, kit.Emoji(art.emoji, 256), {0.5f, 0.58f}, {0, 0});
     engine::TextStyle caption;
     caption.pixelSize = 72;
     caption.bold = true;
-    CentredImage("Caption", poster, kit.Text(art.caption, caption), {0.5f, 0.2f});
+    SceneKit::Picture("Caption", poster, kit.Text(art.caption, caption), {0.5f, 0.2f}, {0, 0});
     background->GetGameObject()->SetActive(false);
     return background->GetGameObject();
 }
@@ -127,13 +109,13 @@ void BuildTutorial(engine::Transform* parent) {
     auto* tutorial = screen->AddComponent<Tutorial>();
     tutorial->SetEnabled(false);
     tutorial->tutorialGO = screen;
-    tutorial->fgImage = StretchedImage("Page", screen->GetTransform(), nullptr);
+    tutorial->fgImage = SceneKit::StretchedPicture("Page", screen->GetTransform(), nullptr);
     for (const char* emoji : kTutorialPictures) tutorial->bgImages.push_back(kit.Emoji(emoji, 256));
     engine::ShapeStyle bar;
     bar.width = 40;
     bar.height = 16;
     bar.cornerRadius = 8;
-    engine::Image* loader = CentredImage("Loader", screen->GetTransform(), kit.Shape(bar), {0.3f, 0.1f});
+    engine::Image* loader = SceneKit::Picture("Loader", screen->GetTransform(), kit.Shape(bar), {0.3f, 0.1f}, {0, 0});
     tutorial->slider = loader->GetGameObject();
     tutorial->Loader = loader;
     tutorial->moveValue = 400;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/UIPopupBox.h"
+#include "ui/scene_kit/SceneKit.h"
 
 namespace {
 
@@ -42,70 +43,33 @@ constexpr ButtonLook kButtons[] = {
     {"CloseButton", "X", {330, 170}, kCloseSize, {0.85f, 0.33f, 0.30f, 1.0f}, &UIPopupBox::OnClose},
 };
 
-engine::RectTransform* Place(engine::GameObject* object, Vector2 position, Vector2 size) {
-    auto* rect = engine::RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::SpritePtr RoundedPanel(const char* name, Vector2 size, Color fill, float corner) {
-    engine::ShapeStyle shape;
-    shape.width = static_cast<int>(size.x);
-    shape.height = static_cast<int>(size.y);
-    shape.fill = fill;
-    shape.cornerRadius = corner;
-    return engine::ArtKit::Current().Shape(shape, name);
-}
-
-engine::Text* AddText(engine::GameObject* object, const std::string& text, int size) {
-    auto* label = object->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(Color::White());
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 engine::GameObject* MakeButton(const ButtonLook& look, engine::Transform* parent, UIPopupBox* popup) {
-    engine::GameObject* object = engine::RectTransform::CreateObject(look.name, parent);
-    Place(object, look.position, look.size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(RoundedPanel((std::string("PopUpBox/") + look.name).c_str(), look.size, look.fill, 24));
-    auto* button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
+    const SceneKit::ButtonStyle style{look.size, look.fill, 24, {kLabelSize}};
+    engine::Button* button =
+        SceneKit::TextButton(look.name, parent, look.label, look.position, style, std::string("PopUpBox/") + look.name);
     button->OnClick().Add(popup, look.press);
-    engine::GameObject* label = engine::RectTransform::CreateObject("Label", object->GetTransform());
-    engine::RectTransform::Of(label)->StretchToParent();
-    AddText(label, look.label, kLabelSize);
-    return object;
+    return button->GetGameObject();
 }
 
 }  // namespace
 
 engine::GameObject* PopUpBoxTemplate::Build(engine::Transform* parent) {
-    engine::GameObject* root = engine::RectTransform::CreateObject("PopUpBox", parent, false);
-    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    root->AddComponent<engine::CanvasGroup>();
+    engine::GameObject* root = SceneKit::OverlayRoot("PopUpBox", parent, kBackdrop);
     auto* popup = root->AddComponent<UIPopupBox>();
     // Hidden until a set-data operation shows it.
     popup->isActiveOnStart = false;
 
-    engine::GameObject* backdrop = engine::RectTransform::CreateObject("Backdrop", root->GetTransform());
-    engine::RectTransform::Of(backdrop)->StretchToParent();
-    backdrop->AddComponent<engine::Image>()->SetColor(kBackdrop);
-
-    engine::GameObject* panel = engine::RectTransform::CreateObject("ContainerPanel", root->GetTransform());
-    popup->ContainerPanel = Place(panel, {0, 0}, kPanelSize);
-    panel->AddComponent<engine::Image>()->SetSprite(RoundedPanel("PopUpBox/Panel", kPanelSize, kPanel, 36));
+    engine::GameObject* panel =
+        SceneKit::Panel("ContainerPanel", root->GetTransform(), {0, 0}, kPanelSize, kPanel, 36, "PopUpBox/Panel")
+            ->GetGameObject();
+    popup->ContainerPanel = engine::RectTransform::Of(panel);
 
     engine::GameObject* description = engine::RectTransform::CreateObject("Description", panel->GetTransform());
-    Place(description, {0, 40}, {kPanelSize.x - 80, kPanelSize.y - 200});
-    popup->Description = AddText(description, "", kTextSize);
+    SceneKit::Place(description, {0, 40}, {kPanelSize.x - 80, kPanelSize.y - 200});
+    popup->Description = SceneKit::AddLabel(description, "", {kTextSize});
 
     engine::GameObject* picture = engine::RectTransform::CreateObject("ImageAnnouncement", panel->GetTransform());
-    Place(picture, {0, 20}, {kPanelSize.x - 80, kPanelSize.y - 80});
+    SceneKit::Place(picture, {0, 20}, {kPanelSize.x - 80, kPanelSize.y - 80});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetPreserveAspect(true);
     popup->ImageAnnouncement = image;

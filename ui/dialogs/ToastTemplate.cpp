@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/UIToastNotification.h"
+#include "ui/scene_kit/SceneKit.h"
 
 namespace {
 
@@ -19,35 +20,16 @@ constexpr int kTextSize = 32;
 }  // namespace
 
 engine::GameObject* ToastTemplate::Build(engine::Transform* parent) {
-    engine::GameObject* root = engine::RectTransform::CreateObject("Toast", parent, false);
-    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    root->AddComponent<engine::CanvasGroup>();
+    engine::GameObject* root = SceneKit::OverlayRoot("Toast", parent);
     auto* toast = root->AddComponent<UIToastNotification>();
     toast->isActiveOnStart = false;
 
-    engine::GameObject* strip = engine::RectTransform::CreateObject("Strip", root->GetTransform());
-    auto* rect = engine::RectTransform::Of(strip);
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetSizeDelta(kStripSize);
-    rect->SetAnchoredPosition({0, kStripFromBottom});
-    engine::ShapeStyle shape;
-    shape.width = static_cast<int>(kStripSize.x);
-    shape.height = static_cast<int>(kStripSize.y);
-    shape.fill = kStrip;
-    shape.cornerRadius = 40;
+    engine::GameObject* strip = SceneKit::Object("Strip", root->GetTransform(), {0.5f, 0}, {0, kStripFromBottom}, kStripSize);
     auto* image = strip->AddComponent<engine::Image>();
-    image->SetSprite(engine::ArtKit::Current().Shape(shape, "Toast/Strip"));
+    image->SetSprite(SceneKit::RoundedRect("Toast/Strip", kStripSize, kStrip, 40));
     // A toast never takes a tap meant for the screen under it.
     image->SetRaycastTarget(false);
-
-    engine::GameObject* text = engine::RectTransform::CreateObject("ToastText", strip->GetTransform());
-    engine::RectTransform::Of(text)->StretchToParent();
-    auto* label = text->AddComponent<engine::Text>();
-    label->SetFontSize(kTextSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::White());
-    label->SetRaycastTarget(false);
-    toast->_ToastText = label;
+    toast->_ToastText = SceneKit::StretchedLabel("ToastText", strip->GetTransform(), "", {kTextSize});
 
     root->SetActive(true);
     return root;

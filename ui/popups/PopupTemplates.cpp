@@ -17,6 +17,7 @@
 #include "ui/popups/PromoAppsPopup.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/popups/ResultScreenPopup.h"
+#include "ui/scene_kit/SceneKit.h"
 
 using namespace Merrowin::Game::Popups;
 
@@ -39,61 +40,29 @@ constexpr int kTextSize = 36;
 constexpr int kStarCount = 3;
 constexpr float kStarSpacing = 150;
 
-engine::RectTransform* Place(engine::GameObject* object, Vector2 position, Vector2 size) {
-    auto* rect = engine::RectTransform::Of(object);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::SpritePtr Rounded(const std::string& name, Vector2 size, Color fill) {
-    engine::ShapeStyle shape;
-    shape.width = static_cast<int>(size.x);
-    shape.height = static_cast<int>(size.y);
-    shape.fill = fill;
-    shape.cornerRadius = 28;
-    return engine::ArtKit::Current().Shape(shape, name);
-}
-
-engine::Text* AddText(engine::GameObject* object, const std::string& text, Color color) {
-    auto* label = object->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(kTextSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
+constexpr SceneKit::LabelStyle kMessageStyle{kTextSize, kText};
+constexpr SceneKit::ButtonStyle ButtonLook(Color fill) { return {kButtonSize, fill, 28, {kTextSize}}; }
 
 // The inactive root and its panel; the caller adds the popup, sets its fields, then activates the root.
 engine::GameObject* MakeRoot(const char* name, engine::Transform* parent, engine::GameObject*& panel) {
-    engine::GameObject* root = engine::RectTransform::CreateObject(name, parent, false);
-    engine::RectTransform::Of(root)->StretchToParent();
-    panel = engine::RectTransform::CreateObject("Panel", root->GetTransform());
-    Place(panel, {0, 0}, kPanelSize);
-    panel->AddComponent<engine::Image>()->SetSprite(Rounded(std::string(name) + "/Panel", kPanelSize, kPanel));
+    engine::GameObject* root = SceneKit::InactiveRoot(name, parent);
+    panel = SceneKit::Panel("Panel", root->GetTransform(), {0, 0}, kPanelSize, kPanel, 28, std::string(name) + "/Panel")
+                ->GetGameObject();
     return root;
 }
 
 engine::Text* AddMessage(engine::GameObject* panel, const std::string& text) {
     engine::GameObject* message = engine::RectTransform::CreateObject("Message", panel->GetTransform());
-    Place(message, {0, 50}, {kPanelSize.x - 80, kPanelSize.y - 200});
-    return AddText(message, text, kText);
+    SceneKit::Place(message, {0, 50}, {kPanelSize.x - 80, kPanelSize.y - 200});
+    return SceneKit::AddLabel(message, text, kMessageStyle);
 }
 
 template <class P>
 engine::Button* AddButton(engine::GameObject* panel, const char* name, const char* label, Vector2 at, Color fill,
                           P* popup, void (P::*press)()) {
-    engine::GameObject* object = engine::RectTransform::CreateObject(name, panel->GetTransform());
-    Place(object, at, kButtonSize);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(Rounded(std::string("Popups/") + name, kButtonSize, fill));
-    auto* button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
+    engine::Button* button = SceneKit::TextButton(name, panel->GetTransform(), label, at, ButtonLook(fill),
+                                                  std::string("Popups/") + name);
     if (press) button->OnClick().Add(popup, press);
-    engine::GameObject* text = engine::RectTransform::CreateObject("Label", object->GetTransform());
-    engine::RectTransform::Of(text)->StretchToParent();
-    AddText(text, label, Color::White());
     return button;
 }
 
@@ -162,7 +131,7 @@ engine::GameObject* PopupTemplates::BuildPromoApps(engine::Transform* parent) {
     container->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     popup->Container = container;
     engine::GameObject* thumbnail = engine::RectTransform::CreateObject("Thumbnail", container->GetTransform());
-    Place(thumbnail, {0, 50}, {kPanelSize.x - 120, kPanelSize.y - 200});
+    SceneKit::Place(thumbnail, {0, 50}, {kPanelSize.x - 120, kPanelSize.y - 200});
     auto* image = thumbnail->AddComponent<engine::Image>();
     image->SetPreserveAspect(true);
     popup->Thumbnail = image;
@@ -178,7 +147,7 @@ engine::GameObject* PopupTemplates::BuildResultScreen(engine::Transform* parent)
     auto* popup = root->AddComponent<ResultScreenPopup>();
     for (int i = 0; i < kStarCount; ++i) {
         engine::GameObject* star = engine::RectTransform::CreateObject("Star", panel->GetTransform());
-        Place(star, {(static_cast<float>(i) - 1) * kStarSpacing, 60}, {120, 120});
+        SceneKit::Place(star, {(static_cast<float>(i) - 1) * kStarSpacing, 60}, {120, 120});
         star->AddComponent<engine::Image>()->SetSprite(engine::ArtKit::Current().Emoji("\u2B50", 120));
         popup->stars.emplace_back(star);
     }

@@ -8,24 +8,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/scene_kit/SceneKit.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
 engine::GameObject* UISceneLoaderTemplate::Build(engine::Transform* parent) {
-    engine::GameObject* root = engine::RectTransform::CreateObject("UISceneLoader", parent, false);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(kSortingOrder);
-    root->AddComponent<engine::CanvasGroup>();
-
-    engine::GameObject* backdrop = engine::RectTransform::CreateObject("Backdrop", root->GetTransform());
-    engine::RectTransform::Of(backdrop)->StretchToParent();
-    backdrop->AddComponent<engine::Image>()->SetColor({0.1f, 0.12f, 0.2f, 0.85f});
+    engine::GameObject* root = SceneKit::OverlayRoot("UISceneLoader", parent, {0.1f, 0.12f, 0.2f, 0.85f});
+    root->GetComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
 
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* ball = engine::RectTransform::CreateObject("Loader", root->GetTransform());
-    auto* ballRect = engine::RectTransform::Of(ball);
-    ballRect->SetSizeDelta({96, 96});
-    ballRect->SetAnchoredPosition({kLoaderStartX, 0});
+    engine::GameObject* ball = SceneKit::Object("Loader", root->GetTransform(), {0.5f, 0.5f}, {kLoaderStartX, 0}, {96, 96});
     auto* loader = ball->AddComponent<engine::Image>();
     engine::ShapeStyle circle;
     circle.kind = engine::ShapeKind::Circle;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/scene_kit/SceneKit.h"
 #include "ui/transitions/SplashLoader.h"
 #include "ui/transitions/UILoader.h"
 
@@ -21,16 +22,6 @@ constexpr engine::Vector2 kTextSize{800, 60};
 constexpr float kTextBelowStar = -110;
 constexpr float kVersionFromBottom = 40;
 constexpr int kFontSize = 30;
-
-engine::GameObject* MakeRoot(const char* name, engine::Transform* parent) {
-    engine::GameObject* root = engine::RectTransform::CreateObject(name, parent, false);
-    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
-    root->AddComponent<engine::CanvasGroup>();
-    engine::GameObject* backdrop = engine::RectTransform::CreateObject("Backdrop", root->GetTransform());
-    engine::RectTransform::Of(backdrop)->StretchToParent();
-    backdrop->AddComponent<engine::Image>()->SetColor(kBackdrop);
-    return root;
-}
 
 engine::Image* MakeStar(engine::GameObject* root, const std::string& artName) {
     engine::GameObject* star = engine::RectTransform::CreateObject("Loader", root->GetTransform());
@@ -45,23 +36,14 @@ engine::Image* MakeStar(engine::GameObject* root, const std::string& artName) {
 }
 
 engine::Text* MakeText(engine::GameObject* root, const char* name, engine::Vector2 anchor, float y) {
-    engine::GameObject* object = engine::RectTransform::CreateObject(name, root->GetTransform());
-    auto* rect = engine::RectTransform::Of(object);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(kTextSize);
-    rect->SetAnchoredPosition({0, y});
-    auto* text = object->AddComponent<engine::Text>();
-    text->SetFontSize(kFontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(engine::Color::White());
-    text->SetRaycastTarget(false);
-    return text;
+    engine::GameObject* object = SceneKit::Object(name, root->GetTransform(), anchor, {0, y}, kTextSize);
+    return SceneKit::AddLabel(object, "", {kFontSize});
 }
 
 }  // namespace
 
 engine::GameObject* LoaderTemplate::Build(engine::Transform* parent) {
-    engine::GameObject* root = MakeRoot("Loader", parent);
+    engine::GameObject* root = SceneKit::OverlayRoot("Loader", parent, kBackdrop);
     auto* loader = root->AddComponent<UILoader>();
     loader->isActiveOnStart = false;
     loader->Loader = MakeStar(root, "Loader/Star");
@@ -71,7 +53,7 @@ engine::GameObject* LoaderTemplate::Build(engine::Transform* parent) {
 }
 
 engine::GameObject* LoaderTemplate::BuildSplash(engine::Transform* parent) {
-    engine::GameObject* root = MakeRoot("SplashLoader", parent);
+    engine::GameObject* root = SceneKit::OverlayRoot("SplashLoader", parent, kBackdrop);
     auto* loader = root->AddComponent<SplashLoader>();
     loader->isActiveOnStart = false;
     loader->Loader = MakeStar(root, "SplashLoader/Star");
