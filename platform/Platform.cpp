@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "engine/core/World.h"
 #include "platform/links/DesktopLinkOpener.h"
 #include "platform/links/DesktopMailComposer.h"
 #include "platform/ads/LocalAdsNetwork.h"

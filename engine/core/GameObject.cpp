@@ -224,6 +224,11 @@ void GameObject::DestroyNow() {
     for (GameObject* object : subtree) world->FreeObject(object);
 }
 
+std::vector<GameObject*> GameObject::LoadedObjects(bool includeInactive) {
+    World* world = World::Current();
+    return world ? world->LoadedObjects(includeInactive) : std::vector<GameObject*>{};
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     World* world = World::Current();
     if (!world) return nullptr;

@@ -71,6 +71,8 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The current world's loaded objects in hierarchy order; none without a world.
+    static std::vector<GameObject*> LoadedObjects(bool includeInactive);
 
 protected:
     void DestroyNow() override;
@@ -111,7 +113,6 @@ private:
 }  // namespace engine
 
 #include "Component.h"
-#include "World.h"
 
 namespace engine {
 
@@ -179,9 +180,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    World* world = World::Current();
-    if (!world) return nullptr;
-    for (GameObject* object : world->LoadedObjects(includeInactive)) {
+    for (GameObject* object : LoadedObjects(includeInactive)) {
         if (T* match = object->GetComponent<T>()) return match;
     }
     return nullptr;
@@ -190,9 +189,7 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    World* world = World::Current();
-    if (!world) return found;
-    for (GameObject* object : world->LoadedObjects(includeInactive)) {
+    for (GameObject* object : LoadedObjects(includeInactive)) {
         for (T* match : object->GetComponents<T>()) found.push_back(match);
     }
     return found;

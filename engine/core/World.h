@@ -14,6 +14,7 @@
 #include "MainThreadQueue.h"
 #include "Ref.h"
 #include "RoutineScheduler.h"
+#include "WorldHookId.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ public:
     void Step();
     void StepFrames(long long frames);
 
-    using HookId = std::uint64_t;
+    using HookId = WorldHookId;
     HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(HookId id);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/events/IBeginDragHandler.h"
 #include "engine/events/ICancelHandler.h"

@@ -24,10 +24,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/events/AxisEventData.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/events/RaycastResult.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -85,7 +89,7 @@ private:
     PointerState& StateFor(int pointerId);
 
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     bool enabled_ = true;
     int dragThreshold_ = kDefaultDragThreshold;
     double doubleClickTime_ = kDefaultDoubleClickTime;

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/input/InputBindings.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/SdlInputTranslator.h"

@@ -30,10 +30,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 union SDL_Event;
 
@@ -127,7 +131,7 @@ private:
     bool PrimaryPointerPhase(TouchPhase phase) const;
 
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     std::vector<InputEvent> pending_;
     std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_, keysChanged_;
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};

@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Vector2.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -34,7 +38,7 @@ private:
 
     World& world_;
     Input& input_;
-    World::HookId feeder_ = 0;
+    WorldHookId feeder_ = 0;
     InputScript script_;
     bool playing_ = false;
     double startTime_ = 0;

@@ -1,5 +1,7 @@
 #include "HttpClient.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 HttpClient::HttpClient(World& world) : world_(world) {

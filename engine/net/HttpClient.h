@@ -15,7 +15,11 @@
 #include "CurlMulti.h"
 #include "HttpOptions.h"
 #include "HttpRequest.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -39,7 +43,7 @@ private:
 
     World& world_;
     CurlMulti multi_;
-    World::HookId hook_;
+    WorldHookId hook_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/MouseMessages2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/IMouseHandler.h"

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -22,7 +27,7 @@ private:
     static void Send(GameObject* object, Method method);
 
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
 };

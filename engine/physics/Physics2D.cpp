@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/events/RaycasterRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ITriggerHandler2D.h"

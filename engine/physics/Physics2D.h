@@ -25,10 +25,14 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 class b2World;
 
@@ -91,7 +95,7 @@ private:
     std::vector<Collider2D*> SortedBySequence(std::vector<Collider2D*> found) const;
 
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     std::unique_ptr<b2World> b2world_;
     std::vector<Collider2D*> colliders_;
     std::vector<Ref<Rigidbody2D>> bodies_;

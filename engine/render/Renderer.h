@@ -29,7 +29,11 @@
 #include "RenderSurface.h"
 #include "Texture.h"
 #include "Window.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -102,7 +106,7 @@ private:
     static std::string SafeLabel(const std::string& label);
 
     World& world_;
-    World::HookId frameHook_;
+    WorldHookId frameHook_;
     std::vector<const DrawSource*> sources_;
     std::vector<const OverlaySource*> overlays_;
     std::vector<Camera*> cameras_;

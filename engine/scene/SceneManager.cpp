@@ -5,6 +5,7 @@
 #include "SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -23,7 +23,11 @@
 #include "Scene.h"
 #include "SceneLoadOperation.h"
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -72,7 +76,7 @@ private:
     void Perform(const std::string& name, LoadSceneMode mode);
 
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     Scene active_;
     std::vector<Scene> loaded_;
     int nextHandle_ = 1;

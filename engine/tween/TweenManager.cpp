@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+TweenManager& TweenManager::Of(World& world) { return world.Service<TweenManager>(); }
 
 TweenManager::TweenManager(World& world) : world_(world) {
     hooks_.push_back(world.AddPhaseHook(FramePhase::Tweens, [this] { Update(UpdateMode::Normal); }));

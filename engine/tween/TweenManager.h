@@ -41,7 +41,11 @@
 #include "TextTween.h"
 #include "TweenHandle.h"
 #include "ValueTween.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -58,7 +62,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    static TweenManager& Of(World& world) { return world.Service<TweenManager>(); }
+    static TweenManager& Of(World& world);
     // The current world's manager (there must be a world).
     static TweenManager& Current();
 
@@ -140,7 +144,7 @@ private:
 
     World& world_;
     std::vector<std::shared_ptr<Tween>> tweens_;
-    std::vector<World::HookId> hooks_;
+    std::vector<WorldHookId> hooks_;
     std::mt19937 random_{0x5eed};
 };
 

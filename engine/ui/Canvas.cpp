@@ -9,6 +9,7 @@
 #include "UiSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaskCompositor.h"
 #include "engine/render/Renderer.h"

@@ -5,6 +5,7 @@
 #include "RectTransform.h"
 #include "UiSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

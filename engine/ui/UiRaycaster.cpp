@@ -8,6 +8,7 @@
 #include "RectTransform.h"
 #include "UiSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"

@@ -7,6 +7,7 @@
 #include "LayoutRebuilder.h"
 #include "RectTransform.h"
 #include "UiRaycaster.h"
+#include "engine/core/World.h"
 #include "engine/events/RaycasterRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

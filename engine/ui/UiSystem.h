@@ -15,7 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace engine {
 
@@ -45,7 +49,7 @@ class UiSystem {
 
   private:
     World& world_;
-    World::HookId hook_;
+    WorldHookId hook_;
     std::vector<Canvas*> canvases_;
     std::unique_ptr<UiRaycaster> raycaster_;
     bool layoutDirty_ = true;

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/SafePath.h"
 #include "engine/net/HttpClient.h"

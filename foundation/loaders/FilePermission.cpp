@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "platform/Platform.h"
 
 void FilePermission::Start() {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/constants/GlobalConstant.h"

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "foundation/utilities/Utilities.h"
 #include "foundation/cache/FileManager.h"
 #include "foundation/catalogues/ResourcePath.h"

@@ -1,5 +1,6 @@
 #include "AdInputBlocker.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 
 namespace platform {

@@ -3,7 +3,11 @@
 #include <cstdint>
 
 #include "AdsNetwork.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace platform {
 

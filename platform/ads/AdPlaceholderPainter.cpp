@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 

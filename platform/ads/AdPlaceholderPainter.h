@@ -1,8 +1,12 @@
 #pragma once
 
 #include "AdsNetwork.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/math/Color.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "LocalCloudAnalytics.h"
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 LocalCloudAnalytics::LocalCloudAnalytics(engine::World& world, const PlatformSettings& settings)

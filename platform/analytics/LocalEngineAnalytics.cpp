@@ -1,5 +1,7 @@
 #include "LocalEngineAnalytics.h"
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 LocalEngineAnalytics::LocalEngineAnalytics(engine::World& world, const PlatformSettings& settings)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/data/JsonText.h"
 #include "engine/storage/DamagedFile.h"
 

@@ -1,5 +1,7 @@
 #include "RuntimePermissions.h"
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 RuntimePermissions::RuntimePermissions(engine::World& world) : poster_(world) {

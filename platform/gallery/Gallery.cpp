@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/SafePath.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/JsonText.h"
 

@@ -5,8 +5,12 @@
 
 #include "LocalNotifications.h"
 #include "platform/PlatformSettings.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
 #include "engine/files/FileStore.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace platform {
 

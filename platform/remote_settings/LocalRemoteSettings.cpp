@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "platform/support/ScriptFile.h"
 #include "engine/app/Application.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "engine/data/EnumTable.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "LocalAuthentication.h"
 
+#include "engine/core/World.h"
 #include "platform/support/PersistentId.h"
 
 namespace platform {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 ScriptedStoreUpdate::ScriptedStoreUpdate(engine::World& world) : poster_(world) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/FramePhase.h"
+#include "engine/core/World.h"
+
 namespace platform {
 
 MainThreadPoster::MainThreadPoster(engine::World& world) : world_(world), alive_(std::make_shared<char>(0)) {

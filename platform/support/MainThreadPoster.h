@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldHookId.h"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace platform {
 
@@ -41,7 +45,7 @@ class MainThreadPoster {
     std::shared_ptr<char> alive_;
     std::vector<Timed> timed_;
     std::uint64_t nextOrder_ = 0;
-    engine::World::HookId hook_ = 0;
+    engine::WorldHookId hook_ = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace brm::coroutines {
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/PlayerPrefs.h"

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/data/Digest.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/startup/TheAllMotherOfInit.h"

@@ -1,6 +1,7 @@
 #include "services/notifications/MyFCM.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/startup/TheAllMotherOfInit.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "foundation/constants/GameConstants.h"
 #include "platform/Platform.h"
 

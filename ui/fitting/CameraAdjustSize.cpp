@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "ui/fitting/RenderQuality.h"
 #include "ui/fitting/CameraFitting.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "ui/fitting/CameraFitting.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Wait.h"
+#include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/reachability/BRInternet.h"
 #include "foundation/state/LocalDataManager.h"

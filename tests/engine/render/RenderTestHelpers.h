@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
