@@ -13,8 +13,9 @@
 void SceneCatalog::RegisterAll() {
     engine::SceneRegistry::Register(StartupScenes::kPreSplash, &StartupScenes::BuildPreSplash);
     engine::SceneRegistry::Register(StartupScenes::kSplash, [] {
-        AppManagers::Build();
+        // The scene first: a changed app version wipes the preferences before the managers load the state record.
         StartupScenes::BuildSplash();
+        AppManagers::Build();
     });
     engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
     // Every other scene is an activity screen, built by its name.
