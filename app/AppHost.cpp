@@ -1,5 +1,6 @@
 #include "AppHost.h"
 
+#include <optional>
 #include <system_error>
 
 #include "engine/app/Application.h"
@@ -20,6 +21,7 @@
 #include "foundation/constants/AppSettings.h"
 #include "platform/Platform.h"
 #include "SceneCatalog.h"
+#include "SceneScreenshots.h"
 
 namespace app {
 namespace {
@@ -79,10 +81,8 @@ int AppHost::Run() {
 
     SceneCatalog::RegisterAll();
     auto& scenes = world.Service<engine::SceneManager>();
-    if (!options_.screenshotDir.empty()) {
-        scenes.SceneLoaded().Add(
-            [&renderer](engine::Scene scene, engine::LoadSceneMode) { renderer.RequestScreenshot(scene.Name()); });
-    }
+    std::optional<SceneScreenshots> screenshots;
+    if (!options_.screenshotDir.empty()) screenshots.emplace(world, scenes, renderer);
     if (!engine::SceneRegistry::Contains(kFirstScene)) {
         engine::Log::Error(std::string("no scene named ") + kFirstScene + " is registered; nothing to run yet");
         return options_.untilScene.empty() ? 0 : engine::RunLoop::kMissedScene;

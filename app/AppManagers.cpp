@@ -4,6 +4,7 @@
 #include "foundation/progress/PlayRecordObjects.h"
 #include "foundation/state/LocalDataManager.h"
 #include "services/NewRemoteServices.h"
+#include "services/analytics/AnalyticsObjects.h"
 #include "services/ads/AdsObjects.h"
 #include "services/cloud/CloudObjects.h"
 #include "services/store_update/StoreUpdateObjects.h"
@@ -12,6 +13,7 @@
 void AppManagers::Build() {
     // The state record is loaded before anything reads it.
     LocalDataManager::Instance();
+    AnalyticsObjects::Build();
     auto* remoteSettings = engine::GameObject::Create("NewRemoteServices");
     engine::Object::DontDestroyOnLoad(remoteSettings);
     remoteSettings->AddComponent<NewRemoteServices>();

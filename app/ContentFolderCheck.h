@@ -7,8 +7,8 @@
 namespace app {
 
 // Whether a file:// content base can start the app at all: the folder exists and its version file and
-// main configuration are JSON objects. A headless run on a folder that fails this could only end in the
-// start-up road's dialog and still report success. HTTP bases are not checked: a server may come later.
+// main configuration are JSON objects. A run on a folder that fails this could only end in the start-up
+// road's dialog, a headless one still reporting success. HTTP bases are not checked: a server may come later.
 class ContentFolderCheck {
 public:
     // Empty when the base is usable or not a file:// base; else the reason, as one line.

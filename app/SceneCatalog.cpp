@@ -25,7 +25,8 @@ void SceneCatalog::RegisterAll() {
     RoleplayGamesCatalog::Register();
     MediaCatalog::Register();
     engine::SceneRegistry::Register(StartupScenes::kSplash, [] {
-        AppManagers::Build();
+        // The scene first: a changed app version wipes the preferences before the managers load the state record.
         StartupScenes::BuildSplash();
+        AppManagers::Build();
     });
 }

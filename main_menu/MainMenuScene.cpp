@@ -13,10 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/constants/MerrowinGameConstants.h"
+#include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_loading/EScenes.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ enum class Category { Plain, Rhymes, Shows, Stories };
 struct CabinEntry {
     const char* name;
     const char* emoji;
-    const char* scene;
+    EScenes scene;  // opened by its scene name, the value's description
     Color colour;
     Category category;
 };
@@ -37,16 +39,16 @@ struct CabinEntry {
 // One cabin per activity category, in the order they ride round the wheel; the categories the remote
 // settings may switch off are spread out, so hiding them leaves no big gap.
 constexpr CabinEntry kCabins[] = {
-    {"Coloring", "\xF0\x9F\x8E\xA8", "ColoringActivity", {0.95f, 0.45f, 0.45f, 1}, Category::Plain},
-    {"Rhymes", "\xF0\x9F\x8E\xA4", "InteractiveRhyme", {0.90f, 0.50f, 0.80f, 1}, Category::Rhymes},
-    {"Puzzle", "\xF0\x9F\xA7\xA9", "PuzzleActivity", {0.98f, 0.70f, 0.30f, 1}, Category::Plain},
-    {"Balloons", "\xF0\x9F\x8E\x88", "BalloonPop", {0.95f, 0.85f, 0.35f, 1}, Category::Plain},
-    {"Shows", "\xF0\x9F\x93\xBA", "Video", {0.45f, 0.75f, 0.65f, 1}, Category::Shows},
-    {"Tracing", "\xE2\x9C\x8F\xEF\xB8\x8F", "TracingActivity", {0.55f, 0.85f, 0.45f, 1}, Category::Plain},
-    {"Music", "\xF0\x9F\x8E\xB5", "Music", {0.40f, 0.80f, 0.85f, 1}, Category::Plain},
-    {"Stories", "\xF0\x9F\x93\x96", "Story", {0.85f, 0.65f, 0.50f, 1}, Category::Stories},
-    {"Bakery", "\xF0\x9F\x8E\x82", "BakeryMain", {0.50f, 0.60f, 0.95f, 1}, Category::Plain},
-    {"Vehicles", "\xF0\x9F\x9A\x97", "VehicleWash", {0.70f, 0.50f, 0.90f, 1}, Category::Plain},
+    {"Coloring", "\xF0\x9F\x8E\xA8", EScenes::ColoringActivity, {0.95f, 0.45f, 0.45f, 1}, Category::Plain},
+    {"Rhymes", "\xF0\x9F\x8E\xA4", EScenes::InteractiveRhyme, {0.90f, 0.50f, 0.80f, 1}, Category::Rhymes},
+    {"Puzzle", "\xF0\x9F\xA7\xA9", EScenes::PuzzleActivity, {0.98f, 0.70f, 0.30f, 1}, Category::Plain},
+    {"Balloons", "\xF0\x9F\x8E\x88", EScenes::BalloonPop, {0.95f, 0.85f, 0.35f, 1}, Category::Plain},
+    {"Shows", "\xF0\x9F\x93\xBA", EScenes::Video, {0.45f, 0.75f, 0.65f, 1}, Category::Shows},
+    {"Tracing", "\xE2\x9C\x8F\xEF\xB8\x8F", EScenes::TracingActivity, {0.55f, 0.85f, 0.45f, 1}, Category::Plain},
+    {"Music", "\xF0\x9F\x8E\xB5", EScenes::Music, {0.40f, 0.80f, 0.85f, 1}, Category::Plain},
+    {"Stories", "\xF0\x9F\x93\x96", EScenes::Story, {0.85f, 0.65f, 0.50f, 1}, Category::Stories},
+    {"Bakery", "\xF0\x9F\x8E\x82", EScenes::BakeryMain, {0.50f, 0.60f, 0.95f, 1}, Category::Plain},
+    {"Vehicles", "\xF0\x9F\x9A\x97", EScenes::VehicleWash, {0.70f, 0.50f, 0.90f, 1}, Category::Plain},
 };
 
 constexpr float kWheelSize = 490.0f;
@@ -81,7 +83,7 @@ engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel
     box.outlineWidth = 5;
     engine::Image* body = SceneKit::Picture(entry.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
     auto* cabin = body->GetGameObject()->AddComponent<FerrisCabin>();
-    cabin->sceneName = entry.scene;
+    cabin->sceneName = EnumeratorExtensions::GetDescription(entry.scene);
     cabin->category = entry.name;
     body->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add(
         [ref = engine::Ref<FerrisCabin>(cabin)] {

@@ -55,12 +55,12 @@ SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name)
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
 }
 
-SpritePtr ArtKit::Shape(const ShapeStyle& spec, std::string name) {
-    const std::string shape = ShapeKey(spec);
+SpritePtr ArtKit::Shape(const ShapeStyle& style, std::string name) {
+    const std::string shape = ShapeKey(style);
     const std::string key = "shape:" + shape + "#" + name;
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
     if (name.empty()) name = shape;
-    auto texture = ShapeRasterizer::Render(spec, name);
+    auto texture = ShapeRasterizer::Render(style, name);
     return Remember(key, Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)));
 }
 

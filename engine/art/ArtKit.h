@@ -33,7 +33,7 @@ public:
     static ArtKit& Current();
 
     SpritePtr Emoji(std::string_view emoji, int pixelSize = kDefaultEmojiSize, std::string name = {});
-    SpritePtr Shape(const ShapeStyle& spec, std::string name = {});
+    SpritePtr Shape(const ShapeStyle& style, std::string name = {});
     SpritePtr Text(std::string_view text, const TextStyle& style = {}, std::string name = {});
     SpritePtr Image(const std::filesystem::path& file, std::string name = {});
 

@@ -83,10 +83,10 @@ float Distance(const ShapeStyle& s, const std::vector<Point>& star, float x, flo
 
 }  // namespace
 
-std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& spec, std::string name) {
-    auto texture = Texture::Create(std::max(spec.width, 1), std::max(spec.height, 1), std::move(name));
-    const auto star = spec.kind == ShapeKind::Star ? StarOutline(spec) : std::vector<Point>{};
-    const bool edged = spec.outlineWidth > 0.0f && spec.outline.a > 0.0f;
+std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::string name) {
+    auto texture = Texture::Create(std::max(style.width, 1), std::max(style.height, 1), std::move(name));
+    const auto star = style.kind == ShapeKind::Star ? StarOutline(style) : std::vector<Point>{};
+    const bool edged = style.outlineWidth > 0.0f && style.outline.a > 0.0f;
     auto pixels = texture->MutablePixels();
     const float step = 1.0f / kSamples;
     for (int py = 0; py < texture->Height(); ++py) {
@@ -97,9 +97,9 @@ std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& spec, std::st
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float x = px + (sx + 0.5f) * step;
                     const float y = py + (sy + 0.5f) * step;
-                    const float d = Distance(spec, star, x, y);
+                    const float d = Distance(style, star, x, y);
                     if (d > 0.0f) continue;
-                    const Color& c = edged && d > -spec.outlineWidth ? spec.outline : spec.fill;
+                    const Color& c = edged && d > -style.outlineWidth ? style.outline : style.fill;
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;

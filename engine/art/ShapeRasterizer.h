@@ -12,7 +12,7 @@ namespace engine {
 // shape is clear.
 class ShapeRasterizer {
 public:
-    static std::shared_ptr<Texture> Render(const ShapeStyle& spec, std::string name);
+    static std::shared_ptr<Texture> Render(const ShapeStyle& style, std::string name);
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return std::unique_ptr<Window>(new Window(window, std::move(surface)));
 }
 
+bool Window::ShowError(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 Window::~Window() {
     surface_.reset();
     SDL_DestroyWindow(window_);

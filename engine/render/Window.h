@@ -14,6 +14,9 @@ class Window {
 public:
     // nullptr and a log line without a display.
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    // A desktop error box with one OK button, shown before any window; waits for OK. False where no box
+    // can be shown (no display).
+    static bool ShowError(const std::string& title, const std::string& text);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

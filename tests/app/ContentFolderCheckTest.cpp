@@ -69,18 +69,32 @@ TEST(ContentFolderCheckTest, AMissingFolderIsNamedAndOtherSchemesAreLeftToTheApp
     EXPECT_FALSE(app::ContentFolderCheck::Problem("http://127.0.0.1:1"));
 }
 
-// The app itself, as the tour runs it: content that cannot start it ends the run with a failure.
-TEST(ContentFolderCheckTest, AHeadlessRunOnAMissingContentFolderExitsWithAFailure) {
-    testsupport::TempDir temp;
-    const std::string command = std::string("'") + MERROWIN_APP + "' --headless --offline --frames 30 --data-dir '" +
-                                (temp.Path() / "data").string() + "' --content '" + FileUrl(temp.Path() / "gone") +
-                                "' > '" + (temp.Path() / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << "the run crashed";
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    std::ifstream out(temp.Path() / "out.txt");
-    const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("does not exist"), std::string::npos) << text;
+// The app itself: content that cannot start it ends the run with a failure that names what is missing,
+// headless (the tour) and in a window (on SDL's dummy display, with no desktop for the error box).
+TEST(ContentFolderCheckTest, ARunOnAMissingContentFolderExitsWithAFailureNamingIt) {
+    struct Case {
+        const char* what;
+        const char* switches;
+    };
+    const Case cases[] = {
+        {"headless", "--headless --offline --frames 30"},
+        {"window", "--seconds 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir temp;
+        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy '") +
+                                    MERROWIN_APP + "' " + c.switches + " --data-dir '" +
+                                    (temp.Path() / "data").string() + "' --content '" + FileUrl(temp.Path() / "gone") +
+                                    "' > '" + (temp.Path() / "out.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << "the run crashed";
+        EXPECT_NE(WEXITSTATUS(status), 0);
+        std::ifstream out(temp.Path() / "out.txt");
+        const std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find((temp.Path() / "gone").string() + " (--content"), std::string::npos) << text;
+        EXPECT_NE(text.find("does not exist"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

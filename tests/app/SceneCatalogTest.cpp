@@ -8,11 +8,14 @@
 #include "TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
+#include "main_menu/FerrisCabin.h"
+#include "main_menu/MainMenuScene.h"
 #include "platform/Platform.h"
 #include "ui/scene_loading/EScenes.h"
 
@@ -50,6 +53,34 @@ TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
         EXPECT_TRUE(errors.empty()) << name << ": " << (errors.empty() ? "" : errors.front());
     }
     engine::Log::SetSink(previous);
+}
+
+// Every cabin of the wheel, in both editions and shown or hidden, opens a scene the catalogue registers.
+TEST(SceneCatalogTest, EveryCabinOfBothEditionsNamesARegisteredScene) {
+    SceneCatalog::RegisterAll();
+    for (const char* packageId : {"com.brelmor.merrowin", "com.lunabell.pebblix"}) {
+        SCOPED_TRACE(packageId);
+        testsupport::TempDir dataDir;
+        engine::World world;
+        auto& application = world.Service<engine::Application>();
+        application.SetPackageId(packageId);
+        application.SetPersistentDataPath(dataDir.Path());
+        world.Service<engine::PreferenceStore>();
+        platform::PlatformSettings settings;
+        settings.dataFolder = dataDir.Path();
+        settings.contentUrl = "file:///nonexistent";
+        settings.offline = true;
+        world.Service<platform::Platform>().Configure(std::move(settings));
+        world.Service<engine::SceneManager>().LoadScene(MainMenuScene::kName);
+        world.StepFrames(2);
+
+        const auto cabins = engine::GameObject::FindObjectsOfType<FerrisCabin>(true);
+        ASSERT_FALSE(cabins.empty());
+        for (const FerrisCabin* cabin : cabins) {
+            EXPECT_TRUE(engine::SceneRegistry::Contains(cabin->sceneName))
+                << cabin->GetGameObject()->Name() << " opens \"" << cabin->sceneName << "\"";
+        }
+    }
 }
 
 }  // namespace

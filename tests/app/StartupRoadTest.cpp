@@ -11,11 +11,22 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "content_server/ContentServer.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/utilities/Utilities.h"
 #include "foundation/constants/GlobalConstant.h"
 #include "foundation/state/LocalDataManager.h"
-#include "platform/reachability/LocalReachability.h"
+#include "main_menu/FerrisCabin.h"
 #include "platform/Platform.h"
+#include "platform/analytics/LocalCloudAnalytics.h"
+#include "platform/analytics/LocalEngineAnalytics.h"
+#include "platform/reachability/LocalReachability.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "ui/dialogs/UIPopupBox.h"
 
 namespace {
@@ -39,6 +50,11 @@ protected:
         ASSERT_TRUE(server.Start()) << "no free loopback port";
         ServeSampleContent();
     }
+    void TearDown() override {
+        // Every run starts the analytics facade, whose statics outlive the run's world.
+        Brelmor::Analytics::AnalyticsManager::StaticAnalyticsSceneDatas = nullptr;
+        Brelmor::Analytics::AnalyticsManager::FabloAnalyticsInitialized = false;
+    }
     void ServeSampleContent() {
         ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, server.Url(""));
         ASSERT_TRUE(generator.Generate(served.Path())) << generator.Errors().front();
@@ -48,8 +64,9 @@ protected:
     // loads. The network reads as reachable unless the observer says otherwise; it sees every frame.
     int RunApp(double seconds, std::string untilScene, std::function<void(engine::World&)> observer = {}) {
         app::RunOptions options;
-        options.packageId = "com.brelmor.merrowin";
+        options.packageId = packageId;
         options.dataDir = dataDir;
+        options.screenshotDir = screenshotDir;
         options.contentBase = server.Url("");
         options.contentBase.pop_back();  // no trailing slash
         options.headless = true;
@@ -118,6 +135,31 @@ protected:
         std::ofstream(served.Path() / (std::string(kConfigPath).substr(1) + std::string(file))) << content;
     }
 
+    // Reads and writes the data folder between runs, as the app's own store sees it.
+    void WithStoredData(const std::function<void()>& work) const {
+        engine::World world;
+        world.Service<engine::Application>().SetPersistentDataPath(dataDir);
+        world.Service<engine::PreferenceStore>();
+        work();
+        engine::PlayerPrefs::Save();
+    }
+    // The app sessions the saved state record has counted; -1 without a record that passes its check.
+    int RecordedAppSessions() const {
+        int sessions = -1;
+        WithStoredData([&sessions] {
+            const auto text = Utilities::LoadJsonData(LocalDataManager::kSaveDataKey, Utilities::ESaveTypes::Unreadable);
+            if (!text) return;
+            const auto record = nlohmann::json::parse(*text, nullptr, false);
+            if (record.is_object()) sessions = record["FeedbackData"].value("LocalAppSession", -1);
+        });
+        return sessions;
+    }
+
+    bool HasLine(std::string_view line) const {
+        const auto& lines = log.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
     static bool DialogShows(std::string_view text) {
         auto* dialog = UIPopupBox::Instance();
         return dialog && dialog->IsShown() && dialog->Text() == text;
@@ -126,6 +168,8 @@ protected:
     testsupport::TempDir served;
     testsupport::TempDir data;
     fs::path dataDir = data.Path() / "first";
+    std::string packageId = "com.brelmor.merrowin";
+    fs::path screenshotDir;
     ContentServer server{served.Path()};
     testsupport::LogCapture log;
 };
@@ -160,6 +204,75 @@ TEST_F(StartupRoadTest, ANewVersionFetchesEverythingAgain) {
     ASSERT_EQ(RunToMainMenu(), 0) << LogTail();
     for (const char* file : {"MainTest.json", "Localization.json", "Stories.json", "OtherApps.json"})
         EXPECT_TRUE(Requested(file)) << file;
+}
+
+// A changed app version wipes the preferences before anything reads the state record, so the record
+// and the configuration it remembers start over.
+TEST_F(StartupRoadTest, AnOlderStoredAppVersionStartsANewRecordAndFetchesTheConfigurationAgain) {
+    ASSERT_EQ(RunToMainMenu(), 0) << LogTail();
+    ASSERT_EQ(RecordedAppSessions(), 1);
+    WithStoredData([] { engine::PlayerPrefs::SetFloat("Current_AppVersion", 1.18f); });
+    ASSERT_EQ(RunToMainMenu(), 0) << LogTail();
+    EXPECT_EQ(RecordedAppSessions(), 1);  // the first run's record would count 2
+    for (const char* file : {"MainTest.json", "Localization.json", "Stories.json", "OtherApps.json"})
+        EXPECT_TRUE(Requested(file)) << file;
+    WithStoredData([] { EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Current_AppVersion"), 1.19f); });
+}
+
+// The facade and its timer run in both editions: values pass the scene-name table, the timer reports
+// the scene a minute after the start, the engine's analytics starts and the cloud data is filed under
+// the edition's environment.
+TEST_F(StartupRoadTest, AnalyticsAreMappedTimedAndFiledUnderTheEditionsEnvironment) {
+    struct Case {
+        const char* packageId;
+        const char* environment;
+    };
+    const Case cases[] = {{"com.brelmor.merrowin", "merrowin-production"}, {"com.lunabell.pebblix", "production"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packageId);
+        packageId = c.packageId;
+        dataDir = data.Path() / c.packageId;
+        bool tapped = false;
+        bool engineAnalyticsStarted = false;
+        std::string environment;
+        ASSERT_EQ(RunApp(75, "",
+                         [&](engine::World& world) {
+                             Reachability(world).SetPlatformReachable(true);
+                             auto& services = world.Service<platform::Platform>();
+                             environment = static_cast<platform::LocalCloudAnalytics&>(
+                                               services.Get<platform::CloudAnalytics>()).Environment();
+                             engineAnalyticsStarted = services.Get<platform::EngineAnalytics>().IsInitialized();
+                             if (tapped || world.Service<engine::SceneManager>().ActiveSceneName() != "MainMenu") return;
+                             for (auto* cabin : engine::GameObject::FindObjectsOfType<FerrisCabin>()) {
+                                 if (cabin->GetGameObject()->Name() != "Puzzle") continue;
+                                 tapped = true;
+                                 cabin->OnCabinClicked();
+                             }
+                         }),
+                  0)
+            << LogTail();
+        ASSERT_TRUE(tapped) << LogTail();
+        EXPECT_TRUE(HasLine("[analytics] main_category selected puzzle")) << LogTail();
+        EXPECT_TRUE(HasLine("[analytics] analytics_timer selected puzzle")) << LogTail();
+        EXPECT_TRUE(engineAnalyticsStarted);
+        EXPECT_EQ(environment, c.environment);
+    }
+}
+
+// The main menu's picture shows the menu: the posters it takes away in its first frame are gone.
+TEST_F(StartupRoadTest, TheMainMenusScreenshotShowsTheMenuWithoutThePosters) {
+    screenshotDir = data.Path() / "shots";
+    ASSERT_EQ(RunApp(12, ""), 0) << LogTail();
+    ASSERT_TRUE(SceneTime("MainMenu")) << LogTail();
+    std::optional<fs::path> menuShot;
+    for (const auto& entry : fs::directory_iterator(screenshotDir))
+        if (entry.path().filename().string().ends_with("-MainMenu.png")) menuShot = entry.path();
+    ASSERT_TRUE(menuShot);
+    const auto picture = engine::ImageCodec::LoadFile(*menuShot);
+    ASSERT_NE(picture, nullptr);
+    // A corner of the sky behind the wheel, where a poster would cover everything.
+    const engine::Color32 sky = engine::Color32::From(engine::Color(0.55f, 0.80f, 0.98f, 1));
+    EXPECT_EQ(picture->GetPixel32(4, picture->Height() - 4), sky);
 }
 
 TEST_F(StartupRoadTest, OfflineAtStartShowsTheOfflineDialogAndItsOkGoesOnOnceOnline) {

@@ -57,13 +57,13 @@ TEST_F(ArtKitTest, SpritesAreMadeOnceAndFoundByName) {
     EXPECT_EQ(kit().Find("Apple")->Name(), "Apple");
     EXPECT_EQ(kit().Find("Pear"), nullptr);
 
-    ShapeStyle spec;
-    spec.kind = ShapeKind::Circle;
-    const auto a = kit().Shape(spec, "Dot");
-    EXPECT_EQ(kit().Shape(spec, "Dot"), a);
+    ShapeStyle style;
+    style.kind = ShapeKind::Circle;
+    const auto a = kit().Shape(style, "Dot");
+    EXPECT_EQ(kit().Shape(style, "Dot"), a);
     EXPECT_EQ(a->Name(), "Dot");
-    spec.fill = Color::Red();
-    const auto b = kit().Shape(spec);
+    style.fill = Color::Red();
+    const auto b = kit().Shape(style);
     EXPECT_NE(b, a);
     EXPECT_FALSE(b->Name().empty());
     EXPECT_NE(b->Name(), a->Name());
@@ -90,14 +90,14 @@ TEST_F(ArtKitTest, ShapesCoverWhereTheyShould) {
         {"star centre", ShapeKind::Star, {64, 64}, true},
     };
     for (const auto& c : cases) {
-        ShapeStyle spec;
-        spec.kind = c.kind;
-        spec.fill = Color(0.2f, 0.4f, 0.9f, 1);
-        const auto sprite = kit().Shape(spec);
+        ShapeStyle style;
+        style.kind = c.kind;
+        style.fill = Color(0.2f, 0.4f, 0.9f, 1);
+        const auto sprite = kit().Shape(style);
         ASSERT_NE(sprite, nullptr) << c.what;
         const Color32 p = sprite->GetTexture()->GetPixel32(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y));
         if (c.filled) {
-            const Color32 fill = Color32::From(spec.fill);
+            const Color32 fill = Color32::From(style.fill);
             EXPECT_EQ(p.a, 255) << c.what;
             EXPECT_NEAR(p.r, fill.r, 1) << c.what;
             EXPECT_NEAR(p.b, fill.b, 1) << c.what;
@@ -108,12 +108,12 @@ TEST_F(ArtKitTest, ShapesCoverWhereTheyShould) {
 }
 
 TEST_F(ArtKitTest, OutlinesAndSoftEdges) {
-    ShapeStyle spec;
-    spec.kind = ShapeKind::Circle;
-    spec.fill = Color::Red();
-    spec.outline = Color::Black();
-    spec.outlineWidth = 6;
-    const auto& texture = *kit().Shape(spec)->GetTexture();
+    ShapeStyle style;
+    style.kind = ShapeKind::Circle;
+    style.fill = Color::Red();
+    style.outline = Color::Black();
+    style.outlineWidth = 6;
+    const auto& texture = *kit().Shape(style)->GetTexture();
     EXPECT_EQ(texture.GetPixel32(64, 124), Color32(0, 0, 0, 255));
     EXPECT_EQ(texture.GetPixel32(64, 64), Color32(255, 0, 0, 255));
     // Along the rim some pixels are partly covered, never darkened in colour.
