@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Clock;
 class World;
 
 // Steps a world until a bound or a quit request, then quits it normally: OnApplicationQuit, then the
@@ -13,7 +14,9 @@ class World;
 //
 // Bounds: `seconds` of the clock's unscaled time (simulated or real), `frames`, or `untilScene`, which
 // ends the run with 0 as soon as that scene has loaded and with kMissedScene when another bound (or a
-// quit) comes first. Without any bound the loop runs until Application::Quit.
+// quit) comes first. Without any bound the loop runs until Application::Quit. The bounds also set the
+// clock's run deadline, the real time by which work that blocks a frame must give up; in realtime mode a
+// frame that took long counts in full towards `seconds`.
 class RunLoop {
 public:
     static constexpr int kMissedScene = 1;
@@ -30,6 +33,9 @@ public:
     int Run(World& world);
 
 private:
+    // Real seconds the bounds leave from now.
+    double RealBudget(const Clock& clock) const;
+
     Bounds bounds_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "Log.h"
@@ -45,8 +46,9 @@ void Clock::BeginFrame() {
         if (pendingWork_ > 0) {
             if (!pacing_) {
                 pacing_ = true;
-                pacingRealAnchor_ = real_.Now();
                 pacingSimAnchor_ = unscaledTime_ - unscaledDeltaTime_;
+                // Simulated time that fell behind real time (a frame blocked on the network) may catch up.
+                pacingRealAnchor_ = std::min(real_.Now(), realStart_ + pacingSimAnchor_);
             }
             real_.SleepUntil(pacingRealAnchor_ + (unscaledTime_ - pacingSimAnchor_));
         } else {
@@ -99,6 +101,19 @@ std::chrono::local_time<Clock::SysTime::duration> Clock::LocalNow() const {
 }
 
 void Clock::AddPendingWork() { ++pendingWork_; }
+
+void Clock::SetRunDeadline(double realSecondsFromNow) {
+    if (std::isnan(realSecondsFromNow) || realSecondsFromNow == std::numeric_limits<double>::infinity()) {
+        ClearRunDeadline();
+        return;
+    }
+    runDeadline_ = real_.Now() + std::max(0.0, realSecondsFromNow);
+}
+
+double Clock::RealSecondsLeft() const {
+    if (runDeadline_ < 0) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, runDeadline_ - real_.Now());
+}
 
 void Clock::RemovePendingWork() {
     if (pendingWork_ > 0) --pendingWork_;

@@ -56,6 +56,12 @@ public:
     void RemovePendingWork();
     int PendingWork() const { return pendingWork_; }
 
+    // The real time by which the run must be over (the run loop sets it from its bounds), so that work
+    // which blocks the frame can give up in time. Infinite while none is set.
+    void SetRunDeadline(double realSecondsFromNow);
+    void ClearRunDeadline() { runDeadline_ = -1; }
+    double RealSecondsLeft() const;
+
 private:
     double NextUnscaledDelta();
 
@@ -75,6 +81,7 @@ private:
     int pendingWork_ = 0;
     bool pacing_ = false;
     double pacingRealAnchor_ = 0, pacingSimAnchor_ = 0;
+    double runDeadline_ = -1;  // on real_'s scale; negative: none
 };
 
 }  // namespace engine

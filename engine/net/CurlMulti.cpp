@@ -60,7 +60,9 @@ struct CurlMulti::Transfer {
     std::unique_ptr<AtomicFile> file;
     std::string writeError;
     SteadyClock::time_point lastByte;
+    SteadyClock::time_point started;
     bool requestSent = false;
+    bool answered = false;  // stopAtAnswer: the status line (or a file's first byte) came
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -84,6 +86,10 @@ std::size_t CurlMulti::OnBody(char* data, std::size_t size, std::size_t count, v
     HttpRequest& request = *transfer.request;
     const std::size_t bytes = size * count;
     transfer.lastByte = SteadyClock::now();
+    if (request.options_.stopAtAnswer) {
+        transfer.answered = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     // No exception may unwind through libcurl's C frames: a body that cannot be held fails the request.
     try {
         if (request.expected_ < 0) {
@@ -111,7 +117,14 @@ std::size_t CurlMulti::OnBody(char* data, std::size_t size, std::size_t count, v
 }
 
 std::size_t CurlMulti::OnHeader(char*, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->lastByte = SteadyClock::now();
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.lastByte = SteadyClock::now();
+    if (transfer.request->options_.stopAtAnswer) {
+        // The first header line is the status line; libcurl has parsed it by now. Returning short stops the transfer.
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.request->responseCode_);
+        transfer.answered = true;
+        return 0;
+    }
     return size * count;
 }
 
@@ -147,6 +160,7 @@ bool CurlMulti::Add(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "merrowin-engine");
     if (request->GetMethod() == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     transfer->lastByte = SteadyClock::now();
+    transfer->started = transfer->lastByte;
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         Log::Error("[net] cannot start " + std::string(WithoutQuery(request->Url())));
@@ -195,7 +209,8 @@ CurlMulti::Outcome CurlMulti::Complete(Transfer& transfer, int curlCode) {
 
     HttpRequest::ErrorKind error = HttpRequest::ErrorKind::None;
     std::string text;
-    const auto code = static_cast<CURLcode>(curlCode);
+    // Stopping at the answer aborts the transfer on purpose.
+    const auto code = transfer.answered ? CURLE_OK : static_cast<CURLcode>(curlCode);
     if (code != CURLE_OK) {
         error = HttpRequest::ErrorKind::Network;
         if (!transfer.writeError.empty()) {
@@ -209,7 +224,7 @@ CurlMulti::Outcome CurlMulti::Complete(Transfer& transfer, int curlCode) {
     } else if (status >= 400) {
         error = HttpRequest::ErrorKind::Http;
         text = "HTTP error " + std::to_string(status);
-    } else if (transfer.file && !transfer.file->Commit()) {
+    } else if (transfer.file && !transfer.answered && !transfer.file->Commit()) {
         error = HttpRequest::ErrorKind::Network;
         text = transfer.file->ErrorText();
     }
@@ -220,9 +235,13 @@ CurlMulti::Outcome CurlMulti::Complete(Transfer& transfer, int curlCode) {
 
 void CurlMulti::CheckStalls(std::vector<Outcome>& outcomes) {
     const auto now = SteadyClock::now();
-    std::vector<Transfer*> stalled;
+    std::vector<std::pair<Transfer*, std::string>> stalled;
     for (const auto& transfer : transfers_) {
         const HttpOptions& options = transfer->request->Options();
+        if (std::chrono::duration<double>(now - transfer->started).count() > options.deadline) {
+            stalled.emplace_back(transfer.get(), "Timed out: not done within " + std::to_string(options.deadline) + " s");
+            continue;
+        }
         if (!transfer->requestSent) {
             curl_off_t lookup = 0;
             curl_off_t connect = 0;
@@ -244,11 +263,11 @@ void CurlMulti::CheckStalls(std::vector<Outcome>& outcomes) {
         // Before the request is out, the connect time-out rules; the extra bound only catches a transfer
         // that never reports being connected.
         const double limit = transfer->requestSent ? options.stallTimeout : options.connectTimeout + options.stallTimeout;
-        if (std::chrono::duration<double>(now - transfer->lastByte).count() > limit) stalled.push_back(transfer.get());
+        if (std::chrono::duration<double>(now - transfer->lastByte).count() > limit)
+            stalled.emplace_back(transfer.get(), "Timed out: no data for " + std::to_string(options.stallTimeout) + " s");
     }
-    for (Transfer* transfer : stalled) {
+    for (auto& [transfer, text] : stalled) {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->request->responseCode_);
-        const std::string text = "Timed out: no data for " + std::to_string(transfer->request->Options().stallTimeout) + " s";
         Log::Warning("[net] " + std::string(WithoutQuery(transfer->request->Url())) + " failed: " + text);
         outcomes.push_back(Outcome{Remove(transfer), HttpRequest::ErrorKind::Network, text});
     }

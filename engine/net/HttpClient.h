@@ -2,8 +2,9 @@
 
 // Network module: HTTP(S) and file:// requests on libcurl's multi interface, polled once per frame on the
 // main thread (FramePhase::Input). GET into memory or a file (atomic), HEAD, progress, abort, redirects,
-// connect and stall time-outs (HttpOptions: 10 s and 20 s by default, counted in real time), and blocking
-// GET and HEAD with 3 s time-outs for the few callers that must wait (BlockingHttp).
+// connect and stall time-outs and an overall deadline (HttpOptions: 10 s, 20 s and 300 s by default, counted in
+// real time; every request has a deadline), requests that end once the answer starts, and blocking GET and
+// HEAD with 3 s time-outs for the few callers that must wait (BlockingHttp).
 // While a transfer runs the world's clock holds pending work, so simulated time never outruns the network.
 // Not here: uploads, cookies, caching (the app's download cache does that), reachability. Reads no switches.
 

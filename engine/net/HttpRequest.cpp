@@ -1,12 +1,15 @@
 #include "HttpRequest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
 
 HttpRequest::HttpRequest(std::string url, Method method, HttpOptions options)
-    : url_(std::move(url)), method_(method), options_(std::move(options)) {}
+    : url_(std::move(url)), method_(method), options_(std::move(options)) {
+    if (!std::isfinite(options_.deadline) || options_.deadline <= 0) options_.deadline = HttpOptions::kDefaultDeadline;
+}
 
 double HttpRequest::DownloadProgress() const {
     if (done_ && error_ == ErrorKind::None) return 1.0;

@@ -3,8 +3,9 @@
 #include "engine/core/Event.h"
 #include "foundation/singletons/GenericDontDestroyOnLoad.h"
 
-// Reachability as the app's screens see it: every read of Status makes one fresh probe of the content
-// server (through the platform's reachability service, with its short time-out) and announces a change.
+// Reachability as the app's screens see it: every read of Status asks the platform's probe (which asks the
+// content server with a short time-out, and shares one answer among the reads of a few seconds) and
+// announces a change.
 class BRInternet : public GenericDontDestroyOnLoad<BRInternet> {
 public:
     engine::Event<bool> onStatusChanged;

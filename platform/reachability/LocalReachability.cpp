@@ -1,33 +1,20 @@
 #include "LocalReachability.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/BlockingHttp.h"
 
 namespace platform {
-namespace {
-
-bool AnyInterfaceUp() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return false;
-    bool up = false;
-    for (const ifaddrs* entry = list; entry && !up; entry = entry->ifa_next) {
-        const unsigned flags = entry->ifa_flags;
-        up = entry->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(list);
-    return up;
-}
-
-}  // namespace
 
 LocalReachability::LocalReachability(engine::World& world, const PlatformSettings& settings)
-    : probeUrl_(settings.probeUrl.empty() ? DefaultProbeUrl(settings.contentUrl) : settings.probeUrl),
-      offline_(settings.offline) {
+    : world_(world),
+      probeUrl_(settings.probeUrl.empty() ? DefaultProbeUrl(settings.contentUrl) : settings.probeUrl),
+      offline_(settings.offline),
+      local_(IsLocal(probeUrl_)) {
     calls_.SetClock(&world.GetClock());
 }
 
@@ -37,12 +24,43 @@ std::string LocalReachability::DefaultProbeUrl(const std::string& contentUrl) {
     return contentUrl + (contentUrl.back() == '/' ? "" : "/") + kVersionFile;
 }
 
+bool LocalReachability::IsLocal(const std::string& url) {
+    constexpr std::string_view kFileScheme = "file://";
+    return url.size() >= kFileScheme.size() &&
+           std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 bool LocalReachability::Probe() {
     calls_.Record("Probe", {{"url", probeUrl_}});
     if (offline_)
         return false;
+    return Answer();
+}
+
+bool LocalReachability::PlatformReachable() {
+    calls_.Record("PlatformReachable");
+    if (offline_)
+        return false;
+    if (platformFlag_)
+        return *platformFlag_;
+    return Answer();
+}
+
+bool LocalReachability::Answer() {
     if (forcedProbe_)
         return *forcedProbe_;
+    if (local_)
+        return true;
+    const double now = world_.GetClock().RealtimeSinceStartup();
+    if (!lastAnswer_ || now - answeredAt_ >= kAnswerFreshSeconds || now < answeredAt_) {
+        lastAnswer_ = AskServer();
+        answeredAt_ = now;
+    }
+    return *lastAnswer_;
+}
+
+bool LocalReachability::AskServer() const {
     if (probeUrl_.empty()) {
         engine::Log::Error("[reachability] no probe URL is set; the network reads as unreachable");
         return false;
@@ -50,14 +68,10 @@ bool LocalReachability::Probe() {
     engine::HttpOptions options = engine::HttpOptions::Blocking();
     options.connectTimeout = kProbeTimeoutSeconds;
     options.stallTimeout = kProbeTimeoutSeconds;
-    return engine::BlockingHttp::Get(probeUrl_, options)->Succeeded();
-}
-
-bool LocalReachability::PlatformReachable() {
-    calls_.Record("PlatformReachable");
-    if (offline_)
-        return false;
-    return platformFlag_.value_or(AnyInterfaceUp());
+    options.deadline = kProbeTimeoutSeconds;
+    options.stopAtAnswer = true;
+    // A server error is still the server answering; the caller's own request reports the error.
+    return engine::BlockingHttp::Get(probeUrl_, options)->ResponseCode() > 0;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -396,6 +397,66 @@ TEST_F(StartupRoadTest, BrokenContentEndsInTheFailureRoad) {
         ASSERT_EQ(RunApp(20, ""), 0);
         EXPECT_TRUE(log.Contains(std::string("[dialog] ") + GlobalConstant::ErrorOccurred));
         ServeSampleContent();
+    }
+}
+
+// Nothing forced: the app's own reachability decides, from where the content comes from.
+void LeaveTheNetworkAlone(engine::World&) {}
+
+TEST_F(StartupRoadTest, AServerErrorOnTheVersionFileRunsItsFailureRoadNotTheOfflineDialog) {
+    server.SetFault(std::string(kConfigPath) + "Version.json", ContentServer::Fault::ServerError);
+    ASSERT_EQ(RunApp(20, "", LeaveTheNetworkAlone), 0);
+    EXPECT_TRUE(log.Contains(std::string("[dialog] ") + GlobalConstant::ErrorOccurred)) << LogTail();
+    EXPECT_FALSE(log.Contains(std::string("[dialog] ") + kOffline));
+}
+
+TEST_F(StartupRoadTest, AFirstStartOnBundledContentReachesTheMainMenuWithNoServerAtAll) {
+    testsupport::TempDir bundle;
+    ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, "file://" + bundle.Path().string());
+    ASSERT_TRUE(generator.Generate(bundle.Path())) << generator.Errors().front();
+    server.Stop();
+    app::RunOptions options;
+    options.packageId = "com.brelmor.merrowin";
+    options.dataDir = dataDir;
+    options.contentBase = "file://" + bundle.Path().string();
+    options.headless = true;
+    options.seconds = 60;
+    options.untilScene = "MainMenu";
+    app::AppHost host(options);
+    host.OnEachFrame(LeaveTheNetworkAlone);
+    EXPECT_EQ(host.Run(), 0) << LogTail();
+    EXPECT_FALSE(log.Contains(std::string("[dialog] ") + kOffline));
+}
+
+// A server that sends its answers one byte every half second holds neither a frame for long nor the run
+// past its bound.
+TEST_F(StartupRoadTest, ATricklingServerKeepsTheRunsBound) {
+    server.SetFault(std::string(ContentServer::kEveryPath), ContentServer::Fault::Trickle);
+    constexpr double kBound = 6.0;  // past the posters, so the version file is on its way when the run ends
+    const struct {
+        const char* name;
+        std::optional<double> seconds;
+        std::optional<long long> frames;
+    } cases[] = {{"seconds", kBound, std::nullopt}, {"frames", std::nullopt, static_cast<long long>(kBound * 60)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataDir = data.Path() / c.name;
+        app::RunOptions options;
+        options.packageId = "com.brelmor.merrowin";
+        options.dataDir = dataDir;
+        options.contentBase = server.Url("");
+        options.contentBase.pop_back();
+        options.headless = true;
+        options.seconds = c.seconds;
+        options.frames = c.frames;
+        app::AppHost host(options);
+        host.OnEachFrame(LeaveTheNetworkAlone);
+        log.Clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(host.Run(), 0);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, kBound + 1.0) << LogTail();
+        EXPECT_TRUE(Requested("Version.json")) << LogTail();
     }
 }
 

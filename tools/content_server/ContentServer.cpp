@@ -79,6 +79,16 @@ struct ContentServer::Impl {
         return false;
     }
 
+    // One byte, then a pause; the headers went out at once.
+    bool Trickle(const std::shared_ptr<std::string>& body, std::size_t offset, httplib::DataSink& sink) {
+        {
+            std::unique_lock lock(mutex);
+            if (released.wait_for(lock, std::chrono::milliseconds(kTrickleMilliseconds), [&] { return stopping; }))
+                return false;
+        }
+        return sink.write(body->data() + offset, 1);
+    }
+
     std::string RedirectFor(const std::string& path) {
         std::lock_guard lock(mutex);
         auto it = redirects.find(path);
@@ -114,6 +124,10 @@ struct ContentServer::Impl {
         if (fault == Fault::Stall) {
             response.set_content_provider(body->size(), MimeOf(*path), [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                 return Stall(body, offset, sink);
+            });
+        } else if (fault == Fault::Trickle) {
+            response.set_content_provider(body->size(), MimeOf(*path), [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return Trickle(body, offset, sink);
             });
         } else if (fault == Fault::Truncate) {
             // Announces the whole length, sends half and closes the connection.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,6 +119,69 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"QuitWithoutBounds", {}, 0, 12, 3, 12},
         BoundCase{"QuitBeforeTheScene", {.untilScene = "Menu"}, 50, 12, 3, 12}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reads what the clock says is left of the run on the first frame.
+class DeadlineReader : public engine::Component {
+public:
+    double left = -1;
+
+protected:
+    void Update() override {
+        if (left < 0) left = GetWorld().GetClock().RealSecondsLeft();
+    }
+};
+
+TEST(RunLoopDeadlineTest, TheBoundsSetTheRunDeadlineForTheRunOnly) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    const struct {
+        RunLoop::Bounds bounds;
+        double left;
+    } cases[] = {{{.seconds = 2.0}, 2.0}, {{.frames = 60}, 1.0}, {{.seconds = 5.0, .frames = 30}, 0.5}, {{.frames = 0}, 0}};
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        engine::World world;
+        world.Service<engine::Application>().SetPersistentDataPath(dir.Path());
+        auto* reader = GameObject::Create("reader")->AddComponent<DeadlineReader>();
+        RunLoop(c.bounds).Run(world);
+        EXPECT_NEAR(reader->left, c.left, 0.25);  // real time passes while the frames run
+        EXPECT_EQ(world.GetClock().RealSecondsLeft(), kNone) << "the deadline ends with the run";
+    }
+}
+
+// Real time that moves only when the clock sleeps or a test moves it.
+class SteppedRealTime : public engine::RealTimeSource {
+public:
+    double now = 0;
+    double Now() override { return now; }
+    void SleepUntil(double seconds) override { now = std::max(now, seconds); }
+};
+
+// Holds its frame for a while on the given frame, as a request that waits for the network would.
+class FrameHolder : public engine::Component {
+public:
+    SteppedRealTime* real = nullptr;
+    long long atFrame = 0;
+    double seconds = 0;
+
+protected:
+    void Update() override {
+        if (GetWorld().GetClock().FrameCount() == atFrame) real->now += seconds;
+    }
+};
+
+TEST(RunLoopRealtimeTest, AFrameThatWaitedCountsInFullTowardsTheSecondsBound) {
+    testsupport::TempDir dir;
+    SteppedRealTime real;
+    engine::World world(engine::Clock::Mode::Realtime, real);
+    world.Service<engine::Application>().SetPersistentDataPath(dir.Path());
+    auto* holder = GameObject::Create("holder")->AddComponent<FrameHolder>();
+    holder->real = &real;
+    holder->atFrame = 3;
+    holder->seconds = 5.0;
+    EXPECT_EQ(RunLoop({.seconds = 1.0}).Run(world), 0);
+    EXPECT_EQ(world.GetClock().FrameCount(), 3) << "the frame that waited ends the run";
+    EXPECT_LT(real.now, 5.2);
+}
 
 TEST_F(RunLoopTest, AQuitWithCodeZeroBeforeTheAwaitedSceneStillFails) {
     auto* quitter = GameObject::Create("driver")->AddComponent<Quitter>();

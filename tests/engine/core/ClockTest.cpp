@@ -66,6 +66,41 @@ TEST(ClockTest, PendingWorkKeepsSimulatedTimeFromRunningAheadOfRealTime) {
     EXPECT_EQ(real.now, before);
 }
 
+TEST(ClockTest, SimulatedTimeThatFellBehindWhileAFrameWaitedCatchesUpUnderPendingWork) {
+    FakeRealTime real;
+    engine::Clock clock(engine::Clock::Mode::Simulated, real);
+    for (int i = 0; i < 30; ++i) clock.BeginFrame();
+    real.now += 2.0;  // one frame waited two real seconds on the network
+    clock.AddPendingWork();
+    for (int i = 0; i < 120; ++i) clock.BeginFrame();
+    // 2.5 simulated seconds in all, so 2.5 real ones: the wait is not added on top of the paced time.
+    EXPECT_NEAR(real.now, 2.5, 1e-9);
+    EXPECT_NEAR(clock.UnscaledTime(), 2.5, 1e-9);
+}
+
+TEST(ClockTest, TheRunDeadlineCountsRealTime) {
+    FakeRealTime real;
+    engine::Clock clock(engine::Clock::Mode::Simulated, real);
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(clock.RealSecondsLeft(), kNone);
+    clock.SetRunDeadline(3.0);
+    for (int i = 0; i < 600; ++i) clock.BeginFrame();  // simulated time is not real time
+    EXPECT_DOUBLE_EQ(clock.RealSecondsLeft(), 3.0);
+    real.now = 1.0;
+    EXPECT_DOUBLE_EQ(clock.RealSecondsLeft(), 2.0);
+    real.now = 10.0;
+    EXPECT_DOUBLE_EQ(clock.RealSecondsLeft(), 0.0);
+    clock.SetRunDeadline(-1.0);
+    EXPECT_DOUBLE_EQ(clock.RealSecondsLeft(), 0.0);
+    for (double none : {kNone, std::numeric_limits<double>::quiet_NaN()}) {
+        clock.SetRunDeadline(none);
+        EXPECT_EQ(clock.RealSecondsLeft(), kNone);
+    }
+    clock.SetRunDeadline(1.0);
+    clock.ClearRunDeadline();
+    EXPECT_EQ(clock.RealSecondsLeft(), kNone);
+}
+
 TEST(ClockTest, RealtimeModeMeasuresAndPacesFrames) {
     FakeRealTime real;
     engine::Clock clock(engine::Clock::Mode::Realtime, real);

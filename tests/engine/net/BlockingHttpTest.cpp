@@ -1,5 +1,7 @@
 #include "engine/net/BlockingHttp.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "ContentServerTest.h"
@@ -51,6 +53,32 @@ TEST_F(BlockingHttpTest, GivesUpOnAStalledAnswerAndOnAConnectionThatNeverComplet
     auto hanging = BlockingHttp::Head(Url("/stuck.json"), options);
     EXPECT_EQ(hanging->Error(), ErrorKind::Network);
     EXPECT_NE(hanging->ErrorText().find("no connection"), std::string::npos) << hanging->ErrorText();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// However the bytes trickle in, the frame is held for the blocking deadline at most.
+TEST_F(BlockingHttpTest, ATrickledAnswerEndsWithinTheBlockingDeadline) {
+    Serve("slow.json", std::string(40, 's'));
+    server.SetFault("/slow.json", ContentServer::Fault::Trickle);
+    const auto start = std::chrono::steady_clock::now();
+    auto request = BlockingHttp::Get(Url("/slow.json"));
+    EXPECT_LT(SecondsSince(start), HttpOptions::kBlockingDeadline + 0.5);
+    EXPECT_EQ(request->Error(), ErrorKind::Network);
+    EXPECT_NE(request->ErrorText().find("not done within"), std::string::npos) << request->ErrorText();
+}
+
+TEST_F(BlockingHttpTest, NoBlockingRequestOutlastsTheRunsDeadline) {
+    ASSERT_TRUE(server.Start(0, ContentServer::Connect::Hang));
+    world.GetClock().SetRunDeadline(0.4);
+    const auto start = std::chrono::steady_clock::now();
+    auto request = BlockingHttp::Head(Url("/any.json"));
+    EXPECT_LT(SecondsSince(start), 0.9);
+    EXPECT_EQ(request->Error(), ErrorKind::Network);
+    world.GetClock().SetRunDeadline(0);  // a request at the very end still ends, as a time-out
+    EXPECT_EQ(BlockingHttp::Get(Url("/any.json"))->Error(), ErrorKind::Network);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 #include "ContentServerTest.h"
@@ -164,6 +166,62 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnsupportedScheme", [](auto&) { return std::string("ftp://127.0.0.1/x"); }, ErrorKind::Network, 0, "rotocol"},
         FaultCase{"MalformedUrl", [](auto&) { return std::string("http://[::1"); }, ErrorKind::Network, 0, "URL"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, ATrickledAnswerEndsAtItsDeadlineThoughBytesKeepComing) {
+    Serve("slow.json", std::string(100, 's'));
+    server.SetFault("/slow.json", ContentServer::Fault::Trickle);
+    HttpOptions options;
+    options.stallTimeout = 2.0;  // a byte comes every half second, so the stall time-out never fires
+    options.deadline = 1.0;
+    const auto start = std::chrono::steady_clock::now();
+    auto request = Finish(Client().Get(Url("/slow.json"), options));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.8);
+    EXPECT_EQ(request->Error(), ErrorKind::Network);
+    EXPECT_NE(request->ErrorText().find("not done within"), std::string::npos) << request->ErrorText();
+    EXPECT_EQ(world.GetClock().PendingWork(), 0);
+}
+
+TEST_F(HttpClientTest, ARequestWithoutAUsableDeadlineTakesTheDefaultOne) {
+    for (double deadline : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        HttpOptions options;
+        options.deadline = deadline;
+        EXPECT_EQ(HttpRequest("http://127.0.0.1/x", HttpRequest::Method::Get, options).Options().deadline,
+                  HttpOptions::kDefaultDeadline)
+            << deadline;
+    }
+    HttpOptions shorter;
+    shorter.deadline = 7.5;
+    EXPECT_EQ(HttpRequest("http://127.0.0.1/x", HttpRequest::Method::Get, shorter).Options().deadline, 7.5);
+}
+
+// Stopping at the answer: done once the status line arrives, whatever it says, without the body.
+TEST_F(HttpClientTest, ARequestThatStopsAtTheAnswerReadsTheStatusButNoBody) {
+    Serve("slow.json", std::string(100, 's'));
+    server.SetFault("/slow.json", ContentServer::Fault::Trickle);
+    Serve("broken.json", "{}");
+    server.SetFault("/broken.json", ContentServer::Fault::ServerError);
+    std::ofstream(data.Path() / "local.json") << "local";
+    const struct {
+        std::string url;
+        long code;
+        ErrorKind error;
+    } cases[] = {{Url("/slow.json"), 200, ErrorKind::None},
+                 {Url("/broken.json"), 500, ErrorKind::Http},
+                 {Url("/missing.json"), 404, ErrorKind::Http},
+                 {FileUrl(data.Path() / "local.json"), 0, ErrorKind::None}};
+    HttpOptions options;
+    options.stopAtAnswer = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto start = std::chrono::steady_clock::now();
+        auto request = Finish(Client().Get(c.url, options));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.4);
+        EXPECT_EQ(request->ResponseCode(), c.code);
+        EXPECT_EQ(request->Error(), c.error) << request->ErrorText();
+        EXPECT_TRUE(request->Body().empty());
+    }
+    EXPECT_EQ(world.GetClock().PendingWork(), 0);
+}
 
 TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOnTheWebAndOnlyWhenAsked) {
     Serve("new/main.json", "moved");
