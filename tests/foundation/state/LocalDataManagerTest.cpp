@@ -17,6 +17,8 @@ namespace {
 class LocalDataManagerTest : public testsupport::FoundationTest {
 public:
     LocalDataManagerTest() { engine::Log::SetAppLogEnabled(true); }
+    // The quit resets the manager's singleton, so the next test in this process makes its own.
+    ~LocalDataManagerTest() override { world.Shutdown(); }
     std::filesystem::path StateFile() const { return Utilities::SavePath() / "LunaBell.lunabell"; }
 
     // The record the next launch starts with when the app is killed now: the data folder as the disk
@@ -64,9 +66,12 @@ TEST_F(LocalDataManagerTest, AHugeStoredEventSpanIsClampedToTheClocksDatesWithOn
                           {"3.4e38", DateTimeText::kLatest, true},
                           {"-1e30", DateTimeText::kEarliest, false},
                           {"-150000", DateTimeText::kEarliest, false}};
+    // This world's manager quits first: the quit resets the singleton (whatever an earlier test in this
+    // process left), so each start below makes a manager of its own.
+    LocalDataManager::Instance();
+    world.Shutdown();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eventToRun);
-        world.Shutdown();
         testsupport::TempDir folder;
         engine::World run;
         run.Service<engine::Application>().SetPersistentDataPath(folder.Path());
@@ -81,7 +86,7 @@ TEST_F(LocalDataManagerTest, AHugeStoredEventSpanIsClampedToTheClocksDatesWithOn
         ASSERT_TRUE(record.EventRunningDays.utc);
         EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*record.EventRunningDays.utc), c.end);
         EXPECT_EQ(record.IsEventRunning(), c.running);
-        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
         EXPECT_TRUE(log.Contains("eventToRun"));
         ASSERT_TRUE(manager->Save());
         const auto next = manager->Load();
