@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/events/EventSystem.h"
+#include "engine/files/DataFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -42,7 +43,7 @@ int AppHost::Run() {
     auto& application = world.Service<engine::Application>();
     application.SetPackageId(options_.packageId);
     application.SetVersion(kVersion);
-    if (!MakeFolder(options_.dataDir)) return 1;
+    if (!engine::DataFolder::Prepare(options_.dataDir).ready) return 1;
     application.SetPersistentDataPath(options_.dataDir);
     engine::Log::SetRunReportEnabled(options_.headless);
     world.Service<engine::PreferenceStore>();

@@ -1,13 +1,17 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "PrivateFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -38,12 +42,15 @@ bool AtomicFile::Open() {
     Discard();
     errorText_.clear();
     std::error_code ignored;
-    if (target_.has_parent_path()) std::filesystem::create_directories(target_.parent_path(), ignored);
+    if (target_.has_parent_path()) PrivateFiles::MakeFolders(target_.parent_path(), ignored);
     tempPath_ = target_.string() + ".tmp-XXXXXX";
     fd_ = io_.CreateTemp(tempPath_);
     if (fd_ < 0) {
         tempPath_.clear();
         return Fail("create");
+    }
+    // Marks the file as being written; a sweep at start only removes temporaries whose lock is free.
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
     return true;
 }
@@ -73,18 +80,50 @@ bool AtomicFile::Commit() {
         return false;
     }
     if (io_.Sync(fd_) != 0) return Fail("flush");
-    const int fd = std::exchange(fd_, -1);
-    if (io_.Close(fd) != 0) return Fail("close");
+    // Renamed while still open, so the lock covers the temporary file until it has its final name.
     if (io_.Rename(tempPath_.c_str(), target_.c_str()) != 0) return Fail("rename");
     tempPath_.clear();
+    // The bytes were flushed before the rename, and the target already holds them: a late close error
+    // changes nothing on the disk, so it must not report the write as failed.
+    io_.Close(std::exchange(fd_, -1));
     SyncFolder(target_.parent_path());
     return true;
 }
 
 void AtomicFile::Discard() {
-    if (fd_ >= 0) io_.Close(std::exchange(fd_, -1));
+    // Removed before the close gives up the lock, so no sweep ever sees it unlocked.
     if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
     tempPath_.clear();
+    if (fd_ >= 0) io_.Close(std::exchange(fd_, -1));
+}
+
+bool AtomicFile::IsTemporaryName(std::string_view fileName) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kRandom = 6;
+    if (fileName.size() <= kMark.size() + kRandom) return false;
+    const std::string_view random = fileName.substr(fileName.size() - kRandom);
+    for (const char c : random) {
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
+    }
+    return fileName.substr(fileName.size() - kRandom - kMark.size(), kMark.size()) == kMark;
+}
+
+bool AtomicFile::RemoveIfStale(const std::filesystem::path& temporary) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat opened {};
+    struct stat named {};
+    // The lock is held while checking that the name still means the file opened, then while removing it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        if (now - opened.st_mtim.tv_sec >= kStaleAfterSeconds) removed = ::unlink(temporary.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, FileIo& io) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "PrivateFiles.h"
 #include "SafePath.h"
 #include "engine/core/Log.h"
 
@@ -85,7 +86,7 @@ bool FileStore::CreateFolder(std::string_view name) const {
     auto path = Resolve(name, "create");
     if (!path) return false;
     std::error_code error;
-    fs::create_directories(*path, error);
+    PrivateFiles::MakeFolders(*path, error);
     if (error) Log::Error("[files] cannot create folder " + path->string() + ": " + error.message());
     return fs::is_directory(*path, error);
 }
@@ -114,7 +115,7 @@ bool FileStore::Move(std::string_view from, std::string_view to) const {
     auto target = Resolve(to, "move to");
     if (!source || !target) return false;
     std::error_code error;
-    if (target->has_parent_path()) fs::create_directories(target->parent_path(), error);
+    if (target->has_parent_path()) PrivateFiles::MakeFolders(target->parent_path(), error);
     fs::rename(*source, *target, error);
     if (error) Log::Error("[files] cannot move " + source->string() + ": " + error.message());
     return !error;

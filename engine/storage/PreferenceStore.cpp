@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/PrivateFiles.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,7 @@ void PreferenceStore::Open(const std::filesystem::path& folder) {
     folder_ = folder;
     databasePath_ = folder / kDatabaseName;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    PrivateFiles::MakeFolders(folder, error);
     std::string problem;
     bool damaged = false;
     if (TryOpen(problem, damaged)) return;
@@ -117,6 +118,8 @@ bool PreferenceStore::TryOpen(std::string& problem, bool& damaged) {
     problem.clear();
     damaged = false;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
+    // SQLite makes a new file 0644 and its journals like it; made here first, they are all the user's alone.
+    PrivateFiles::MakeFile(databasePath_);
     int code = sqlite3_open_v2(databasePath_.c_str(), &db_, flags, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
@@ -287,8 +290,11 @@ bool PreferenceStore::Save() {
     if (!db_) return false;
     if (!deleteAll_ && changed_.empty()) return true;
     if (!WriteChanges()) {
+        // Read before the rollback, whose own message ("cannot rollback - no transaction is active", when the
+        // failure already ended the transaction) would replace the cause.
+        const std::string cause = ErrorOf(db_);
         Exec(db_, "ROLLBACK");
-        Log::Error("preferences: saving to " + databasePath_.string() + " failed (" + ErrorOf(db_) +
+        Log::Error("preferences: saving to " + databasePath_.string() + " failed (" + cause +
                    "); the changes stay pending");
         return false;
     }

@@ -6,7 +6,8 @@
 // - Reads come from memory; changes reach the database only at Save() and at the world's shutdown (the
 //   normal quit), each time in one transaction with bound parameters. A crash loses what was not saved.
 // - Encrypted values (SetEncrypted*/GetEncrypted*) are sealed with AES-256-GCM under a per-install key
-//   kept in <data folder>/preferences.key (0600); their clear text never reaches the database.
+//   kept in <data folder>/preferences.key (0600); their clear text never reaches the database. The
+//   database and its journal are 0600 too.
 // - A damaged database is moved aside (preferences.db.damaged, .damaged-2, ..., its journal beside it) and
 //   a new one started, with one log line. One that is busy or cannot be opened now is left untouched and
 //   the store works from memory for this run, as it does without a usable folder.

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/PrivateFiles.h"
 #include "engine/files/SafePath.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ImageCodec.h"
@@ -254,7 +255,7 @@ bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& r
     const auto path = GetFilePath(url);
     if (path.empty()) return false;
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    engine::PrivateFiles::MakeFolders(path.parent_path(), error);
     if (GetFileType(url) == EFileType::Data) {
         return Utilities::SaveJson(request.Text(), path.stem().string(), DataSaveType, path.parent_path(),
                                    path.extension().string())

@@ -27,10 +27,9 @@ public:
             float time = 0.0f;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), time);
             // "nan" and "inf" parse too, but a NaN key breaks the map's ordering.
-            if (error != std::errc() || end != key.data() + key.size() || !std::isfinite(time) ||
-                !value.is_number_integer())
-                continue;
-            Tab[time] = value.get<std::int32_t>();
+            const auto note = value.is_number_integer() ? engine::JsonRecord::Integral<std::int32_t>(value) : std::nullopt;
+            if (error != std::errc() || end != key.data() + key.size() || !std::isfinite(time) || !note) continue;
+            Tab[time] = *note;
         }
     }
 };

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/files/PrivateFiles.h"
 #include "engine/core/Wait.h"
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
@@ -72,7 +73,7 @@ engine::Routine DataManager::_downloadImage(std::shared_ptr<engine::HttpRequest>
 
 bool DataManager::saveImage(const std::filesystem::path& path, const std::vector<std::uint8_t>& imageBytes) {
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    engine::PrivateFiles::MakeFolders(path.parent_path(), error);
     engine::AtomicFile file(path);
     const bool saved = !error && file.Open() && file.Append(imageBytes.data(), imageBytes.size()) && file.Commit();
     if (!saved) {

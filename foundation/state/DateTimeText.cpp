@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -66,6 +69,11 @@ std::optional<DateTimeText::Value> DateTimeText::Parse(std::string_view text) {
     const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
     if (y == 1 && mo == 1 && d == 1 && h == 0 && mi == 0 && s == 0) return Value{std::nullopt, offset};
-    const auto local = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + microseconds{fractionMicros};
-    return Value{Clock::time_point(duration_cast<Clock::duration>((local - offset).time_since_epoch())), offset};
+    // Microseconds in 64 bits hold any four-digit year; the clock's nanoseconds do not.
+    const auto utc = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + microseconds{fractionMicros} - offset;
+    if (utc < kEarliest || utc > kLatest) {
+        engine::Log::Warning("a date in the year " + std::to_string(y) + " is beyond the years the clock holds; it is not used");
+        return std::nullopt;
+    }
+    return Value{Clock::time_point(duration_cast<Clock::duration>(utc.time_since_epoch())), offset};
 }

@@ -8,7 +8,10 @@
 #include "foundation/cache/FileManager.h"
 #include "foundation/catalogues/ResourcePath.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <string>
 
 std::optional<LocalSaveData> LocalDataManager::Load() const {
     return Utilities::LoadJsonData<LocalSaveData>(kSaveDataKey, Utilities::ESaveTypes::Unreadable);
@@ -48,9 +51,23 @@ void LocalDataManager::Update() {
     const auto utc = engine::Time::UtcNow();
     const auto* world = engine::World::Current();
     const auto offset = world ? world->GetClock().UtcOffset() : std::chrono::seconds{0};
-    const auto span = std::chrono::duration_cast<DateTimeText::Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(saveData_->eventToRun) * 24 * 60 * 60));
-    saveData_->EventRunningDays = DateTimeText::Value{utc + span, offset};
+    // The day count comes from the stored record, so the end is worked out in seconds as doubles and kept
+    // within the dates the clock holds: a huge count ends on the last of them, not in an overflow.
+    using Seconds = std::chrono::duration<double>;
+    const double days = saveData_->eventToRun;
+    const double earliest = Seconds(DateTimeText::kEarliest.time_since_epoch()).count();
+    const double latest = Seconds(DateTimeText::kLatest.time_since_epoch()).count();
+    double end = Seconds(utc.time_since_epoch()).count() + days * 24 * 60 * 60;
+    const bool beyond = !(end >= earliest && end <= latest);
+    if (beyond) end = std::isnan(end) ? Seconds(utc.time_since_epoch()).count() : std::clamp(end, earliest, latest);
+    const DateTimeText::Value last{
+        DateTimeText::Clock::time_point(std::chrono::duration_cast<DateTimeText::Clock::duration>(Seconds(end))), offset};
+    if (beyond) {
+        engine::Log::Warning("eventToRun of " + std::to_string(days) +
+                             " days ends beyond the dates the clock holds; the event ends on " +
+                             DateTimeText::Format(last) + " instead");
+    }
+    saveData_->EventRunningDays = last;
 }
 
 void LocalDataManager::OnApplicationPause(bool paused) {

@@ -57,9 +57,10 @@ bool LocalSaveData::IsAdAllowed() {
 bool LocalSaveData::IsEventRunning() const {
     using namespace std::chrono;
     if (!EventRunningDays.utc) return false;
-    // Whole seconds of the span: a fraction left before the end does not count.
-    const auto left = duration_cast<seconds>(*EventRunningDays.utc - engine::Time::UtcNow());
-    return left.count() > 0;
+    // Whole seconds of the span: a fraction left before the end does not count. The span is taken only
+    // when the end is ahead, as an end far in the past would overflow it.
+    const auto now = engine::Time::UtcNow();
+    return *EventRunningDays.utc > now && *EventRunningDays.utc - now >= seconds(1);
 }
 
 void LocalSaveData::ReadJson(const engine::JsonRecord& json) {
@@ -77,7 +78,8 @@ void LocalSaveData::ReadJson(const engine::JsonRecord& json) {
     json.Read("ConfigVersion", ConfigVersion);
     if (const auto* scratched = json.Member("scatchedImages"); scratched && scratched->is_object()) {
         for (const auto& [key, value] : scratched->items()) {
-            if (value.is_number_integer()) scatchedImages.Set(key, value.get<int>());
+            if (!value.is_number_integer()) continue;
+            if (auto index = engine::JsonRecord::Integral<int>(value)) scatchedImages.Set(key, *index);
         }
     }
     json.Read("currentSpeechCategory", currentSpeechCategory);

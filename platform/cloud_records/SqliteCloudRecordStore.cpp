@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/JsonText.h"
+#include "engine/files/PrivateFiles.h"
 #include "engine/storage/DamagedFile.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const Platf
         return;
     }
     std::error_code error;
-    std::filesystem::create_directories(settings.PlatformFolder(), error);
+    engine::PrivateFiles::MakeFolders(settings.PlatformFolder(), error);
     file_ = settings.PlatformFolder() / kDatabaseName;
     Start();
 }
@@ -93,6 +94,8 @@ bool SqliteCloudRecordStore::Start() {
 
 bool SqliteCloudRecordStore::Open(std::string& problem, bool& damaged) {
     damaged = false;
+    // SQLite makes a new file 0644; made here first, it and its journals are the user's alone.
+    engine::PrivateFiles::MakeFile(file_);
     int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);

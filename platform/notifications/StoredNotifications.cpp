@@ -1,6 +1,8 @@
 #include "StoredNotifications.h"
 
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,7 +19,12 @@ long long ToUnixSeconds(SysClock::time_point time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
 
-SysClock::time_point FromUnixSeconds(long long seconds) {
+// Empty for a time the clock's nanoseconds cannot hold (about the years 1678 to 2261).
+std::optional<SysClock::time_point> FromUnixSeconds(long long seconds) {
+    constexpr auto earliest = std::chrono::ceil<std::chrono::seconds>(SysClock::time_point::min());
+    constexpr auto latest = std::chrono::floor<std::chrono::seconds>(SysClock::time_point::max());
+    if (seconds < earliest.time_since_epoch().count() || seconds > latest.time_since_epoch().count())
+        return std::nullopt;
     return SysClock::time_point(std::chrono::seconds(seconds));
 }
 
@@ -134,19 +141,27 @@ void StoredNotifications::Load() {
     }
     const engine::JsonRecord json(*value);
     json.Read("next_id", nextId_);
+    // Ids are positive, and the last int is never handed out, so counting on from it cannot overflow.
+    constexpr int kNoId = std::numeric_limits<int>::max();
+    if (nextId_ < 1 || nextId_ == kNoId)
+        nextId_ = 1;
     if (const auto* list = json.Member("notifications"); list && list->is_array()) {
         for (const auto& item : *list) {
             StoredEntry stored;
             if (!item.is_object())
                 continue;
             stored.ReadJson(engine::JsonRecord(item));
-            if (stored.id <= 0)
+            if (stored.id <= 0 || stored.id == kNoId)
                 continue;
-            entries_[stored.id] =
-                ScheduledNotification{stored.id, stored.channel,
-                                      Notification{stored.title, stored.text, stored.largeIcon,
-                                                   stored.smallIcon, FromUnixSeconds(stored.fireTime)},
-                                      stored.cancelled};
+            const auto fireTime = FromUnixSeconds(stored.fireTime);
+            if (!fireTime)
+                engine::Log::Error("[notifications] notification " + std::to_string(stored.id) +
+                                   " fires at a time the clock cannot hold; it is dropped");
+            else
+                entries_[stored.id] = ScheduledNotification{
+                    stored.id, stored.channel,
+                    Notification{stored.title, stored.text, stored.largeIcon, stored.smallIcon, *fireTime},
+                    stored.cancelled};
             // A list edited by hand must never hand out an id twice.
             if (stored.id >= nextId_)
                 nextId_ = stored.id + 1;
@@ -159,6 +174,8 @@ void StoredNotifications::Save() const {
         return;
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, entry] : entries_) {
+        if (entry.cancelled || IsDue(entry))
+            continue;
         list.push_back({{"id", id},
                         {"channel", entry.channelId},
                         {"title", entry.notification.title},

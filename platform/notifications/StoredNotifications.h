@@ -15,7 +15,9 @@ class World;
 namespace platform {
 
 // The desktop's notifications: a list kept in <data>/platform/notifications.json (written atomically on
-// every change), so ids stay unique and reminders survive restarts. Nothing pops up on the desktop; the
+// every change), so ids stay unique and reminders survive restarts. Only pending reminders are written:
+// cancelled and past ones answer their status for the rest of the run and are gone after a restart, so
+// the file does not grow with every start. Nothing pops up on the desktop; the
 // status is what a caller sees. A damaged list is set aside with one log line and a new one started.
 // Channels live for the run, as the platform keeps them only while the app registers them each start.
 class StoredNotifications : public LocalNotifications {

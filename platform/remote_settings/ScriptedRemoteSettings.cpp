@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/EnumTable.h"
+#include "engine/data/JsonRecord.h"
 
 namespace platform {
 namespace {
@@ -81,7 +82,8 @@ float ScriptedRemoteSettings::GetFloat(std::string_view key, float fallback) con
 
 int ScriptedRemoteSettings::GetInt(std::string_view key, int fallback) const {
     const auto* value = Value(key);
-    return value && value->is_number_integer() ? value->get<int>() : fallback;
+    const auto number = value && value->is_number_integer() ? engine::JsonRecord::Integral<int>(*value) : std::nullopt;
+    return number.value_or(fallback);
 }
 
 bool ScriptedRemoteSettings::GetBool(std::string_view key, bool fallback) const {

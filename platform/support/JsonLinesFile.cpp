@@ -1,10 +1,10 @@
 #include "JsonLinesFile.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/files/PrivateFiles.h"
 
 namespace platform {
 
@@ -13,11 +13,8 @@ bool JsonLinesFile::Append(const nlohmann::json& value) {
     bool ok = false;
     if (line && !file_.empty()) {
         std::error_code error;
-        std::filesystem::create_directories(file_.parent_path(), error);
-        std::ofstream out(file_, std::ios::binary | std::ios::app);
-        out << *line << '\n';
-        out.flush();
-        ok = static_cast<bool>(out);
+        engine::PrivateFiles::MakeFolders(file_.parent_path(), error);
+        ok = engine::PrivateFiles::Append(file_, *line + '\n');
     }
     if (!ok && !failureLogged_) {
         failureLogged_ = true;

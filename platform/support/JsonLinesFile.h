@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// A log of JSON values, one compact line each, appended to a file (its folder made on first use). A
-// failing disk gives one log line per file, and the value is dropped.
+// A log of JSON values, one compact line each, appended to a file (it and its folder made on first use,
+// for the user alone). A failing disk gives one log line per file, and the value is dropped.
 class JsonLinesFile {
   public:
     explicit JsonLinesFile(std::filesystem::path file) : file_(std::move(file)) {}

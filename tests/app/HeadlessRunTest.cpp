@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
 
 #include "AppHost.h"
 #include "TempDir.h"
@@ -44,6 +48,38 @@ TEST(HeadlessRunTest, AnEmptyDataFolderEndsWithAStateFileThatPassesItsCheck) {
     EXPECT_EQ(ordered["GetCurrentSession"], 1);
     EXPECT_EQ(ordered["firstTime"], true);
     EXPECT_EQ(ordered["FeedbackData"]["LocalAppSession"], 1);
+}
+
+// What a kill left of an atomic write goes once stale, and every folder and file the run leaves is the user's
+// alone, whatever the umask lets through.
+TEST(HeadlessRunTest, TheRunSweepsStaleTemporariesAndKeepsItsDataFolderPrivate) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    const fs::path stale = data / "Save" / "LunaBell.lunabell.tmp-Ab12Cd";
+    const fs::path fresh = data / "platform" / "notifications.json.tmp-Zz98Yy";
+    for (const auto& file : {stale, fresh}) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"({"half":)";
+    }
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    const mode_t umask = ::umask(022);
+    const int result = app::AppHost(HeadlessOptions(data)).Run();
+    ::umask(umask);
+    ASSERT_EQ(result, 0);
+
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "a temporary this young may be another process's write in progress";
+    const auto mode = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(data), 0700u);
+    for (const char* name : {"preferences.db", "platform/analytics.jsonl", "platform/crash_log.jsonl"})
+        EXPECT_EQ(mode(data / name), 0600u) << name;
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        EXPECT_EQ(mode(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
 }
 
 TEST(HeadlessRunTest, AnUntilSceneBoundEndsTheRunAsSoonAsTheSceneLoads) {

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/files/PrivateFiles.h"
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
 #include "ui/utilities/StringColorExtension.h"
@@ -43,7 +44,7 @@ std::filesystem::path ImageCache::InsideCache(const std::string& filePath) {
 void ImageCache::SaveImageInCache(const std::string& filePath, const Bytes& bytes, engine::FileIo& io) {
     const std::string& directory = DownloadDirectory();
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    engine::PrivateFiles::MakeFolders(directory, error);
     const auto path = InsideCache(filePath);
     if (error || path.empty()) {
         LogRed("Directory not found : " + directory + " : " + (error ? error.message() : "outside the cache: " + filePath));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/files/PrivateFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Wait.h"
 #include "engine/core/World.h"
@@ -101,7 +102,7 @@ void PopupManager::StartImageDownloadProcess(const std::vector<GameData::OtherAp
     const std::filesystem::path folder = PromoImageFile::Folder();
     localFolderPath = folder.string() + "/";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    engine::PrivateFiles::MakeFolders(folder, error);
     if (error) engine::Log::Error("Could not make the thumbnail folder " + folder.string() + ": " + error.message());
     if (imageUrls.empty()) {
         for (const auto& app : otherApps) imageUrls.push_back(app.ThumbnailLink);

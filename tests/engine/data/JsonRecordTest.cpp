@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "LogCapture.h"
@@ -86,6 +89,96 @@ TEST(JsonRecordTest, MalformedDeepOrNonObjectTextGivesNoRecordAndOneLogLine) {
         EXPECT_FALSE(JsonRecord::Load<Settings>(text).has_value()) << text;
         EXPECT_EQ(log.Lines().size(), 1u) << text;
     }
+}
+
+// An integral member takes a whole number its type can hold; anything else keeps the default with one log line.
+TEST(JsonRecordTest, IntegralMembersTakeOnlyWholeNumbersInRange) {
+    struct Counts {
+        int session = 1;
+        unsigned visits = 1;
+        std::int64_t big = 1;
+        std::uint16_t small = 1;
+        void ReadJson(const JsonRecord& json) {
+            json.Read("session", session);
+            json.Read("visits", visits);
+            json.Read("big", big);
+            json.Read("small", small);
+        }
+    };
+    struct Case {
+        const char* member;
+        nlohmann::json value;
+        std::int64_t expected;  // 1 is the default
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"session", nlohmann::json::parse("1e300"), 1},
+        {"session", nlohmann::json::parse("-1e300"), 1},
+        {"session", nlohmann::json::parse("2147483648"), 1},
+        {"session", nlohmann::json::parse("-2147483649"), 1},
+        {"session", nlohmann::json::parse("1e10"), 1},
+        {"session", nlohmann::json::parse("1.5"), 1},
+        {"session", nlohmann::json::parse("-0.5"), 1},
+        {"session", nlohmann::json::parse("2147483648.0"), 1},
+        {"session", nlohmann::json::parse("18446744073709551615"), 1},
+        {"session", inf, 1},
+        {"session", -inf, 1},
+        {"session", std::numeric_limits<double>::quiet_NaN(), 1},
+        {"visits", nlohmann::json::parse("-1"), 1},
+        {"visits", nlohmann::json::parse("4294967296"), 1},
+        {"big", nlohmann::json::parse("9223372036854775808"), 1},
+        {"big", nlohmann::json::parse("9223372036854775808.0"), 1},
+        {"small", nlohmann::json::parse("65536"), 1},
+        // whole numbers in range, written either way, are taken
+        {"session", nlohmann::json::parse("2147483647"), 2147483647},
+        {"session", nlohmann::json::parse("-2147483648"), -2147483648LL},
+        {"session", nlohmann::json::parse("7.0"), 7},
+        {"session", nlohmann::json::parse("-2147483648.0"), -2147483648LL},
+        {"visits", nlohmann::json::parse("4294967295"), 4294967295LL},
+        {"big", nlohmann::json::parse("-9223372036854775808"), std::numeric_limits<std::int64_t>::min()},
+        {"big", nlohmann::json::parse("1e18"), 1000000000000000000LL},
+        {"small", nlohmann::json::parse("65535"), 65535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " = " + c.value.dump());
+        testsupport::LogCapture log;
+        Counts counts;
+        const nlohmann::json object{{c.member, c.value}};
+        counts.ReadJson(JsonRecord(object));
+        const std::map<std::string, std::int64_t> read{
+            {"session", counts.session}, {"visits", counts.visits}, {"big", counts.big}, {"small", counts.small}};
+        EXPECT_EQ(read.at(c.member), c.expected);
+        for (const auto& [name, value] : read) {
+            if (name != c.member) {
+                EXPECT_EQ(value, 1) << name;
+            }
+        }
+        EXPECT_EQ(log.Lines().size(), c.expected == 1 ? 1u : 0u);
+        if (c.expected == 1 && !log.Lines().empty()) {
+            EXPECT_TRUE(log.Contains(c.member)) << log.Lines()[0];
+        }
+    }
+}
+
+enum class Mood { None = -1, Calm = 0 };
+constexpr EnumTable<Mood>::Entry kMoodEntries[] = {{Mood::None, "None"}, {Mood::Calm, "Calm"}};
+
+TEST(JsonRecordTest, ListItemsAndEnumNumbersOutOfRangeAreSkipped) {
+    struct Lists {
+        std::vector<int> indexes;
+        Mood mood = Mood::Calm;
+        void ReadJson(const JsonRecord& json) {
+            json.ReadList("indexes", indexes);
+            json.ReadEnum("mood", mood, EnumTable<Mood>(kMoodEntries));
+        }
+    };
+    testsupport::LogCapture log;
+    auto lists = JsonRecord::Load<Lists>(
+        R"({"indexes": [3, 1e300, 2.5, 4294967300, -7, 2.0, "x"], "mood": 18446744073709551615})");
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->indexes, (std::vector<int>{3, -7, 2}));
+    EXPECT_EQ(lists->mood, Mood::Calm) << "2^64 - 1 must not wrap round to -1";
+    EXPECT_EQ(log.Lines().size(), 1u) << "one line for the list";
 }
 
 TEST(EnumTableTest, NamesAndLookups) {

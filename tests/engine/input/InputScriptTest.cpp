@@ -65,6 +65,11 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         {"key", "key needs a key name"},
         {"tap 1 2 3", "unexpected text after tap"},
         {"tap nan 2", "tap needs X Y or \"NAME\""},
+        // numbers a float cannot hold would become infinities
+        {"tap 1e300 1e300", "tap needs X Y or \"NAME\""},
+        {"tap 5 -3.5e38", "tap needs X Y or \"NAME\""},
+        {"drag 1 2 -> 1e39 4 over 1", "drag needs P -> P over S"},
+        {"scroll 10 20 1e300", "scroll needs P DY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -73,6 +78,16 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         EXPECT_EQ(result.errors.front(), std::string("line 2: ") + c.error);
         EXPECT_EQ(result.script.Commands().size(), 2u);
     }
+}
+
+TEST(InputScriptTest, WaitsThatAddUpBeyondAnyNumberAreAnErrorOfTheirLine) {
+    const auto result = InputScript::Parse("wait 1e308\nwait 1e308\nkey a\ntap 3.4e38 -3.4e38\n");
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors.front().rfind("line 2: ", 0), 0u) << result.errors.front();
+    const auto& c = result.script.Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].waitBefore, 1e308);
+    EXPECT_EQ(c[1].from.position, (engine::Vector2{3.4e38f, -3.4e38f})) << "the float range itself is taken";
 }
 
 TEST(InputScriptTest, LoadsAFileAndReportsAMissingOne) {

@@ -343,6 +343,23 @@ TEST_F(PreferenceStoreTest, ADatabaseBusyWithAnotherWriterIsLeftInPlaceAndReadOn
     EXPECT_EQ(store->GetEncryptedString("token"), "abc");
 }
 
+TEST_F(PreferenceStoreTest, AFailedSaveLogsWhyItFailedNotTheRollbacksComplaint) {
+    auto store = Open();
+    store->SetInt("stars", 7);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("stars", 8);
+    testsupport::LogCapture log;
+    {
+        ExclusiveLock lock(DatabaseFile());
+        EXPECT_FALSE(store->Save());
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("database is locked")) << log.Lines()[0];
+    EXPECT_FALSE(log.Contains("rollback")) << log.Lines()[0];
+    EXPECT_TRUE(store->Save()) << "the change stayed pending";
+    EXPECT_EQ(Open()->GetInt("stars"), 8);
+}
+
 TEST_F(PreferenceStoreTest, AKeyFileUnreadableForARunLosesNoEncryptedValue) {
     const fs::path keyFile = dir.Path() / PreferenceStore::kKeyFileName;
     const fs::path keptKey = dir.Path() / "kept.key";

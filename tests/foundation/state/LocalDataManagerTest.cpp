@@ -17,6 +17,8 @@ namespace {
 class LocalDataManagerTest : public testsupport::FoundationTest {
 public:
     LocalDataManagerTest() { engine::Log::SetAppLogEnabled(true); }
+    // The quit resets the manager's singleton, so the next test in this process makes its own.
+    ~LocalDataManagerTest() override { world.Shutdown(); }
     std::filesystem::path StateFile() const { return Utilities::SavePath() / "LunaBell.lunabell"; }
 
     // The record the next launch starts with when the app is killed now: the data folder as the disk
@@ -50,6 +52,49 @@ TEST_F(LocalDataManagerTest, FirstLaunchMakesANewRecordAndSetsTheEventEndOnTheFi
     EXPECT_EQ(std::chrono::round<std::chrono::hours>(*record.EventRunningDays.utc - world.GetClock().UtcNow()),
               std::chrono::hours(15 * 24));
     EXPECT_EQ(record.FeedbackData.LocalAppSession, 1);
+}
+
+// A stored day count the clock cannot reach ends the event on the clock's first or last date, and the next
+// launch reads that date back.
+TEST_F(LocalDataManagerTest, AHugeStoredEventSpanIsClampedToTheClocksDatesWithOneLogLine) {
+    struct Case {
+        const char* eventToRun;
+        std::chrono::sys_seconds end;
+        bool running;
+    };
+    const Case cases[] = {{"1e30", DateTimeText::kLatest, true},
+                          {"3.4e38", DateTimeText::kLatest, true},
+                          {"-1e30", DateTimeText::kEarliest, false},
+                          {"-150000", DateTimeText::kEarliest, false}};
+    // This world's manager quits first: the quit resets the singleton (whatever an earlier test in this
+    // process left), so each start below makes a manager of its own.
+    LocalDataManager::Instance();
+    world.Shutdown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventToRun);
+        testsupport::TempDir folder;
+        engine::World run;
+        run.Service<engine::Application>().SetPersistentDataPath(folder.Path());
+        run.Service<engine::PreferenceStore>();
+        ASSERT_TRUE(Utilities::SaveJson(std::string(R"({"firstTime": false, "eventToRun": )") + c.eventToRun + "}",
+                                        "LunaBell", Utilities::ESaveTypes::Unreadable));
+        auto* manager = LocalDataManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        log.Clear();
+        run.Step();
+        const auto& record = manager->SaveData();
+        ASSERT_TRUE(record.EventRunningDays.utc);
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*record.EventRunningDays.utc), c.end);
+        EXPECT_EQ(record.IsEventRunning(), c.running);
+        EXPECT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+        EXPECT_TRUE(log.Contains("eventToRun"));
+        ASSERT_TRUE(manager->Save());
+        const auto next = manager->Load();
+        ASSERT_TRUE(next);
+        ASSERT_TRUE(next->EventRunningDays.utc) << "the clamped date reads back";
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*next->EventRunningDays.utc), c.end);
+        run.Shutdown();
+    }
 }
 
 TEST_F(LocalDataManagerTest, SavedRecordIsLoadedByTheNextManager) {

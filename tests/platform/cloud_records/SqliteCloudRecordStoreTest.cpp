@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,12 @@ TEST_F(SqliteCloudRecordStoreTest, AValueSurvivesARestart) {
     EXPECT_EQ(read->json, record);
     EXPECT_EQ(Get(store, "performance_json/")->json, "{\"a\":1}");
     EXPECT_EQ(store.Calls().Last("Get")->args["path"], "performance_json/");
+    // The records are the user's alone, whatever the umask lets through.
+    for (const char* name : {"platform", "platform/cloud_records.db"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((data.Path() / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 077, 0u) << name;
+    }
 }
 
 TEST_F(SqliteCloudRecordStoreTest, OverwriteAndMissingRecords) {

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -86,6 +88,63 @@ TEST_F(StoredNotificationsTest, TheListSurvivesARestartWithIdsUniqueAcrossRuns) 
     service->Schedule(In(72h), "channel_id_3");
     EXPECT_GT(third, first + 1);
     EXPECT_EQ(service->List().size(), 4u);
+}
+
+TEST_F(StoredNotificationsTest, TheWrittenListHoldsOnlyPendingReminders) {
+    const auto storedIds = [this] {
+        std::ifstream in(data.Path() / "platform" / "notifications.json");
+        const auto document = nlohmann::json::parse(in);
+        std::vector<int> ids;
+        for (const auto& entry : document["notifications"]) ids.push_back(entry["id"].get<int>());
+        return ids;
+    };
+    int later = 0, fresh = 0;
+    {
+        auto service = Start();
+        const int past = service->Schedule(In(1s), "channel_id_1");
+        later = service->Schedule(In(24h), "channel_id_1");
+        const int cancelled = service->Schedule(In(72h), "channel_id_3");
+        service->Cancel(cancelled);
+        Step(120);
+        fresh = service->Schedule(In(1h), "channel_id_3");
+        EXPECT_EQ(storedIds(), (std::vector<int>{later, fresh}));
+        // For the rest of the run the dropped ones still answer what became of them.
+        EXPECT_EQ(service->Status(past), NotificationStatus::Delivered);
+        EXPECT_EQ(service->Status(cancelled), NotificationStatus::Cancelled);
+    }
+    // Starts that each cancel and schedule again leave only what is still ahead.
+    for (int start = 0; start < 5; ++start) {
+        auto service = Start();
+        service->CancelAllDisplayed();
+        const int id = service->Schedule(In(2s), "channel_id_1");
+        service->Cancel(id);
+        service->Schedule(In(2s), "channel_id_1");
+        Step(180);
+    }
+    auto service = Start();
+    service->CancelAllDisplayed();
+    service->Schedule(In(48h), "channel_id_1");
+    const auto ids = storedIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], later);
+    EXPECT_EQ(ids[1], fresh);
+    EXPECT_GT(ids[2], fresh + 10) << "ids stay unique across runs";
+}
+
+TEST_F(StoredNotificationsTest, StoredNumbersTheClockOrAnIdCannotHoldAreDropped) {
+    const auto folder = data.Path() / "platform";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "notifications.json")
+        << R"({"next_id": 2147483647, "notifications": [)"
+        << R"({"id": 3, "channel": "channel_id_1", "fire_time": 9000000000000000000},)"
+        << R"({"id": 2147483647, "channel": "channel_id_1", "fire_time": 1900000000},)"
+        << R"({"id": 5, "channel": "channel_id_1", "fire_time": 1900000000}]})";
+    testsupport::LogCapture log;
+    auto service = Start();
+    ASSERT_EQ(service->List().size(), 1u);
+    EXPECT_EQ(service->List()[0].id, 5);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(service->Schedule(In(1h), "channel_id_1"), 6);
 }
 
 TEST_F(StoredNotificationsTest, ADamagedListIsSetAsideAndANewOneStarted) {
