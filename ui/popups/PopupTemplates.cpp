@@ -32,6 +32,7 @@ constexpr Color kPanel{0.98f, 0.85f, 0.42f, 1.0f};
 constexpr Color kYes{0.24f, 0.68f, 0.36f, 1.0f};
 constexpr Color kNo{0.85f, 0.33f, 0.30f, 1.0f};
 constexpr Color kText{0.22f, 0.16f, 0.10f, 1.0f};
+constexpr Color kLabelRim{0.12f, 0.10f, 0.10f, 1.0f};
 constexpr Vector2 kYesAt{-130, -130};
 constexpr Vector2 kNoAt{130, -130};
 constexpr Vector2 kMiddleAt{0, -130};
@@ -93,7 +94,8 @@ engine::Button* AddButton(engine::GameObject* panel, const char* name, const cha
     if (press) button->OnClick().Add(popup, press);
     engine::GameObject* text = engine::RectTransform::CreateObject("Label", object->GetTransform());
     engine::RectTransform::Of(text)->StretchToParent();
-    AddText(text, label, Color::White());
+    // White on the green and red buttons needs a dark rim to read.
+    AddText(text, label, Color::White())->SetOutline(kLabelRim, 2);
     return button;
 }
 
