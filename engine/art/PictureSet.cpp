@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonSkimmer.h"
 #include "engine/data/JsonText.h"
 
 namespace engine {
@@ -18,35 +20,36 @@ constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 // Aliases point at parents; a loop in a damaged file must end.
 constexpr int kMaxAliasDepth = 8;
 
-// The parsed file, or a discarded value with `why` set.
-nlohmann::json ReadJson(const std::filesystem::path& file, std::string& why) {
+// The whole file, or empty with `why` set.
+std::string ReadText(const std::filesystem::path& file, std::string& why) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) {
         why = "cannot read " + file.string();
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return {};
     }
     if (size > kMaxFileSize) {
         why = file.string() + " is too large";
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+        return {};
     }
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
-    if (!in || JsonText::TextDepth(text) > JsonText::kDefaultMaxDepth) {
-        why = file.string() + " is damaged";
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    }
-    auto value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) why = file.string() + " is damaged";
-    return value;
+    if (!in) why = "cannot read " + file.string();
+    return text;
 }
 
-int Side(const nlohmann::json& icon, const char* key, int fallback) {
-    const auto it = icon.find(key);
-    if (it == icon.end() || !it->is_number()) return fallback;
-    const double side = it->get<double>();
-    return side >= 1 && side <= 100000 ? static_cast<int>(side) : fallback;
+// A member's value by key, or an empty view.
+std::string_view ValueOf(const std::vector<JsonSkimmer::Member>& members, std::string_view key) {
+    for (const auto& m : members) {
+        if (m.key == key) return m.value;
+    }
+    return {};
+}
+
+int Side(std::string_view value, int fallback) {
+    const auto side = JsonSkimmer::Number(value);
+    return side && *side >= 1 && *side <= 100000 ? static_cast<int>(*side) : fallback;
 }
 
 }  // namespace
@@ -69,45 +72,64 @@ void PictureSet::Load() {
     if (loaded_) return;
     loaded_ = true;
     std::string why;
-    nlohmann::json icons;
-    nlohmann::json chars;
+    std::string chars;
     if (folder_.empty()) {
         why = "the build was given no folder";
     } else {
-        icons = ReadJson(folder_ / "icons.json", why);
-        if (why.empty()) chars = ReadJson(folder_ / "chars.json", why);
+        text_ = ReadText(folder_ / "icons.json", why);
+        if (why.empty()) chars = ReadText(folder_ / "chars.json", why);
     }
-    if (why.empty() && !(icons.contains("icons") && icons["icons"].is_object())) why = (folder_ / "icons.json").string() + " has no icons";
+    // The drawings file is skimmed: parsing all of its 25 MB would hold up the first picture of every run.
+    std::optional<std::vector<JsonSkimmer::Member>> top;
+    std::optional<std::vector<JsonSkimmer::Member>> icons;
+    if (why.empty()) {
+        top = JsonSkimmer::Members(text_);
+        if (top) icons = JsonSkimmer::Members(ValueOf(*top, "icons"));
+        if (!icons) why = (folder_ / "icons.json").string() + " is damaged or has no icons";
+    }
+    nlohmann::json map;
+    if (why.empty() && JsonText::TextDepth(chars) <= JsonText::kDefaultMaxDepth) map = nlohmann::json::parse(chars, nullptr, false);
+    if (why.empty() && !map.is_object()) why = (folder_ / "chars.json").string() + " is damaged";
     if (!why.empty()) {
         Log::Warning("art: no emoji pictures (" + why + "; tools/install-deps.sh fetches them), drawing the emoji font instead");
+        text_.clear();
         return;
     }
-    const int width = Side(icons, "width", 16);
-    const int height = Side(icons, "height", 16);
-    for (auto& [name, icon] : icons["icons"].items()) {
-        if (!icon.is_object() || !icon.contains("body") || !icon["body"].is_string()) continue;
-        drawings_[name] = Drawing{std::move(icon["body"].get_ref<std::string&>()), Side(icon, "width", width), Side(icon, "height", height)};
+    width_ = Side(ValueOf(*top, "width"), 16);
+    height_ = Side(ValueOf(*top, "height"), 16);
+    // Each drawing's own object is read when it is asked for.
+    for (const auto& [name, value] : *icons) {
+        if (!value.empty() && value.front() == '{') drawings_[name] = value;
     }
-    if (const auto it = icons.find("aliases"); it != icons.end() && it->is_object()) {
-        for (const auto& [name, alias] : it->items()) {
-            if (alias.is_object() && alias.contains("parent") && alias["parent"].is_string()) aliases_[name] = alias["parent"];
+    if (const auto aliases = JsonSkimmer::Members(ValueOf(*top, "aliases"))) {
+        for (const auto& [name, value] : *aliases) {
+            const auto alias = JsonSkimmer::Members(value);
+            if (auto parent = alias ? JsonSkimmer::String(ValueOf(*alias, "parent")) : std::nullopt) aliases_[name] = std::move(*parent);
         }
     }
-    for (const auto& [key, name] : chars.items()) {
+    for (const auto& [key, name] : map.items()) {
         if (name.is_string()) chars_[key] = name;
     }
     if (drawings_.empty()) Log::Warning("art: " + (folder_ / "icons.json").string() + " holds no drawings, drawing the emoji font instead");
 }
 
-const PictureSet::Drawing* PictureSet::Find(std::string_view name) const {
+std::string_view PictureSet::Find(std::string_view name) const {
     std::string current(name);
     for (int depth = 0; depth <= kMaxAliasDepth; ++depth) {
-        if (const auto it = drawings_.find(current); it != drawings_.end()) return &it->second;
+        if (const auto it = drawings_.find(current); it != drawings_.end()) return it->second;
         const auto alias = aliases_.find(current);
-        if (alias == aliases_.end()) return nullptr;
+        if (alias == aliases_.end()) return {};
         current = alias->second;
     }
-    return nullptr;
+    return {};
+}
+
+std::optional<PictureSet::Drawing> PictureSet::Read(std::string_view name) const {
+    const std::string_view object = Find(name);
+    const auto icon = object.empty() ? std::nullopt : JsonSkimmer::Members(object);
+    auto body = icon ? JsonSkimmer::String(ValueOf(*icon, "body")) : std::nullopt;
+    if (!body) return std::nullopt;
+    return Drawing{std::move(*body), Side(ValueOf(*icon, "width"), width_), Side(ValueOf(*icon, "height"), height_)};
 }
 
 std::string PictureSet::CodePointKey(std::string_view text) {
@@ -138,20 +160,15 @@ std::string PictureSet::NameFor(std::string_view emoji) {
     return it == chars_.end() ? std::string() : it->second;
 }
 
-bool PictureSet::Has(std::string_view name) {
-    Load();
-    return Find(name) != nullptr;
-}
-
 std::pair<int, int> PictureSet::SizeOf(std::string_view name) {
     Load();
-    const Drawing* drawing = Find(name);
+    const auto drawing = Read(name);
     return drawing ? std::pair{drawing->width, drawing->height} : std::pair{0, 0};
 }
 
 std::string PictureSet::Svg(std::string_view name) {
     Load();
-    const Drawing* drawing = Find(name);
+    const auto drawing = Read(name);
     if (!drawing) return {};
     const std::string w = std::to_string(drawing->width);
     const std::string h = std::to_string(drawing->height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,13 +18,15 @@ public:
     static std::filesystem::path DefaultFolder();
 
     explicit PictureSet(std::filesystem::path folder = DefaultFolder()) : folder_(std::move(folder)) {}
+    // The drawings are views into the text it keeps.
+    PictureSet(const PictureSet&) = delete;
+    PictureSet& operator=(const PictureSet&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_; }
     // Loads the set on first use; false when it is missing or damaged.
     bool Available();
     // The picture for the code points of `emoji` (variation selectors ignored); empty when there is none.
     std::string NameFor(std::string_view emoji);
-    bool Has(std::string_view name);
     // A whole SVG document for the picture; empty when there is none.
     std::string Svg(std::string_view name);
     // The drawing's own width and height (its view box); 0 x 0 when there is none.
@@ -41,11 +44,16 @@ private:
     };
 
     void Load();
-    const Drawing* Find(std::string_view name) const;
+    // The drawing's JSON object (a view into text_), following aliases; empty when there is none.
+    std::string_view Find(std::string_view name) const;
+    std::optional<Drawing> Read(std::string_view name) const;
 
     std::filesystem::path folder_;
     bool loaded_ = false;
-    std::unordered_map<std::string, Drawing> drawings_;
+    std::string text_;  // icons.json, kept whole: drawings are read from it when asked for
+    int width_ = 16;  // the set's own sides, for drawings that give none
+    int height_ = 16;
+    std::unordered_map<std::string, std::string_view> drawings_;
     std::unordered_map<std::string, std::string> aliases_;  // name -> parent
     std::unordered_map<std::string, std::string> chars_;
 };
