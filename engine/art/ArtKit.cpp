@@ -64,6 +64,11 @@ SpritePtr ArtKit::Find(std::string_view name) const {
 SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name) {
     const std::string key = "emoji:" + std::string(emoji) + "@" + std::to_string(pixelSize) + "#" + name;
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (pixelSize < 1 || pixelSize > SvgRasterizer::kMaxSide) {
+        Log::Error("art: emoji '" + std::string(emoji) + "' asked at " + std::to_string(pixelSize) + " px, sizes must be 1.." +
+                   std::to_string(SvgRasterizer::kMaxSide));
+        return Remember(key, nullptr);
+    }
     if (name.empty()) name = std::string(emoji);
     std::shared_ptr<Texture> texture;
     if (pictures_->Set().Available()) {
@@ -72,7 +77,7 @@ SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name)
         else Log::Warning("art: no drawing for '" + std::string(emoji) + "' (" + PictureSet::CodePointKey(emoji) + "), using the emoji font");
         if (texture) texture->SetName(std::string(emoji));
     }
-    if (!texture && pixelSize >= 1 && pixelSize <= SvgRasterizer::kMaxSide) texture = emoji_->Render(emoji, pixelSize);
+    if (!texture) texture = emoji_->Render(emoji, pixelSize);
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
 }
 

@@ -6,8 +6,8 @@
 // ring), texts in a Debian font (Andika first, then the next font of the chain that opens), and decoded
 // image files (PNG, JPEG).
 // Each sprite is made once per world and cached; each has a name the app compares (the given name, or
-// the emoji, the text, or the file's base name). Bad input (a missing file or font) gives nullptr and
-// one log line per request kind and key, never a crash.
+// the emoji, the text, or the file's base name). Bad input (a missing file, font or drawing, a damaged
+// drawing, a size outside 1..4096) gives nullptr and one log line per request kind and key, never a crash.
 //
 // It does not draw anything itself (SpriteRenderer and the UI do) and reads no switches.
 

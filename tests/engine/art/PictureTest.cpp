@@ -254,6 +254,10 @@ TEST_F(PictureTest, AMissingOrDamagedSetLeavesTheEmojiFontWithOneLogLine) {
         EXPECT_EQ(kit().Picture("filled-circle", 72), nullptr) << folder;
         ASSERT_EQ(log.lines.size(), 1u) << folder;
         EXPECT_NE(log.lines[0].find("emoji font"), std::string::npos) << folder << ": " << log.lines[0];
+        // Sizes out of range are refused on this road too.
+        EXPECT_EQ(kit().Emoji(kApple, 0), nullptr) << folder;
+        EXPECT_EQ(kit().Emoji(kApple, 1 << 20), nullptr) << folder;
+        EXPECT_EQ(log.lines.size(), 3u) << folder;
     }
 }
 
