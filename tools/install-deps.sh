@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with, only those that are missing, then fetches
-# the emoji pictures (tools/fetch-emoji-svg.sh) once into the user's cache.
+# the emoji drawings once into the user's cache (tools/fetch-emoji-svg.sh).
 set -euo pipefail
 
 packages=(
@@ -21,15 +21,14 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
+# Without the drawings the app draws the emoji font, so a failed fetch stops nothing.
+fetch_drawings() { "$(dirname "${BASH_SOURCE[0]}")/fetch-emoji-svg.sh" || echo "install-deps: no emoji drawings fetched, the app will draw the emoji font"; }
+[[ ${#missing[@]} -eq 0 ]] && { fetch_drawings; exit 0; }
 
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "install-deps: installing ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-
-# Without the pictures the app draws the emoji font instead, so a failed fetch stops nothing.
-"$(dirname "${BASH_SOURCE[0]}")/fetch-emoji-svg.sh" || echo "install-deps: the emoji pictures were not fetched; the app will use the emoji font"
+echo "install-deps: installing ${missing[*]}"
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fetch_drawings
