@@ -57,6 +57,7 @@ constexpr int kCabinSize = 112;
 constexpr Color kSky{0.55f, 0.80f, 0.98f, 1};
 constexpr Color kRim{0.85f, 0.30f, 0.35f, 1};
 constexpr Color kProgress{1, 1, 1, 0.55f};
+constexpr Color kTitleRim{0.12f, 0.10f, 0.22f, 1};
 
 engine::ShapeStyle CabinShape(Color fill) {
     engine::ShapeStyle shape;
@@ -127,6 +128,9 @@ void MainMenuScene::Build() {
     engine::TextStyle titleStyle;
     titleStyle.pixelSize = 80;
     titleStyle.bold = true;
+    // White on the pale sky needs a dark rim to read.
+    titleStyle.outlineColor = kTitleRim;
+    titleStyle.outlineWidth = 4;
     SceneKit::Picture("Title", canvas, art.Text(merrowin ? "Merrowin" : "Mossy Pip", titleStyle), {0.5f, 1}, {0, -70})
         ->SetRaycastTarget(false);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and runs with, only those that are missing.
+# Installs the Debian packages the project builds and runs with, only those that are missing, then fetches
+# the emoji drawings once into the user's cache (tools/fetch-emoji-svg.sh).
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,8 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libssl-dev
   libbox2d-dev libmpv-dev libcpp-httplib-dev
   libpocketsphinx-dev pocketsphinx-en-us
-  fonts-noto-color-emoji fonts-dejavu-core
+  librsvg2-dev
+  fonts-noto-color-emoji fonts-dejavu-core fonts-sil-andika
   xvfb xauth
 )
 
@@ -19,7 +21,9 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# Without the drawings the app draws the emoji font, so a failed fetch stops nothing.
+fetch_drawings() { "$(dirname "${BASH_SOURCE[0]}")/fetch-emoji-svg.sh" || echo "install-deps: no emoji drawings fetched, the app will draw the emoji font"; }
+[[ ${#missing[@]} -eq 0 ]] && { fetch_drawings; exit 0; }
 
 echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
@@ -27,3 +31,4 @@ sudo_cmd=()
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -q
 "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fetch_drawings

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "ShapeRasterizer.h"
+#include "SvgRasterizer.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextRasterizer.h"
@@ -25,9 +27,14 @@ std::string ShapeKey(const ShapeStyle& s) {
            "_" + std::to_string(s.points) + "_" + std::to_string(s.innerRatio);
 }
 
+std::string FormKey(const PictureForm& f) {
+    return std::to_string(static_cast<int>(f.kind)) + ColorKey(f.color) + "_" + std::to_string(f.lineWidth) + (f.transparent ? "t" : "o");
+}
+
 }  // namespace
 
-ArtKit::ArtKit(World& world) : world_(world), emoji_(std::make_unique<EmojiRasterizer>()) {}
+ArtKit::ArtKit(World& world)
+    : world_(world), emoji_(std::make_unique<EmojiRasterizer>()), pictures_(std::make_unique<PictureRasterizer>()) {}
 
 ArtKit& ArtKit::Current() { return World::Current()->Service<ArtKit>(); }
 
@@ -35,6 +42,13 @@ void ArtKit::SetEmojiFont(std::filesystem::path font) {
     emoji_ = std::make_unique<EmojiRasterizer>(std::move(font));
     std::erase_if(byKey_, [](const auto& entry) { return entry.first.starts_with("emoji:"); });
 }
+
+void ArtKit::SetPictureSet(std::filesystem::path folder) {
+    pictures_ = std::make_unique<PictureRasterizer>(std::move(folder));
+    std::erase_if(byKey_, [](const auto& entry) { return entry.first.starts_with("emoji:") || entry.first.starts_with("picture:"); });
+}
+
+bool ArtKit::HasPictures() { return pictures_->Set().Available(); }
 
 SpritePtr ArtKit::Remember(const std::string& key, SpritePtr sprite) {
     byKey_[key] = sprite;
@@ -50,9 +64,41 @@ SpritePtr ArtKit::Find(std::string_view name) const {
 SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name) {
     const std::string key = "emoji:" + std::string(emoji) + "@" + std::to_string(pixelSize) + "#" + name;
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
-    auto texture = emoji_->Render(emoji, pixelSize);
+    if (pixelSize < 1 || pixelSize > SvgRasterizer::kMaxSide) {
+        Log::Error("art: emoji '" + std::string(emoji) + "' asked at " + std::to_string(pixelSize) + " px, sizes must be 1.." +
+                   std::to_string(SvgRasterizer::kMaxSide));
+        return Remember(key, nullptr);
+    }
     if (name.empty()) name = std::string(emoji);
+    std::shared_ptr<Texture> texture;
+    if (pictures_->Set().Available()) {
+        const std::string picture = pictures_->Set().NameFor(emoji);
+        if (!picture.empty()) texture = pictures_->Render(picture, pixelSize, pixelSize, {});
+        else Log::Warning("art: no drawing for '" + std::string(emoji) + "' (" + PictureSet::CodePointKey(emoji) + "), using the emoji font");
+        if (texture) texture->SetName(std::string(emoji));
+    }
+    if (!texture) texture = emoji_->Render(emoji, pixelSize);
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
+}
+
+SpritePtr ArtKit::Drawn(const std::string& key, std::string_view picture, int width, int height, const PictureForm& form, int margin,
+                        std::string name) {
+    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    auto texture = pictures_->Render(picture, width, height, form, margin);
+    if (name.empty()) name = std::string(picture);
+    return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
+}
+
+SpritePtr ArtKit::Picture(std::string_view picture, int pixelSize, const PictureForm& form, std::string name) {
+    const std::string key = "picture:" + std::string(picture) + "@" + std::to_string(pixelSize) + "/" + FormKey(form) + "#" + name;
+    return Drawn(key, picture, pixelSize, pixelSize, form, 0, std::move(name));
+}
+
+SpritePtr ArtKit::LineArtPage(std::string_view picture, float lineWidth, int margin, int width, int height, std::string name) {
+    const PictureForm form = PictureForm::LineArt(lineWidth);
+    const std::string key = "picture:" + std::string(picture) + "@" + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                            std::to_string(margin) + "/" + FormKey(form) + "#" + name;
+    return Drawn(key, picture, width, height, form, margin, std::move(name));
 }
 
 SpritePtr ArtKit::Shape(const ShapeStyle& style, std::string name) {
@@ -65,7 +111,8 @@ SpritePtr ArtKit::Shape(const ShapeStyle& style, std::string name) {
 }
 
 SpritePtr ArtKit::Text(std::string_view text, const TextStyle& style, std::string name) {
-    std::string key = "text:" + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + ColorKey(style.color) + "#" + name;
+    std::string key = "text:" + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + ColorKey(style.color) + "o" +
+                      std::to_string(style.outlineWidth) + ColorKey(style.outlineColor) + "#" + name;
     for (const auto& font : style.fonts) key += "|" + font.string();
     key += "\n" + std::string(text);
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "ImageCodec.h"
 #include "SdlLibraries.h"
 #include "engine/core/Log.h"
@@ -11,9 +13,10 @@ namespace engine {
 namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/";
-constexpr const char* kRegularChain[] = {"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSansCondensed.ttf", "freefont/FreeSans.ttf",
+// Andika is made for children learning to read (single-storey a and g); DejaVu has the glyphs it lacks.
+constexpr const char* kRegularChain[] = {"andika/Andika-Regular.ttf", "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSansCondensed.ttf", "freefont/FreeSans.ttf",
                                          "liberation/LiberationSans-Regular.ttf"};
-constexpr const char* kBoldChain[] = {"dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans.ttf", "freefont/FreeSansBold.ttf",
+constexpr const char* kBoldChain[] = {"andika/Andika-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans.ttf", "freefont/FreeSansBold.ttf",
                                       "liberation/LiberationSans-Bold.ttf"};
 
 // Code points of UTF-8 text; a broken sequence reads as U+FFFD.
@@ -35,14 +38,40 @@ std::vector<Uint32> CodePoints(std::string_view text) {
     return out;
 }
 
+int OutlineOf(const TextStyle& style);
+
 std::string CacheKey(std::string_view text, const TextStyle& style) {
     const Color32 c = Color32::From(style.color);
     std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(c.r) + "," + std::to_string(c.g) +
                       "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    if (OutlineOf(style) > 0) {
+        const Color32 o = Color32::From(style.outlineColor);
+        key += "o" + std::to_string(OutlineOf(style)) + ":" + std::to_string(o.r) + "," + std::to_string(o.g) + "," + std::to_string(o.b) +
+               "," + std::to_string(o.a);
+    }
     for (const auto& font : style.fonts) key += "|" + font.string();
     key += "\n";
     key += text;
     return key;
+}
+
+// The rim drawn: none for a clear colour.
+int OutlineOf(const TextStyle& style) {
+    return style.outlineColor.a > 0.0f ? std::clamp(style.outlineWidth, 0, TextStyle::kMaxOutline) : 0;
+}
+
+// `top` over `under` (straight alpha), `top` placed `offset` pixels in on both axes.
+void Over(Texture& under, const Texture& top, int offset) {
+    for (int y = 0; y < top.Height(); ++y) {
+        for (int x = 0; x < top.Width(); ++x) {
+            const Color32 s = top.GetPixel32(x, y);
+            if (s.a == 0) continue;
+            const Color32 d = under.GetPixel32(x + offset, y + offset);
+            const int outA = s.a * 255 + d.a * (255 - s.a);  // in 255ths of 255
+            const auto mix = [&](int sc, int dc) { return static_cast<std::uint8_t>((sc * s.a * 255 + dc * d.a * (255 - s.a) + outA / 2) / outA); };
+            under.SetPixel32(x + offset, y + offset, Color32(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>((outA + 127) / 255)));
+        }
+    }
 }
 
 }  // namespace
@@ -119,6 +148,19 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view text, const Tex
         texture = ImageCodec::FromSurface(surface, copy);
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
+        if (const int outline = OutlineOf(style); outline > 0) {
+            // The font draws the rim alone, wider by the rim on each side; the glyphs go on top.
+            const Color32 o = Color32::From(style.outlineColor);
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* rim = TTF_RenderUTF8_Blended_Wrapped(font, copy.c_str(), SDL_Color{o.r, o.g, o.b, o.a}, 0);
+            TTF_SetFontOutline(font, 0);
+            auto framed = rim ? ImageCodec::FromSurface(rim, copy) : nullptr;
+            if (rim) SDL_FreeSurface(rim);
+            if (framed && framed->Width() >= texture->Width() + outline && framed->Height() >= texture->Height() + outline) {
+                Over(*framed, *texture, outline);
+                texture = std::move(framed);
+            }
+        }
     }
     recent_.emplace_front(key, texture);
     byKey_[key] = recent_.begin();

@@ -220,19 +220,28 @@ void Text::DrawWith(DrawContext& context, const Color& color) const {
             style.pixelSize = piece.run.size;
             style.bold = piece.run.bold;
             style.fonts = fonts_;
+            Color tint =
+                piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
+            const bool outlined = outlineWidth_ > 0 && outlineColor_.a > 0.0f;
+            if (outlined) {
+                // The rim keeps its own colour, so the glyphs are drawn in theirs rather than tinted.
+                style.color = tint.WithAlpha(1.0f);
+                style.outlineColor = outlineColor_;
+                style.outlineWidth = outlineWidth_;
+                tint = Color::White().WithAlpha(tint.a);
+            }
             const auto texture = rasterizer.Render(piece.run.text, style);
             if (!texture || texture->Width() <= 1)
                 continue;
             const float w = static_cast<float>(texture->Width());
             const float h = static_cast<float>(texture->Height());
-            const float x = left + piece.x;
-            const float bottom = top - line.height;
+            const float rim = outlined ? static_cast<float>(std::min(outlineWidth_, TextStyle::kMaxOutline)) : 0.0f;
+            const float x = left + piece.x - rim;
+            const float bottom = top - line.height - rim;
             const float slant = piece.run.italic ? h * kItalicSlant : 0.0f;
             const Vector2 corners[4] = {m.Point(Vector2{x, bottom}), m.Point(Vector2{x + w, bottom}),
                                         m.Point(Vector2{x + w + slant, bottom + h}),
                                         m.Point(Vector2{x + slant, bottom + h})};
-            const Color tint =
-                piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
             context.DrawTextureQuad(*texture, {0, 0, w, h}, corners, tint);
         }
         top -= lineHeight;

@@ -65,6 +65,13 @@ class Text : public Graphic, public ILayoutElement {
     void SetSupportRichText(bool on);
     const std::vector<std::filesystem::path>& Fonts() const { return fonts_; }
     void SetFonts(std::vector<std::filesystem::path> fonts);
+    // A rim around the glyphs (width 0 for none), so light text reads on a light ground.
+    void SetOutline(Color color, int width) {
+        outlineColor_ = color;
+        outlineWidth_ = width;
+    }
+    int OutlineWidth() const { return outlineWidth_; }
+    const Color& OutlineColor() const { return outlineColor_; }
 
     // The layout at the given width (wrapping as set), and the one the text is drawn with.
     Layout BuildLayout(float width, bool wrap, int fontSize) const;
@@ -97,6 +104,8 @@ class Text : public Graphic, public ILayoutElement {
     int maxSize_ = 40;
     bool richText_ = true;
     std::vector<std::filesystem::path> fonts_;
+    Color outlineColor_ = Color::Black();
+    int outlineWidth_ = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ struct PosterArt {
 
 // The edition's first picture (index 0 Mossy Pip, 1 Merrowin), its posters in showing order, and the
 // closing picture of later runs (index 0 Merrowin, 1 Mossy Pip), as the poster sequence indexes them.
+constexpr engine::Color kCaptionRim{0.12f, 0.10f, 0.22f, 1};
 constexpr PosterArt kSplashScreens[] = {
     {"SplashMossyPip", "\xF0\x9F\x90\xB8", "Mossy Pip", {0.42f, 0.74f, 0.42f, 1}},
     {"SplashMerrowin", "\xF0\x9F\x8C\x9E", "Merrowin", {0.36f, 0.62f, 0.93f, 1}},
@@ -74,6 +75,9 @@ engine::Ref<engine::GameObject> BuildPoster(const PosterArt& art, engine::Transf
     engine::TextStyle caption;
     caption.pixelSize = 72;
     caption.bold = true;
+    // White on the lighter posters needs a dark rim to read.
+    caption.outlineColor = kCaptionRim;
+    caption.outlineWidth = 4;
     SceneKit::Picture("Caption", poster, kit.Text(art.caption, caption), {0.5f, 0.2f}, {0, 0});
     background->GetGameObject()->SetActive(false);
     return background->GetGameObject();

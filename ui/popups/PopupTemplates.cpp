@@ -33,6 +33,7 @@ constexpr Color kPanel{0.98f, 0.85f, 0.42f, 1.0f};
 constexpr Color kYes{0.24f, 0.68f, 0.36f, 1.0f};
 constexpr Color kNo{0.85f, 0.33f, 0.30f, 1.0f};
 constexpr Color kText{0.22f, 0.16f, 0.10f, 1.0f};
+constexpr Color kLabelRim{0.12f, 0.10f, 0.10f, 1.0f};
 constexpr Vector2 kYesAt{-130, -130};
 constexpr Vector2 kNoAt{130, -130};
 constexpr Vector2 kMiddleAt{0, -130};
@@ -41,7 +42,10 @@ constexpr int kStarCount = 3;
 constexpr float kStarSpacing = 150;
 
 constexpr SceneKit::LabelStyle kMessageStyle{kTextSize, kText};
-constexpr SceneKit::ButtonStyle ButtonLook(Color fill) { return {kButtonSize, fill, 28, {kTextSize}}; }
+// White on the green and red buttons needs a dark rim to read.
+constexpr SceneKit::ButtonStyle ButtonLook(Color fill) {
+    return {kButtonSize, fill, 28, {kTextSize, Color::White(), engine::TextAnchor::MiddleCenter, kLabelRim, 2}};
+}
 
 // The inactive root and its panel; the caller adds the popup, sets its fields, then activates the root.
 engine::GameObject* MakeRoot(const char* name, engine::Transform* parent, engine::GameObject*& panel) {

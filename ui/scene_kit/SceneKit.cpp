@@ -93,6 +93,7 @@ engine::Text* SceneKit::AddLabel(engine::GameObject* object, const std::string& 
     label->SetAlignment(style.alignment);
     label->SetColor(style.color);
     label->SetRaycastTarget(false);
+    if (style.outlineWidth > 0) label->SetOutline(style.outline, style.outlineWidth);
     return label;
 }
 

@@ -26,6 +26,9 @@ public:
         int size = 34;
         engine::Color color = engine::Color::White();
         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+        // A rim of `outlineWidth` pixels, for light text on a light ground.
+        engine::Color outline = engine::Color::Clear();
+        int outlineWidth = 0;
     };
 
     struct ButtonStyle {

@@ -11,6 +11,9 @@
 #include "TempDir.h"
 #include "WorldTest.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL_ttf.h>
 
 namespace engine {
 namespace {
@@ -167,6 +170,56 @@ TEST_F(ArtKitTest, TextStandsUprightWithRowsFromTheBottom) {
     EXPECT_LT(highest, t.Height() / 2);
 }
 
+TEST_F(ArtKitTest, TextsAreInAndikaWithDejaVuForGlyphsItLacks) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/andika/Andika-Regular.ttf")) GTEST_SKIP() << "fonts-sil-andika is not installed";
+    auto& fonts = world.Service<TextRasterizer>();
+    for (bool bold : {false, true}) {
+        TextStyle style;
+        style.bold = bold;
+        TTF_Font* andika = fonts.PickFont("Hola, ni\xC3\xB1o", style);
+        ASSERT_NE(andika, nullptr);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(andika), "Andika");
+        TTF_Font* other = fonts.PickFont("\xE2\x98\x85", style);  // a black star, which Andika lacks
+        ASSERT_NE(other, nullptr);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(other), "DejaVu Sans");
+    }
+}
+
+TEST_F(ArtKitTest, AnOutlinedTextHasADarkRimAroundLightGlyphs) {
+    TextStyle plain;
+    plain.pixelSize = 48;
+    TextStyle outlined = plain;
+    outlined.outlineColor = Color(0.1f, 0.1f, 0.2f, 1);
+    outlined.outlineWidth = 3;
+    const Texture& a = *kit().Text("Il", plain)->GetTexture();
+    const Texture& b = *kit().Text("Il", outlined)->GetTexture();
+    EXPECT_EQ(b.Width(), a.Width() + 6);
+    EXPECT_EQ(b.Height(), a.Height() + 6);
+    // Every solid white pixel of the plain text is still white, shifted by the rim; the rim around it is dark.
+    int light = 0;
+    int dark = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.GetPixel32(x, y).a == 255) {
+                ++light;
+                EXPECT_EQ(b.GetPixel32(x + 3, y + 3), Color32(255, 255, 255, 255)) << x << "," << y;
+            }
+        }
+    }
+    for (const Color32& p : b.Pixels32()) dark += p.a == 255 && p.r < 40 && p.b < 60 ? 1 : 0;
+    EXPECT_GT(light, 100);
+    EXPECT_GT(dark, light / 2);
+    // Scanning a row through the I: clear, dark rim, white stem, dark rim.
+    const int row = b.Height() / 2;
+    std::string runs;
+    for (int x = 0; x < b.Width(); ++x) {
+        const Color32 p = b.GetPixel32(x, row);
+        const char c = p.a < 30 ? '.' : p.a < 250 ? '~' : p.r > 240 ? 'W' : p.r < 40 ? 'D' : '~';
+        if (c != '~' && (runs.empty() || runs.back() != c)) runs += c;
+    }
+    EXPECT_EQ(runs.substr(0, 5), ".DWD.") << runs;
+}
+
 TEST_F(ArtKitTest, AMissingFontFallsBackToTheNext) {
     TextStyle style;
     style.fonts = {"/nonexistent/NoSuchFont.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
@@ -204,12 +257,15 @@ TEST_F(ArtKitTest, ImagesLoadNamedAfterTheirFile) {
     EXPECT_EQ(kit().Image(dir.Path() / "meadow.png"), sprite);
 }
 
-TEST_F(ArtKitTest, AMissingEmojiFontGivesNothingAndOneLogLine) {
+TEST_F(ArtKitTest, WithoutDrawingsAndEmojiFontEmojiGiveNothingAndOneLineEach) {
+    kit().SetPictureSet("/nonexistent/emoji-svg");
     kit().SetEmojiFont("/nonexistent/emoji.ttf");
     rendertest::LogCapture log;
     EXPECT_EQ(kit().Emoji("\xF0\x9F\x8D\x8E"), nullptr);
     EXPECT_EQ(kit().Emoji("\xF0\x9F\x8C\x88"), nullptr);
-    EXPECT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("emoji-svg"), std::string::npos);
+    EXPECT_NE(log.lines[1].find("emoji.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -118,6 +118,36 @@ TEST_F(TextTest, FitterSizesTheRectToTheText) {
     EXPECT_GT(rect->Size().x, 0);
 }
 
+TEST_F(TextTest, AnOutlineKeepsItsColourAndTheGlyphsTheirPlace) {
+    text->SetText("Hello");
+    text->SetColor(engine::Color::Red());
+    // The middle of the red ink, across.
+    const auto redCentre = [&] {
+        Step();
+        auto shot = world.Service<engine::Renderer>().CaptureScreen();
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < shot->Height(); ++y) {
+            for (int x = 0; x < shot->Width(); ++x) {
+                const engine::Color32 p = shot->GetPixel32(x, y);
+                if (p.r > 200 && p.g < 40) {
+                    sum += x;
+                    ++n;
+                }
+            }
+        }
+        return n ? sum / n : -1.0;
+    };
+    const double plain = redCentre();
+    text->SetOutline(engine::Color::Green(), 2);
+    const Count outlined = CountPixels();
+    EXPECT_GT(outlined.red, 50);
+    EXPECT_GT(outlined.green, 50) << "the rim is green, not tinted by the text's red";
+    EXPECT_NEAR(redCentre(), plain, 1.0);
+    text->SetOutline(engine::Color::Green(), 0);
+    EXPECT_EQ(CountPixels().green, 0);
+}
+
 TEST_F(TextTest, AFontThatCannotOpenDrawsNothingWithALogLine) {
     testsupport::LogCapture log;
     text->SetFonts({"/nonexistent/font.ttf"});
