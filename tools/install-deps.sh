@@ -10,6 +10,8 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libssl-dev
   libbox2d-dev libmpv-dev libcpp-httplib-dev
   libpocketsphinx-dev pocketsphinx-en-us
+  libfluidsynth-dev fluid-soundfont-gm
+  festival festvox-us-slt-hts espeak-ng lame
   fonts-noto-color-emoji fonts-dejavu-core
   xvfb xauth
 )

@@ -124,6 +124,12 @@ bool InstrumentSynth::OpenLocked() {
         Log::Warning("audio: no soundfont at '" + soundFont_.string() + "'" + fallback);
         return false;
     }
+    // Checked first: a file that is no soundfont would also set the loader's own libraries talking on stderr.
+    if (!fluid_is_soundfont(soundFont_.string().c_str())) {
+        Log::Warning("audio: cannot read the soundfont '" + soundFont_.string() + "' (not a SoundFont 2 file)" +
+                     fallback);
+        return false;
+    }
     auto state = std::make_unique<State>();
     state->rate = rate;
     state->settings = new_fluid_settings();
