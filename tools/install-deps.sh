@@ -12,6 +12,8 @@ packages=(
   libbox2d-dev libmpv-dev libcpp-httplib-dev
   libpocketsphinx-dev pocketsphinx-en-us
   librsvg2-dev
+  libfluidsynth-dev fluid-soundfont-gm
+  festival festvox-us-slt-hts espeak-ng lame
   fonts-noto-color-emoji fonts-dejavu-core fonts-sil-andika
   xvfb xauth
 )

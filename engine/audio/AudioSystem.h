@@ -7,7 +7,9 @@
 // that overlap); our own Mixer, which this world service advances on the main thread by exactly the
 // frames of each frame's unscaled time (so simulated runs are sample-exact); sinks that receive the mix:
 // the sound device (AudioDevice, fed through SDL2_mixer's music hook, whose thread only drains a queue),
-// a WAV capture file and an in-memory sink for tests.
+// a WAV capture file and an in-memory sink for tests. The mixer ramps every start inside a clip, stop, pause
+// and jump over a few milliseconds, so nothing clicks. Instrument notes and pieces are rendered offline from
+// a General MIDI soundfont (InstrumentSynth), noise effects shaped in code (ShapedNoise).
 // What it does not: 3D positioning, pitch, streaming of long files (clips are decoded whole), effects.
 // Switches: SDL_AUDIODRIVER (SDL's driver; "dummy" in headless runs and tests, and the fallback when no
 // device opens); the app's --audio-capture FILE maps to StartCapture.

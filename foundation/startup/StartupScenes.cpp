@@ -13,7 +13,9 @@
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
+#include "ui/audio/InstrumentSounds.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/posters/Tutorial.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/posters/Tutorial.h"
 #include "ui/posters/TwennigPosters.h"
@@ -134,12 +136,20 @@ void StartupScenes::BuildSplash() {
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<engine::Camera>();
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
+    // Made once per run, on instruments where the soundfont is there.
+    static const auto logoClip = [] {
+        auto clip = InstrumentSounds::Jingle("logo", kLogoSeconds);
+        return clip ? clip : engine::AudioClip::Tone("logo", 523.25, kLogoSeconds, 0.3);
+    }();
+    static const auto startupClip = [] {
+        auto clip = InstrumentSounds::Chime("startup");
+        return clip ? clip : engine::AudioClip::Tone("startup", 659.25, 0.4, 0.3);
+    }();
     auto logo = std::make_shared<AudioComponentData>();
-    logo->audioFiles.push_back(
-        {.CustomTriggerTag = "logo", .ClipToPlay = engine::AudioClip::Tone("logo", 523.25, kLogoSeconds, 0.3)});
+    logo->audioFiles.push_back({.CustomTriggerTag = "logo", .ClipToPlay = logoClip});
     sounds->audioData = logo;
     auto* init = engine::GameObject::Create("TheAllMotherOfInit", root->GetTransform())->AddComponent<TheAllMotherOfInit>();
-    init->audioClips = engine::AudioClip::Tone("startup", 659.25, 0.4, 0.3);
+    init->audioClips = startupClip;
     init->audioController = sounds;
     engine::GameObject::Create("HardwareInputManager", root->GetTransform())->AddComponent<HardwareInputManager>();
     Kestrelwood::Common::GameInitializer::PlaceOnce();

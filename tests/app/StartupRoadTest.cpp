@@ -57,7 +57,7 @@ protected:
         Brelmor::Analytics::AnalyticsManager::FabloAnalyticsInitialized = false;
     }
     void ServeSampleContent() {
-        ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, server.Url(""));
+        ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, server.Url(""), MERROWIN_VOICE_CACHE_DIR);
         ASSERT_TRUE(generator.Generate(served.Path())) << generator.Errors().front();
     }
 

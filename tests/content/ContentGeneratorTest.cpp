@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
 #include <fstream>
 #include <set>
 #include <string>
@@ -29,10 +34,30 @@ void CollectStrings(const nlohmann::json& value, std::vector<std::string>& out) 
 
 std::string LastSegment(const std::string& url) { return url.substr(url.rfind('/') + 1); }
 
+std::vector<unsigned char> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An MP3 opens with an ID3 tag or an MPEG audio frame's sync bits.
+bool LooksLikeMp3(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 1000) return false;
+    return (bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') || (bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0);
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && ::access((fs::path(folder) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
 class SampleContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, std::string(kBase) + "/");
+        // The build's own cache of spoken voice-overs, so the tests speak none again.
+        ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, std::string(kBase) + "/", MERROWIN_VOICE_CACHE_DIR);
         ASSERT_TRUE(generator.Generate(out.Path())) << (generator.Errors().empty() ? "" : generator.Errors()[0]);
     }
     testsupport::TempDir out;
@@ -91,6 +116,29 @@ TEST_F(SampleContentTest, EveryTranslationHasOneEntryPerLanguageAndVoiceOversAre
         for (const auto& [tag, row] : catalogue[table].items()) EXPECT_EQ(row.size(), languages) << tag;
     for (const auto& [tag, row] : catalogue["LocalizationAudioBindings"].items())
         for (std::size_t i = 1; i < row.size(); ++i) EXPECT_TRUE(row[i].get<std::string>().ends_with(".mp3")) << tag;
+}
+
+TEST_F(SampleContentTest, EveryListedVoiceOverIsSpokenIntoTheTreeAndNoneIsCommitted) {
+    const auto list = ReadJson(fs::path(MERROWIN_CONTENT_SOURCE_DIR) / ContentGenerator::kVoiceOverList);
+    ASSERT_TRUE(list["VoiceOvers"].is_array());
+    std::set<std::string> spoken;
+    for (const auto& line : list["VoiceOvers"]) {
+        const auto file = line["File"].get<std::string>();
+        spoken.insert(file);
+        EXPECT_FALSE(fs::exists(fs::path(MERROWIN_CONTENT_SOURCE_DIR) / file)) << file << " is made, not committed";
+        EXPECT_TRUE(LooksLikeMp3(Bytes(out.Path() / file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(out.Path() / ContentGenerator::kVoiceOverList)) << "the list stays out of the tree";
+    // Every voice-over a catalogue names is one of them.
+    const auto localisation = ReadJson(out.Path() / kConfigFolder / "Localization.json");
+    const auto stories = ReadJson(out.Path() / kConfigFolder / "Stories.json");
+    std::vector<std::string> urls;
+    CollectStrings(localisation["LocalizationAudioBindings"], urls);
+    for (const auto& story : stories["Stories"]) urls.push_back(story["VoiceOverUrl"].get<std::string>());
+    for (const auto& url : urls) {
+        if (url.empty()) continue;
+        EXPECT_TRUE(spoken.contains(url.substr(std::string(kBase).size() + 1))) << url;
+    }
 }
 
 TEST(SampleContentSourcesTest, CommittedContentStaysUnderFiveMegabytes) {
@@ -163,6 +211,51 @@ TEST_F(ContentGeneratorFaultTest, FileBaseGivesFileUrlsAndTextsStayAsWritten) {
     EXPECT_EQ(json["t"], "Hello there");
     EXPECT_EQ(json["n"], 3);
     EXPECT_TRUE(fs::is_regular_file(out.Path() / "media/here.png"));
+}
+
+TEST_F(ContentGeneratorFaultTest, AVoiceOverListThatCannotBeSpokenFailsWithAReason) {
+    struct Case {
+        const char* list;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {R"({"VoiceOvers": 3})", "not a list of voice-overs"},
+        {R"({"Voices": []})", "not a list of voice-overs"},
+        {R"({"VoiceOvers": [{"File": "../up.mp3", "Language": "Spanish", "Text": "Hola"}]})", "inside the content tree"},
+        {R"({"VoiceOvers": [{"File": "media/hola.wav", "Language": "Spanish", "Text": "Hola"}]})", "no MP3 path"},
+        {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Klingon", "Text": "Hola"}]})", "no voice for the language"},
+        {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Spanish", "Text": ""}]})", "no text to speak"},
+        {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Spanish"}]})", "no text to speak"},
+    };
+    for (const auto& c : kCases) {
+        Write(std::string(ContentGenerator::kVoiceOverList), c.list);
+        EXPECT_FALSE(Run()) << c.list;
+        ASSERT_FALSE(errors.empty()) << c.list;
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
+}
+
+TEST_F(ContentGeneratorFaultTest, ASecondRunTakesItsVoiceOversFromTheCacheAndSpeaksNone) {
+    if (!OnPath("espeak-ng") || !OnPath("lame")) GTEST_SKIP() << "espeak-ng or lame missing (tools/install-deps.sh installs them)";
+    testsupport::TempDir cache;
+    Write(std::string(ContentGenerator::kVoiceOverList),
+          R"({"VoiceOvers": [{"File": "media/es/hola.mp3", "Language": "Spanish", "Text": "¡Hola, amigos!"}]})");
+    Write("cat/Catalogue.json", R"({"u":"media/es/hola.mp3"})");
+    std::vector<unsigned char> first;
+    for (int run = 0; run < 2; ++run) {
+        ContentGenerator generator(source.Path(), kBase, cache.Path());
+        ASSERT_TRUE(generator.Generate(out.Path())) << generator.Errors().front();
+        EXPECT_EQ(generator.Voices().Spoken(), run == 0 ? 1 : 0) << "run " << run;
+        EXPECT_EQ(generator.Voices().FromCache(), run == 0 ? 0 : 1) << "run " << run;
+        const auto bytes = Bytes(out.Path() / "media/es/hola.mp3");
+        EXPECT_TRUE(LooksLikeMp3(bytes));
+        if (run == 0) first = bytes;
+        EXPECT_EQ(bytes, first);
+    }
+    EXPECT_EQ(ReadJson(out.Path() / "cat/Catalogue.json")["u"], std::string(kBase) + "/media/es/hola.mp3");
+    std::size_t cached = 0;
+    for (const auto& entry : fs::directory_iterator(cache.Path())) cached += entry.path().extension() == ".mp3";
+    EXPECT_EQ(cached, 1u) << "and nothing half-written beside it";
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace fs = std::filesystem;
 
-ContentGenerator::ContentGenerator(fs::path source, std::string baseUrl)
-    : source_(std::move(source)), base_(NormalisedBase(baseUrl)) {}
+ContentGenerator::ContentGenerator(fs::path source, std::string baseUrl, fs::path voiceCache)
+    : source_(std::move(source)), base_(NormalisedBase(baseUrl)), voices_(std::move(voiceCache)) {}
 
 std::string ContentGenerator::NormalisedBase(std::string_view base) {
     if (base.find("://") == std::string_view::npos) return {};
@@ -39,7 +39,7 @@ void ContentGenerator::Rewrite(nlohmann::ordered_json& value, const fs::path& fi
         errors_.push_back(file.string() + ": \"" + relative + "\" leaves the content tree");
         return;
     }
-    if (!fs::is_regular_file(source_ / target)) {
+    if (!fs::is_regular_file(source_ / target) && !spoken_.contains(target.generic_string())) {
         errors_.push_back(file.string() + ": \"" + relative + "\" names no file of the sources");
         return;
     }
@@ -62,8 +62,37 @@ bool ContentGenerator::WriteJson(const fs::path& from, const fs::path& to) {
     return static_cast<bool>(out);
 }
 
+void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
+    const fs::path list = source_ / kVoiceOverList;
+    if (!fs::exists(list)) return;
+    std::ifstream in(list);
+    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object() || !json.contains("VoiceOvers") || !json["VoiceOvers"].is_array()) {
+        errors_.push_back(list.string() + ": not a list of voice-overs");
+        return;
+    }
+    for (const auto& entry : json["VoiceOvers"]) {
+        const auto text = [&entry](const char* member) {
+            return entry.is_object() && entry.contains(member) && entry[member].is_string() ? entry[member].get<std::string>()
+                                                                                              : std::string();
+        };
+        const VoiceSynthesiser::Line line{text("File"), text("Language"), text("Text")};
+        const fs::path target = fs::path(line.file).lexically_normal();
+        if (!IsRelativeUrl(line.file) || target.extension() != ".mp3" || *target.begin() == "..") {
+            errors_.push_back(list.string() + ": \"" + line.file + "\" is no MP3 path inside the content tree");
+            continue;
+        }
+        if (!voices_.Speak(line, out / target)) {
+            errors_.push_back(list.string() + ": " + voices_.Error());
+            continue;
+        }
+        spoken_.insert(target.generic_string());
+    }
+}
+
 bool ContentGenerator::Generate(const fs::path& out) {
     errors_.clear();
+    spoken_.clear();
     if (base_.empty()) {
         errors_.push_back("the base URL needs a scheme, such as file:// or https://");
         return false;
@@ -73,6 +102,7 @@ bool ContentGenerator::Generate(const fs::path& out) {
         errors_.push_back(source_.string() + ": no such folder");
         return false;
     }
+    SpeakVoiceOvers(out);
     for (const auto& entry : fs::recursive_directory_iterator(source_, error)) {
         if (!entry.is_regular_file()) continue;
         const auto name = entry.path().filename().string();

@@ -5,26 +5,34 @@
 // Values with a scheme ("https://...", "market://...") and plain texts stay as they are. A relative URL
 // that leaves the tree ("..") or names a file the sources lack fails the run, so a broken tree is never
 // written silently. Member order is kept: the main configuration's order is the download order.
+// The voice-overs listed in the sources' voice_overs.json ({"VoiceOvers": [{"File", "Language", "Text"}]}) are
+// spoken into the tree (VoiceSynthesiser) before the JSON files are rewritten, so URLs may name them; with a
+// voice cache folder a rebuild reuses what was spoken before.
 // Not here: serving the tree (tools/content_server) or checking the catalogues' members.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "VoiceSynthesiser.h"
+
 class ContentGenerator {
 public:
     // Build files and notes of the sources that are not part of the content tree.
-    static constexpr std::string_view kSkippedFiles[] = {"CMakeLists.txt", "README.md"};
+    static constexpr std::string_view kVoiceOverList = "voice_overs.json";
+    static constexpr std::string_view kSkippedFiles[] = {"CMakeLists.txt", "README.md", kVoiceOverList};
     static constexpr std::string_view kUrlExtensions[] = {"json", "mp4", "avi", "mp3", "png", "jpg"};
 
-    ContentGenerator(std::filesystem::path source, std::string baseUrl);
+    ContentGenerator(std::filesystem::path source, std::string baseUrl, std::filesystem::path voiceCache = {});
 
     // Writes the tree into `out`; false (with Errors()) on any fault.
     bool Generate(const std::filesystem::path& out);
     const std::vector<std::string>& Errors() const { return errors_; }
+    const VoiceSynthesiser& Voices() const { return voices_; }
 
     static bool IsRelativeUrl(std::string_view text);
     // "file:///a/b" or "https://host/x" for a base; empty when the base has no scheme.
@@ -33,8 +41,11 @@ public:
 private:
     void Rewrite(nlohmann::ordered_json& value, const std::filesystem::path& file);
     bool WriteJson(const std::filesystem::path& from, const std::filesystem::path& to);
+    void SpeakVoiceOvers(const std::filesystem::path& out);
 
     std::filesystem::path source_;
     std::string base_;
     std::vector<std::string> errors_;
+    VoiceSynthesiser voices_;
+    std::set<std::string> spoken_;  // paths from the content root of the voice-overs written
 };

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 
 namespace {
 
-// One generated sound per position: a rising or falling pair of notes, pitched so that neighbours differ.
+// One generated sound per position, played on instruments; without the soundfont a rising or falling pair of
+// plain notes, pitched so that neighbours differ.
 struct GeneratedSound {
     std::string_view name;
     double from;
@@ -61,9 +63,12 @@ std::shared_ptr<const AudioClipData> AudioClipData::Generated() {
     static const std::shared_ptr<const AudioClipData> generated = [] {
         auto data = std::make_shared<AudioClipData>();
         for (const GeneratedSound& sound : kSounds) {
-            const SoundSynth::Note notes[] = {{sound.from, 1}, {sound.to, 1}};
-            data->MyAudioData.push_back(
-                {SoundSynth::Melody(std::string(sound.name), notes, sound.seconds / 2, kAmplitude)});
+            auto clip = InstrumentSounds::Effect(sound.name, sound.seconds);
+            if (!clip) {
+                const SoundSynth::Note notes[] = {{sound.from, 1}, {sound.to, 1}};
+                clip = SoundSynth::Melody(std::string(sound.name), notes, sound.seconds / 2, kAmplitude);
+            }
+            data->MyAudioData.push_back({std::move(clip)});
         }
         return data;
     }();

@@ -13,22 +13,16 @@
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/SettingsUI.h"
 #include "ui/audio/AudioController.h"
-#include "ui/scene_loading/EScenes.h"
+#include "ui/audio/MenuMusic.h"
 #include "ui/audio/SoundSynth.h"
+#include "ui/scene_loading/EScenes.h"
 
 namespace {
 
-// A cheerful C-major phrase that loops cleanly back to its start.
-constexpr SoundSynth::Note kMenuTune[] = {
-    {523.25, 1}, {659.25, 1}, {783.99, 1}, {659.25, 1},  {698.46, 1}, {880.00, 1}, {783.99, 2},
-    {659.25, 1}, {587.33, 1}, {523.25, 1}, {587.33, 1},  {659.25, 2}, {0, 1},      {392.00, 1},
-    {523.25, 1}, {659.25, 1}, {783.99, 1}, {1046.50, 1}, {987.77, 1}, {783.99, 1}, {880.00, 2},
-    {783.99, 1}, {698.46, 1}, {659.25, 1}, {587.33, 1},  {523.25, 3}, {0, 1},
-};
 constexpr double kSecondsPerBeat = 0.25;
-constexpr float kAmplitude = 0.18f;
 // The two alternating tunes: the menu phrase, livelier and calmer.
 constexpr double kAlternateSecondsPerBeat[] = {0.2, 0.3};
+constexpr MenuMusic::Mood kAlternateMoods[] = {MenuMusic::Mood::Lively, MenuMusic::Mood::Calm};
 
 // The activities that play their own sound, so the menu tune must not sound over them.
 constexpr EScenes kScenesWithoutMenuMusic[] = {
@@ -76,11 +70,6 @@ void BackgroundMusicManager::Awake() {
     source->SetLoop(true);
     audioSource = source;
     if (!bgAudioClip) bgAudioClip = GeneratedMenuTune();
-    for (std::size_t i = 0; i < MerrowinNewClips.size(); ++i) {
-        if (MerrowinNewClips[i]) continue;
-        MerrowinNewClips[i] = SoundSynth::Melody("MerrowinTune" + std::to_string(i), kMenuTune,
-                                                 kAlternateSecondsPerBeat[i], kAmplitude);
-    }
 }
 
 void BackgroundMusicManager::OnEnable() {
@@ -138,7 +127,8 @@ void BackgroundMusicManager::PlayMerrowinAudio(std::function<void()> action) {
 
 engine::Routine BackgroundMusicManager::AlternateTune(std::function<void()> action) {
     RandomClipVal = RandomClipVal == 0 ? 1 : 0;
-    const auto& tune = MerrowinNewClips[static_cast<std::size_t>(RandomClipVal)];
+    auto& tune = MerrowinNewClips[static_cast<std::size_t>(RandomClipVal)];
+    if (!tune) tune = AlternateTuneClip(RandomClipVal);
     engine::AudioSource* source = audioSource.Get();
     if (source && tune && MusicSwitchOn() && !source->IsPlaying()) {
         source->SetClip(tune);
@@ -148,6 +138,17 @@ engine::Routine BackgroundMusicManager::AlternateTune(std::function<void()> acti
     if (action) action();
 }
 
+std::shared_ptr<const engine::AudioClip> BackgroundMusicManager::AlternateTuneClip(int position) {
+    // Made when first played, once per run: every manager shares the same immutable tunes.
+    static std::array<std::shared_ptr<const engine::AudioClip>, 2> tunes;
+    auto& tune = tunes[static_cast<std::size_t>(position)];
+    if (!tune)
+        tune = MenuMusic::Tune("MerrowinTune" + std::to_string(position),
+                               kAlternateSecondsPerBeat[position], kAlternateMoods[position]);
+    return tune;
+}
+
 std::shared_ptr<const engine::AudioClip> BackgroundMusicManager::GeneratedMenuTune() {
-    return SoundSynth::Melody("MenuTune", kMenuTune, kSecondsPerBeat, kAmplitude);
+    static const auto tune = MenuMusic::Tune("MenuTune", kSecondsPerBeat, MenuMusic::Mood::Menu);
+    return tune;
 }

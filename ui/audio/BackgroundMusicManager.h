@@ -22,7 +22,7 @@ class BackgroundMusicManager : public GenericManager<BackgroundMusicManager> {
 public:
     engine::Ref<engine::AudioSource> audioSource;
     std::shared_ptr<const engine::AudioClip> bgAudioClip;
-    // Two tunes that take turns.
+    // Two tunes that take turns; an empty one is filled with a generated tune when its turn comes.
     std::array<std::shared_ptr<const engine::AudioClip>, 2> MerrowinNewClips;
     // The position in MerrowinNewClips of the tune played last.
     int RandomClipVal = 0;
@@ -38,7 +38,7 @@ public:
 
     // Whether menu music may sound in the scene of that name (exact match).
     static bool SceneAllowsMusic(std::string_view sceneName);
-    // A short looping tune made from a table of notes, so the app needs no music file.
+    // The menu tune on instruments (made once per run), so the app needs no music file.
     static std::shared_ptr<const engine::AudioClip> GeneratedMenuTune();
 
 protected:
@@ -48,4 +48,5 @@ protected:
 
 private:
     engine::Routine AlternateTune(std::function<void()> action);
+    static std::shared_ptr<const engine::AudioClip> AlternateTuneClip(int position);
 };

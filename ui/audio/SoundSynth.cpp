@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "ui/audio/InstrumentSounds.h"
+
 namespace {
 
 constexpr double kEdgeSeconds = 0.02;  // keeps note edges from clicking
@@ -35,5 +37,6 @@ std::shared_ptr<const engine::AudioClip> SoundSynth::Melody(std::string name, st
 }
 
 std::shared_ptr<const engine::AudioClip> SoundSynth::Tap(std::string name) {
+    if (auto clip = InstrumentSounds::Tap(name)) return clip;
     return Melody(std::move(name), kTap, kTapSecondsPerBeat, kTapAmplitude);
 }

@@ -6,7 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 
-// Small generated sounds (sine notes with soft edges), so the app's built-in sounds need no files.
+// Small generated sounds (sine notes with soft edges), so the app's built-in sounds need no files; they stand
+// in for the instrument sounds (InstrumentSounds) where the soundfont is missing.
 class SoundSynth {
 public:
     struct Note {
@@ -18,6 +19,6 @@ public:
 
     static std::shared_ptr<const engine::AudioClip> Melody(std::string name, std::span<const Note> notes,
                                                            double secondsPerBeat, float amplitude);
-    // A short bright blip, the common tap sound.
+    // The common tap sound: a wood block and marimba, or a short bright blip without the soundfont.
     static std::shared_ptr<const engine::AudioClip> Tap(std::string name = "Tap");
 };

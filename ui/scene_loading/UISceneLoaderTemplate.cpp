@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
@@ -25,7 +26,8 @@ engine::GameObject* UISceneLoaderTemplate::Build(engine::Transform* parent) {
 
     auto* click = root->AddComponent<engine::AudioSource>();
     click->SetPlayOnAwake(false);
-    click->SetClip(engine::AudioClip::Tone("click", 880.0, 0.08, 0.3f));
+    static const auto clickClip = SoundSynth::Tap("click");
+    click->SetClip(clickClip);
 
     auto* sceneLoader = root->AddComponent<UISceneLoader>();
     // Hidden until it is asked for; its start shows it until the delayed stop.

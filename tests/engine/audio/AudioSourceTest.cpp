@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -76,10 +77,14 @@ protected:
         ExpectSignal(from, to, [](long long) { return 0.0f; }, what);
     }
     long long FramesAt(double seconds) const { return std::llround(seconds * rate); }
+    // The mixer's ramp gain k frames into a fade in or out (a cut, pause or start inside a clip).
+    float In(long long k) const { return std::min(1.0f, static_cast<float>(k + 1) / static_cast<float>(ramp)); }
+    float Out(long long k) const { return std::max(0.0f, 1.0f - static_cast<float>(k + 1) / static_cast<float>(ramp)); }
 
     std::shared_ptr<engine::MemorySink> sink = audiotest::Capture(world);
     int rate = world.Service<engine::AudioSystem>().SampleRate();
     long long perFrame = rate / 60;
+    long long ramp = world.Service<engine::AudioSystem>().GetMixer().RampFrames();
 };
 
 TEST_F(AudioSourceTest, ToneStartsAtTheSampleOfTheFrameThatPlayedIt) {
@@ -150,10 +155,14 @@ TEST_F(AudioSourceTest, PauseSeekAndResumeContinueAtTheRightSample) {
         EXPECT_NEAR(source->Time(), 1.75, 1e-9);
         auto tone = [&](long long offset) { return [&, offset](long long k) { return ToneSample(440.0, k + offset, rate); }; };
         ExpectSignal(0, 30 * perFrame, tone(0), "before the pause");
-        ExpectSilence(30 * perFrame, 48 * perFrame, "while paused");
-        ExpectSignal(48 * perFrame, 78 * perFrame, tone(FramesAt(1.25)), "after the resume");
+        ExpectSignal(30 * perFrame, 30 * perFrame + ramp, [&](long long k) { return tone(30 * perFrame)(k) * Out(k); },
+                     "fading into the pause");
+        ExpectSilence(30 * perFrame + ramp, 48 * perFrame, "while paused");
+        ExpectSignal(48 * perFrame, 78 * perFrame, [&](long long k) { return tone(FramesAt(1.25))(k) * In(k); },
+                     "after the resume");
         EXPECT_EQ(sink->Frames(), 78 * perFrame);
         source->Stop();
+        Step(1);  // its fade ends before the next round listens
     }
 }
 
@@ -164,11 +173,15 @@ TEST_F(AudioSourceTest, TimeSetBeforePlayChoosesTheStart) {
     EXPECT_DOUBLE_EQ(source->Time(), 0.75);
     source->Play();
     Step(3);
-    ExpectSignal(0, 3 * perFrame, [&](long long k) { return ToneSample(440.0, k + FramesAt(0.75), rate); }, "from 0.75 s");
-    // Playing again while it plays starts over; stopping rewinds.
+    ExpectSignal(0, 3 * perFrame, [&](long long k) { return ToneSample(440.0, k + FramesAt(0.75), rate) * In(k); },
+                 "from 0.75 s");
+    // Playing again while it plays starts over (where it was fades out); stopping rewinds.
     source->Play();
     Step(1);
-    ExpectSignal(3 * perFrame, 4 * perFrame, [&](long long k) { return ToneSample(440.0, k, rate); }, "restarted");
+    const long long was = FramesAt(0.75) + 3 * perFrame;
+    ExpectSignal(3 * perFrame, 4 * perFrame,
+                 [&](long long k) { return ToneSample(440.0, k, rate) + ToneSample(440.0, was + k, rate) * Out(k); },
+                 "restarted");
     source->Stop();
     EXPECT_DOUBLE_EQ(source->Time(), 0.0);
     source->SetTime(99.0);
@@ -306,7 +319,9 @@ TEST_F(AudioSourceTest, NewClipStopsTheOldOne) {
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->Clip()->Name(), "second");
     Step(2);
-    ExpectSilence(3 * perFrame, 5 * perFrame, "after the change");
+    ExpectSignal(3 * perFrame, 3 * perFrame + ramp,
+                 [&](long long k) { return ToneSample(440.0, 3 * perFrame + k, rate) * Out(k); }, "fading out");
+    ExpectSilence(3 * perFrame + ramp, 5 * perFrame, "after the change");
 }
 
 TEST_F(AudioSourceTest, StopAndDestroyEndEveryVoice) {
@@ -336,7 +351,9 @@ TEST_F(AudioSourceTest, PauseHoldsOneShotsToo) {
     source->Pause();
     source->PlayOneShot(tone);  // joins the pause
     Step(6);
-    ExpectSilence(6 * perFrame, 12 * perFrame, "paused");
+    ExpectSignal(6 * perFrame, 6 * perFrame + ramp,
+                 [&](long long k) { return ToneSample(440.0, 6 * perFrame + k, rate) * Out(k); }, "fading into the pause");
+    ExpectSilence(6 * perFrame + ramp, 12 * perFrame, "paused, the later one-shot too");
     source->UnPause();
     Step(24);
     EXPECT_TRUE(source->IsPlaying());

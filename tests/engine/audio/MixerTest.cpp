@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "AudioTestSupport.h"
@@ -23,11 +25,18 @@ std::shared_ptr<const AudioClip> Counting(int frames, int rate, float scale = 1.
     return AudioClip::FromPcm("counting", samples, 2, rate);
 }
 
+// A steady 1.0 on both channels, so a ramp reads straight off the mix.
+std::shared_ptr<const AudioClip> Flat(long long frames, int rate) {
+    const std::vector<float> ones(static_cast<std::size_t>(frames) * 2, 1.0f);
+    return AudioClip::FromPcm("flat", ones, 2, rate);
+}
+
 class MixerTest : public ::testing::Test {
 protected:
-    std::vector<float> Render(long long frames) {
+    std::vector<float> Render(long long frames) { return Render(mixer, frames); }
+    static std::vector<float> Render(Mixer& from, long long frames) {
         std::vector<float> out(static_cast<std::size_t>(frames) * 2, 99.0f);
-        mixer.Render(out);
+        from.Render(out);
         return out;
     }
     std::vector<float> Left(const std::vector<float>& block) {
@@ -38,6 +47,8 @@ protected:
 
     int rate = AudioClip::Tone("probe", 1, 0)->SampleRate();
     Mixer mixer{rate};
+    // Without ramps every sample tells exactly which frame played, even around a pause, a jump or a stop.
+    Mixer cutting{rate, 0.0};
 };
 
 TEST_F(MixerTest, RendersSilenceWithoutVoices) {
@@ -74,14 +85,14 @@ TEST_F(MixerTest, LoopingVoiceWrapsWithoutAGap) {
 }
 
 TEST_F(MixerTest, PausedVoiceHoldsItsPlace) {
-    auto voice = mixer.Play(Counting(5, rate), 1.0f, false);
-    Render(2);
-    mixer.SetPaused(voice, true);
-    EXPECT_EQ(Left(Render(3)), (std::vector<float>{0, 0, 0}));
-    EXPECT_TRUE(mixer.IsActive(voice));
-    EXPECT_TRUE(mixer.IsPaused(voice));
-    mixer.SetPaused(voice, false);
-    EXPECT_EQ(Left(Render(3)), (std::vector<float>{3, 4, 5}));
+    auto voice = cutting.Play(Counting(5, rate), 1.0f, false);
+    Render(cutting, 2);
+    cutting.SetPaused(voice, true);
+    EXPECT_EQ(Left(Render(cutting, 3)), (std::vector<float>{0, 0, 0}));
+    EXPECT_TRUE(cutting.IsActive(voice));
+    EXPECT_TRUE(cutting.IsPaused(voice));
+    cutting.SetPaused(voice, false);
+    EXPECT_EQ(Left(Render(cutting, 3)), (std::vector<float>{3, 4, 5}));
 }
 
 TEST_F(MixerTest, SeekAndStartFrameAreClampedToTheClip) {
@@ -91,13 +102,13 @@ TEST_F(MixerTest, SeekAndStartFrameAreClampedToTheClip) {
     };
     const Case cases[] = {{-5, {1, 2}}, {2, {3, 4}}, {4, {0, 0}}, {100, {0, 0}}};
     for (const Case& c : cases) {
-        auto started = mixer.Play(Counting(4, rate), 1.0f, false, c.frame);
-        EXPECT_EQ(Left(Render(2)), c.expected) << "start " << c.frame;
-        mixer.Stop(started);
-        auto seeked = mixer.Play(Counting(4, rate), 1.0f, false);
-        mixer.Seek(seeked, c.frame);
-        EXPECT_EQ(Left(Render(2)), c.expected) << "seek " << c.frame;
-        mixer.Stop(seeked);
+        auto started = cutting.Play(Counting(4, rate), 1.0f, false, c.frame);
+        EXPECT_EQ(Left(Render(cutting, 2)), c.expected) << "start " << c.frame;
+        cutting.Stop(started);
+        auto seeked = cutting.Play(Counting(4, rate), 1.0f, false);
+        cutting.Seek(seeked, c.frame);
+        EXPECT_EQ(Left(Render(cutting, 2)), c.expected) << "seek " << c.frame;
+        cutting.Stop(seeked);
     }
 }
 
@@ -124,14 +135,95 @@ TEST_F(MixerTest, RefusesEmptyClipsAndOtherRates) {
 }
 
 TEST_F(MixerTest, StoppedAndUnknownVoicesAreIgnored) {
-    auto voice = mixer.Play(Counting(4, rate), 1.0f, false);
-    mixer.Stop(voice);
-    mixer.Stop(voice);
-    mixer.SetVolume(voice, 0.3f);
-    mixer.Seek(12345, 1);
-    EXPECT_FALSE(mixer.IsActive(voice));
-    EXPECT_EQ(mixer.Position(voice), 0);
-    EXPECT_EQ(Left(Render(2)), (std::vector<float>{0, 0}));
+    auto voice = cutting.Play(Counting(4, rate), 1.0f, false);
+    cutting.Stop(voice);
+    cutting.Stop(voice);
+    cutting.SetVolume(voice, 0.3f);
+    cutting.Seek(12345, 1);
+    EXPECT_FALSE(cutting.IsActive(voice));
+    EXPECT_EQ(cutting.Position(voice), 0);
+    EXPECT_EQ(Left(Render(cutting, 2)), (std::vector<float>{0, 0}));
+}
+
+// Whatever leaves or joins the signal inside a clip glides over the ramp instead of jumping.
+TEST_F(MixerTest, EveryJoinOrCutInsideAClipIsRampedOverAFewMilliseconds) {
+    const long long ramp = mixer.RampFrames();
+    ASSERT_GT(ramp, 0);
+    EXPECT_LE(ramp, rate / 100) << "at most 10 ms, short enough not to blur a tap";
+    const auto in = [ramp](long long k) { return std::min(1.0f, static_cast<float>(k + 1) / static_cast<float>(ramp)); };
+    const auto out = [ramp](long long k) { return std::max(0.0f, 1.0f - static_cast<float>(k + 1) / static_cast<float>(ramp)); };
+    const auto steady = [](long long) { return 1.0f; };
+    const auto clip = Flat(10 * ramp, rate);
+    struct Case {
+        const char* what;
+        std::function<void(Mixer&, Mixer::VoiceId&)> act;
+        std::function<float(long long)> signal;
+    };
+    const Case cases[] = {
+        {"stop", [](Mixer& m, Mixer::VoiceId& v) { m.Stop(v); }, out},
+        {"pause", [](Mixer& m, Mixer::VoiceId& v) { m.SetPaused(v, true); }, out},
+        // The place it leaves fades out while the new place fades in.
+        {"jump", [ramp](Mixer& m, Mixer::VoiceId& v) { m.Seek(v, 5 * ramp); }, steady},
+        {"pause and resume at once",
+         [](Mixer& m, Mixer::VoiceId& v) {
+             m.SetPaused(v, true);
+             m.SetPaused(v, false);
+         },
+         steady},
+        {"resume",
+         [ramp](Mixer& m, Mixer::VoiceId& v) {
+             m.SetPaused(v, true);
+             Render(m, 2 * ramp);
+             m.SetPaused(v, false);
+         },
+         in},
+        {"start inside the clip",
+         [ramp, &clip](Mixer& m, Mixer::VoiceId& v) {
+             m.Stop(v);
+             Render(m, 2 * ramp);
+             v = m.Play(clip, 1.0f, false, 3 * ramp);
+         },
+         in},
+    };
+    for (const Case& c : cases) {
+        Mixer m{rate};
+        Mixer::VoiceId voice = m.Play(clip, 1.0f, false);
+        Render(m, ramp);
+        c.act(m, voice);
+        const auto left = Left(Render(m, 2 * ramp));
+        for (long long k = 0; k < 2 * ramp; ++k)
+            ASSERT_NEAR(left[static_cast<std::size_t>(k)], c.signal(k), 1e-6f) << c.what << ", frame " << k;
+    }
+}
+
+TEST_F(MixerTest, AStoppedVoiceIsGoneAtOnceWhileItFadesAndAPausedOneKeepsItsPlace) {
+    const long long ramp = mixer.RampFrames();
+    const auto clip = Flat(10 * ramp, rate);
+    auto stopped = mixer.Play(clip, 1.0f, false);
+    auto paused = mixer.Play(clip, 1.0f, false);
+    Render(ramp);
+    mixer.Stop(stopped);
+    mixer.SetPaused(paused, true);
+    EXPECT_FALSE(mixer.IsActive(stopped));
+    EXPECT_EQ(mixer.Position(stopped), 0);
+    EXPECT_EQ(mixer.VoiceCount(), 1u) << "the fading copies are no voices";
+    EXPECT_EQ(mixer.Position(paused), ramp);
+    const auto left = Left(Render(2 * ramp));
+    EXPECT_NEAR(left.front(), 2.0f, 0.02f) << "both still sound as the fade begins";
+    EXPECT_TRUE(std::all_of(left.begin() + ramp, left.end(), [](float x) { return x == 0.0f; })) << "then silence";
+    EXPECT_EQ(mixer.Position(paused), ramp) << "the fade does not move the paused place";
+    EXPECT_TRUE(mixer.IsPaused(paused));
+}
+
+TEST_F(MixerTest, AVoiceThatNeverSoundedLeavesNothingToFade) {
+    const auto clip = Flat(1000, rate);
+    auto stopped = mixer.Play(clip, 1.0f, false);
+    mixer.Stop(stopped);
+    auto paused = mixer.Play(clip, 1.0f, false);
+    mixer.SetPaused(paused, true);
+    for (float sample : Render(8)) EXPECT_EQ(sample, 0.0f);
+    mixer.SetPaused(paused, false);
+    EXPECT_FLOAT_EQ(Left(Render(1))[0], 1.0f) << "its own start, not a ramp";
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+// The app's built-in effects, played on the General MIDI soundfont's instruments and percussion (or made of
+// shaped noise), so a tap is a wood block and a fanfare is brass. Each made of notes gives nullptr when the
+// soundfont cannot be used (the synth has said so once); its caller then keeps its plain generated sound.
+class InstrumentSounds {
+public:
+    static std::shared_ptr<const engine::AudioClip> Tap(std::string name);
+    static std::shared_ptr<const engine::AudioClip> Pop(std::string name);
+    static std::shared_ptr<const engine::AudioClip> Fanfare(std::string name);
+    static std::shared_ptr<const engine::AudioClip> Cheer(std::string name);
+    static std::shared_ptr<const engine::AudioClip> Chime(std::string name);
+    // Noise, so it never needs the soundfont.
+    static std::shared_ptr<const engine::AudioClip> Whoosh(std::string name, double seconds = 0.3);
+
+    // The effect of that name in the app-wide clip list (AudioClipData), about `seconds` long; nullptr
+    // for a name it does not know, or without the soundfont.
+    static std::shared_ptr<const engine::AudioClip> Effect(std::string_view name, double seconds);
+    // The start-up jingle, exactly `seconds` long.
+    static std::shared_ptr<const engine::AudioClip> Jingle(std::string name, double seconds);
+};
