@@ -21,11 +21,10 @@
 
 namespace {
 
-TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
-    testsupport::TempDir dataDir;
-    engine::World world;
+// A world whose app reads the edition's package id, with its own data folder and no network.
+void ConfigureApp(engine::World& world, const std::string& packageId, const testsupport::TempDir& dataDir) {
     auto& application = world.Service<engine::Application>();
-    application.SetPackageId("com.brelmor.merrowin");
+    application.SetPackageId(packageId);
     application.SetPersistentDataPath(dataDir.Path());
     world.Service<engine::PreferenceStore>();
     platform::PlatformSettings settings;
@@ -33,6 +32,12 @@ TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
     settings.contentUrl = "file:///nonexistent";
     settings.offline = true;
     world.Service<platform::Platform>().Configure(std::move(settings));
+}
+
+TEST(SceneCatalogTest, EverySceneIsRegisteredAndBuildsWithoutAnError) {
+    testsupport::TempDir dataDir;
+    engine::World world;
+    ConfigureApp(world, "com.brelmor.merrowin", dataDir);
     SceneCatalog::RegisterAll();
 
     std::vector<std::string> errors;
@@ -62,15 +67,7 @@ TEST(SceneCatalogTest, EveryCabinOfBothEditionsNamesARegisteredScene) {
         SCOPED_TRACE(packageId);
         testsupport::TempDir dataDir;
         engine::World world;
-        auto& application = world.Service<engine::Application>();
-        application.SetPackageId(packageId);
-        application.SetPersistentDataPath(dataDir.Path());
-        world.Service<engine::PreferenceStore>();
-        platform::PlatformSettings settings;
-        settings.dataFolder = dataDir.Path();
-        settings.contentUrl = "file:///nonexistent";
-        settings.offline = true;
-        world.Service<platform::Platform>().Configure(std::move(settings));
+        ConfigureApp(world, packageId, dataDir);
         world.Service<engine::SceneManager>().LoadScene(MainMenuScene::kName);
         world.StepFrames(2);
 
