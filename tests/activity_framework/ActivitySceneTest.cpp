@@ -15,21 +15,7 @@
 
 namespace {
 
-class ActivitySceneTest : public testsupport::FoundationTest {
-public:
-    // A finger's tap on the centre of the object, as the event system sees it.
-    void Tap(engine::GameObject* object) {
-        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*object);
-        ASSERT_TRUE(rect) << object->Name() << " is not on the screen";
-        const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
-        auto& input = world.Service<engine::Input>();
-        input.InjectMouseMove(centre);
-        input.InjectMouseDown(centre);
-        Step();
-        input.InjectMouseUp(centre);
-        Step();
-    }
-};
+using ActivitySceneTest = testsupport::FoundationTest;
 
 TEST_F(ActivitySceneTest, TheSceneHoldsTheSeamsAndBackGoesToTheMainMenu) {
     engine::SceneRegistry::Register("BakeryMain", [] { ActivityScene::Build("BakeryMain"); });
@@ -58,10 +44,10 @@ TEST_F(ActivitySceneTest, ADoubleTapOnBackLoadsTheMainMenuOnce) {
     scenes.LoadScene("BakeryMain");
     Step(3);
     ASSERT_NE(engine::GameObject::Find("BackButton"), nullptr);
-    Tap(engine::GameObject::Find("BackButton"));
+    Tap(*engine::GameObject::Find("BackButton"));
     engine::GameObject* again = engine::GameObject::Find("BackButton");
     ASSERT_NE(again, nullptr) << "the load takes some frames";
-    Tap(again);  // the way to the main menu skips the loader's in-progress check
+    Tap(*again);  // the way to the main menu skips the loader's in-progress check
     Step(60);
     EXPECT_EQ(scenes.ActiveSceneName(), "MainMenu");
     EXPECT_EQ(menuBuilds, 1);

@@ -32,24 +32,6 @@ protected:
         ui.Add(object, rect);
         return object;
     }
-    void Press(Vector2 at) {
-        input.InjectMouseMove(at);
-        input.InjectMouseDown(at);
-        Step();
-    }
-    void MoveTo(Vector2 at) {
-        input.InjectMouseMove(at);
-        Step();
-    }
-    void Release(Vector2 at) {
-        input.InjectMouseMove(at);
-        input.InjectMouseUp(at);
-        Step();
-    }
-    void Tap(Vector2 at) {
-        Press(at);
-        Release(at);
-    }
 };
 
 // Which element a tap reaches among overlapping ones, with groups that stop blocking raycasts.

@@ -65,13 +65,6 @@ protected:
         scene.popupCanvas->GetGameObject()->SetActive(false);
         return scene;
     }
-    void Tap(Vector2 at) {
-        input.InjectMouseMove(at);
-        input.InjectMouseDown(at);
-        Step();
-        input.InjectMouseUp(at);
-        Step();
-    }
 
     engine::EventSystem& events = world.Service<engine::EventSystem>();
     engine::Input& input = world.Service<engine::Input>();

@@ -52,13 +52,6 @@ protected:
         return object;
     }
     static Vector2 Screen(Vector2 worldPoint) { return {640 + worldPoint.x * 72, 360 + worldPoint.y * 72}; }
-    void Tap(Vector2 at) {
-        input.InjectMouseMove(at);
-        input.InjectMouseDown(at);
-        Step();
-        input.InjectMouseUp(at);
-        Step();
-    }
 
     engine::Camera* camera = nullptr;
     engine::Input& input = world.Service<engine::Input>();
@@ -95,13 +88,10 @@ TEST_F(ColliderPointerTest, MouseMessagesGoToThePressedCollider) {
     auto* target = Sprite("target", {0, 0});
     auto* mouse = target->AddComponent<MouseLog>(log, "target");
 
-    input.InjectMouseMove(Screen({0, 0}));
-    input.InjectMouseDown(Screen({0, 0}));
-    Step();
-    input.InjectMouseMove(Screen({3, 0}));
-    Step(3);
-    input.InjectMouseUp(Screen({3, 0}));
-    Step();
+    Press(Screen({0, 0}));
+    MoveTo(Screen({3, 0}));
+    Step(2);
+    Release(Screen({3, 0}));
     EXPECT_EQ(log, (Strings{"target.enter", "target.down", "target.exit", "target.up"}));
     EXPECT_EQ(mouse->drags, 3);
 

@@ -9,7 +9,6 @@ namespace {
 class TimerTest : public testsupport::WorldTest {
 protected:
     static constexpr long long kFramesPerSecond = 60;
-    void StepSeconds(double seconds) { Step(static_cast<long long>(seconds * kFramesPerSecond)); }
 };
 
 TEST_F(TimerTest, NeverStartedCountsAsDone) {
@@ -28,7 +27,7 @@ TEST_F(TimerTest, AnswersAgainstTheBufferOnTheSimulatedClock) {
         Timer timer;
         Step(7);  // the stopwatch does not start at the clock's zero
         timer.StartTimer();
-        StepSeconds(c.secondsAfterStart);
+        Seconds(c.secondsAfterStart);
         EXPECT_EQ(timer.IsTimerDone(60), c.done) << c.secondsAfterStart << " s";
     }
 }
@@ -36,24 +35,24 @@ TEST_F(TimerTest, AnswersAgainstTheBufferOnTheSimulatedClock) {
 TEST_F(TimerTest, StaysDoneUntilStartedAgainAndThenWaitsAFullPeriod) {
     Timer timer;
     timer.StartTimer();
-    StepSeconds(61);
+    Seconds(61);
     ASSERT_TRUE(timer.IsTimerDone(60));
-    StepSeconds(300);
+    Seconds(300);
     EXPECT_TRUE(timer.IsTimerDone(60)) << "stopped, it keeps its elapsed time";
 
     timer.StartTimer();
-    StepSeconds(30);
+    Seconds(30);
     EXPECT_FALSE(timer.IsTimerDone(60));
-    StepSeconds(30);
+    Seconds(30);
     EXPECT_TRUE(timer.IsTimerDone(60));
 }
 
 TEST_F(TimerTest, StartingAgainReplacesARunningStopwatch) {
     Timer timer;
     timer.StartTimer();
-    StepSeconds(50);
+    Seconds(50);
     timer.StartTimer();
-    StepSeconds(50);
+    Seconds(50);
     EXPECT_FALSE(timer.IsTimerDone(60));
     EXPECT_TRUE(timer.IsTimerDone(50));
 }

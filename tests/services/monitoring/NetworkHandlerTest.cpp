@@ -37,7 +37,6 @@ protected:
         return handler;
     }
     void Note(State state) { seen.push_back({state, engine::Time::RealtimeSinceStartup() - watchStart}); }
-    void StepSeconds(double seconds) { Step(static_cast<long long>(seconds * 60)); }
     std::size_t HeadRequests() const {
         std::size_t count = 0;
         for (const auto& request : server.RequestLog()) count += request.method == "HEAD" ? 1 : 0;
@@ -66,7 +65,7 @@ TEST_F(NetworkHandlerTest, AnAnsweringServerReportsConnectedOnceWhateverTheStatu
         ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }, 120));
         EXPECT_EQ(seen[0].state, State::Connected);
 
-        StepSeconds(21);
+        Seconds(21);
         EXPECT_EQ(seen.size(), 1u) << "checks that stay connected raise nothing";
         EXPECT_GE(HeadRequests(), 3u) << "a check every 5 s after the last one ended";
         EXPECT_EQ(handler->CurrentState(), State::Connected);
@@ -85,7 +84,7 @@ TEST_F(NetworkHandlerTest, AClosedPortReadsSlowThenLostAndTheNextCheckFollows) {
     NetworkHandler* handler = Watch();
     EXPECT_EQ(handler->ConnectionUrl(), url);
 
-    StepSeconds(12);
+    Seconds(12);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].state, State::SlowConnection);
     EXPECT_GT(seen[0].at, NetworkHandler::_slowConnectionTimeOut);
@@ -94,7 +93,7 @@ TEST_F(NetworkHandlerTest, AClosedPortReadsSlowThenLostAndTheNextCheckFollows) {
     EXPECT_GT(seen[1].at, NetworkHandler::_connectionTimeOut);
 
     // 5 s later a new check starts; 5 s into it the connection reads slow again.
-    StepSeconds(12);
+    Seconds(12);
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[2].state, State::SlowConnection);
     EXPECT_GT(seen[2].at, seen[1].at + NetworkHandler::_refreshInterval + NetworkHandler::_slowConnectionTimeOut);
@@ -104,7 +103,7 @@ TEST_F(NetworkHandlerTest, OfflineNoRequestIsSentAndTheCheckEndsLost) {
     Serve(platform::LocalReachability::kVersionFile, "{}");
     Configure(Url(""), "", true);
     Watch();
-    StepSeconds(12);
+    Seconds(12);
     EXPECT_EQ(HeadRequests(), 0u);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].state, State::Disconnected);

@@ -32,10 +32,6 @@ public:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return server.Url(name);
     }
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) Step();
-        return condition();
-    }
 
     testsupport::TempDir served;
     contentserver::ContentServer server{served.Path()};

@@ -27,12 +27,6 @@ public:
         HardwareInputManager::OnUp.Clear();
         HardwareInputManager::OnSwipe.Clear();
     }
-    void Tap(Vector2 at) {
-        input.InjectMouseDown(at);
-        Step();
-        input.InjectMouseUp(at);
-        Step();
-    }
 
     engine::Input& input = world.Service<engine::Input>();
     testsupport::LogCapture log;
@@ -70,12 +64,9 @@ TEST_F(HardwareInputManagerTest, TapsCloserThanTheDoubleClickTimeAreDoubleClicks
 TEST_F(HardwareInputManagerTest, SwipeHandlersHearEveryFrameMostlyNone) {
     std::vector<SwipeDirection> swipes;
     HardwareInputManager::OnSwipe.Add([&](SwipeDirection d) { swipes.push_back(d); });
-    input.InjectMouseDown({100, 100});
-    Step();
-    input.InjectMouseMove({100, 400});
-    Step();
-    input.InjectMouseUp({100, 400});
-    Step();
+    Press({100, 100});
+    MoveTo({100, 400});
+    Release({100, 400});
     ASSERT_EQ(swipes.size(), 3u);
     EXPECT_EQ(swipes[0], SwipeDirection::NONE);
     EXPECT_EQ(swipes[2], SwipeDirection::UP);

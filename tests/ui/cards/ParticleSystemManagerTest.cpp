@@ -17,7 +17,7 @@ namespace {
 
 using Kestrelwood::Common::ParticleSystemManager;
 using Effect = ParticleSystemManager::Effect;
-using Seconds = std::chrono::duration<double>;
+using Duration = std::chrono::duration<double>;
 
 constexpr double kConfettiSeconds = 2.0;
 
@@ -147,7 +147,7 @@ TEST_F(ParticleSystemManagerTest, WinningConfettiPlaysWhatIsLeftOfItsDuration) {
         manager->winningConfettiLeft->Play();
         manager->winningConfettiRight->Play();
 
-        manager->PlayWinningConfettiEffect(Seconds(c.difference));
+        manager->PlayWinningConfettiEffect(Duration(c.difference));
         for (const Effect* confetti : {&manager->winningConfettiLeft, &manager->winningConfettiRight}) {
             EXPECT_EQ((*confetti)->IsEmitting(), c.plays);
             EXPECT_NEAR((*confetti)->Duration(), c.plays ? c.duration : kConfettiSeconds, 1e-5);
@@ -212,7 +212,7 @@ TEST_F(ParticleSystemManagerTest, MissingEffectsAreSkippedWithALogLineEach) {
     // The one effect present still switches while the others are skipped.
     manager->m_winConfettiParticleDuration = 1.0f;
     log.Clear();
-    manager->PlayWinningConfettiEffect(Seconds(0));
+    manager->PlayWinningConfettiEffect(Duration(0));
     EXPECT_TRUE(manager->winningConfettiRight->IsEmitting());
     EXPECT_EQ(log.Lines().size(), 1u);
 

@@ -161,7 +161,7 @@ TEST_F(DragTest, APressThatCannotDragLeavesTheObjectAlone) {
 TEST_F(DragTest, OnAnOverlayThePointerIsTakenInScreenPixels) {
     auto* object = GameObject::Create("Sticker");
     object->GetTransform()->SetPosition({200, 100, 0});
-    auto* sticker = object->AddComponent<Drag>();
+    auto* sticker = object->AddComponent<::Drag>();
     sticker->isScreenSpaceOverlay = true;
     Step();
     input.InjectMouseMove({210, 100});
@@ -176,7 +176,7 @@ TEST_F(DragTest, OnAnOverlayThePointerIsTakenInScreenPixels) {
 TEST_F(DragTest, WithoutACameraAPressLogsOnceAndCarriesNothing) {
     engine::Object::DestroyImmediate(GameObject::FindWithTag("MainCamera"));
     auto* object = GameObject::Create("Orphan");
-    auto* orphan = object->AddComponent<Drag>();
+    auto* orphan = object->AddComponent<::Drag>();
     Step();
     testsupport::LogCapture log;
     engine::PointerEventData press;

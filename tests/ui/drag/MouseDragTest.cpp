@@ -29,15 +29,6 @@ protected:
         board->AddComponent<engine::BoxCollider2D>()->SetSize({4, 4});
         detector = board->AddComponent<MouseDrag>();
     }
-    void Press(Vector2 at) {
-        input.InjectMouseMove(at);
-        input.InjectMouseDown(at);
-        Step();
-    }
-    void Release(Vector2 at) {
-        input.InjectMouseUp(at);
-        Step();
-    }
 
     engine::Input& input = world.Service<engine::Input>();
     MouseDrag* detector = nullptr;

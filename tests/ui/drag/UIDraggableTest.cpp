@@ -22,15 +22,8 @@ protected:
     }
     // Presses the picture's centre and moves past the drag threshold, so the drag has begun at (660, 360).
     void BeginMouseDrag() {
-        input.InjectMouseMove({640, 360});
-        input.InjectMouseDown({640, 360});
-        Step();
-        input.InjectMouseMove({660, 360});
-        Step();
-    }
-    void MouseTo(Vector2 screen) {
-        input.InjectMouseMove(screen);
-        Step();
+        Press({640, 360});
+        MoveTo({660, 360});
     }
     Vector2 At() const { return picture->Position().XY(); }
 
@@ -43,16 +36,16 @@ TEST_F(UIDraggableTest, ThePictureFollowsThePointerUpToItsEdges) {
     EXPECT_TRUE(UIDraggable::IsDragging);
     ExpectNear(At(), {0, 0});
 
-    MouseTo({690, 380});  // 30 and 20 pixels on from where the drag began
+    MoveTo({690, 380});  // 30 and 20 pixels on from where the drag began
     ExpectNear(At(), {0.3f, 0.2f});
 
     // Far right and up: the left edge stops at the frame's left edge, the bottom edge at its bottom.
-    MouseTo({1100, 700});
+    MoveTo({1100, 700});
     ExpectNear(At(), {1.0f, 0.5f});
     ExpectNear(picture->OffsetMin(), {0, 0});
 
     // Far left and down: the right and top edges stop at the frame's.
-    MouseTo({100, 20});
+    MoveTo({100, 20});
     ExpectNear(At(), {-1.0f, -0.5f});
     ExpectNear(picture->OffsetMax(), {0, 0});
 
@@ -78,10 +71,10 @@ TEST_F(UIDraggableTest, ASecondFingerStopsThePan) {
 TEST_F(UIDraggableTest, APinchUnderWayStopsThePan) {
     BeginMouseDrag();
     PinchZoom::isPinchZooming = true;
-    MouseTo({720, 400});
+    MoveTo({720, 400});
     ExpectNear(At(), {0, 0});
     PinchZoom::isPinchZooming = false;
-    MouseTo({740, 400});
+    MoveTo({740, 400});
     ExpectNear(At(), {0.8f, 0.4f});
 }
 

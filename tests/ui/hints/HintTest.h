@@ -22,8 +22,6 @@ public:
         world.Service<engine::SceneManager>().LoadScene(name);
         Step();
     }
-    // Steps the simulated clock by whole frames of 1/60 s.
-    void Seconds(double seconds) { Step(std::llround(seconds * 60.0)); }
 
     // A UI object with `count` children named Item0, Item1, ...
     static engine::GameObject* MakeRow(const std::string& name, int count, engine::Transform* parent = nullptr) {

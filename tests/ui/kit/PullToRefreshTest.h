@@ -75,7 +75,6 @@ public:
         pointer.dragging = false;
         Send<engine::IEndDragHandler>(&engine::IEndDragHandler::OnEndDrag);
     }
-    void Seconds(double seconds) { Step(std::llround(seconds * 60.0)); }
 
     float ContentY() const { return items->AnchoredPosition().y; }
 

@@ -53,7 +53,6 @@ public:
         return marker;
     }
     static engine::Vector3 At(const engine::GameObject* object) { return object->GetTransform()->Position(); }
-    void Seconds(double seconds) { Step(static_cast<long long>(seconds * 60 + 0.5)); }
 
     engine::GameObject* root = nullptr;
     engine::CanvasGroup* group = nullptr;

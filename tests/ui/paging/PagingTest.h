@@ -17,7 +17,6 @@ namespace pagingtest {
 // handler on the dragged object.
 class PagingTest : public uitest::UiTest {
 public:
-    void Seconds(double seconds) { Step(std::llround(seconds * 60.0)); }
 
     // Presses at `from`, passes the drag threshold with the first move, moves to `to` in `steps` frames,
     // holds still for `holdFrames` frames and releases.

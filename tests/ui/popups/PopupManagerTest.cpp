@@ -28,7 +28,6 @@ public:
                                                           "market://details?id=com.brelmor.kite", "", "")};
         Step();
     }
-    void Seconds(double seconds) { Step(static_cast<long long>(seconds * kFramesPerSecond)); }
     int Lines(std::string_view part) const {
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
                                               [&](const std::string& line) { return line.find(part) != std::string::npos; }));

@@ -76,12 +76,6 @@ public:
         auto& reach = world.Service<platform::Platform>().Get<platform::Reachability>();
         dynamic_cast<platform::LocalReachability&>(reach).ForceProbe(online);
     }
-    void PressKey(const char* key) {
-        input.InjectKeyDown(key);
-        Step();
-        input.InjectKeyUp(key);
-        Step();
-    }
     BaseScene* Host() const { return CommonPopupController::Instance()->baseScene.Get(); }
     template <class T = Popup>
     T* Open(const std::string& path) {

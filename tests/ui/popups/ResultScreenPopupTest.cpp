@@ -29,7 +29,6 @@ public:
         Step();
         return popup;
     }
-    void Seconds(double seconds) { Step(static_cast<long long>(seconds * kFramesPerSecond)); }
     // Each reload request of the game logs one screen view, even when two land in one frame.
     int ReloadRequests() const {
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {

@@ -66,7 +66,6 @@ public:
     engine::GameObject* Object(const char* name) {
         return transition->GetTransform()->Find(name)->GetGameObject();
     }
-    void Seconds(double seconds) { Step(static_cast<long long>(seconds * 60) + 1); }
 
     ScreenTransition* transition = nullptr;
     std::vector<std::string> finished;
