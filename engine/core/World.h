@@ -35,6 +35,8 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+    // Never reused within a process, unlike the world's address: state kept for one world names it by this.
+    std::uint64_t Serial() const { return serial_; }
 
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
@@ -112,6 +114,7 @@ private:
     };
 
     World* previous_;
+    std::uint64_t serial_;
     Clock clock_;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
