@@ -14,6 +14,7 @@
 #include "engine/core/HandlerKey.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 #include "foundation/constants/AppSettings.h"
 #include "platform/remote_settings/RemoteSettings.h"
 
@@ -101,6 +102,13 @@ private:
     static inline std::string remoteConfigId_;
     // The content server the server-based defaults were last written for.
     static inline std::string defaultsServer_ = AppSettings::ContentServer;
+    // Each run starts from the defaults.
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(
+        NEW_CONTENT_DATA, REMOTE_VERSION, RATE_US_BUFFER_TIME, CROSS_PROMO_BUFFER_TIME, AUTO_APP_UPDATE_PRIORITY,
+        AD_BUFFER_PERIOD, REMOVE_NOADS, INTERSTITIAL_AD_UNITS, BANNER_AD_UNITS, REWARDED_AD_UNITS, REWARD_AD_JSON_LINK,
+        ENABLE_REWARD_AD, DEACTIVATE_MAIN_CATEGORY_RHYMES, DEACTIVATE_MAIN_CATEGORY_SHOWS,
+        DEACTIVATE_MAIN_CATEGORY_STORIES, ANALYTICS_TIMER, UPDATE_CONTENT_TEXT, ENABLE_CONTENT_UPDATE_POPUP,
+        REMOTE_CONFIG_INITIALIZED, remoteConfigId_, defaultsServer_);
     int initializeCalls_ = 0;
     bool subscribed_ = false;
     engine::HandlerKey subscription_ = engine::HandlerKey::NewToken();

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <utility>
 
+#include "RunReset.h"
+
 namespace engine {
 namespace {
 bool appLogEnabled = false;
 bool runReportEnabled = false;
+// The switches are set for each run.
+const RunReset resetSwitches = RunReset::Restoring(appLogEnabled, runReportEnabled);
 }  // namespace
 
 Log::Sink& Log::CurrentSink() {

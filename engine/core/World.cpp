@@ -4,19 +4,23 @@
 
 #include "Component.h"
 #include "GameObject.h"
+#include "RunReset.h"
 #include "Transform.h"
 
 namespace engine {
 namespace {
 World* currentWorld = nullptr;
+std::uint64_t lastSerial = 0;
+int liveWorlds = 0;
 constexpr double kTimeSlack = 1e-9;
 // Destroy hooks may destroy further objects; they are taken in the same frame, within reason.
 constexpr int kMaxDestroyPasses = 64;
 }  // namespace
 
 World::World(Clock::Mode mode, RealTimeSource& real)
-    : previous_(currentWorld), clock_(mode, real), routines_(clock_), invokes_(clock_) {
+    : previous_(currentWorld), serial_(++lastSerial), clock_(mode, real), routines_(clock_), invokes_(clock_) {
     currentWorld = this;
+    ++liveWorlds;
 }
 
 World::~World() {
@@ -26,6 +30,8 @@ World::~World() {
     objects_.clear();
     while (!services_.empty()) services_.pop_back();
     if (currentWorld == this) currentWorld = previous_;
+    // The run is over: what it left in process-wide statics goes, before another world starts.
+    if (--liveWorlds == 0) RunReset::ResetAll();
 }
 
 World* World::Current() { return currentWorld; }

@@ -36,6 +36,8 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current();
+    // Never reused within a process, unlike the world's address: state kept for one world names it by this.
+    std::uint64_t Serial() const { return serial_; }
 
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
@@ -113,6 +115,7 @@ private:
     };
 
     World* previous_;
+    std::uint64_t serial_;
     Clock clock_;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;

@@ -1,13 +1,14 @@
 #include "SceneRegistry.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, SceneRegistry::Builder, std::less<>>& Builders() {
-    static std::map<std::string, SceneRegistry::Builder, std::less<>> builders;
+SceneRegistry::Table& Builders() {
+    static SceneRegistry::Table builders;
     return builders;
 }
 }  // namespace
@@ -30,5 +31,9 @@ const SceneRegistry::Builder* SceneRegistry::Find(std::string_view name) {
     auto it = Builders().find(name);
     return it == Builders().end() ? nullptr : &it->second;
 }
+
+SceneRegistry::Table SceneRegistry::Snapshot() { return Builders(); }
+
+void SceneRegistry::Restore(Table table) { Builders() = std::move(table); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ public:
     static bool Contains(std::string_view name);
     // nullptr when no builder has that name.
     static const Builder* Find(std::string_view name);
+
+    // The whole table as a value, for a host that registers scenes for a while and puts the table back.
+    using Table = std::map<std::string, Builder, std::less<>>;
+    static Table Snapshot();
+    static void Restore(Table table);
 };
 
 }  // namespace engine

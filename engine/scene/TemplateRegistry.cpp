@@ -1,13 +1,14 @@
 #include "TemplateRegistry.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Templates() {
-    static std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
+TemplateRegistry::Table& Templates() {
+    static TemplateRegistry::Table templates;
     return templates;
 }
 }  // namespace
@@ -29,5 +30,9 @@ std::shared_ptr<const Template> TemplateRegistry::Find(std::string_view path) {
     auto it = Templates().find(path);
     return it == Templates().end() ? nullptr : it->second;
 }
+
+TemplateRegistry::Table TemplateRegistry::Snapshot() { return Templates(); }
+
+void TemplateRegistry::Restore(Table table) { Templates() = std::move(table); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ public:
     static void Unregister(std::string_view path);
     // Empty when nothing is registered under the path.
     static std::shared_ptr<const Template> Find(std::string_view path);
+
+    // The whole table as a value, for a host that registers templates for a while and puts the table back.
+    using Table = std::map<std::string, std::shared_ptr<const Template>, std::less<>>;
+    static Table Snapshot();
+    static void Restore(Table table);
 };
 
 }  // namespace engine

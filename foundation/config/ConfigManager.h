@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 #include "foundation/cache/EFailureReason.h"
 #include "foundation/catalogues/GameConfigData.h"
 #include "foundation/singletons/GenericManager.h"
@@ -32,6 +33,8 @@ public:
     static inline engine::Event<> OnLocalizationTextLoaded;
     // Progress 0 to 100 of the configuration downloads; nothing sets it but it may be cleared.
     static inline std::function<void(float)> ProgressCounter;
+    static inline const engine::RunReset runReset_ =
+        engine::RunReset::Restoring(OnConfigLoaded, OnLocalizationTextLoaded, ProgressCounter);
 
     void FetchVersion();
     void FetchMainConfig();

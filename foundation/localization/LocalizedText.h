@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "engine/ui/Text.h"
 #include "foundation/catalogues/LocalizationData.h"
 
@@ -35,4 +36,6 @@ private:
 
     engine::Ref<engine::Text> text_;
     static inline std::optional<GameData::LocalizationData> data_;
+    // The catalogue of one run.
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(data_);
 };

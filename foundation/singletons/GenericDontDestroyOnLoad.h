@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldFlag.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/singletons/TypeName.h"
 
@@ -64,6 +65,6 @@ protected:
 
 private:
     static inline engine::Ref<T> instance_;
-    static inline bool isSpawnedAlready_ = false;
+    static inline engine::WorldFlag isSpawnedAlready_;
     engine::HandlerKey subscription_;
 };

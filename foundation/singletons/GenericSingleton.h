@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldFlag.h"
 #include "foundation/singletons/SingletonContainers.h"
 #include "foundation/singletons/TypeName.h"
 
 // Singleton base, found or created on first use. A persistent type (IsPersistant true) lives under
 // "PersistantSingletons" for the whole run and removes every later object of its type on creation; a
 // non-persistent one lives under the current scene's "NonPersistantSingletons". Each derived type T has its
-// own slot and flags.
+// own slot and flags; the flags hold for one world, so a later world starts without an instance.
 template <class T>
 class GenericSingleton : public engine::Component {
 public:
@@ -58,5 +59,5 @@ protected:
 
 private:
     static inline engine::Ref<T> instance_;
-    static inline bool isSpawnedAlready_ = false;
+    static inline engine::WorldFlag isSpawnedAlready_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldFlag.h"
 #include "foundation/singletons/TypeName.h"
 
 namespace Toyhouse::Pool::Singleton {
@@ -43,7 +44,7 @@ protected:
 
 private:
     static inline engine::Ref<T> instance_;
-    static inline bool stored_ = false;
+    static inline engine::WorldFlag stored_;
 };
 
 }  // namespace Toyhouse::Pool::Singleton

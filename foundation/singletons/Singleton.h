@@ -6,10 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldFlag.h"
 #include "foundation/singletons/TypeName.h"
 
 // Lock-guarded singleton, found or created on first access and kept across scene loads. Once the app quits
-// or any object of the type is destroyed, the accessor answers empty for the rest of the run.
+// or any object of the type is destroyed, the accessor answers empty for the rest of the run (its world).
 template <class T>
 class Singleton : public engine::Component {
 public:
@@ -37,7 +38,7 @@ protected:
     void OnDestroy() override { shuttingDown_ = true; }
 
 private:
-    static inline bool shuttingDown_ = false;
+    static inline engine::WorldFlag shuttingDown_;
     static inline std::mutex mutex_;
     static inline engine::Ref<T> instance_;
 };

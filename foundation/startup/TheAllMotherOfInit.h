@@ -4,9 +4,10 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/core/RunReset.h"
 
 class AudioController;
 
@@ -22,6 +23,8 @@ public:
     static inline std::string PackageName;
     static inline bool isFirebaseInitialized = false;
     static inline engine::Event<> FirebaeInitIsDone;
+    static inline const engine::RunReset runReset_ =
+        engine::RunReset::Restoring(PackageName, isFirebaseInitialized, FirebaeInitIsDone);
 
     // Set in the scene.
     std::shared_ptr<const engine::AudioClip> audioClips;

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 #include "engine/data/JsonRecord.h"
 #include "foundation/utilities/BinaryMessage.h"
 #include "foundation/extensions/EnumInfo.h"
@@ -81,6 +82,7 @@ public:
     // Raised when a foreground HttpDownload starts. Nothing raises OnLoadDone; it is kept for its listeners.
     static inline engine::Event<> OnLoad;
     static inline engine::Event<> OnLoadDone;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(OnLoad, OnLoadDone);
 
     // ---- Digests, copies, files ----
 

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/HandlerKey.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "services/ad_kit/APPSTATETYPE.h"
 #include "services/ad_kit/FabloAppState.h"
 
@@ -27,6 +28,7 @@ private:
 
     static inline engine::Event<APPSTATETYPE> appStatusChange;
     static inline engine::Ref<FabloAppState> registeredWith_;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(appStatusChange);
     static inline const engine::HandlerKey kRegistration = engine::HandlerKey::NewToken();
 };
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "platform/ads/AdTypes.h"
 
 namespace platform {
@@ -70,6 +71,9 @@ public:
     static inline int bannerRequestCount = 0;
     static inline int bannerResponseCount = 0;
     static inline int bannerShowCount = 0;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(
+        interstitialRequestCount, interstitialResponseCount, interstitialShowCount, rewardedRequestCount,
+        rewardedResponseCount, rewardedShowCount, bannerRequestCount, bannerResponseCount, bannerShowCount);
 
     // Starts the network when online and not yet started; once ready it loads both full-screen kinds.
     void Initialize();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "foundation/singletons/GenericManager.h"
 #include "platform/sign_in/Authentication.h"
 
@@ -19,6 +20,7 @@ public:
     // Raised once the cloud services and the sign-in are ready for the push messenger. Nothing raises it
     // yet, so the messenger's topic subscription waits. Main thread only, so a plain event serves.
     static inline engine::Event<> OnFirebaseInitDone;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(OnFirebaseInitDone);
 
     void InitializeFirebase();
     void AuthenticateFirebaseUser(platform::Authentication& authentication);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
 
@@ -18,7 +19,8 @@ namespace testsupport {
 
 // A fresh world on the simulated clock for each test, with the steps and the finger of a player: taps,
 // drags and holds go through the real input path (the engine's input, then the event system), at screen
-// points or at the centre of an object on the screen.
+// points or at the centre of an object on the screen. What the test leaves in the process goes with it:
+// the run's statics when the world ends, then the scene and template tables and the environment.
 class WorldTest : public ::testing::Test {
 public:
     static constexpr double kFramesPerSecond = 60.0;
@@ -46,6 +48,7 @@ public:
     void Tap(const engine::GameObject& object);
     void Drag(const engine::GameObject& from, engine::Vector2 to, int steps = 4);
 
+    ProcessState processState;
     engine::World world;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 
 namespace engine {
 class AudioSource;
@@ -33,6 +34,8 @@ public:
     static inline std::map<std::string, std::shared_ptr<const engine::AudioClip>> AudioClips;
     // True once that fetch has run.
     static inline bool LocalizedAudioCached = false;
+    static inline const engine::RunReset runReset_ =
+        engine::RunReset::Restoring(Volume, AudioFadeInDelay, AudioFadeOutDelay, AudioClips, LocalizedAudioCached);
 
     // The saved switch of `layer`; a switch the record does not hold counts as on, as a new record has it.
     static bool IsLayerOn(EAudioLayer layer);

@@ -5,6 +5,7 @@
 #include "activity_framework/SubActivities.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "foundation/singletons/FabloBehaviourSingleton.h"
 #include "ui/audio/AudioClipData.h"
 #include "ui/audio/UIMusicClip.h"
@@ -38,6 +39,8 @@ public:
     // Calls with sound on since the run started; praise sounds on odd counts, try-again on even ones.
     static inline int RightFeedBackCount = 0;
     static inline int WrongFeedBackCount = 0;
+    static inline const engine::RunReset runReset_ =
+        engine::RunReset::Restoring(HopscapeTittleaudioIsPlayed, RightFeedBackCount, WrongFeedBackCount);
 
     // An object with the six sources as children and the generated clip lists, for scenes that carry
     // the controller.

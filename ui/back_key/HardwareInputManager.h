@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "engine/math/Vector2.h"
 #include "foundation/singletons/GenericManager.h"
 #include "ui/back_key/SwipeDirection.h"
@@ -17,6 +18,9 @@ public:
     static inline engine::Event<engine::Vector2> OnDoubleClick;
     static inline engine::Event<> OnCancel;
     static inline engine::Event<> OnBack;
+    // The lists belong to one run.
+    static inline const engine::RunReset runReset_ =
+        engine::RunReset::Restoring(OnSwipe, OnClick, OnDown, OnUp, OnDoubleClick, OnCancel, OnBack);
 
     float DoubleClickTime() const { return m_DoubleClickTime; }
 

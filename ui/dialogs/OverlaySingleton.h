@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldFlag.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -26,7 +27,7 @@
 template <class T>
 class OverlaySingleton : public UIPanel {
 public:
-    static inline bool IsSpawnedAlready = false;
+    static inline engine::WorldFlag IsSpawnedAlready;
 
     static T* Instance() {
         T* instance = instance_.Get();

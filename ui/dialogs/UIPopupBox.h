@@ -33,7 +33,7 @@ public:
     static constexpr const char* kFirstTimeInternetFalseKey = "FirstTimeInternetFalse";
     static constexpr double kActionDelay = FadeDuration;
 
-    static inline bool& isSpawnedAlready = OverlaySingleton<UIPopupBox>::IsSpawnedAlready;
+    static inline engine::WorldFlag& isSpawnedAlready = OverlaySingleton<UIPopupBox>::IsSpawnedAlready;
 
     std::function<void()> OnClickYes;
     std::function<void()> OnClickNo;

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kContainerName = "ToastContainer";
     static constexpr const char* kTemplatePath = "Toast";
 
-    static inline bool& isSpawnedAlready = OverlaySingleton<UIToastNotification>::IsSpawnedAlready;
+    static inline engine::WorldFlag& isSpawnedAlready = OverlaySingleton<UIToastNotification>::IsSpawnedAlready;
 
     engine::Ref<engine::Text> _ToastText;
     int CriticalLayerSortingOrder = 1005;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 
 namespace Kestrelwood::Common {
 
@@ -23,6 +24,7 @@ private:
     void CheckAndInvokeEvent();
 
     static inline bool _isPotrait = false;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(orientationChangeEvent, _isPotrait);
 };
 
 }  // namespace Kestrelwood::Common

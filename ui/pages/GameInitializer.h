@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "ui/pages/TaggedLogger.h"
 
 namespace Kestrelwood::Common {
@@ -29,6 +30,8 @@ public:
     static inline bool IsMainmenu = true;
     static inline bool MerrowinMainSceneIsLoaded = false;
     static inline bool SkipTutorialForRandomClick = false;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(
+        onAndroidBackClickedEvent, isPopUpEnable, IsMainmenu, MerrowinMainSceneIsLoaded, SkipTutorialForRandomClick);
 
     // The ad facade and the ad driver log through these.
     TaggedLogger Adlogger;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 
 namespace Kestrelwood::Common {
 
@@ -33,6 +34,8 @@ public:
 
 private:
     static inline std::unordered_map<std::type_index, engine::Ref<engine::Component>> managers_;
+    // Handles into one run's scenes.
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(managers_);
 };
 
 }  // namespace Kestrelwood::Common

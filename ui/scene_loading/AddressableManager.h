@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunReset.h"
 #include "engine/scene/Scene.h"
 #include "foundation/singletons/GenericSingleton.h"
 
@@ -26,6 +27,7 @@ public:
     using OnSceneLoadedDel = std::function<void(engine::Scene, engine::LoadSceneMode)>;
 
     static inline engine::Event<engine::Scene, engine::LoadSceneMode> onSceneLoadedEvent;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(onSceneLoadedEvent);
 
     std::vector<std::string> addressableLabels;
     // Progress 0..1 of the load DownloadAndLoadTheAddressable started; kept after the load.

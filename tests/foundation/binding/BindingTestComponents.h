@@ -41,11 +41,16 @@ public:
     }
     std::string Title() const { return "Scores"; }
 
-    void Refresh() { ++refreshes; }
+    void Refresh() {
+        ++refreshes;
+        if (refreshTally) ++*refreshTally;
+    }
     void TakePoints(int value) { taken.push_back(value); }
     int Total() const { return points; }
 
     int refreshes = 0;
+    // Counts calls where the board itself cannot: after it is destroyed.
+    int* refreshTally = nullptr;
     int labelWrites = 0;
     std::vector<int> taken;
 

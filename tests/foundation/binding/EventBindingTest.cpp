@@ -139,11 +139,17 @@ TEST_F(EventBindingTest, DisablingUnbindsAndEnablingBindsAgain) {
 }
 
 TEST_F(EventBindingTest, ADestroyedTargetIsNotCalled) {
+    int calls = 0;
+    target->refreshTally = &calls;
     Place(source, "OnScored", target, "Refresh");
     Place(source, "onReset", target, "Refresh");
+    source->OnScored.Invoke();
+    source->onReset();
+    ASSERT_EQ(calls, 2);
     engine::Object::DestroyImmediate(target->GetGameObject());
     source->OnScored.Invoke();
     source->onReset();  // the handler finds its target gone
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(EventBindingTest, DestroyingTheBindingUnsubscribes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "ContentServerTest.h"
 #include "LogCapture.h"
@@ -460,9 +461,11 @@ TEST(ConfigInfoTest, OnlyANumericVersionIsAVersion) {
 }
 
 TEST(EEndPointsTest, EndpointsAreTheFixedPathsOnTheContentServer) {
+    const std::string kept = AppSettings::ContentServer;  // no world ends here to put it back
     AppSettings::ContentServer = "http://127.0.0.1:1";
     EXPECT_EQ(EndPointUrl(EEndPoints::VersionEndPoint), "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/Version.json");
     EXPECT_EQ(EndPointUrl(EEndPoints::ConfigEndPoint), "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/MainTest.json");
+    AppSettings::ContentServer = kept;
 }
 
 }  // namespace

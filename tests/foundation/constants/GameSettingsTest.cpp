@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LogCapture.h"
+#include "ProcessState.h"
 #include "TempDir.h"
 
 namespace {
@@ -16,9 +17,9 @@ namespace {
 class GameSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1); }
-    void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
     void WriteAsset(const std::string& text) { std::ofstream(resources.Path() / "GameSettings.json") << text; }
 
+    testsupport::ProcessState processState;  // puts the variable back as it was
     testsupport::TempDir resources;
 };
 

@@ -154,4 +154,21 @@ TEST_F(SingletonBasesTest, QuitClearsTheSlotsOfTheFindOrCreateBases) {
     EXPECT_FALSE(KeptThing::HasInstance());
 }
 
+// What one world leaves in the bases' statics reaches no later world (the next run, the next test), even one
+// that ended without quitting.
+TEST(SingletonBasesLaterWorldTest, EachBaseStartsAfreshInALaterWorld) {
+    for (int run = 0; run < 2; ++run) {
+        engine::World world;
+        PersistentThing* persistent = PersistentThing::Instance();
+        KeptThing* kept = KeptThing::Instance();
+        LockedThing* locked = LockedThing::Instance();
+        ASSERT_NE(locked, nullptr) << "run " << run;
+        world.Step();
+        EXPECT_TRUE(engine::Ref<PersistentThing>(persistent)) << "run " << run << ": taken for a duplicate";
+        EXPECT_TRUE(engine::Ref<KeptThing>(kept)) << "run " << run << ": taken for a duplicate";
+        engine::Object::DestroyImmediate(locked->GetGameObject());  // gone for the rest of this run only
+        EXPECT_EQ(LockedThing::Instance(), nullptr);
+    }
+}
+
 }  // namespace

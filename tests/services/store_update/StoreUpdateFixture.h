@@ -17,8 +17,7 @@
 
 namespace testsupport {
 
-// The dialog's world with the app's version 1.19 and the Merrowin package id; the remote settings the
-// notices read are put back at the end.
+// The dialog's world with the app's version 1.19 and the Merrowin package id.
 class StoreUpdateFixture : public DialogTest {
 public:
     static constexpr const char* kVersion = "1.19";
@@ -30,11 +29,6 @@ public:
         application.SetPackageId(kPackageId);
         SetOnline(true);
         Reachability().ForceProbe(false);
-    }
-    ~StoreUpdateFixture() override {
-        NewRemoteServices::REMOTE_VERSION = remoteVersion_;
-        NewRemoteServices::NEW_CONTENT_DATA = newContentData_;
-        NewRemoteServices::AUTO_APP_UPDATE_PRIORITY = priority_;
     }
 
     platform::LocalReachability& Reachability() {
@@ -62,11 +56,6 @@ public:
         object->SetActive(true);
         return wheel;
     }
-
-private:
-    float remoteVersion_ = NewRemoteServices::REMOTE_VERSION;
-    std::string newContentData_ = NewRemoteServices::NEW_CONTENT_DATA;
-    int priority_ = NewRemoteServices::AUTO_APP_UPDATE_PRIORITY;
 };
 
 }  // namespace testsupport

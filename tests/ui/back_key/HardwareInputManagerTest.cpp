@@ -17,16 +17,6 @@ public:
         engine::GameObject::Create("input")->AddComponent<HardwareInputManager>();
         Step();
     }
-    ~HardwareInputManagerTest() override {
-        // The lists are static; handlers left on them would outlive this fixture's members.
-        HardwareInputManager::OnBack.Clear();
-        HardwareInputManager::OnCancel.Clear();
-        HardwareInputManager::OnClick.Clear();
-        HardwareInputManager::OnDoubleClick.Clear();
-        HardwareInputManager::OnDown.Clear();
-        HardwareInputManager::OnUp.Clear();
-        HardwareInputManager::OnSwipe.Clear();
-    }
 
     engine::Input& input = world.Service<engine::Input>();
     testsupport::LogCapture log;

@@ -41,7 +41,6 @@ public:
         engine::Object::DontDestroyOnLoad(engine::GameObject::Create("Input")->AddComponent<HardwareInputManager>());
         Step();
     }
-    ~DialogTest() override { HardwareInputManager::OnBack.Clear(); }
 
     void Enter(const std::string& scene) {
         scenes.LoadScene(scene);

@@ -51,10 +51,7 @@ TEST_F(KitButtonTweenTest, WithoutAButtonAPressDoesNothing) {
     EXPECT_FLOAT_EQ(ScaleX(tween), 2.0f);
 }
 
-class KitSceneHelpersTest : public testsupport::WorldTest {
-public:
-    ~KitSceneHelpersTest() override { Kestrelwood::Common::OrientationShifter::orientationChangeEvent.Clear(); }
-};
+class KitSceneHelpersTest : public testsupport::WorldTest {};
 
 TEST_F(KitSceneHelpersTest, CameraCanvasAndSafeAreaHelpersUseTheirOwnObject) {
     auto* cameraObject = engine::GameObject::Create("Camera");

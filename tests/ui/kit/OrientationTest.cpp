@@ -16,7 +16,6 @@ using Kestrelwood::Common::ScreenOrientationHandler;
 class KitOrientationTest : public testsupport::WorldTest {
 public:
     KitOrientationTest() { ResetToLandscape(); }
-    ~KitOrientationTest() override { OrientationShifter::orientationChangeEvent.Clear(); }
 
     void ResetToLandscape() {
         OrientationShifter::orientationChangeEvent.Clear();

@@ -20,7 +20,6 @@
 namespace {
 
 using Kestrelwood::Common::GameInitializer;
-using Kestrelwood::Common::ManagerFactory;
 using Kestrelwood::UI::TermsAndConditionsUIPanel;
 
 // Reaches what nothing in the app calls: the entry routine and the back-key handler.
@@ -41,10 +40,6 @@ public:
         group = object->AddComponent<engine::CanvasGroup>();
         panel = object->AddComponent<EnteringTermsPanel>();
         panel->SetPanelRoot(root);
-    }
-    ~TermsAndConditionsUIPanelTest() override {
-        GameInitializer::onAndroidBackClickedEvent.Clear();
-        ManagerFactory::Refresh();
     }
 
     engine::GameObject* Marker(const char* name, engine::Vector3 at) {

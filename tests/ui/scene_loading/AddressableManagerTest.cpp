@@ -31,7 +31,6 @@ public:
             raised.push_back(scene.Name());
         });
     }
-    ~AddressableManagerTest() override { AddressableManager::onSceneLoadedEvent.Clear(); }
 
     void Load(const std::string& key, const std::string& category = "") {
         AddressableManager::Instance()->DownloadAndLoadTheAddressable(key, nullptr, true, key, nullptr, category);
