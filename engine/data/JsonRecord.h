@@ -2,8 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "EnumTable.h"
@@ -44,6 +49,21 @@ public:
     bool Read(std::string_view name, T& field) const {
         const nlohmann::json* member = Member(name);
         if (!member || member->is_null()) return false;
+        if constexpr (kIntegral<T>) {
+            if (member->is_number()) {
+                const auto value = Integral<T>(*member);
+                if (!value) LogNotIntegral(name, *member);
+                else field = *value;
+                return value.has_value();
+            }
+        }
+        if constexpr (std::is_floating_point_v<T>) {
+            // Beyond the type's range the number would become an infinity, which no JSON text can hold again.
+            if (member->is_number() && std::abs(member->get<double>()) > std::numeric_limits<T>::max()) {
+                LogOutOfRange(name, *member);
+                return false;
+            }
+        }
         try {
             T value = member->get<T>();
             field = std::move(value);
@@ -71,6 +91,13 @@ public:
         const nlohmann::json* member = Member(name);
         if (!member || !member->is_array()) return false;
         for (const auto& item : *member) {
+            if constexpr (kIntegral<T>) {
+                if (item.is_number()) {
+                    if (const auto value = Integral<T>(item)) list.push_back(*value);
+                    else LogNotIntegral(name, item);
+                    continue;
+                }
+            }
             try {
                 list.push_back(item.get<T>());
             } catch (const nlohmann::json::exception&) {
@@ -89,7 +116,31 @@ public:
     }
 
 private:
+    template <class T>
+    static constexpr bool kIntegral = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+    // A whole number the type holds; a plain get<int> of 1e300 is undefined and cuts 1.5 without a word.
+    template <class T>
+    static std::optional<T> Integral(const nlohmann::json& number) {
+        if (number.is_number_unsigned()) {
+            const auto value = number.get<std::uint64_t>();
+            return std::in_range<T>(value) ? std::optional<T>(static_cast<T>(value)) : std::nullopt;
+        }
+        if (number.is_number_integer()) {
+            const auto value = number.get<std::int64_t>();
+            return std::in_range<T>(value) ? std::optional<T>(static_cast<T>(value)) : std::nullopt;
+        }
+        // The bounds are powers of two, so exact as doubles: [min, max + 1).
+        const double value = number.get<double>();
+        const double below = static_cast<double>(std::numeric_limits<T>::min());
+        const double above = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!std::isfinite(value) || std::trunc(value) != value || value < below || value >= above) return std::nullopt;
+        return static_cast<T>(value);
+    }
+
     static void LogNotAnObject();
+    static void LogNotIntegral(std::string_view name, const nlohmann::json& number);
+    static void LogOutOfRange(std::string_view name, const nlohmann::json& number);
 
     const nlohmann::json& object_;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -54,6 +55,12 @@ std::optional<double> Number(const Token& token) {
     return value;
 }
 
+// A number a float holds: one beyond its range would turn into an infinity.
+std::optional<float> AsFloat(std::optional<double> value) {
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 class LineParser {
 public:
     LineParser(const std::vector<Token>& tokens, std::size_t start) : tokens_(tokens), at_(start) {}
@@ -73,10 +80,10 @@ public:
             if (token->text.empty()) return std::nullopt;
             return InputScriptCommand::Point{std::nullopt, token->text};
         }
-        const auto x = Number(*token);
-        const auto y = NumberArg();
+        const auto x = AsFloat(Number(*token));
+        const auto y = AsFloat(NumberArg());
         if (!x || !y) return std::nullopt;
-        return InputScriptCommand::Point{Vector2{static_cast<float>(*x), static_cast<float>(*y)}, {}};
+        return InputScriptCommand::Point{Vector2{*x, *y}, {}};
     }
 
     bool Word(std::string_view word) {
@@ -117,10 +124,10 @@ std::string ParseCommand(const std::string& name, LineParser& args, InputScriptC
     } else if (name == "scroll") {
         command.kind = Kind::Scroll;
         auto point = args.PointArg();
-        auto amount = args.NumberArg();
+        auto amount = AsFloat(args.NumberArg());
         if (!point || !amount) return "scroll needs P DY";
         command.from = *point;
-        command.scroll = static_cast<float>(*amount);
+        command.scroll = *amount;
     } else {
         return "unknown command \"" + name + "\"";
     }
@@ -158,6 +165,10 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
             auto seconds = args.NumberArg();
             if (!seconds || *seconds < 0 || !args.Done()) {
                 fail("wait needs a number of seconds (0 or more)");
+                continue;
+            }
+            if (!std::isfinite(pendingWait + *seconds)) {
+                fail("the waits before the next command add up beyond any time");
                 continue;
             }
             pendingWait += *seconds;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ std::optional<DateTimeText::Value> DateTimeText::Parse(std::string_view text) {
         if (sign == 'Z' && at + 1 == text.size()) {
             offset = seconds{0};
         } else if ((sign == '+' || sign == '-') && at + 6 == text.size() && text[at + 3] == ':' &&
-                   ReadNumber(text, at + 1, 2, oh) && ReadNumber(text, at + 4, 2, om)) {
+                   ReadNumber(text, at + 1, 2, oh) && ReadNumber(text, at + 4, 2, om) && om <= 59) {
             offset = hours{oh} + minutes{om};
             if (sign == '-') offset = -offset;
         } else {
@@ -67,5 +70,11 @@ std::optional<DateTimeText::Value> DateTimeText::Parse(std::string_view text) {
     if (!ymd.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
     if (y == 1 && mo == 1 && d == 1 && h == 0 && mi == 0 && s == 0) return Value{std::nullopt, offset};
     const auto local = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + microseconds{fractionMicros};
-    return Value{Clock::time_point(duration_cast<Clock::duration>((local - offset).time_since_epoch())), offset};
+    // The clock counts nanoseconds in 64 bits (about the years 1678 to 2261); microseconds reach any year.
+    const auto utc = (local - offset).time_since_epoch();
+    if (utc < duration_cast<microseconds>(Clock::duration::min()) || utc > duration_cast<microseconds>(Clock::duration::max())) {
+        engine::Log::Warning("DateTimeText: " + std::string(text.substr(0, 19)) + " is beyond the clock's range");
+        return std::nullopt;
+    }
+    return Value{Clock::time_point(duration_cast<Clock::duration>(utc)), offset};
 }

@@ -65,6 +65,10 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         {"key", "key needs a key name"},
         {"tap 1 2 3", "unexpected text after tap"},
         {"tap nan 2", "tap needs X Y or \"NAME\""},
+        // Beyond the float range a point or an amount would be an infinity.
+        {"tap 1e300 1e300", "tap needs X Y or \"NAME\""},
+        {"drag 1 2 -> 1e39 4 over 1", "drag needs P -> P over S"},
+        {"scroll 1 2 -1e39", "scroll needs P DY"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -73,6 +77,14 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         EXPECT_EQ(result.errors.front(), std::string("line 2: ") + c.error);
         EXPECT_EQ(result.script.Commands().size(), 2u);
     }
+}
+
+TEST(InputScriptTest, WaitsThatAddUpBeyondAnyTimeAreAnErrorOfTheirLine) {
+    const auto result = InputScript::Parse("wait 1e308\nwait 1e308\nkey a\n");
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors.front(), "line 2: the waits before the next command add up beyond any time");
+    ASSERT_EQ(result.script.Commands().size(), 1u);
+    EXPECT_EQ(result.script.Commands()[0].waitBefore, 1e308);
 }
 
 TEST(InputScriptTest, LoadsAFileAndReportsAMissingOne) {
