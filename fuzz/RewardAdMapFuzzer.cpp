@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "FuzzRequire.h"
 #include "FuzzWorld.h"
 #include "engine/core/GameObject.h"
-#include "engine/files/AtomicFile.h"
 #include "services/NewRemoteServices.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
 
@@ -36,8 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RewardAdJsonController& gate = Gate();
     gate.categoriesList.clear();
     gate.leftOptionItemsCount = 0;
-    if (!engine::AtomicFile::Write(RewardAdJsonController::FilePath(), std::string_view(reinterpret_cast<const char*>(data), size)))
-        std::abort();
+    // A plain write: the atomic one flushes the disk each time, a hundred times slower.
+    std::ofstream file(RewardAdJsonController::FilePath(), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    file.close();
+    if (!file) std::abort();
     gate.FetchJson();
 
     std::vector<std::string> names;
