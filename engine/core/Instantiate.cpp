@@ -106,7 +106,8 @@ void ObjectCopy::CopyComponents(const GameObject& source, GameObject& copy, Clon
         if (component.get() == source.transform_ || component->destroyed_) continue;
         Component* made = component->cloner_ ? component->cloner_(*component) : nullptr;
         if (!made) {
-            Log::Error("Instantiate: " + TypeName(typeid(*component)) + " on '" + source.name_ +
+            const Component& uncopied = *component;
+            Log::Error("Instantiate: " + TypeName(typeid(uncopied)) + " on '" + source.name_ +
                        "' cannot be copied (it has no copy constructor); the copy goes without it");
             continue;
         }

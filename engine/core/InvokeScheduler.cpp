@@ -44,7 +44,8 @@ void InvokeScheduler::Run() {
         if (c.sequence < firstNew && c.due <= now) due.emplace_back(c.due, c.sequence);
     }
     std::sort(due.begin(), due.end());
-    for (const auto& [time, sequence] : due) {
+    for (const auto& entry : due) {
+        const std::uint64_t sequence = entry.second;
         auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.sequence == sequence; });
         if (it == calls_.end() || !it->owner) continue;  // cancelled by an earlier call
         std::function<void()> call = it->call;

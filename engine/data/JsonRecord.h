@@ -62,6 +62,13 @@ public:
                 return true;
             }
         }
+        if constexpr (std::is_floating_point_v<T>) {
+            // Beyond the type's range the number would become an infinity, which no JSON text can hold again.
+            if (member->is_number() && std::abs(member->get<double>()) > std::numeric_limits<T>::max()) {
+                LogOutOfRange(name, *member);
+                return false;
+            }
+        }
         try {
             T value = member->get<T>();
             field = std::move(value);

@@ -67,13 +67,15 @@ std::string SafePath::PercentDecode(std::string_view text) { return DecodeOnce(t
 
 std::optional<std::filesystem::path> SafePath::Join(const std::filesystem::path& base, std::string_view name) {
     if (!IsSafeName(name)) return std::nullopt;
-    const std::filesystem::path root = base.lexically_normal();
+    const std::filesystem::path normal = base.lexically_normal();
+    // The working folder (".") is dropped once a name is normalised onto it, so names join it as the empty base.
+    const std::filesystem::path root = normal == "." ? std::filesystem::path() : normal;
     std::filesystem::path joined = (root / std::filesystem::path(std::string(name))).lexically_normal();
     // Belt and braces: the normalised result must still start with every element of the base.
     const auto rootEnd = std::mismatch(root.begin(), root.end(), joined.begin(), joined.end()).first;
     if (rootEnd != root.end() && !rootEnd->empty()) return std::nullopt;
     if (!joined.empty() && joined.filename().empty()) joined = joined.parent_path();
-    return joined;
+    return joined.empty() ? normal : joined;
 }
 
 }  // namespace engine

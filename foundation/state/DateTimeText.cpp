@@ -59,7 +59,7 @@ std::optional<DateTimeText::Value> DateTimeText::Parse(std::string_view text) {
         if (sign == 'Z' && at + 1 == text.size()) {
             offset = seconds{0};
         } else if ((sign == '+' || sign == '-') && at + 6 == text.size() && text[at + 3] == ':' &&
-                   ReadNumber(text, at + 1, 2, oh) && ReadNumber(text, at + 4, 2, om)) {
+                   ReadNumber(text, at + 1, 2, oh) && ReadNumber(text, at + 4, 2, om) && om <= 59) {
             offset = hours{oh} + minutes{om};
             if (sign == '-') offset = -offset;
         } else {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "LogCapture.h"
 
@@ -59,6 +61,51 @@ TEST(JsonRecordTest, WrongTypesKeepTheDefaultAndListItemsAreAppended) {
     EXPECT_EQ(settings->language, "English");
     EXPECT_EQ(settings->favourites, (std::vector<std::string>{"default", "a", "b"}));
     EXPECT_FLOAT_EQ(settings->volume.level, 0.25f);
+}
+
+// Integral members take only whole numbers their type holds; anything else keeps the value, with a line.
+TEST(JsonRecordTest, IntegralMembersReadFromTextAndListsTakeOnlyWhatTheirTypeHolds) {
+    struct Case {
+        const char* number;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1e300", 1}, {"-1e300", 1}, {"2147483648", 1}, {"-2147483649", 1}, {"1.5", 1},
+        {"18446744073709551615", 1}, {"2147483647", 2147483647}, {"-2147483648", -2147483648}, {"3.0", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        testsupport::LogCapture log;
+        auto settings = JsonRecord::Load<Settings>(std::string(R"({"session": )") + c.number + "}");
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->session, c.expected);
+        EXPECT_EQ(log.Contains("session"), c.expected == 1);
+    }
+    // Text cannot hold an infinity, but a value built in code can.
+    Settings infinite;
+    EXPECT_FALSE(JsonRecord(nlohmann::json{{"session", std::numeric_limits<double>::infinity()}}).Read("session", infinite.session));
+    EXPECT_EQ(infinite.session, 1);
+    struct Counts {
+        std::vector<int> counts;
+        void ReadJson(const JsonRecord& json) { json.ReadList("counts", counts); }
+    };
+    const auto counts = JsonRecord::Load<Counts>(R"({"counts": [1, 1e300, 2.5, -4, 4294967296, "5"]})");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->counts, (std::vector<int>{1, -4}));
+}
+
+// A number beyond a float member's range would be an infinity, which the record cannot write back.
+TEST(JsonRecordTest, FloatMembersKeepTheirValueForNumbersBeyondTheirRange) {
+    for (const char* number : {"1e39", "-1e39", "1e300"}) {
+        SCOPED_TRACE(number);
+        testsupport::LogCapture log;
+        auto volume = JsonRecord::Load<Volume>(std::string(R"({"level": )") + number + "}");
+        ASSERT_TRUE(volume);
+        EXPECT_FLOAT_EQ(volume->level, 0.8f);
+        EXPECT_TRUE(log.Contains("level"));
+    }
+    EXPECT_FLOAT_EQ(JsonRecord::Load<Volume>(R"({"level": 3e38})")->level, 3e38f);
+    EXPECT_FLOAT_EQ(JsonRecord::Load<Volume>(R"({"level": 1e-50})")->level, 0.0f);
 }
 
 struct EnumCase {

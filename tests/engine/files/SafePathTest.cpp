@@ -40,4 +40,15 @@ TEST(SafePathTest, EmptyNameIsTheBaseItself) {
     EXPECT_EQ(SafePath::Join("/data/app", "x/y.json"), std::filesystem::path("/data/app/x/y.json"));
 }
 
+// A data folder given as "." (`--data-dir .`) or as a path that comes back to it takes names like any other.
+TEST(SafePathTest, TheWorkingFolderIsABaseLikeAnyOther) {
+    for (const char* base : {".", "./", "a/.."}) {
+        SCOPED_TRACE(base);
+        EXPECT_EQ(SafePath::Join(base, "InGameAnalytics.json"), std::filesystem::path("InGameAnalytics.json"));
+        EXPECT_EQ(SafePath::Join(base, "Save/Data/x.json"), std::filesystem::path("Save/Data/x.json"));
+        EXPECT_EQ(SafePath::Join(base, ""), std::filesystem::path("."));
+        EXPECT_FALSE(SafePath::Join(base, "../x"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FoundationTest.h"
+#include "LogCapture.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
@@ -41,6 +42,45 @@ TEST_F(LocalSaveDataTest, ReadingKeepsNewRecordValuesForMissingMembersAndIgnores
     EXPECT_EQ(record->FavoriteVideos.FavVideoList, (std::vector<std::string>{"u1", "u2"}));
     EXPECT_EQ(DateTimeText::Format(record->EventRunningDays), "2026-03-20T10:15:00+01:00");
     EXPECT_EQ(record->GetCurrentSession(), 4);
+}
+
+// The clock counts nanoseconds in 64 bits: a date it cannot hold keeps the record's zero date, with a line.
+TEST_F(LocalSaveDataTest, AnEventDateBeyondTheClocksRangeKeepsTheZeroDate) {
+    for (const char* date : {"1000-03-01T00:00:00", "0001-03-01T00:00:00", "4054-01-01T00:00:00+01:00",
+                             "2262-04-12T00:00:00Z"}) {
+        SCOPED_TRACE(date);
+        testsupport::LogCapture log;
+        auto record = engine::JsonRecord::Load<LocalSaveData>(std::string(R"({"EventRunningDays":")") + date + "\"}");
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->EventRunningDays.utc);
+        EXPECT_EQ(DateTimeText::Format(record->EventRunningDays), DateTimeText::kZeroDate);
+        EXPECT_TRUE(log.Contains("beyond the years the clock holds"));
+    }
+    // The edges of the range still read.
+    EXPECT_TRUE(DateTimeText::Parse("1678-01-01T00:00:00Z")->utc);
+    EXPECT_TRUE(DateTimeText::Parse("2262-04-11T00:00:00Z")->utc);
+}
+
+// "+99:99" would be written back as "+100:39", which no longer reads: the date would go at the next load.
+TEST_F(LocalSaveDataTest, AnOffsetOfMoreThan59MinutesIsNoDate) {
+    EXPECT_FALSE(DateTimeText::Parse("2031-02-28T23:59:59+99:99"));
+    EXPECT_FALSE(DateTimeText::Parse("2031-02-28T23:59:59-05:60"));
+    const auto date = DateTimeText::Parse("2031-02-28T23:59:59+99:59");
+    ASSERT_TRUE(date);
+    EXPECT_EQ(DateTimeText::Format(*date), "2031-02-28T23:59:59+99:59");
+}
+
+TEST_F(LocalSaveDataTest, NumbersBeyondTheMembersRangesKeepTheirValuesSoTheRecordReadsBackAsSaved) {
+    testsupport::LogCapture log;
+    auto record = engine::JsonRecord::Load<LocalSaveData>(
+        R"({"ConfigVersion":1e39,"eventToRun":-1e300,"FeedbackData":{"LocalAppSession":1e300}})");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ConfigVersion, 0.0f);
+    EXPECT_EQ(record->eventToRun, 15.0f);
+    EXPECT_EQ(record->FeedbackData.GetCurrentAppSession(), 0);
+    const std::string saved = record->ToJson().dump();
+    EXPECT_EQ(engine::JsonRecord::Load<LocalSaveData>(saved)->ToJson().dump(), saved);
+    EXPECT_TRUE(log.Contains("ConfigVersion") && log.Contains("eventToRun") && log.Contains("LocalAppSession"));
 }
 
 TEST_F(LocalSaveDataTest, EventRunsUntilTheLastWholeSecond) {

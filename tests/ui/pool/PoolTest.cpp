@@ -64,13 +64,15 @@ TEST(PoolTest, TypedGetTakesTheOldestOfExactlyThatType) {
     // Subclasses do not count as the base type: a new plain Shape is made and the idle ones stay.
     auto plain = pool.Get<Shape>();
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(typeid(*plain), typeid(Shape));
+    const Shape& plainShape = *plain;
+    EXPECT_EQ(typeid(plainShape), typeid(Shape));
     EXPECT_EQ(pool.IdleObjects(), (std::vector<std::shared_ptr<Shape>>{square, secondCircle}));
     // None idle of the type: a new one of it.
     pool.Get<Square>();
     auto madeSquare = pool.Get<Square>();
     ASSERT_NE(madeSquare, nullptr);
-    EXPECT_EQ(typeid(*madeSquare), typeid(Square));
+    const Shape& squareShape = *madeSquare;
+    EXPECT_EQ(typeid(squareShape), typeid(Square));
 }
 
 TEST(PoolTest, AfterDisposeAddsAreIgnoredUntilTheNextGet) {
