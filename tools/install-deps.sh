@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # OpenCV only for the flood-fill benchmark's comparison; the app and the tests never link it.
+  libopencv-dev
   libcli11-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
   libcurl4-openssl-dev libsqlite3-dev libssl-dev
