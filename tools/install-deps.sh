@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev llvm
   libgtest-dev libgmock-dev libbenchmark-dev
+  # OpenCV only for the flood-fill benchmark's comparison; the app and the tests never link it.
+  libopencv-dev
   libcli11-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
   libcurl4-openssl-dev libsqlite3-dev libssl-dev
