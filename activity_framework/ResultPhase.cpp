@@ -10,6 +10,10 @@ namespace Merrowin::Common {
 
 void ResultPhase::StartPhase() {
     Phase::StartPhase();
+    MarkSceneFinished();
+}
+
+void ResultPhase::MarkSceneFinished() {
     const auto* scenes = engine::SceneManager::Current();
     const std::string key = scenes ? scenes->ActiveSceneName() : std::string();
     if (key.empty()) {

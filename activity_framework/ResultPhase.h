@@ -11,6 +11,9 @@ public:
     static constexpr int kFinishedValue = 1;
 
     void StartPhase() override;
+    // Writes the active scene's finished key unless it is there; the games whose own back handling
+    // finishes them write it the same way.
+    static void MarkSceneFinished();
 };
 
 }  // namespace Merrowin::Common
