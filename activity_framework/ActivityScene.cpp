@@ -1,6 +1,7 @@
 #include "activity_framework/ActivityScene.h"
 
 #include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/CheckingActivityName.h"
 #include "activity_framework/GameController.h"
 #include "activity_framework/GameHUDManager.h"
 #include "activity_framework/Phase.h"
@@ -65,7 +66,9 @@ void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     SceneSystems::Place(root->GetTransform());
     // The entry effect without layers of its own: it takes a leftover toast away.
     seams->AddComponent<SceneLoadingEffect>();
-    seams->AddComponent<ActivityTrackerManager>();
+    // The tracker is the app's, kept across loads; a scene opened first (as in a test) places it.
+    ActivityTrackerManager::PlaceOnce();
+    seams->AddComponent<CheckingActivityName>();
     auto* hud = seams->AddComponent<com::Merrowin::Core::GameHUDManager>();
     hud->backButton = back;
     hud->tutorialButton = tutorialButton;

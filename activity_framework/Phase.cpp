@@ -1,8 +1,11 @@
 #include "activity_framework/Phase.h"
 
+#include "activity_framework/GameController.h"
 #include "engine/core/GameObject.h"
 
 namespace com::Merrowin::Core {
+
+void Phase::Init(GameController* controller) { gameController = controller; }
 
 void Phase::StartPhase() { GetGameObject()->SetActive(true); }
 

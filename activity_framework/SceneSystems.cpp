@@ -1,6 +1,7 @@
 #include "activity_framework/SceneSystems.h"
 
 #include "activity_framework/CommonPopupController.h"
+#include "activity_framework/ScreenCaptureManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@ engine::GameObject* SceneSystems::Place(engine::Transform* sceneRoot) {
     root->AddComponent<CommonPopupController>()->baseScene = host;
     root->AddComponent<DialogBoxController>();
     MerrowinAudioController::Create(sceneRoot);
+    engine::GameObject::Create("ScreenCaptureManager", sceneRoot)->AddComponent<com::Merrowin::Utils::ScreenCaptureManager>();
     root->SetActive(true);
     return root;
 }

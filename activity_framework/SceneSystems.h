@@ -6,7 +6,8 @@ class Transform;
 }  // namespace engine
 
 // What every menu and game scene carries besides its own content: the popup host on a canvas of its
-// own above the scene, the controller that reaches it, the named popups and the app-wide sounds.
+// own above the scene, the controller that reaches it, the named popups, the app-wide sounds and the
+// screen capture.
 class SceneSystems {
 public:
     // Above the scene's canvas, below the app-wide dialog (1001) and toast (1005).

@@ -1,5 +1,6 @@
 #include "AppManagers.h"
 
+#include "activity_framework/ActivityTrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/progress/PlayRecordObjects.h"
 #include "foundation/state/LocalDataManager.h"
@@ -21,6 +22,8 @@ void AppManagers::Build() {
     CloudObjects::Build();
     PlayRecordObjects::Build();
     StoreUpdateObjects::Build();
+    // The menus note the chosen game in it before its scene loads.
+    ActivityTrackerManager::PlaceOnce();
     // The event system lives for the whole run, so its drag threshold is fitted to the screen once.
     auto* dragThreshold = engine::GameObject::Create("AdaptingEventSystemDragThreshold");
     engine::Object::DontDestroyOnLoad(dragThreshold);

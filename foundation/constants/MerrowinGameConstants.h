@@ -46,6 +46,8 @@ public:
     static constexpr const char* SHOW_CONTENT_POPUP = "show_content_popup";
     static inline std::string FCM_TOKEN = "Fcm_Token";
     static inline bool AUTOSCROLLISDONE = false;
+    // A notice popup of the main menu is open.
+    static inline bool isPOPUPSHOWN = false;
 
     static constexpr const char* MOSSY_PIP_BUNDLE_ID = "com.lunabell.pebblix";
     static constexpr const char* MERROWIN_BUNDLE_ID = "com.brelmor.merrowin";

@@ -31,4 +31,11 @@ void KDGameController::MovePanel() {
     }
 }
 
+void KDGameController::DisableAllEffects() {
+    if (finalStarEffect) finalStarEffect->SetActive(false);
+    for (const auto& effect : effects) {
+        if (effect) effect->SetActive(false);
+    }
+}
+
 }  // namespace com::Merrowin::Core

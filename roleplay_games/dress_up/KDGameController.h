@@ -13,7 +13,7 @@ class GameObject;
 namespace com::Merrowin::Core {
 
 // The fashion dress-up game's controller ("KidsDressingMain"). So far only what the scenery components
-// call: the static instance and the banner room of the decoration phase.
+// and the overlay call: the static instance, the banner room of the decoration phase and the effects.
 class KDGameController : public GameController {
 public:
     static constexpr const char* kDecorationPhaseName = "DecorationPhase";
@@ -25,10 +25,15 @@ public:
 
     // The two kid roots: 0 the boy, 1 the girl.
     std::vector<engine::Ref<engine::GameObject>> placeholders;
+    // Set in the scene: the star effect of a finished outfit and the dressing effects.
+    engine::Ref<engine::GameObject> finalStarEffect;
+    std::vector<engine::Ref<engine::GameObject>> effects;
 
     // In the decoration phase of the Merrowin edition with ads allowed, moves both kids aside for the
     // banner; otherwise nothing.
     void MovePanel();
+    // Hides the final star effect and every dressing effect (the overlay's Done press).
+    void DisableAllEffects();
 
 protected:
     void AwakeChild() override;

@@ -87,8 +87,9 @@ TEST_F(ResultScreenPopupTest, StarsShowUpToTheirNumber) {
 TEST_F(ResultScreenPopupTest, StarsRecordTheRunningGameAsCompleted) {
     auto* record = engine::GameObject::Create("Record");
     auto* analytics = record->AddComponent<InGameAnalyticsManager>();
-    record->AddComponent<ActivityTrackerManager>()->CurrentSubActivity = SubActivities::JUICER;
-    Step();
+    auto* tracker = record->AddComponent<ActivityTrackerManager>();
+    Step();  // the tracker's first frame starts with no game; the menu notes one afterwards
+    tracker->CurrentSubActivity = SubActivities::JUICER;
     ResultScreenPopup* popup = OpenStarted();
     popup->CancelInvoke("OnClickCollectDone");
     popup->SetStars(3);

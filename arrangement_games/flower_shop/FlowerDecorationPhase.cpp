@@ -1,0 +1,38 @@
+#include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+
+#include "activity_framework/GameController.h"
+#include "activity_framework/ScreenCaptureManager.h"
+#include "arrangement_games/flower_shop/FlowerPotDataController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "ui/pages/ManagerFactory.h"
+
+using com::Merrowin::Core::GameController;
+
+const std::vector<engine::Ref<engine::GameObject>>& FlowerDecorationPhase::ShopPots(int selectedItemId) const {
+    if (selectedItemId == 0) return Shop1PlaceHolderController;
+    if (selectedItemId == 1) return Shop2PlaceHolderController;
+    return Shop3PlaceHolderController;
+}
+
+void FlowerDecorationPhase::SetBlinkTheme() {
+    const auto* game = GameController::Instance();
+    for (const auto& pot : ShopPots(game ? game->SelectedItemId() : 0)) {
+        auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr;
+        if (data && data->ConditionCheck) data->Blink();
+    }
+}
+
+void FlowerDecorationPhase::OnDoneClicked() {
+    if (disableObj) disableObj->SetActive(false);
+    auto* capture = Kestrelwood::Common::ManagerFactory::Get<com::Merrowin::Utils::ScreenCaptureManager>();
+    auto moveOn = [](const engine::SpritePtr&) {
+        if (auto* game = GameController::Instance()) game->ActivateNextPhase();
+    };
+    if (!capture) {
+        engine::Log::Error("FlowerDecorationPhase: no screen capture in the scene; the shop goes on without a picture");
+        moveOn(nullptr);
+        return;
+    }
+    capture->ReadPixels(static_cast<int>(_screenshotSize.x), static_cast<int>(_screenshotSize.y), moveOn, true);
+}

@@ -1,0 +1,41 @@
+#include "arrangement_games/kids_music/KidsMusicGameController.h"
+
+#include "activity_framework/CheckingActivityName.h"
+#include "activity_framework/ResultPhase.h"
+#include "activity_framework/TutorialController.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/constants/MerrowinGameConstants.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/audio/MerrowinAudioController.h"
+#include "ui/pages/ManagerFactory.h"
+#include "ui/scene_loading/AddressableManager.h"
+
+namespace com::Merrowin::KidsMusic {
+
+void KidsMusicGameController::AwakeChild() {
+    BaseGameController::AwakeChild();
+    instance = this;
+}
+
+void KidsMusicGameController::HomeBtnClicked() {
+    if (auto* names = CheckingActivityName::Instances.Get()) names->ResetActivityName();
+    if (auto* sounds = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>()) sounds->PlayClickSound();
+    if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU, 0) == 1) {
+        Brelmor::Analytics::AnalyticsManager::LogEvent("screen_view", "selected", kAnalyticsName);
+        Restart();
+        engine::PlayerPrefs::SetInt(MerrowinGameConstants::IS_SUB_MENU, 0);
+        return;
+    }
+    if (PhaseIndex() != 0) {
+        if (auto* tutorial = TutorialController::Instance()) {
+            tutorial->isTutorialOn = false;
+            tutorial->TogglePointer(false);
+        }
+        Restart();
+        return;
+    }
+    ::Merrowin::Common::ResultPhase::MarkSceneFinished();
+    if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene("MainMenu");
+}
+
+}  // namespace com::Merrowin::KidsMusic

@@ -1,0 +1,12 @@
+#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+
+void KidsRoomMenuItemHolder::PlayTutorialManually() {
+    if (engine::Animator* animator = tutorialAnimator.Get()) {
+        animator->Play(kTutorialState);
+    } else {
+        engine::Log::Error("KidsRoomMenuItemHolder: no tutorial animation to play");
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "activity_framework/BaseGameController.h"
+#include "activity_framework/SubMenuRegister.h"
+#include "engine/core/Ref.h"
+
+// The baby phone's controller ("BabyPhoneMain"). So far what the overlay's back handling calls: the
+// phone's own back road.
+class BabyPhoneGameController : public com::Merrowin::Core::BaseGameController, public com::Merrowin::Core::SubMenuRegister {
+public:
+    static inline engine::Ref<BabyPhoneGameController> instance;
+
+    // From a section back to the section picker, or from the picker to the main menu.
+    void OnBackButtonClicked();
+    void OpenSubMenu() override { Restart(); }
+
+protected:
+    void AwakeChild() override;
+    void OnDestroyChild() override { instance = nullptr; }
+};
