@@ -19,6 +19,9 @@ public:
     std::vector<engine::Ref<Phase>> phases;
 
     std::int16_t PhaseIndex() const { return phaseIndex_; }
+    // The variant the child chose in the selection phase.
+    virtual std::int32_t SelectedItemId() const { return selectedItemId_; }
+    virtual void SetSelectedItemId(std::int32_t id) { selectedItemId_ = id; }
 
     void ActivateNextPhase();
     void PauseCurrentPhases();
@@ -26,6 +29,7 @@ public:
 
 private:
     std::int16_t phaseIndex_ = -1;
+    std::int32_t selectedItemId_ = 0;
 };
 
 }  // namespace com::Merrowin::Core
