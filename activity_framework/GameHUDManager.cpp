@@ -1,13 +1,202 @@
 #include "activity_framework/GameHUDManager.h"
 
-#include "engine/core/GameObject.h"
+#include <string>
+#include <utility>
+
+#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/GameController.h"
+#include "activity_framework/GameSceneCalls.h"
+#include "activity_framework/TutorialController.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/constants/MerrowinGameConstants.h"
+#include "services/ads/BRMAdsHandler.h"
+#include "ui/audio/MerrowinAudioController.h"
+#include "ui/hints/HeartBeatAnim.h"
+#include "ui/popups/DialogBoxController.h"
+#include "ui/scene_loading/AddressableManager.h"
 
 namespace com::Merrowin::Core {
 
-void GameHUDManager::Awake() { SP = this; }
+namespace {
 
-void GameHUDManager::DisablebackButton() {
-    if (backButton) backButton->SetActive(false);
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kSelectionPhaseName = "Selection Phase";
+
+std::string ActiveScene() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+void Call(const std::function<void()>& call) {
+    if (call) call();
+}
+
+MerrowinAudioController* Audio() { return MerrowinAudioController::Instance(); }
+
+void PlayClick() {
+    if (auto* audio = Audio()) audio->PlayClickSound();
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// The farm's barn count is reset once the child has dragged something outside the variant selection.
+void FarmBack(const GameSceneCalls& calls) {
+    const auto* game = GameController::Instance();
+    const Phase* phase = game ? game->currentPhase.Get() : nullptr;
+    const bool inSelection = phase && phase->Name() == kSelectionPhaseName;
+    if (!inSelection && calls.farmFirstItemDragged && calls.farmFirstItemDragged()) Call(calls.farmOnclickBack);
+}
+
+}  // namespace
+
+void GameHUDManager::Awake() {
+    SP = this;
+    AddDoneListener(engine::HandlerKey::ForMethod(this, &GameHUDManager::OnDoneButtonClicked),
+                    [this] { OnDoneButtonClicked(); }, RegistryKey());
+    if (auto* button = ButtonOf(backButton)) button->OnClick().Add(this, &GameHUDManager::OnBackButtonClicked);
+    if (auto* button = ButtonOf(tutorialButton)) button->OnClick().Add(this, &GameHUDManager::OnTutotrialClicked);
+}
+
+void GameHUDManager::OnDestroy() {
+    for (const auto* object : {&doneButton, &tutorialButton, &backButton}) {
+        if (auto* button = ButtonOf(*object)) button->OnClick().Clear();
+    }
+}
+
+void GameHUDManager::AddDoneListener(const engine::HandlerKey& key, std::function<void()> action,
+                                     engine::ObjectRegistry::Key owner) {
+    auto* button = ButtonOf(doneButton);
+    if (!button) return;
+    engine::Log::AppError("added the add listner");
+    button->OnClick().Add(key, std::move(action), owner);
+}
+
+engine::HandlerKey GameHUDManager::AddOnDoneClickedListener(std::function<void()> action) {
+    if (!ButtonOf(doneButton)) return {};
+    const engine::HandlerKey key = engine::HandlerKey::NewToken();
+    AddDoneListener(key, std::move(action));
+    return key;
+}
+
+void GameHUDManager::RemoveDoneButtonListener(const engine::HandlerKey& key) {
+    if (auto* button = ButtonOf(doneButton)) button->OnClick().Remove(key);
+}
+
+void GameHUDManager::SetActiveDoneButton(bool active) {
+    engine::Log::AppInfo(std::string("SetActiveDoneButton:") + (active ? "True" : "False"));
+    Show(DoneButtonEffects, active);
+    Show(doneButton, active);
+    doneButtonEnabled = true;
+    if (active) SetActiveTutorialButton(false);
+}
+
+void GameHUDManager::SetActiveTutorialButton(bool active) { Show(tutorialButton, active); }
+
+void GameHUDManager::SetActiveBackButton(bool active) { Show(backButton, active); }
+
+void GameHUDManager::DisablebackButton() { Show(backButton, false); }
+
+void GameHUDManager::SetActiveCanvas(bool enabled) {
+    if (auto* canvas = _canvas.Get()) canvas->SetEnabled(enabled);
+}
+
+engine::Vector3 GameHUDManager::GetDoneButtonPosition() const {
+    return doneButton ? doneButton->GetTransform()->Position() : engine::Vector3{};
+}
+
+void GameHUDManager::OnTutotrialClicked() {
+    PlayClick();
+    if (auto* dialogs = DialogBoxController::Instance.Get()) dialogs->OpenTutorialPopup();
+}
+
+void GameHUDManager::OnBackButtonClicked() {
+    const GameSceneCalls& calls = GameSceneCalls::Current();
+    if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) ads->HideBanner();
+    Call(calls.resetActivityName);
+    if (auto* audio = Audio()) {
+        audio->StopCommonAudio();
+        audio->StopGameNarrationAudio();
+    }
+    if (auto* tutorial = TutorialController::Instance()) tutorial->TogglePointer(false);
+
+    const std::string scene = ActiveScene();
+    if (scene == "FarmAnimals") FarmBack(calls);
+    if (scene == "KidsMusicMain") {
+        Call(calls.kidsMusicHomeBtnClicked);
+    } else if (scene == "BabyPhoneMain") {
+        Call(calls.babyPhoneOnBackButtonClicked);
+    } else if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU) == 1) {
+        // A variant is open: the game starts again at its variant selection.
+        if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(scene);
+    } else {
+        // Leaving for the menu plays no activity, so nothing is counted as played here.
+        auto* tracker = ActivityTrackerManager::Instance();
+        if (tracker) tracker->CurrentSubActivity = SubActivities::NONE;
+        if (auto* audio = Audio()) {
+            audio->ChangeAudioClipsFor(SubActivities::NONE);
+            audio->TurnBackgroundMusicONOFF(false);
+        }
+        if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(kMainMenuScene);
+    }
+    PlayClick();
+}
+
+void GameHUDManager::OnDoneButtonClicked() {
+    Show(DoneButtonEffects, false);
+    if (auto* audio = Audio()) {
+        audio->StopGameNarrationAudio();
+        audio->PlayClickSound();
+        audio->PlayWeDidIt();
+    }
+    const GameSceneCalls& calls = GameSceneCalls::Current();
+    const std::string scene = ActiveScene();
+    if (scene == "KidsDressingMain") {
+        Call(calls.dressingDisableAllEffects);
+    } else if (scene == "BirthdayPartyArrangement") {
+        if (auto* audio = Audio()) audio->StopCommonAudio();
+    } else if (scene == "KidsSaloon") {
+        Call(calls.kidsSaloonHideAreaStarEffect);
+    } else if (scene == "PetSaloonMain") {
+        Call(calls.petSaloonHideFinalAreaStarEffect);
+    }
+
+    engine::GameObject* done = doneButton.Get();
+    if (!done) {
+        OnDoneClicked();
+        return;
+    }
+    if (auto* pulse = done->GetComponent<HeartBeatAnim>()) pulse->StopAnimation();
+    // Out to 1.2 and back, so the button keeps its size for the next time it shows.
+    engine::Transform* button = done->GetTransform();
+    engine::TweenManager::Current().KillTarget(button);
+    engine::TransformTweens::Scale(button, kDonePulseScale, kDonePulseLegSeconds)
+        .SetEase(engine::Ease::InOutCirc)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .OnComplete([hud = engine::Ref<GameHUDManager>(this)] {
+            if (hud) hud->OnDoneClicked();
+        });
+}
+
+void GameHUDManager::OnDoneClicked() {
+    Show(doneButton, false);
+    if (ActiveScene() != "FlowerShopNew") return;
+    const GameSceneCalls& calls = GameSceneCalls::Current();
+    // The shop stays open (its incomplete pots blink) until every pot is done.
+    const bool finished = calls.flowerShopCheckPots && calls.flowerShopCheckPots();
+    if (!finished) return;
+    Show(sparkelEffect, false);
+    PlayClick();
 }
 
 }  // namespace com::Merrowin::Core

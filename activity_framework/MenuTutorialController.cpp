@@ -14,12 +14,17 @@ void MenuTutorialController::StartTutorial() {
     isTutorialOn = show;
 }
 
+void MenuTutorialController::StartDragAnim() {
+    if (fromPos && toPos && CanShow) SetPath(fromPos.Get(), toPos.Get());
+}
+
 void MenuTutorialController::CanShowTutorial(bool value) {
     CanShow = value;
     if (pointer) pointer->SetActive(false);
 }
 
 void MenuTutorialController::OnEnable() {
+    TutorialController::OnEnable();
     CanShow = true;
     instance = dynamic_cast<MenuTutorialController*>(TutorialController::Instance());
 }

@@ -10,7 +10,8 @@ namespace engine {
 class Transform;
 }
 
-// The tutorial of a game's item menu: the hand that the tutorial confirmation switches on and off.
+// The tutorial of a game's item menu: the hand that the tutorial confirmation switches on and off, and
+// the drag demonstration from a menu item to its place.
 class MenuTutorialController : public TutorialController {
 public:
     // The scene's tutorial controller seen as a menu tutorial; set when it is enabled.
@@ -26,6 +27,7 @@ public:
     virtual void OnTutorialButtonCLick();
     // Flips the hand; the tutorial is on while the hand shows.
     virtual void StartTutorial();
+    virtual void StartDragAnim();
     // The hand is hidden either way.
     virtual void CanShowTutorial(bool value);
 

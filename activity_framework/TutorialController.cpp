@@ -1,34 +1,63 @@
 #include "activity_framework/TutorialController.h"
 
+#include <string>
+
 #include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/GameHUDManager.h"
+#include "activity_framework/GameSceneCalls.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {
-constexpr const char* kShowPointer = "ShowPointer";
+
+constexpr const char* kPointerRequest = "PointerRequest";
+
+std::string ActiveScene() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+void Call(const std::function<void()>& call) {
+    if (call) call();
+}
+
 }  // namespace
+
+void TutorialController::OnEnable() {
+    if (posTween) posTween->SetEnabled(false);
+    if (scaleTween) scaleTween->SetEnabled(false);
+    StartMoving();
+    isToggling = false;
+}
+
+void TutorialController::Start() { CheckTutorial(); }
 
 void TutorialController::EnableTutorial() {
     isTutorialOn = true;
-    SetPointerActive(true);
+    TogglePointer(true);
+}
+
+void TutorialController::SetTutorialOff() {
+    engine::Log::AppError("disbale the tutorial");
+    isTutorialOn = false;
+    TogglePointer(false);
 }
 
 void TutorialController::TogglePointer(bool show) {
-    // A hide cancels a show still waiting, so a quick show-then-hide leaves the pointer hidden.
-    CancelInvoke(kShowPointer);
+    // A hide must not be overtaken by an earlier show (nor a show by an earlier hide): the newest wins.
+    CancelInvoke(kPointerRequest);
     if (!isTutorialOn) {
+        isToggling = false;
+        isMoving = false;
         if (pointer) engine::TweenManager::Current().KillTarget(pointer->GetTransform());
         SetPointerActive(false);
         return;
     }
-    if (show) {
-        Invoke(kShowPointer, kPointerShowDelay, [this] { SetPointerActive(true); });
-    } else {
-        SetPointerActive(false);
-    }
+    if (!pointer) return;
+    Invoke(kPointerRequest, show ? kPointerShowDelay : 0.0, [this, show] { SetPointerActive(show); });
 }
 
 void TutorialController::CheckTutorial() {
@@ -36,18 +65,71 @@ void TutorialController::CheckTutorial() {
     if (tracker && tracker->IsTutorialEnabled) {
         tracker->IsTutorialEnabled = false;
         isTutorialOn = true;
-        if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get(); hud && hud->tutorialButton) {
-            hud->tutorialButton->SetActive(false);
+        if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) hud->SetActiveTutorialButton(false);
+        const GameSceneCalls& calls = GameSceneCalls::Current();
+        const std::string scene = ActiveScene();
+        if (scene == "BakeryMain") {
+            Call(calls.bakeryUpdateGameStatus);
+        } else if (scene == "JuicerMain") {
+            Call(calls.juicerStartTutorialForJuice);
+        } else if (scene == "BabyPhoneMain") {
+            Call(calls.babyPhoneCheckForAllTutorials);
+        } else if (scene == "KidsMusicMain") {
+            if (calls.kidsMusicRefreshDataTutorialData) StartCoroutine(calls.kidsMusicRefreshDataTutorialData(0.0));
+        } else if (scene == "KidsRoomArrangement") {
+            Call(calls.kidsRoomPlayTutorialManually);
+        } else if (scene == "BirthdayPartyArrangement") {
+            Call(calls.birthdayPartyPlayAnimation);
         }
-        StartSceneTutorial();
         return;
     }
-    const auto* scenes = engine::SceneManager::Current();
-    const bool seen = scenes && engine::PlayerPrefs::HasKey(scenes->ActiveSceneName());
-    isTutorialOn = !seen;
+    const std::string scene = ActiveScene();
+    if (!scene.empty() && engine::PlayerPrefs::HasKey(scene)) {
+        isTutorialOn = false;
+        TogglePointer(false);
+        return;
+    }
+    isTutorialOn = true;
 }
 
-void TutorialController::StartSceneTutorial() { EnableTutorial(); }
+void TutorialController::SetPath(engine::Transform* from, engine::Transform* to) {
+    isToggling = false;
+    _from = from;
+    _to = to;
+    StartMoving();
+}
+
+void TutorialController::ToggleScale(const engine::Vector3& position, bool enabled) {
+    if (posTween) posTween->SetEnabled(false);
+    if (pointer) pointer->GetTransform()->SetPosition(position);
+    if (auto* pulse = scaleTween.Get()) {
+        if (enabled) {
+            pulse->ResetToBeginning();
+            pulse->PlayForward();
+        } else {
+            pulse->SetEnabled(false);
+            pulse->SetCurrentValueToStart();
+        }
+    }
+    isToggling = true;
+    isMoving = false;
+}
+
+void TutorialController::StartMoving() {
+    if (!_from || !_to) {
+        engine::Log::AppInfo("No position has assigned");
+        return;
+    }
+    auto* glide = posTween.Get();
+    if (!glide) return;
+    glide->from = _from;
+    glide->to = _to;
+    if (glide->IsRunning()) return;
+    glide->ResetToBeginning();
+    glide->PlayForward();
+    if (scaleTween) scaleTween->SetEnabled(false);
+    isMoving = true;
+}
 
 void TutorialController::SetPointerActive(bool active) {
     if (pointer) pointer->SetActive(active);

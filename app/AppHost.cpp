@@ -73,7 +73,11 @@ int AppHost::Run() {
         auto loaded = engine::InputScript::Load(options_.scriptFile);
         for (const auto& error : loaded.errors) engine::Log::Error(options_.scriptFile.string() + ": " + error);
         if (!loaded.Ok()) return 2;
-        world.Service<engine::InputScriptPlayer>().Play(std::move(loaded.script));
+        auto& player = world.Service<engine::InputScriptPlayer>();
+        if (!options_.screenshotDir.empty()) {
+            player.onScreenshot = [&renderer](const std::string& label) { renderer.RequestScreenshot(label); };
+        }
+        player.Play(std::move(loaded.script));
     }
 
     if (options_.headless) engine::AudioDevice::Get().SetDriver("dummy");

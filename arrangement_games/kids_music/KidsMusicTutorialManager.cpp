@@ -8,7 +8,7 @@ engine::Routine KidsMusicTutorialManager::RefreshDataTutorialData(double holdTim
     co_await engine::Wait::Seconds(holdTime);
     if (!isTutorialOn) co_return;
     co_await engine::Wait::Seconds(kFirstStepDelay);
-    StartSceneTutorial();
+    EnableTutorial();
 }
 
 }  // namespace com::Merrowin::KidsMusic

@@ -130,6 +130,11 @@ std::string ParseCommand(const std::string& name, LineParser& args, InputScriptC
         if (!point || !amount) return "scroll needs P DY";
         command.from = *point;
         command.scroll = *amount;
+    } else if (name == "screenshot") {
+        command.kind = Kind::Screenshot;
+        const Token* label = args.Next();
+        if (!label || label->text.empty()) return "screenshot needs a label";
+        command.key = label->text;
     } else {
         return "unknown command \"" + name + "\"";
     }

@@ -22,6 +22,7 @@
 //   key-down NAME       press and hold a key
 //   key-up NAME         release it
 //   scroll P DY         turn the wheel by DY over P
+//   screenshot LABEL    ask the player's screenshot handler for a picture (--screenshot-dir); else nothing
 //
 // Example:
 //   at 2.5 tap 640 360

@@ -9,7 +9,7 @@ namespace engine {
 
 // One line of an input script (see InputScript).
 struct InputScriptCommand {
-    enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Scroll };
+    enum class Kind { Tap, Drag, Key, KeyDown, KeyUp, Scroll, Screenshot };
 
     // A screen point, or the centre of a named object's screen rectangle (found when the command runs).
     struct Point {
@@ -24,7 +24,7 @@ struct InputScriptCommand {
     Point from;
     Point to;
     double duration = 0;
-    std::string key;
+    std::string key;  // a key name, or a screenshot's label
     float scroll = 0;
 };
 

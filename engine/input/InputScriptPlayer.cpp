@@ -111,6 +111,9 @@ bool InputScriptPlayer::Advance(const InputScriptCommand& command, double now) {
             return true;
         case Kind::KeyDown: input_.InjectKeyDown(command.key); return true;
         case Kind::KeyUp: input_.InjectKeyUp(command.key); return true;
+        case Kind::Screenshot:
+            if (onScreenshot) onScreenshot(command.key);
+            return true;
         case Kind::Scroll: {
             if (auto at = Resolve(command, command.from)) {
                 input_.InjectMouseMove(*at);

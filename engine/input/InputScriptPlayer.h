@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/WorldHookId.h"
 #include "engine/input/InputScript.h"
@@ -29,6 +31,9 @@ public:
     void Play(InputScript script);
     void Stop();
     bool Playing() const { return playing_; }
+
+    // Runs the script's screenshot commands (the app points it at the renderer); unset, they do nothing.
+    std::function<void(const std::string& label)> onScreenshot;
 
 private:
     void Feed();

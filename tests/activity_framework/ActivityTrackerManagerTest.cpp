@@ -5,6 +5,7 @@
 
 #include "activity_framework/ActivityScene.h"
 #include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -43,7 +44,10 @@ TEST_F(ActivityTrackerManagerTest, TheMenusChoiceReachesTheGameSceneAndItsUsedVa
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<ActivityTrackerManager>().size(), 1u);
     EXPECT_EQ(tracker->CurrentSubActivity, SubActivities::KIDS_BAKERY);
     EXPECT_EQ(tracker->CurrentSelectedItemId, 2);
-    EXPECT_TRUE(tracker->IsTutorialEnabled);
+    const auto* tutorial = engine::GameObject::FindObjectOfType<TutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->IsTutorialOn()) << "the child's request reached the game's tutorial";
+    EXPECT_FALSE(tracker->IsTutorialEnabled) << "and was taken there";
     EXPECT_EQ(tracker->BabyPhoneActivityTrackerList, (std::set<int>{1, 3}));
 
     Enter("JuicerMain");

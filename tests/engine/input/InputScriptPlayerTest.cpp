@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LogCapture.h"
 #include "MainCamera.h"
 #include "WorldTest.h"
@@ -135,6 +138,26 @@ TEST_F(InputScriptPlayerTest, KeysArePressedAndReleased) {
     EXPECT_TRUE(input.GetKeyDown("left"));
     Step(10);
     EXPECT_TRUE(input.GetKey("left"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputScriptPlayerTest, ScreenshotLinesGoToTheHandlerAtTheirTimeOrNowhere) {
+    std::vector<std::string> shots;
+    Play("at 0.5 screenshot overlay\nscreenshot \"after it\"\n");
+    Step(20);
+    player.onScreenshot = [&shots](const std::string& label) { shots.push_back(label); };
+    EXPECT_TRUE(shots.empty());
+    Step(20);
+    EXPECT_EQ(shots, (std::vector<std::string>{"overlay", "after it"}));
+
+    player.onScreenshot = nullptr;
+    Play("screenshot ignored\n");
+    Step(5);  // without a handler the line does nothing
+    EXPECT_EQ(shots.size(), 2u);
+    EXPECT_FALSE(engine::InputScript::Parse("screenshot\n").Ok()) << "a label is needed";
 }
 
 }  // namespace
