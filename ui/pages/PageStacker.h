@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 #include "ui/pages/IPage.h"
 #include "ui/pages/Page.h"
 
@@ -32,6 +33,8 @@ private:
     static std::vector<engine::Ref<Page>> MakeStack();
 
     static inline std::vector<engine::Ref<Page>> pages_ = MakeStack();
+    // The stack of one run.
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(currentPage, pages_);
 };
 
 }  // namespace Kestrelwood::Common

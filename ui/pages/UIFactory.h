@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunReset.h"
 
 namespace Kestrelwood::UI {
 
@@ -29,6 +30,8 @@ public:
 
 private:
     static inline std::vector<engine::Ref<engine::Component>> panels_;
+    // Handles into one run's scenes.
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(panels_);
 };
 
 }  // namespace Kestrelwood::UI
