@@ -1,13 +1,18 @@
 #include "main_menu/FerrisWheelController.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "foundation/reachability/BRInternet.h"
 #include "foundation/state/LocalDataManager.h"
+#include "main_menu/MainMenuScene.h"
+#include "main_menu/ParentalLockSystem.h"
 #include "services/NewRemoteServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store_update/RemoteContentChecker.h"
@@ -41,6 +46,22 @@ void FerrisWheelController::Start() {
     DelayToDestroyPoster();
     CheckNotificationCondition();
     if (auto* popups = PopupManager::instance.Get()) popups->GetOtherAppsData();
+}
+
+void FerrisWheelController::Update() {
+#ifndef NDEBUG
+    // A desktop shortcut to the quit gate for trying it; release builds leave it out.
+    const auto* input = engine::Input::Current();
+    if (!input || !input->GetKeyDown("a") || !OnMainMenu()) return;
+    if (auto* gate = ParentalLockSystem::Instance()) {
+        gate->InitializeLock(
+            [] {
+                if (auto* application = engine::Application::Current()) application->Quit();
+                engine::Log::AppInfo(kQuitLog);
+            },
+            nullptr);
+    }
+#endif
 }
 
 void FerrisWheelController::LateUpdate() {
@@ -89,20 +110,33 @@ void FerrisWheelController::HideDeactivatedCategories() {
     }
 }
 
+bool FerrisWheelController::OnMainMenu() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes && scenes->ActiveSceneName() == MainMenuScene::kName;
+}
+
 void FerrisWheelController::OnBack() {
+    // Kept across loads, but leaving the app is the menu's back alone.
+    if (!OnMainMenu()) return;
     for (UIPanel* panel : engine::GameObject::FindObjectsOfType<UIPanel>()) {
         if (panel->IsPanelActive && !panel->forgivableByHardwareBack) return;
     }
+    // The gate closes on its own back key, in whichever order the two hear it.
+    const ParentalLockSystem* gate = ParentalLockSystem::Instance();
+    if (gate && gate->HoldsBackKey()) return;
     // Repeated presses within the delay make one step.
     if (IsInvoking("BackStep")) return;
     Invoke("BackStep", kBackStepDelay, [this] { BackStep(); });
 }
 
 void FerrisWheelController::BackStep() {
-    // Back on the menu turns the wheel home to its first cabin.
-    if (!wheel) return;
-    scroll_.Kill();
-    scroll_ = engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, 0}, kIntroSeconds / 2);
+    ParentalLockSystem* gate = ParentalLockSystem::Instance();
+    if (!gate || gate->ParentalEnabled) return;
+    gate->InitializeLock(
+        [] {
+            if (auto* application = engine::Application::Current()) application->Quit();
+        },
+        nullptr);
 }
 
 void FerrisWheelController::DelayToDestroyPoster() {

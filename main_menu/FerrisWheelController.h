@@ -15,7 +15,8 @@ class Transform;
 // The main-menu wheel. Made with each main-menu scene and then kept across scene loads, so the global
 // dialog can reach it from any scene; a newer wheel replaces the one kept. It owns the back key while it
 // lives (the whole HardwareInputManager::OnBack list), hides the categories the remote settings switch
-// off, retries the remote settings when they never arrived, and clears away the start-up posters.
+// off, retries the remote settings when they never arrived, and clears away the start-up posters. The
+// back key on the menu opens the parental gate, whose success quits the app.
 class FerrisWheelController : public engine::Component {
 public:
     static inline engine::Ref<FerrisWheelController> instance;
@@ -24,6 +25,7 @@ public:
     static constexpr double kIntroSeconds = 1.5;
     static constexpr float kIntroStartAngle = -90.0f;
     static constexpr const char* kFirstTimeInternetFalseKey = "FirstTimeInternetFalse";
+    static constexpr const char* kQuitLog = "quitted the app";
 
     // Set in the scene.
     engine::Ref<engine::Transform> wheel;  // turns; its cabins keep upright
@@ -45,6 +47,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -53,6 +56,7 @@ private:
     void RetryRemoteConfig();
     void HideDeactivatedCategories();
     void BackStep();
+    static bool OnMainMenu();
     void StartIntroScroll();
     void RestoreScrollPosition();
 

@@ -4,14 +4,17 @@
 
 #include "tests/foundation/FoundationTest.h"
 #include "LogCapture.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
 #include "main_menu/MainMenuScene.h"
+#include "main_menu/ParentalLockSystem.h"
 #include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/NewRemoteServices.h"
@@ -148,17 +151,6 @@ TEST_F(FerrisWheelControllerTest, ANewerWheelReplacesTheOneKeptAcrossLoads) {
     EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
 }
 
-TEST_F(FerrisWheelControllerTest, TheBackKeyTurnsTheWheelHomeAfterItsDelay) {
-    auto* wheel = MakeWheel();
-    auto* rim = GameObject::Create("Wheel");
-    rim->GetTransform()->SetLocalEulerAngles({0, 0, 40});
-    wheel->wheel = rim->GetTransform();
-    HardwareInputManager::OnBack.Invoke();
-    HardwareInputManager::OnBack.Invoke();  // a second press inside the delay makes no second step
-    Step(60);
-    EXPECT_NEAR(rim->GetTransform()->LocalEulerAngles().z, 0.0f, 0.01f);
-}
-
 class MainMenuSceneTest : public testsupport::FoundationTest {
 public:
     MainMenuSceneTest() {
@@ -255,6 +247,109 @@ TEST_F(MainMenuSceneTest, TheWheelTurnsInFromSplashAndComesBackWhereItWasLeft) {
     scenes.LoadScene(MainMenuScene::kName);
     Step(3);
     EXPECT_NEAR(wheelAngle(), left, 3.0f) << "it turned one more frame before the switch";
+}
+
+// The menu's back key through the parental gate, with the back-key service and the gate's template.
+class MainMenuBackKeyTest : public MainMenuSceneTest {
+public:
+    MainMenuBackKeyTest() {
+        engine::Log::SetRunReportEnabled(true);
+        engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
+    }
+    ~MainMenuBackKeyTest() override {
+        // The quit hooks reset the singletons' statics (the back-key service's among them).
+        world.Shutdown();
+        engine::Log::SetRunReportEnabled(false);
+        engine::TemplateRegistry::Unregister(ParentalLockSystem::kTemplatePath);
+    }
+    static void PlaceBackKeyService() {
+        engine::Object::DontDestroyOnLoad(GameObject::Create("Input")->AddComponent<HardwareInputManager>());
+    }
+    void EnterMenu() {
+        scenes.LoadScene(MainMenuScene::kName);
+        Step(2);
+    }
+    void Press(const char* key) {
+        input.InjectKeyDown(key);
+        Step();
+        input.InjectKeyUp(key);
+        Step();
+    }
+    long long Shown() const { return std::count(log.Lines().begin(), log.Lines().end(), "[gate] shown"); }
+    ParentalLockSystem* Gate() { return ParentalLockSystem::Instance(); }
+    void BackClosesTheGateAndOpensNoOther(bool serviceFirst);
+
+    engine::Input& input = world.Service<engine::Input>();
+    engine::Application& application = world.Service<engine::Application>();
+    testsupport::LogCapture log;
+};
+
+TEST_F(MainMenuBackKeyTest, BackOnTheMenuOpensTheGateAfterItsDelayAndPassingItQuits) {
+    PlaceBackKeyService();
+    EnterMenu();
+    input.InjectKeyDown("escape");
+    Step();
+    input.InjectKeyUp("escape");
+    EXPECT_FALSE(Gate()->ParentalEnabled) << "0.03 s later";
+    Step(3);
+    ASSERT_TRUE(Gate()->IsPanelActive);
+    EXPECT_EQ(Shown(), 1);
+    for (int digit : Gate()->currentPassword) Gate()->OnKeyPadClick(digit);
+    Step(70);
+    EXPECT_FALSE(application.QuitRequested()) << "not before 1.3 s";
+    Step(10);
+    EXPECT_TRUE(application.QuitRequested());
+    EXPECT_TRUE(log.Contains("[gate] passed"));
+}
+
+// Which of the back key's listeners hears it first depends on which was made first; both orders hold.
+void MainMenuBackKeyTest::BackClosesTheGateAndOpensNoOther(bool serviceFirst) {
+    if (serviceFirst) PlaceBackKeyService();
+    Gate();
+    if (!serviceFirst) PlaceBackKeyService();
+    EnterMenu();
+    Press("escape");
+    Step(3);
+    ASSERT_TRUE(Gate()->IsPanelActive);
+    Press("escape");
+    Step(10);
+    EXPECT_FALSE(Gate()->IsPanelActive);
+    EXPECT_FALSE(Gate()->ParentalEnabled);
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_TRUE(log.Contains("[gate] cancelled"));
+    EXPECT_FALSE(application.QuitRequested());
+}
+
+TEST_F(MainMenuBackKeyTest, BackWhileTheGateIsUpClosesItAndOpensNoOther) { BackClosesTheGateAndOpensNoOther(true); }
+
+TEST_F(MainMenuBackKeyTest, BackWhileTheGateIsUpClosesItAndOpensNoOtherWhenTheGateHearsItFirst) {
+    BackClosesTheGateAndOpensNoOther(false);
+}
+
+TEST_F(MainMenuBackKeyTest, BackInAnotherSceneOpensNoGateThoughTheWheelIsKept) {
+    PlaceBackKeyService();
+    EnterMenu();
+    scenes.LoadScene("ColoringActivity");
+    Step(2);
+    ASSERT_NE(FerrisWheelController::instance.Get(), nullptr);
+    Press("escape");
+    Step(5);
+    EXPECT_FALSE(Gate()->ParentalEnabled);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(MainMenuBackKeyTest, TheAKeyOpensTheQuitGateOnlyInADebugBuild) {
+    EnterMenu();
+    Press("a");
+#ifdef NDEBUG
+    EXPECT_FALSE(Gate()->ParentalEnabled);
+    EXPECT_EQ(Shown(), 0);
+#else
+    ASSERT_TRUE(Gate()->ParentalEnabled);
+    for (int digit : Gate()->currentPassword) Gate()->OnKeyPadClick(digit);
+    Step(80);
+    EXPECT_TRUE(application.QuitRequested());
+#endif
 }
 
 }  // namespace

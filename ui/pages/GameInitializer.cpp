@@ -16,7 +16,7 @@ namespace {
 
 bool GateShowing() {
     const ParentalLockSystem* gate = ParentalLockSystem::Instance();
-    return gate && gate->IsPanelActive;
+    return gate && gate->HoldsBackKey();
 }
 
 }  // namespace

@@ -181,6 +181,20 @@ TEST_F(GameInitializerTest, OnePressReachesBothBackEvents) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(GameInitializerTest, TheKeyThatClosesTheGateReachesNoPage) {
+    ParentalLockSystem* gate = ParentalLockSystem::Instance();  // made first, so it hears the key first
+    GameInitializer::PlaceOnce();
+    int raised = 0;
+    GameInitializer::onAndroidBackClickedEvent.Add([&raised] { ++raised; });
+    gate->InitializeLock(nullptr, nullptr);
+    Step();
+    PressBack();
+    EXPECT_FALSE(gate->IsPanelActive);
+    EXPECT_EQ(raised, 0);
+    PressBack();
+    EXPECT_EQ(raised, 1) << "the next press is the page's";
+}
+
 TEST_F(GameInitializerTest, TheBackKeyWalksTheHubPagesInSubscriptionOrder) {
     GameInitializer::PlaceOnce();
     auto* main = MakePage<MainLikePage>(journal, "Main");
