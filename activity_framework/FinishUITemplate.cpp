@@ -26,9 +26,10 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr Vector2 kReference{1280, 720};
-constexpr Color kBackdrop{0.10f, 0.07f, 0.30f, 0.55f};
-constexpr Color kRays{1.00f, 0.88f, 0.35f, 0.30f};
-constexpr Color kSlot{1.00f, 1.00f, 1.00f, 0.30f};
+constexpr Color kBackdrop{0.13f, 0.09f, 0.34f, 0.88f};
+constexpr Color kRays{0.33f, 0.25f, 0.68f, 1.00f};
+constexpr Color kGlow{0.45f, 0.36f, 0.84f, 1.00f};
+constexpr Color kSlot{1.00f, 1.00f, 1.00f, 0.28f};
 constexpr Color kRibbon{0.96f, 0.33f, 0.56f, 1.00f};
 constexpr Color kRibbonTail{0.78f, 0.20f, 0.42f, 1.00f};
 constexpr Color kRibbonEdge{1.00f, 0.95f, 0.98f, 1.00f};
@@ -37,10 +38,11 @@ constexpr Color kOk{0.24f, 0.72f, 0.38f, 1.00f};
 
 constexpr Vector2 kBannerPlace{0, 205};
 constexpr Vector2 kBannerSize{640, 140};
-constexpr Vector2 kTailSize{180, 110};
-constexpr float kTailX = 285;
+constexpr Vector2 kTailSize{150, 104};
+constexpr float kTailX = 262;
 constexpr int kWordSize = 64;
 constexpr float kRaysSize = 660;
+constexpr int kGlowSize = 400;
 
 // The stars of a row, the middle one bigger and higher.
 struct StarPlace {
@@ -108,6 +110,12 @@ void BuildRays(engine::Transform* parent, FinishUI* panel) {
     style.innerRatio = 0.62f;
     auto sprite = engine::ArtKit::Current().Shape(style, "FinishUI/Rays");
     Decor(SceneKit::Picture("Rays", parent, sprite, {0.5f, 0.5f}, {0, -15}), panel);
+    engine::ShapeStyle glow;
+    glow.kind = engine::ShapeKind::Circle;
+    glow.width = glow.height = kGlowSize;
+    glow.fill = kGlow;
+    auto disc = engine::ArtKit::Current().Shape(glow, "FinishUI/Glow");
+    Decor(SceneKit::Picture("Glow", parent, disc, {0.5f, 0.5f}, {0, -15}), panel);
 }
 
 void BuildBanner(engine::Transform* parent, FinishUI* panel) {
