@@ -3,7 +3,9 @@
 #include <string>
 
 #include "activity_framework/ActivityScene.h"
+#include "activity_framework/FinishUITemplate.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/scene/TemplateRegistry.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "ui/scene_loading/EScenes.h"
 
@@ -12,4 +14,5 @@ void ActivityFrameworkCatalog::Register() {
         const std::string name = EnumeratorExtensions::GetDescription(scene);
         engine::SceneRegistry::Register(name, [name] { ActivityScene::Build(name); });
     }
+    engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
 }

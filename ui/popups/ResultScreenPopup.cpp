@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/FinishUI.h"
 #include "activity_framework/GameController.h"
 #include "engine/core/Wait.h"
 #include "engine/tween/Ease.h"
@@ -52,14 +53,21 @@ void ResultScreenPopup::OnClickCollectDone() {
     collectDone_ = true;
     CancelInvoke("OnClickCollectDone");
     PlayClickSound();
-    // The finish panel's celebration comes before the interstitial once FinishUI is in the app.
     auto afterAd = [self = engine::Ref<ResultScreenPopup>(this)] {
         if (self) self->Invoke("ResetGame", kResetDelay, [popup = self.Get()] { popup->ResetGame(); });
     };
-    if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) {
-        ads->ShowInterstitial(afterAd);
+    // The celebration first, then the interstitial.
+    auto afterFinish = [afterAd] {
+        if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) {
+            ads->ShowInterstitial(afterAd);
+        } else {
+            afterAd();
+        }
+    };
+    if (FinishUI* finish = FinishUI::Instance()) {
+        finish->ShowFinishStars(afterFinish, false, FinishUI::kMaxStars);
     } else {
-        afterAd();
+        afterFinish();
     }
 }
 

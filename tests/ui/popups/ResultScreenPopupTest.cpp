@@ -4,6 +4,8 @@
 
 #include "PopupTest.h"
 #include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/FinishUI.h"
+#include "activity_framework/FinishUITemplate.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/progress/InGameAnalyticsManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -20,6 +22,8 @@ public:
     ResultScreenPopupTest() {
         engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
     }
+    // The finish panel's celebration makes the persistent particle controller; its statics start afresh.
+    ~ResultScreenPopupTest() override { world.Shutdown(); }
     // The popup, started (its automatic collect counted from this frame).
     ResultScreenPopup* OpenStarted() {
         ResultScreenPopup* popup = nullptr;
@@ -66,6 +70,22 @@ TEST_F(ResultScreenPopupTest, CollectRunsOnceWhetherTappedOrAutomatic) {
         EXPECT_EQ(ReloadRequests(), requests + 1) << c.name;
         EXPECT_FALSE(alive) << c.name;
     }
+}
+
+// Collect shows the finish panel with three stars; the game reloads only once its celebration is over.
+TEST_F(ResultScreenPopupTest, CollectShowsTheFinishPanelBeforeTheReload) {
+    engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
+    const int requests = ReloadRequests();
+    ResultScreenPopup* popup = OpenStarted();
+    popup->OnClickCollectDone();
+    EXPECT_TRUE(log.Contains("[finish] Game stars=3"));
+    ASSERT_NE(FinishUI::Instance(), nullptr);
+    EXPECT_TRUE(FinishUI::Instance()->GetGameObject()->ActiveSelf());
+    Seconds(2.5);
+    EXPECT_EQ(ReloadRequests(), requests) << "still celebrating";
+    Seconds(5);
+    EXPECT_EQ(ReloadRequests(), requests + 1);
+    engine::TemplateRegistry::Unregister(FinishUITemplate::kPath);
 }
 
 TEST_F(ResultScreenPopupTest, StarsShowUpToTheirNumber) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+// Draws the particle system on its own object inside a UI canvas, in the canvas's hierarchy order, so an
+// effect can play over an overlay canvas that cameras draw under. The system simulates as usual, in its
+// object's space: sizes, speeds and gravity are canvas units. It never takes a tap.
+class CanvasParticles : public engine::Graphic {
+public:
+    CanvasParticles() { SetRaycastTarget(false); }
+
+    void DrawWith(engine::DrawContext& context, const engine::Color& color) const override;
+};
