@@ -8,7 +8,6 @@ namespace {
 
 class TimerTest : public testsupport::WorldTest {
 protected:
-    static constexpr long long kFramesPerSecond = 60;
 };
 
 TEST_F(TimerTest, NeverStartedCountsAsDone) {

@@ -12,7 +12,6 @@ namespace {
 
 using Merrowin::Game::Popups::PromoAppsPopup;
 
-constexpr long long kFramesPerSecond = 60;
 constexpr const char* kAdsEdition = "com.brelmor.merrowin";
 constexpr const char* kNoAdsEdition = "org.example.other";
 

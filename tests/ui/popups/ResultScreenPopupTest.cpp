@@ -15,7 +15,6 @@ namespace {
 
 using Merrowin::Game::Popups::ResultScreenPopup;
 
-constexpr long long kFramesPerSecond = 60;
 
 class ResultScreenPopupTest : public popuptest::PopupTest {
 public:
