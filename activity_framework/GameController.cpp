@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Button.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/pages/ManagerFactory.h"
@@ -158,10 +157,7 @@ void GameController::OnBackPressed() {
         engine::Log::Error("GameController: the scene has no game overlay for the back key");
         return;
     }
-    // The overlay's back road is its back button's.
-    engine::GameObject* back = hud->backButton.Get();
-    auto* button = back ? back->GetComponent<engine::Button>() : nullptr;
-    if (button && button->Interactable()) button->OnClick().Invoke();
+    hud->OnBackButtonClicked();
 }
 
 }  // namespace com::Merrowin::Core

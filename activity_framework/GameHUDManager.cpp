@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/CheckingActivityName.h"
 #include "activity_framework/GameController.h"
-#include "activity_framework/GameSceneCalls.h"
 #include "activity_framework/TutorialController.h"
+#include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
+#include "arrangement_games/farm_animals/FarmItemPlaceholder.h"
+#include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+#include "arrangement_games/flower_shop/FlowerPotDataController.h"
+#include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -14,9 +19,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/constants/MerrowinGameConstants.h"
+#include "roleplay_games/baby_phone/BabyPhoneGameController.h"
+#include "roleplay_games/dress_up/KDGameController.h"
+#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
+#include "roleplay_games/pet_salon/PetSaloonGameController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/hints/HeartBeatAnim.h"
+#include "ui/pages/ManagerFactory.h"
 #include "ui/popups/DialogBoxController.h"
 #include "ui/scene_loading/AddressableManager.h"
 
@@ -26,14 +36,11 @@ namespace {
 
 constexpr const char* kMainMenuScene = "MainMenu";
 constexpr const char* kSelectionPhaseName = "Selection Phase";
+constexpr const char* kWaterSprayCanvas = "WaterSprayCanvas";
 
 std::string ActiveScene() {
     const auto* scenes = engine::SceneManager::Current();
     return scenes ? scenes->ActiveSceneName() : std::string();
-}
-
-void Call(const std::function<void()>& call) {
-    if (call) call();
 }
 
 MerrowinAudioController* Audio() { return MerrowinAudioController::Instance(); }
@@ -51,11 +58,33 @@ engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& object) {
 }
 
 // The farm's barn count is reset once the child has dragged something outside the variant selection.
-void FarmBack(const GameSceneCalls& calls) {
+void FarmBack() {
     const auto* game = GameController::Instance();
     const Phase* phase = game ? game->currentPhase.Get() : nullptr;
-    const bool inSelection = phase && phase->Name() == kSelectionPhaseName;
-    if (!inSelection && calls.farmFirstItemDragged && calls.farmFirstItemDragged()) Call(calls.farmOnclickBack);
+    if (phase && phase->Name() == kSelectionPhaseName) return;
+    const auto* farm = FarmAnimalsGameController::instance.Get();
+    if (!farm || !farm->FirstItemDragged) return;
+    if (auto* barn = FarmItemPlaceholder::Instance.Get()) barn->OnclickBack();
+}
+
+// Reads every pot of the chosen shop again and locks Done at the first one begun but not finished;
+// whether the shop may finish.
+bool FlowerPotsDone(FlowerDecorationPhase& shop) {
+    shop.LockButtonClick = false;
+    if (engine::GameObject* spray = engine::GameObject::Find(kWaterSprayCanvas)) spray->SetActive(false);
+    const auto* game = GameController::Instance();
+    const auto& pots = shop.ShopPots(game ? game->SelectedItemId() : 0);
+    for (const auto& pot : pots) {
+        if (auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr) data->StartCheckingData();
+    }
+    for (const auto& pot : pots) {
+        const auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr;
+        if (data && data->ConditionCheck) {
+            shop.LockButtonClick = true;
+            break;
+        }
+    }
+    return !shop.LockButtonClick;
 }
 
 }  // namespace
@@ -121,9 +150,8 @@ void GameHUDManager::OnTutotrialClicked() {
 }
 
 void GameHUDManager::OnBackButtonClicked() {
-    const GameSceneCalls& calls = GameSceneCalls::Current();
     if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) ads->HideBanner();
-    Call(calls.resetActivityName);
+    if (auto* names = CheckingActivityName::Instances.Get()) names->ResetActivityName();
     if (auto* audio = Audio()) {
         audio->StopCommonAudio();
         audio->StopGameNarrationAudio();
@@ -131,11 +159,11 @@ void GameHUDManager::OnBackButtonClicked() {
     if (auto* tutorial = TutorialController::Instance()) tutorial->TogglePointer(false);
 
     const std::string scene = ActiveScene();
-    if (scene == "FarmAnimals") FarmBack(calls);
+    if (scene == "FarmAnimals") FarmBack();
     if (scene == "KidsMusicMain") {
-        Call(calls.kidsMusicHomeBtnClicked);
+        if (auto* game = KidsMusic::KidsMusicGameController::instance.Get()) game->HomeBtnClicked();
     } else if (scene == "BabyPhoneMain") {
-        Call(calls.babyPhoneOnBackButtonClicked);
+        if (auto* game = BabyPhoneGameController::instance.Get()) game->OnBackButtonClicked();
     } else if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU) == 1) {
         // A variant is open: the game starts again at its variant selection.
         if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(scene);
@@ -143,10 +171,9 @@ void GameHUDManager::OnBackButtonClicked() {
         // Leaving for the menu plays no activity, so nothing is counted as played here.
         auto* tracker = ActivityTrackerManager::Instance();
         if (tracker) tracker->CurrentSubActivity = SubActivities::NONE;
-        if (auto* audio = Audio()) {
-            audio->ChangeAudioClipsFor(SubActivities::NONE);
-            audio->TurnBackgroundMusicONOFF(false);
-        }
+        // The controller picks the clips of the sub-activity just reset: the menu's.
+        if (auto* game = GameController::Instance()) game->ChangeAudioClip();
+        if (auto* audio = Audio()) audio->TurnBackgroundMusicONOFF(false);
         if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(kMainMenuScene);
     }
     PlayClick();
@@ -159,16 +186,15 @@ void GameHUDManager::OnDoneButtonClicked() {
         audio->PlayClickSound();
         audio->PlayWeDidIt();
     }
-    const GameSceneCalls& calls = GameSceneCalls::Current();
     const std::string scene = ActiveScene();
     if (scene == "KidsDressingMain") {
-        Call(calls.dressingDisableAllEffects);
+        if (auto* dressing = KDGameController::instance.Get()) dressing->DisableAllEffects();
     } else if (scene == "BirthdayPartyArrangement") {
         if (auto* audio = Audio()) audio->StopCommonAudio();
     } else if (scene == "KidsSaloon") {
-        Call(calls.kidsSaloonHideAreaStarEffect);
+        if (auto* salon = KidsSaloonGameController::instance.Get()) Show(salon->AreaStarEffect, false);
     } else if (scene == "PetSaloonMain") {
-        Call(calls.petSaloonHideFinalAreaStarEffect);
+        if (auto* salon = PetSaloonGameController::instance.Get()) Show(salon->FinalAreaStarEffect, false);
     }
 
     engine::GameObject* done = doneButton.Get();
@@ -191,10 +217,14 @@ void GameHUDManager::OnDoneButtonClicked() {
 void GameHUDManager::OnDoneClicked() {
     Show(doneButton, false);
     if (ActiveScene() != "FlowerShopNew") return;
-    const GameSceneCalls& calls = GameSceneCalls::Current();
+    auto* shop = Kestrelwood::Common::ManagerFactory::Get<FlowerDecorationPhase>();
+    if (!shop) return;
     // The shop stays open (its incomplete pots blink) until every pot is done.
-    const bool finished = calls.flowerShopCheckPots && calls.flowerShopCheckPots();
-    if (!finished) return;
+    if (!FlowerPotsDone(*shop)) {
+        shop->SetBlinkTheme();
+        return;
+    }
+    shop->OnDoneClicked();
     Show(sparkelEffect, false);
     PlayClick();
 }

@@ -4,12 +4,17 @@
 
 #include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/GameHUDManager.h"
-#include "activity_framework/GameSceneCalls.h"
+#include "arrangement_games/bakery/CreationPhase.h"
+#include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
+#include "arrangement_games/juicer/JuicerTutorialManager.h"
+#include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
+#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
+#include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
 
 namespace {
 
@@ -18,10 +23,6 @@ constexpr const char* kPointerRequest = "PointerRequest";
 std::string ActiveScene() {
     const auto* scenes = engine::SceneManager::Current();
     return scenes ? scenes->ActiveSceneName() : std::string();
-}
-
-void Call(const std::function<void()>& call) {
-    if (call) call();
 }
 
 }  // namespace
@@ -66,20 +67,24 @@ void TutorialController::CheckTutorial() {
         tracker->IsTutorialEnabled = false;
         isTutorialOn = true;
         if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) hud->SetActiveTutorialButton(false);
-        const GameSceneCalls& calls = GameSceneCalls::Current();
         const std::string scene = ActiveScene();
         if (scene == "BakeryMain") {
-            Call(calls.bakeryUpdateGameStatus);
+            using com::Merrowin::Core::Example::CreationPhase;
+            if (auto* making = CreationPhase::Instance.Get()) making->UpdateBakeryGameStatus();
         } else if (scene == "JuicerMain") {
-            Call(calls.juicerStartTutorialForJuice);
+            if (auto* juicer = JuicerTutorialManager::instance.Get()) juicer->StartTutorialForJuice();
         } else if (scene == "BabyPhoneMain") {
-            Call(calls.babyPhoneCheckForAllTutorials);
+            if (auto* phone = BabyPhoneTutorialController::NewInstance.Get()) phone->CheckForAllTutorials();
         } else if (scene == "KidsMusicMain") {
-            if (calls.kidsMusicRefreshDataTutorialData) StartCoroutine(calls.kidsMusicRefreshDataTutorialData(0.0));
+            // The scene's tutorial controller is the manager itself; owned by it, the routine ends with
+            // the object whose hints it reads.
+            if (auto* music = com::Merrowin::KidsMusic::KidsMusicTutorialManager::instance.Get()) {
+                music->StartCoroutine(music->RefreshDataTutorialData(0.0));
+            }
         } else if (scene == "KidsRoomArrangement") {
-            Call(calls.kidsRoomPlayTutorialManually);
+            if (auto* room = KidsRoomMenuItemHolder::Instance.Get()) room->PlayTutorialManually();
         } else if (scene == "BirthdayPartyArrangement") {
-            Call(calls.birthdayPartyPlayAnimation);
+            if (auto* boxes = PlayBoxTutorialAnimation::Instance.Get()) boxes->PlayAnimation();
         }
         return;
     }

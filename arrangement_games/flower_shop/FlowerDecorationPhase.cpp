@@ -1,6 +1,7 @@
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
 
 #include "activity_framework/GameController.h"
+#include "activity_framework/GameHUDManager.h"
 #include "activity_framework/ScreenCaptureManager.h"
 #include "arrangement_games/flower_shop/FlowerPotDataController.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,15 @@
 #include "ui/pages/ManagerFactory.h"
 
 using com::Merrowin::Core::GameController;
+using com::Merrowin::Core::GameHUDManager;
+
+namespace {
+
+void ShowOverlay(bool shown) {
+    if (auto* hud = GameHUDManager::SP.Get()) hud->SetActiveCanvas(shown);
+}
+
+}  // namespace
 
 const std::vector<engine::Ref<engine::GameObject>>& FlowerDecorationPhase::ShopPots(int selectedItemId) const {
     if (selectedItemId == 0) return Shop1PlaceHolderController;
@@ -24,10 +34,13 @@ void FlowerDecorationPhase::SetBlinkTheme() {
 }
 
 void FlowerDecorationPhase::OnDoneClicked() {
+    // Neither the menus nor the overlay belong in the shop's picture.
     if (disableObj) disableObj->SetActive(false);
+    ShowOverlay(false);
     auto* capture = Kestrelwood::Common::ManagerFactory::Get<com::Merrowin::Utils::ScreenCaptureManager>();
     auto moveOn = [](const engine::SpritePtr&) {
         if (auto* game = GameController::Instance()) game->ActivateNextPhase();
+        ShowOverlay(true);
     };
     if (!capture) {
         engine::Log::Error("FlowerDecorationPhase: no screen capture in the scene; the shop goes on without a picture");

@@ -11,7 +11,7 @@
 #include "activity_framework/GameHUDManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/SceneRegistry.h"
 #include "platform/Platform.h"
 #include "platform/device/Vibration.h"
 #include "tests/ui/audio/AudioTest.h"
@@ -145,23 +145,25 @@ TEST_F(GameControllerTest, PauseHidesEveryPhaseAndPlayShowsOnlyTheCurrentWithout
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(GameControllerTest, TheBackKeyPressesTheOverlaysBackUnlessAPopupHoldsIt) {
+TEST_F(GameControllerTest, TheBackKeyTakesTheOverlaysBackRoadUnlessAPopupHoldsIt) {
+    engine::SceneRegistry::Register("MainMenu", [] {});
+    auto* tracker = ActivityTrackerManager::PlaceOnce();
     GameController* controller = Make(1);
-    auto* hud = engine::GameObject::Create("HUD")->AddComponent<com::Merrowin::Core::GameHUDManager>();
-    hud->backButton = engine::GameObject::Create("BackButton");
-    int presses = 0;
-    hud->backButton->AddComponent<engine::Button>()->OnClick().Add([&presses] { ++presses; });
+    engine::GameObject::Create("HUD")->AddComponent<com::Merrowin::Core::GameHUDManager>();
+    // At the top of a game the overlay's back leaves for the menu, resetting the tracked game.
+    tracker->CurrentSubActivity = SubActivities::JUICER;
 
     controller->isBackDisable = true;
     GameInitializer::onAndroidBackClickedEvent.Invoke();
-    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(tracker->CurrentSubActivity, SubActivities::JUICER);
     controller->isBackDisable = false;
     GameInitializer::onAndroidBackClickedEvent.Invoke();
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tracker->CurrentSubActivity, SubActivities::NONE);
 
+    tracker->CurrentSubActivity = SubActivities::JUICER;
     controller->SetEnabled(false);
     GameInitializer::onAndroidBackClickedEvent.Invoke();
-    EXPECT_EQ(presses, 1) << "a disabled controller has let go of the key";
+    EXPECT_EQ(tracker->CurrentSubActivity, SubActivities::JUICER) << "a disabled controller has let go of the key";
     EXPECT_TRUE(GameInitializer::onAndroidBackClickedEvent.Empty());
 }
 

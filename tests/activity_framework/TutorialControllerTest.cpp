@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/GameHUDManager.h"
-#include "activity_framework/GameSceneCalls.h"
 #include "activity_framework/MenuTutorialController.h"
 #include "activity_framework/TutorialController.h"
+#include "arrangement_games/bakery/CreationPhase.h"
+#include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
+#include "arrangement_games/juicer/JuicerTutorialManager.h"
+#include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
+#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
@@ -28,8 +37,6 @@ public:
         controller->pointer = engine::GameObject::Create("Pointer");
         controller->pointer->SetActive(false);
     }
-
-    ~TutorialControllerTest() override { GameSceneCalls::Current() = {}; }
 
     ActivityTrackerManager* tracker = nullptr;
     com::Merrowin::Core::GameHUDManager* hud = nullptr;
@@ -133,34 +140,108 @@ TEST_F(TutorialControllerTest, HidingWaitsForTheNextUpdateAndSwitchingOffIsAtOnc
     EXPECT_FALSE(controller->IsMoving());
 }
 
-TEST_F(TutorialControllerTest, AskedForInAGameSceneStartsThatGamesTutorial) {
-    const char* scenes[] = {"BakeryMain", "JuicerMain", "BabyPhoneMain", "KidsRoomArrangement",
-                            "BirthdayPartyArrangement", "KidsMusicMain"};
-    std::vector<std::string> started;
-    auto& calls = GameSceneCalls::Current();
-    calls.bakeryUpdateGameStatus = [&] { started.push_back("BakeryMain"); };
-    calls.juicerStartTutorialForJuice = [&] { started.push_back("JuicerMain"); };
-    calls.babyPhoneCheckForAllTutorials = [&] { started.push_back("BabyPhoneMain"); };
-    calls.kidsRoomPlayTutorialManually = [&] { started.push_back("KidsRoomArrangement"); };
-    calls.birthdayPartyPlayAnimation = [&] { started.push_back("BirthdayPartyArrangement"); };
-    calls.kidsMusicRefreshDataTutorialData = [&](double hold) -> engine::Routine {
-        started.push_back("KidsMusicMain hold " + std::to_string(static_cast<int>(hold)));
-        co_return;
-    };
-    for (const char* scene : scenes) {
+// The game scenes whose own tutorial the check starts when the child asked for it: each places what its
+// game will carry (the scene's tutorial controller, sometimes a subclass, and the game's starter), and
+// tells how long after the check the game's tutorial shows.
+struct GameTutorial {
+    const char* scene;
+    std::function<TutorialController*(engine::GameObject* root)> place;
+    double startsAfter;
+};
+
+TutorialController* Plain(engine::GameObject* root) { return root->AddComponent<TutorialController>(); }
+
+const GameTutorial kGameTutorials[] = {
+    {"BakeryMain",
+     [](engine::GameObject* root) {
+         auto* making = engine::GameObject::Create("Making", root->GetTransform());
+         making->AddComponent<com::Merrowin::Core::Example::CreationPhase>();
+         return Plain(root);
+     },
+     TutorialController::kPointerShowDelay},
+    {"JuicerMain",
+     [](engine::GameObject* root) -> TutorialController* { return root->AddComponent<JuicerTutorialManager>(); },
+     TutorialController::kPointerShowDelay},
+    {"BabyPhoneMain",
+     [](engine::GameObject* root) -> TutorialController* { return root->AddComponent<BabyPhoneTutorialController>(); },
+     TutorialController::kPointerShowDelay},
+    // A hold of 0, the first step half a second later, then the hand's own delay.
+    {"KidsMusicMain",
+     [](engine::GameObject* root) -> TutorialController* {
+         return root->AddComponent<com::Merrowin::KidsMusic::KidsMusicTutorialManager>();
+     },
+     com::Merrowin::KidsMusic::KidsMusicTutorialManager::kFirstStepDelay + TutorialController::kPointerShowDelay},
+    {"BirthdayPartyArrangement",
+     [](engine::GameObject* root) {
+         auto* boxes = engine::GameObject::Create("Boxes", root->GetTransform());
+         auto* hint = boxes->AddComponent<PlayBoxTutorialAnimation>();
+         hint->boxes.push_back(engine::GameObject::Create("Box", root->GetTransform()));
+         return Plain(root);
+     },
+     TutorialController::kPointerShowDelay},
+};
+
+class GameTutorialTest : public TutorialControllerTest {
+public:
+    using Place = std::function<TutorialController*(engine::GameObject* root)>;
+    // Opens `scene`, with the child's request unless told otherwise, and with `place` putting the scene's
+    // objects under an inactive root, as a builder does; the controller's first frame runs the check.
+    TutorialController* OpenAsked(const char* scene, const Place& place, bool askedAtOpen = true) {
         engine::SceneRegistry::Register(scene, [] {});
         world.Service<engine::SceneManager>().LoadScene(scene);
         Step();
         auto* root = engine::GameObject::Create("Game");
-        auto* sceneTracker = root->AddComponent<ActivityTrackerManager>();
-        auto* tutorial = root->AddComponent<TutorialController>();
-        sceneTracker->IsTutorialEnabled = true;
-        tutorial->CheckTutorial();
-        EXPECT_TRUE(tutorial->isTutorialOn) << scene;
+        root->SetActive(false);
+        root->AddComponent<ActivityTrackerManager>()->IsTutorialEnabled = askedAtOpen;
+        TutorialController* tutorial = place(root);
+        tutorial->pointer = engine::GameObject::Create("Hand", root->GetTransform());
+        tutorial->pointer->SetActive(false);
+        root->SetActive(true);
+        Step();
+        return tutorial;
     }
-    const std::vector<std::string> expected{"BakeryMain", "JuicerMain", "BabyPhoneMain", "KidsRoomArrangement",
-                                            "BirthdayPartyArrangement", "KidsMusicMain hold 0"};
-    EXPECT_EQ(started, expected);
+};
+
+TEST_F(GameTutorialTest, AskedForInAGameSceneTheGamesOwnTutorialShowsTheHand) {
+    for (const GameTutorial& game : kGameTutorials) {
+        TutorialController* tutorial = OpenAsked(game.scene, game.place);
+        EXPECT_TRUE(tutorial->IsTutorialOn()) << game.scene;
+        Seconds(game.startsAfter - 0.1);
+        EXPECT_FALSE(tutorial->pointer->ActiveSelf()) << game.scene << ": too early";
+        Seconds(0.2);
+        EXPECT_TRUE(tutorial->pointer->ActiveSelf()) << game.scene;
+    }
+}
+
+TEST_F(GameTutorialTest, AskedForInTheKidsRoomPlaysTheMenusTutorialAnimation) {
+    engine::Animator* animator = nullptr;
+    // The menu's holders start with the scene, so the request comes later, from the tutorial popup's Yes.
+    TutorialController* tutorial = OpenAsked("KidsRoomArrangement", [&animator](engine::GameObject* root) {
+        auto* category = engine::GameObject::Create("Category", root->GetTransform());
+        auto* holder = category->AddComponent<KidsRoomMenuItemHolder>();
+        animator = holder->GetGameObject()->AddComponent<engine::Animator>();
+        auto states = std::make_shared<engine::AnimatorController>();
+        states->states = {{"Idle"}, {KidsRoomMenuItemHolder::kTutorialState}};
+        animator->SetController(states);
+        holder->tutorialAnimator = animator;
+        return Plain(root);
+    }, false);
+    EXPECT_FALSE(animator->IsInState(KidsRoomMenuItemHolder::kTutorialState));
+    ActivityTrackerManager::Instance()->IsTutorialEnabled = true;
+    tutorial->EnableTutorial();
+    tutorial->CheckTutorial();
+    EXPECT_TRUE(animator->IsInState(KidsRoomMenuItemHolder::kTutorialState));
+}
+
+TEST_F(GameTutorialTest, WithoutTheGamesStarterTheTutorialIsOnAndNothingShowsTheHand) {
+    for (const GameTutorial& game : kGameTutorials) {
+        TutorialController* tutorial = OpenAsked(game.scene, Plain);
+        EXPECT_TRUE(tutorial->IsTutorialOn()) << game.scene;
+        Seconds(game.startsAfter + 0.5);
+        EXPECT_FALSE(tutorial->pointer->ActiveSelf()) << game.scene;
+    }
+    TutorialController* room = OpenAsked("KidsRoomArrangement", Plain);
+    EXPECT_TRUE(room->IsTutorialOn());
 }
 
 TEST_F(TutorialControllerTest, APathGlidesTheHandAndChangesInFlightWithoutRestarting) {
