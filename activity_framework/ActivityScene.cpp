@@ -42,9 +42,10 @@ void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     titleStyle.pixelSize = kTitlePixels;
     titleStyle.bold = true;
     titleStyle.color = kTitleColour;
-    auto* phaseObject = SceneKit::Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40})->GetGameObject();
-    auto* comingSoon =
-        SceneKit::Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128), {0.5f, 0.5f}, {0, -150});
+    auto* phaseObject =
+        SceneKit::Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40})->GetGameObject();
+    auto* comingSoon = SceneKit::Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128),
+                                         {0.5f, 0.5f}, {0, -150});
 
     auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());
     SceneSystems::Place(root->GetTransform());

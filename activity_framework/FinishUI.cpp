@@ -220,8 +220,8 @@ void FinishUI::PlayVoice(const std::string& sceneName) {
         return;
     }
     audio->PlayAudioByTag(praiseTag_);
-    const double delay = Kestrelwood::Common::GameInitializer::MerrowinMainSceneIsLoaded ? kFanfareDelayInMainRun
-                                                                                         : kFanfareDelay;
+    const double delay =
+        Kestrelwood::Common::GameInitializer::MerrowinMainSceneIsLoaded ? kFanfareDelayInMainRun : kFanfareDelay;
     Invoke(kFanfareInvoke, delay, [self = engine::Ref<FinishUI>(this)] {
         if (self && self->aud) self->aud->PlayAudioByTag(kFanfareTag);
     });

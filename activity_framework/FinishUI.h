@@ -48,10 +48,10 @@ public:
     static constexpr double kCelebrationSeconds = 2.6;
 
     static constexpr const char* kFanfareTag = "achievement";
-    static constexpr const char* kPraiseTags[] = {"awesome", "goodjob", "congratulations", "fantastic", "excellent",
-                                                  "brilliant"};
-    static constexpr const char* kPraiseWords[] = {"Awesome!", "Good job!", "Congratulations!", "Fantastic!",
-                                                   "Excellent!", "Brilliant!"};
+    static constexpr const char* kPraiseTags[] = {"awesome",   "goodjob",   "congratulations",
+                                                  "fantastic", "excellent", "brilliant"};
+    static constexpr const char* kPraiseWords[] = {"Awesome!",   "Good job!",  "Congratulations!",
+                                                   "Fantastic!", "Excellent!", "Brilliant!"};
 
     static inline engine::WorldFlag& isSpawnedAlready = OverlaySingleton<FinishUI>::IsSpawnedAlready;
 

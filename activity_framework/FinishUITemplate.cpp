@@ -149,14 +149,15 @@ void BuildStars(engine::Transform* parent, FinishUI* panel) {
         const StarPlace& place = kStars[i];
         const std::string index = std::to_string(i + 1);
         // The empty place shows how many stars a round can give.
-        auto slot = art.Picture("star", place.size, engine::PictureForm::Silhouette(kSlot), "FinishUI/StarSlot" + index);
+        auto slot =
+            art.Picture("star", place.size, engine::PictureForm::Silhouette(kSlot), "FinishUI/StarSlot" + index);
         if (!slot) slot = StarShape("FinishUI/StarSlotShape" + index, place.size, kSlot);
         Decor(SceneKit::Picture("StarSlot" + index, parent, slot, {0.5f, 0.5f}, place.position), panel);
     }
     for (std::size_t i = 0; i < std::size(kStars); ++i) {
         const StarPlace& place = kStars[i];
-        auto* star = SceneKit::Picture("Star" + std::to_string(i + 1), parent, art.Emoji(kStar, place.size), {0.5f, 0.5f},
-                                       place.position);
+        auto* star = SceneKit::Picture("Star" + std::to_string(i + 1), parent, art.Emoji(kStar, place.size),
+                                       {0.5f, 0.5f}, place.position);
         star->SetRaycastTarget(false);
         panel->StarImages.push_back(star);
     }
@@ -179,7 +180,8 @@ engine::ParticleSettings ConfettiSettings(const ConfettiLayer& layer, std::size_
     s.shape.boxSize = {1500.0f, 10.0f};
     s.shape.rotation = 180.0f;
     s.shape.angle = 18.0f;
-    s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {0.8f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
+    s.colorOverLifetime =
+        engine::ColorGradient{{0.0f, Color::White()}, {0.8f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     engine::ShapeStyle style;
     style.kind = layer.kind;
     style.width = 32;
@@ -193,8 +195,9 @@ engine::ParticleSettings ConfettiSettings(const ConfettiLayer& layer, std::size_
 void BuildConfetti(engine::Transform* parent, FinishUI* panel) {
     engine::GameObject* root = SceneKit::Object("Confetti", parent, {0.5f, 1.0f}, {0, 30}, {0, 0});
     for (std::size_t i = 0; i < std::size(kConfetti); ++i) {
-        engine::GameObject* host =
-            i == 0 ? root : SceneKit::Object("Confetti" + std::to_string(i), root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+        engine::GameObject* host = i == 0 ? root
+                                          : SceneKit::Object("Confetti" + std::to_string(i), root->GetTransform(),
+                                                             {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto* system = host->AddComponent<engine::ParticleSystem>();
         system->settings = ConfettiSettings(kConfetti[i], i);
         host->AddComponent<CanvasParticles>();
@@ -243,7 +246,8 @@ engine::GameObject* FinishUITemplate::Build(engine::Transform* parent) {
     BuildRays(content, panel);
     for (const CornerDecor& corner : kCorners) {
         auto& art = engine::ArtKit::Current();
-        Decor(SceneKit::Picture(corner.name, content, art.Emoji(corner.emoji, corner.size), corner.anchor, corner.position),
+        Decor(SceneKit::Picture(corner.name, content, art.Emoji(corner.emoji, corner.size), corner.anchor,
+                                corner.position),
               panel);
     }
     BuildStars(content, panel);
@@ -251,7 +255,8 @@ engine::GameObject* FinishUITemplate::Build(engine::Transform* parent) {
     BuildConfetti(content, panel);
 
     const SceneKit::ButtonStyle okStyle{kOkSize, kOk, 30, {40}};
-    engine::Button* ok = SceneKit::TextButton("OkButton", root->GetTransform(), "OK", kOkPlace, okStyle, "FinishUI/OkButton");
+    engine::Button* ok =
+        SceneKit::TextButton("OkButton", root->GetTransform(), "OK", kOkPlace, okStyle, "FinishUI/OkButton");
     ok->GetGameObject()->AddComponent<engine::CanvasGroup>();
     panel->OkButton = ok;
 

@@ -105,7 +105,8 @@ void GameController::PlayShakeEffect() {
             engine::GameObject* object = shaken.Get();
             if (!object) return;
             engine::Transform* moved = object->GetTransform();
-            auto swing = engine::TransformTweens::LocalMoveY(moved, moved->LocalPosition().y + kShakeSwing, kShakeLegSeconds);
+            auto swing =
+                engine::TransformTweens::LocalMoveY(moved, moved->LocalPosition().y + kShakeSwing, kShakeLegSeconds);
             swing.SetLoops(kShakeSwings, engine::LoopType::Yoyo).OnComplete([shaken, home] {
                 if (engine::GameObject* done = shaken.Get()) done->GetTransform()->SetLocalPosition(home);
             });

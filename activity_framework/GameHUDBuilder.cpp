@@ -19,11 +19,11 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";          // left arrow
-constexpr const char* kQuestion = "\xE2\x9D\x93";                       // red question mark
-constexpr const char* kCheck = "\xE2\x9C\x85";                          // check mark button
-constexpr const char* kSparkles = "\xE2\x9C\xA8";                       // sparkles
-constexpr const char* kHand = "\xF0\x9F\x91\x86";                       // index finger pointing up
+constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
+constexpr const char* kQuestion = "\xE2\x9D\x93";               // red question mark
+constexpr const char* kCheck = "\xE2\x9C\x85";                  // check mark button
+constexpr const char* kSparkles = "\xE2\x9C\xA8";               // sparkles
+constexpr const char* kHand = "\xF0\x9F\x91\x86";               // index finger pointing up
 constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kSun{1.0f, 0.84f, 0.25f, 1};
 constexpr Color kGlow{1.0f, 0.93f, 0.45f, 0.75f};
@@ -47,8 +47,8 @@ engine::GameObject* RoundButton(const char* name, engine::Transform* parent, Vec
     disc.outline = rim;
     disc.outlineWidth = 12;
     engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
-    engine::Image* face = SceneKit::Picture("Face", button->GetTransform(),
-                                            art.Emoji(emoji, static_cast<int>(size * emojiShare)), {0.5f, 0.5f}, {0, 0});
+    engine::Image* face = SceneKit::Picture(
+        "Face", button->GetTransform(), art.Emoji(emoji, static_cast<int>(size * emojiShare)), {0.5f, 0.5f}, {0, 0});
     face->SetRaycastTarget(false);
     return button->GetGameObject();
 }

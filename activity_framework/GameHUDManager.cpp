@@ -91,8 +91,9 @@ bool FlowerPotsDone(FlowerDecorationPhase& shop) {
 
 void GameHUDManager::Awake() {
     SP = this;
-    AddDoneListener(engine::HandlerKey::ForMethod(this, &GameHUDManager::OnDoneButtonClicked),
-                    [this] { OnDoneButtonClicked(); }, RegistryKey());
+    AddDoneListener(
+        engine::HandlerKey::ForMethod(this, &GameHUDManager::OnDoneButtonClicked), [this] { OnDoneButtonClicked(); },
+        RegistryKey());
     if (auto* button = ButtonOf(backButton)) button->OnClick().Add(this, &GameHUDManager::OnBackButtonClicked);
     if (auto* button = ButtonOf(tutorialButton)) button->OnClick().Add(this, &GameHUDManager::OnTutotrialClicked);
 }

@@ -79,7 +79,8 @@ void GameHUDManager::AddOnDoneClickedListener(T* target, void (T::*method)()) {
     // A listener of a destroyed phase is skipped.
     engine::ObjectRegistry::Key owner{};
     if constexpr (std::is_base_of_v<engine::Object, T>) owner = target->RegistryKey();
-    AddDoneListener(engine::HandlerKey::ForMethod(target, method), [target, method] { (target->*method)(); }, owner);
+    AddDoneListener(
+        engine::HandlerKey::ForMethod(target, method), [target, method] { (target->*method)(); }, owner);
 }
 
 template <class T>

@@ -32,7 +32,8 @@ engine::GameObject* SceneSystems::Place(engine::Transform* sceneRoot) {
     root->AddComponent<CommonPopupController>()->baseScene = host;
     root->AddComponent<DialogBoxController>();
     MerrowinAudioController::Create(sceneRoot);
-    engine::GameObject::Create("ScreenCaptureManager", sceneRoot)->AddComponent<com::Merrowin::Utils::ScreenCaptureManager>();
+    engine::GameObject::Create("ScreenCaptureManager", sceneRoot)
+        ->AddComponent<com::Merrowin::Utils::ScreenCaptureManager>();
     root->SetActive(true);
     return root;
 }

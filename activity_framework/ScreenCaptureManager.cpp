@@ -20,8 +20,8 @@ void ScreenCaptureManager::ReadPixels(int width, int height, Callback callback, 
 engine::Routine ScreenCaptureManager::CaptureAtEndOfFrame(Callback callback, bool shouldCache) {
     co_await engine::Wait::EndOfFrame();
     std::shared_ptr<engine::Texture> shot = GetWorld().Service<engine::Renderer>().CaptureScreen();
-    engine::SpritePtr sprite = shot ? engine::Sprite::Create(std::move(shot), {0.5f, 0.5f}, kPixelsPerUnit, "ScreenCapture")
-                                    : nullptr;
+    engine::SpritePtr sprite =
+        shot ? engine::Sprite::Create(std::move(shot), {0.5f, 0.5f}, kPixelsPerUnit, "ScreenCapture") : nullptr;
     if (!sprite) engine::Log::Error("ScreenCaptureManager: the screen could not be read");
     if (shouldCache && sprite) cachedSprite_ = sprite;
     if (callback) callback(std::move(sprite));

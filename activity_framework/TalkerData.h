@@ -12,5 +12,7 @@ public:
     std::vector<std::shared_ptr<const engine::AudioClip>> inCorrectAudioClips;
 
     const std::vector<std::shared_ptr<const engine::AudioClip>>& CorrectAudioClips() const { return correctAudioClips; }
-    const std::vector<std::shared_ptr<const engine::AudioClip>>& InCorrectAudioClips() const { return inCorrectAudioClips; }
+    const std::vector<std::shared_ptr<const engine::AudioClip>>& InCorrectAudioClips() const {
+        return inCorrectAudioClips;
+    }
 };

@@ -64,8 +64,8 @@ std::filesystem::path CommandLine::DefaultDataDir(const Environment& env, std::s
     return base / "merrowin" / std::string(packageId);
 }
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const Environment& env,
-                                       std::ostream& out, std::ostream& err) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const Environment& env, std::ostream& out,
+                                       std::ostream& err) {
     CLI::App cli{"Merrowin: a children's learning-and-play app", "merrowin"};
     RunOptions options;
     std::string edition = "merrowin";
@@ -82,8 +82,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
                    "bundled content by file://)");
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_flag("--realtime", options.realtime, "Use the real clock in a headless run");
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Quit after S seconds of app time")
-                           ->check(CLI::NonNegativeNumber);
+    auto* secondsOpt =
+        cli.add_option("--seconds", seconds, "Quit after S seconds of app time")->check(CLI::NonNegativeNumber);
     auto* framesOpt = cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--until-scene", options.untilScene,
                    "Quit with status 0 once this scene has loaded; non-zero if another bound comes first");
@@ -100,7 +100,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
             "WxH"));
     cli.add_option("--dpi", dpi, "Dots per inch the screen reports")
         ->check(CLI::Validator(
-            [](std::string& v) { return engine::DisplayOptions::ParseDpi(v) ? std::string() : "expected a positive number"; },
+            [](std::string& v) {
+                return engine::DisplayOptions::ParseDpi(v) ? std::string() : "expected a positive number";
+            },
             "D"));
     cli.add_option("--safe-area", safeArea, "Safe area x,y,w,h in pixels, measured from the bottom-left")
         ->check(CLI::Validator(

@@ -26,7 +26,8 @@ std::optional<std::string> FileProblem(const std::filesystem::path& folder, EEnd
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) return "cannot read " + file.string();
     // Parsed quietly, the caller writes the one line; too deep a text is refused before the parser recurses.
-    if (engine::JsonText::TextDepth(text) > engine::JsonText::kDefaultMaxDepth) return file.string() + " is nested too deeply";
+    if (engine::JsonText::TextDepth(text) > engine::JsonText::kDefaultMaxDepth)
+        return file.string() + " is nested too deeply";
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return file.string() + " is not a JSON object";
     return std::nullopt;

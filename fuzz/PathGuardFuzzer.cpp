@@ -59,7 +59,8 @@ void CheckLink(std::string_view url) {
     const fs::path cached = FileManager::GetFilePath(url);
     FUZZ_REQUIRE(cached.empty() == (type == EFileType::Invalid));
     if (!cached.empty()) {
-        FUZZ_REQUIRE(cached.parent_path() == Utilities::SavePath() / std::string(EnumEntries<EFileType>::ByValue(type)->name));
+        FUZZ_REQUIRE(cached.parent_path() ==
+                     Utilities::SavePath() / std::string(EnumEntries<EFileType>::ByValue(type)->name));
         const std::string file = cached.filename().string();
         FUZZ_REQUIRE(file != "." && file != ".." && file.find('/') == std::string::npos);
         const std::string format = FileManager::GetFileFormat(url);

@@ -30,12 +30,25 @@ struct Settings {
     bool removeNoAds, enableRewardAd, hideRhymes, hideShows, hideStories, updatePopup, initialized;
 
     static Settings Now() {
-        return {R::NEW_CONTENT_DATA, R::INTERSTITIAL_AD_UNITS, R::BANNER_AD_UNITS, R::REWARDED_AD_UNITS,
-                R::REWARD_AD_JSON_LINK, R::UPDATE_CONTENT_TEXT, R::REMOTE_VERSION, R::RATE_US_BUFFER_TIME,
-                R::CROSS_PROMO_BUFFER_TIME, R::AD_BUFFER_PERIOD, R::ANALYTICS_TIMER, R::AUTO_APP_UPDATE_PRIORITY,
-                R::REMOVE_NOADS, R::ENABLE_REWARD_AD, R::DEACTIVATE_MAIN_CATEGORY_RHYMES,
-                R::DEACTIVATE_MAIN_CATEGORY_SHOWS, R::DEACTIVATE_MAIN_CATEGORY_STORIES,
-                R::ENABLE_CONTENT_UPDATE_POPUP, R::REMOTE_CONFIG_INITIALIZED};
+        return {R::NEW_CONTENT_DATA,
+                R::INTERSTITIAL_AD_UNITS,
+                R::BANNER_AD_UNITS,
+                R::REWARDED_AD_UNITS,
+                R::REWARD_AD_JSON_LINK,
+                R::UPDATE_CONTENT_TEXT,
+                R::REMOTE_VERSION,
+                R::RATE_US_BUFFER_TIME,
+                R::CROSS_PROMO_BUFFER_TIME,
+                R::AD_BUFFER_PERIOD,
+                R::ANALYTICS_TIMER,
+                R::AUTO_APP_UPDATE_PRIORITY,
+                R::REMOVE_NOADS,
+                R::ENABLE_REWARD_AD,
+                R::DEACTIVATE_MAIN_CATEGORY_RHYMES,
+                R::DEACTIVATE_MAIN_CATEGORY_SHOWS,
+                R::DEACTIVATE_MAIN_CATEGORY_STORIES,
+                R::ENABLE_CONTENT_UPDATE_POPUP,
+                R::REMOTE_CONFIG_INITIALIZED};
     }
     void Apply() const {
         R::NEW_CONTENT_DATA = newContent;

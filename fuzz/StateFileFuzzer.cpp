@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The written forms of a text read back as that text.
     const auto wrapped = BinaryMessage::Read(BinaryMessage::FromText(text));
     FUZZ_REQUIRE(wrapped && std::get<std::string>(*wrapped) == text);
-    FUZZ_REQUIRE(engine::Base64::Decode(engine::Base64::Encode(bytes)) == std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    FUZZ_REQUIRE(engine::Base64::Decode(engine::Base64::Encode(bytes)) ==
+                 std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 
     // A date the record accepts is written so that it reads back as the same moment.
     if (const auto date = DateTimeText::Parse(text)) {

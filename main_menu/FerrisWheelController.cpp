@@ -30,7 +30,8 @@ constexpr const char* kSplashScene = "Splash";
 }  // namespace
 
 void FerrisWheelController::Awake() {
-    if (FerrisWheelController* kept = instance.Get(); kept && kept != this) engine::Object::Destroy(kept->GetGameObject());
+    if (FerrisWheelController* kept = instance.Get(); kept && kept != this)
+        engine::Object::Destroy(kept->GetGameObject());
     instance = this;
     engine::Object::DontDestroyOnLoad(GetGameObject());
     ResetBackButtonSubscriptions();

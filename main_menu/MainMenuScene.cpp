@@ -86,13 +86,14 @@ engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel
     auto* cabin = body->GetGameObject()->AddComponent<FerrisCabin>();
     cabin->sceneName = EnumeratorExtensions::GetDescription(entry.scene);
     cabin->category = entry.name;
-    body->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add(
-        [ref = engine::Ref<FerrisCabin>(cabin)] {
-            if (ref) ref->OnCabinClicked();
-        });
-    SceneKit::Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    body->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<FerrisCabin>(cabin)] {
+        if (ref) ref->OnCabinClicked();
+    });
+    SceneKit::Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})
+        ->SetRaycastTarget(false);
     const engine::ShapeStyle veil = CabinShape(kProgress);
-    engine::Image* progress = SceneKit::Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
+    engine::Image* progress =
+        SceneKit::Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
     progress->SetType(engine::Image::Type::Filled);
     progress->SetFillMethod(engine::Image::FillMethod::Vertical);
     progress->SetFillAmount(0.0f);
@@ -134,11 +135,14 @@ void MainMenuScene::Build() {
     SceneKit::Picture("Title", canvas, art.Text(merrowin ? "Merrowin" : "Mossy Pip", titleStyle), {0.5f, 1}, {0, -70})
         ->SetRaycastTarget(false);
 
-    engine::GameObject* wheelObject = SceneKit::Object("Wheel", canvas, {0.5f, 0.5f}, {0, -45}, {kWheelSize, kWheelSize});
+    engine::GameObject* wheelObject =
+        SceneKit::Object("Wheel", canvas, {0.5f, 0.5f}, {0, -45}, {kWheelSize, kWheelSize});
     const engine::ShapeStyle rim = Round(engine::ShapeKind::Ring, int(kWheelSize) - 60, 0.9f);
-    SceneKit::Picture("Rim", wheelObject->GetTransform(), art.Shape(rim), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    SceneKit::Picture("Rim", wheelObject->GetTransform(), art.Shape(rim), {0.5f, 0.5f}, {0, 0})
+        ->SetRaycastTarget(false);
     const engine::ShapeStyle hub = Round(engine::ShapeKind::Circle, 90, 0.5f);
-    SceneKit::Picture("Hub", wheelObject->GetTransform(), art.Shape(hub), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    SceneKit::Picture("Hub", wheelObject->GetTransform(), art.Shape(hub), {0.5f, 0.5f}, {0, 0})
+        ->SetRaycastTarget(false);
 
     engine::Ref<engine::GameObject> icons[4];
     constexpr int count = static_cast<int>(std::size(kCabins));

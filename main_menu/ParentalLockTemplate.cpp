@@ -136,12 +136,15 @@ engine::GameObject* ParentalLockTemplate::Build(engine::Transform* parent) {
     auto* layout = root->AddComponent<ParentalLockLayout>();
     const auto& wide = ParentalLockLayout::Wide();
     const auto& tall = ParentalLockLayout::Tall();
-    layout->widePanel = Rounded("ParentalLock/PanelWide", wide.panel.size, kPanel, kPanelCorner, kPanelRim, kPanelRimWidth);
-    layout->tallPanel = Rounded("ParentalLock/PanelTall", tall.panel.size, kPanel, kPanelCorner, kPanelRim, kPanelRimWidth);
+    layout->widePanel =
+        Rounded("ParentalLock/PanelWide", wide.panel.size, kPanel, kPanelCorner, kPanelRim, kPanelRimWidth);
+    layout->tallPanel =
+        Rounded("ParentalLock/PanelTall", tall.panel.size, kPanel, kPanelCorner, kPanelRim, kPanelRimWidth);
     layout->wideWordsBox = Rounded("ParentalLock/WordsWide", wide.words.size, kWordsBox, kWordsCorner);
     layout->tallWordsBox = Rounded("ParentalLock/WordsTall", tall.words.size, kWordsBox, kWordsCorner);
 
-    engine::GameObject* panelObject = SceneKit::Object("ContainerPanel", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, wide.panel.size);
+    engine::GameObject* panelObject =
+        SceneKit::Object("ContainerPanel", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, wide.panel.size);
     auto* panelImage = panelObject->AddComponent<engine::Image>();
     layout->panel = panelImage;
     gate->shakeTarget = engine::RectTransform::Of(panelObject);
@@ -163,7 +166,8 @@ engine::GameObject* ParentalLockTemplate::Build(engine::Transform* parent) {
     AddKeys(panel, gate, layout);
 
     const SceneKit::ButtonStyle closeStyle{wide.close.size, kClose, wide.close.size.x / 2, {kCloseLabelSize}};
-    engine::Button* close = SceneKit::TextButton("CloseButton", panel, "X", wide.close.position, closeStyle, "ParentalLock/Close");
+    engine::Button* close =
+        SceneKit::TextButton("CloseButton", panel, "X", wide.close.position, closeStyle, "ParentalLock/Close");
     if (auto* label = close->GetGameObject()->GetComponentInChildren<engine::Text>(true)) {
         label->SetFontStyle(engine::Text::FontStyle::Bold);
     }

@@ -54,12 +54,10 @@ AdsNetwork& Platform::Get<AdsNetwork>() {
 
 void Platform::AttachAds() {
     const auto& ads = std::get<std::unique_ptr<AdsNetwork>>(services_);
-    if (!ads)
-        return;
+    if (!ads) return;
     adBlocker_ = std::make_unique<AdInputBlocker>(world_, *ads);
     // Only where something is drawn: headless runs report the ad in the log instead.
-    if (world_.FindService<engine::Renderer>())
-        adPainter_ = std::make_unique<AdPlaceholderPainter>(world_, *ads);
+    if (world_.FindService<engine::Renderer>()) adPainter_ = std::make_unique<AdPlaceholderPainter>(world_, *ads);
 }
 
 void Platform::DetachAds() {

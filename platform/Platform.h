@@ -49,7 +49,7 @@ namespace platform {
 // (Configure); each service is made on first use from its desktop implementation, unless a test has put a
 // double in its place before (Use). A data folder left empty is taken from engine::Application.
 class Platform {
-  public:
+public:
     explicit Platform(engine::World& world) : world_(world) {}
 
     // Services made before a Configure keep the settings they were made with.
@@ -62,20 +62,17 @@ class Platform {
     template <class Service>
     Service& Get() {
         auto& slot = std::get<std::unique_ptr<Service>>(services_);
-        if (!slot)
-            slot = Make<Service>();
+        if (!slot) slot = Make<Service>();
         return *slot;
     }
     template <class Service>
     void Use(std::unique_ptr<Service> service) {
-        if constexpr (std::is_same_v<Service, AdsNetwork>)
-            DetachAds();
+        if constexpr (std::is_same_v<Service, AdsNetwork>) DetachAds();
         std::get<std::unique_ptr<Service>>(services_) = std::move(service);
-        if constexpr (std::is_same_v<Service, AdsNetwork>)
-            AttachAds();
+        if constexpr (std::is_same_v<Service, AdsNetwork>) AttachAds();
     }
 
-  private:
+private:
     template <class Service>
     std::unique_ptr<Service> Make();
     // Whatever network is in place blocks input while it shows an ad and, in a drawn run, is painted.
@@ -87,12 +84,11 @@ class Platform {
     PlatformSettings resolved_;
     bool resolvedOnce_ = false;
     std::tuple<std::unique_ptr<RemoteSettings>, std::unique_ptr<AdsNetwork>, std::unique_ptr<CloudAnalytics>,
-               std::unique_ptr<EngineAnalytics>, std::unique_ptr<LocalNotifications>,
-               std::unique_ptr<PushMessaging>, std::unique_ptr<Authentication>,
-               std::unique_ptr<CloudRecordStore>, std::unique_ptr<StoreUpdate>, std::unique_ptr<Reachability>,
-               std::unique_ptr<LinkOpener>, std::unique_ptr<MailComposer>, std::unique_ptr<Vibration>,
-               std::unique_ptr<DeviceId>, std::unique_ptr<Clipboard>, std::unique_ptr<RuntimePermissions>,
-               std::unique_ptr<Gallery>>
+               std::unique_ptr<EngineAnalytics>, std::unique_ptr<LocalNotifications>, std::unique_ptr<PushMessaging>,
+               std::unique_ptr<Authentication>, std::unique_ptr<CloudRecordStore>, std::unique_ptr<StoreUpdate>,
+               std::unique_ptr<Reachability>, std::unique_ptr<LinkOpener>, std::unique_ptr<MailComposer>,
+               std::unique_ptr<Vibration>, std::unique_ptr<DeviceId>, std::unique_ptr<Clipboard>,
+               std::unique_ptr<RuntimePermissions>, std::unique_ptr<Gallery>>
         services_;
     // Declared last so they go before the ads network they read.
     std::unique_ptr<AdPlaceholderPainter> adPainter_;

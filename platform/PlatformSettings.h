@@ -24,9 +24,7 @@ struct PlatformSettings {
     // $XDG_PICTURES_DIR, else $HOME/Pictures; empty when neither is known.
     static std::filesystem::path DefaultPicturesFolder();
     // <dataFolder>/platform, the stand-ins' own folder.
-    std::filesystem::path PlatformFolder() const {
-        return dataFolder.empty() ? dataFolder : dataFolder / "platform";
-    }
+    std::filesystem::path PlatformFolder() const { return dataFolder.empty() ? dataFolder : dataFolder / "platform"; }
 };
 
 }  // namespace platform

@@ -53,7 +53,8 @@ constexpr std::array<Setting, 18> kSettings{{
     {"AUTO_APP_UPDATE_PRIORITY", IntSetting{&R::AUTO_APP_UPDATE_PRIORITY, 0}},
     {"AD_BUFFER_PERIOD", FloatSetting{&R::AD_BUFFER_PERIOD, 60.0f}},
     {"REMOVE_NOADS", BoolSetting{&R::REMOVE_NOADS, false}},
-    {"INTERSTITIAL_AD_UNITS", TextSetting{&R::INTERSTITIAL_AD_UNITS, +[] { return std::string(R::kDefaultInterstitialAdUnits); }}},
+    {"INTERSTITIAL_AD_UNITS",
+     TextSetting{&R::INTERSTITIAL_AD_UNITS, +[] { return std::string(R::kDefaultInterstitialAdUnits); }}},
     {"BANNER_AD_UNITS", TextSetting{&R::BANNER_AD_UNITS, +[] { return std::string(); }}},
     {"REWARDED_AD_UNITS", TextSetting{&R::REWARDED_AD_UNITS, +[] { return std::string(R::kDefaultRewardedAdUnits); }}},
     {"REWARD_AD_JSON_LINK",
@@ -63,7 +64,8 @@ constexpr std::array<Setting, 18> kSettings{{
     {"DEACTIVATE_MAIN_CATEGORY_SHOWS", BoolSetting{&R::DEACTIVATE_MAIN_CATEGORY_SHOWS, true}},
     {"DEACTIVATE_MAIN_CATEGORY_STORIES", BoolSetting{&R::DEACTIVATE_MAIN_CATEGORY_STORIES, true}},
     {"ANALYTICS_TIMER", FloatSetting{&R::ANALYTICS_TIMER, 60.0f}},
-    {"UPDATE_CONTENT_TEXT", TextSetting{&R::UPDATE_CONTENT_TEXT, +[] { return std::string(R::kDefaultUpdateContentText); }}},
+    {"UPDATE_CONTENT_TEXT",
+     TextSetting{&R::UPDATE_CONTENT_TEXT, +[] { return std::string(R::kDefaultUpdateContentText); }}},
     {"ENABLE_CONTENT_UPDATE_POPUP", BoolSetting{&R::ENABLE_CONTENT_UPDATE_POPUP, true}},
 }};
 
@@ -117,9 +119,7 @@ std::string NewRemoteServices::DefaultNewContentData(const std::string& server) 
     return "1|" + server + kNewContentPicturePath + "|28:23:10";
 }
 
-std::string NewRemoteServices::DefaultRewardAdJsonLink(const std::string& server) {
-    return server + kRewardAdJsonPath;
-}
+std::string NewRemoteServices::DefaultRewardAdJsonLink(const std::string& server) { return server + kRewardAdJsonPath; }
 
 void NewRemoteServices::Start() {
     instance_ = this;
@@ -153,7 +153,8 @@ engine::Routine NewRemoteServices::RemoteServiceInitialized() {
         service.Initialize(KeepResult(initialized));
         // The waits capture no owning values: g++ 12 may destroy a co_await's temporaries twice.
         co_await engine::Wait::Until([this, initialized] { return results_.count(initialized) > 0; });
-        if (!results_[initialized].ok) engine::Log::AppError("Remote services initialise failed: " + results_[initialized].error);
+        if (!results_[initialized].ok)
+            engine::Log::AppError("Remote services initialise failed: " + results_[initialized].error);
         results_.erase(initialized);
         if (!service.IsSignedIn()) {
             const int signedIn = ++lastCall_;
@@ -185,7 +186,8 @@ void NewRemoteServices::SubscribeOnce(platform::RemoteSettings& service) {
     // the service skips it once the component is gone.
     if (subscribed_) service.FetchCompleted.Remove(subscription_);
     service.FetchCompleted.Add(
-        subscription_, [this](const platform::ConfigResponse& response) { ApplyRemoteSettings(response); }, RegistryKey());
+        subscription_, [this](const platform::ConfigResponse& response) { ApplyRemoteSettings(response); },
+        RegistryKey());
     subscribed_ = true;
 }
 

@@ -25,7 +25,8 @@ public:
     static constexpr const char* kRewardAdJsonPath = "/bq/merrowin/reward_ad_json/RewardAd.json";
 
     // "content index|picture address|time text" of the new-content notice.
-    static inline std::string NEW_CONTENT_DATA = "1|" + AppSettings::ContentServer + kNewContentPicturePath + "|28:23:10";
+    static inline std::string NEW_CONTENT_DATA =
+        "1|" + AppSettings::ContentServer + kNewContentPicturePath + "|28:23:10";
     static inline float REMOTE_VERSION = 1.0f;
     // Seconds before the rate-us and promotion popups may show again.
     static inline float RATE_US_BUFFER_TIME = 780.0f;

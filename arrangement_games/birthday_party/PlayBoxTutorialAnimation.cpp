@@ -7,7 +7,8 @@
 
 void PlayBoxTutorialAnimation::PlayAnimation() {
     TutorialController* tutorial = TutorialController::Instance();
-    const bool boxesLeft = std::any_of(boxes.begin(), boxes.end(), [](const auto& box) { return box && box->ActiveSelf(); });
+    const bool boxesLeft =
+        std::any_of(boxes.begin(), boxes.end(), [](const auto& box) { return box && box->ActiveSelf(); });
     IsPlaying = tutorial && tutorial->isTutorialOn && AnimationIsAllowed && boxesLeft;
     if (IsPlaying) tutorial->TogglePointer(true);
 }

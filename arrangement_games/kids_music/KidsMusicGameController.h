@@ -8,7 +8,8 @@ namespace com::Merrowin::KidsMusic {
 
 // The kids-music game's controller ("KidsMusicMain"). So far what the overlay's back handling calls: the
 // game's own home button.
-class KidsMusicGameController : public com::Merrowin::Core::BaseGameController, public com::Merrowin::Core::SubMenuRegister {
+class KidsMusicGameController : public com::Merrowin::Core::BaseGameController,
+                                public com::Merrowin::Core::SubMenuRegister {
 public:
     static constexpr const char* kAnalyticsName = "music_maestro";
 

@@ -9,7 +9,8 @@
 namespace {
 
 // Pictures the app shows, from plain to busy (gradients, many shapes).
-constexpr const char* kPictures[] = {"red-apple", "sun-with-face", "rainbow", "artist-palette", "birthday-cake", "puzzle-piece"};
+constexpr const char* kPictures[] = {"red-apple",      "sun-with-face", "rainbow",
+                                     "artist-palette", "birthday-cake", "puzzle-piece"};
 
 void BM_FirstRender256(benchmark::State& state) {
     engine::PictureRasterizer pictures;
@@ -33,7 +34,8 @@ void BM_FirstRenderLineArtPage(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto texture = pictures.Render("red-apple", engine::ArtKit::kPageWidth, engine::ArtKit::kPageHeight, engine::PictureForm::LineArt(4), 48);
+        auto texture = pictures.Render("red-apple", engine::ArtKit::kPageWidth, engine::ArtKit::kPageHeight,
+                                       engine::PictureForm::LineArt(4), 48);
         benchmark::DoNotOptimize(texture);
     }
 }

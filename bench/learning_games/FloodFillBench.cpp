@@ -25,8 +25,8 @@ struct Page {
     std::string source;  // what is drawn on it
     int width = 0;
     int height = 0;
-    std::vector<Color32> rgba;     // the page as seen, white where nothing is drawn
-    cv::Point seed;  // OpenCV's image holds the rows in the same order, so the seed is the same pixel
+    std::vector<Color32> rgba;  // the page as seen, white where nothing is drawn
+    cv::Point seed;             // OpenCV's image holds the rows in the same order, so the seed is the same pixel
 };
 
 // A line picture of the art kit; a generated one (rings and crossing lines) when the drawings are absent.
@@ -117,19 +117,22 @@ void BM_FloodFill(benchmark::State& state, const std::string& name) {
     const RegionGrid& grid = Texture2dUtilities::floodFillLineGetRegion(seed, coloring.texture->Pixels32(), outline,
                                                                         page.width, page.height);
     if (grid.Count() != area) {
-        state.SkipWithError(("our area " + std::to_string(grid.Count()) + " is not OpenCV's " + std::to_string(area)).c_str());
+        state.SkipWithError(
+            ("our area " + std::to_string(grid.Count()) + " is not OpenCV's " + std::to_string(area)).c_str());
         return;
     }
     int turn = 0;
     for (auto _ : state) {
         engine::Texture& texture = *coloring.texture;
-        const bool filled = Texture2dUtilities::DoFloodFill(texture, texture.MutablePixels(), seed, outline, kPaint[turn]);
+        const bool filled =
+            Texture2dUtilities::DoFloodFill(texture, texture.MutablePixels(), seed, outline, kPaint[turn]);
         benchmark::DoNotOptimize(filled);
         benchmark::ClobberMemory();
         turn ^= 1;
     }
     state.SetItemsProcessed(state.iterations() * area);
-    state.SetLabel(page.source + " " + std::to_string(page.width) + "x" + std::to_string(page.height) + ", " + std::to_string(area) + " pixels");
+    state.SetLabel(page.source + " " + std::to_string(page.width) + "x" + std::to_string(page.height) + ", " +
+                   std::to_string(area) + " pixels");
 }
 
 void BM_OpenCvFloodFill(benchmark::State& state, const std::string& name) {
@@ -145,7 +148,8 @@ void BM_OpenCvFloodFill(benchmark::State& state, const std::string& name) {
         turn ^= 1;
     }
     state.SetItemsProcessed(state.iterations() * area);
-    state.SetLabel(page.source + " " + std::to_string(page.width) + "x" + std::to_string(page.height) + ", " + std::to_string(area) + " pixels");
+    state.SetLabel(page.source + " " + std::to_string(page.width) + "x" + std::to_string(page.height) + ", " +
+                   std::to_string(area) + " pixels");
 }
 
 BENCHMARK_CAPTURE(BM_FloodFill, LinePicture, std::string("LinePicture"))->Unit(benchmark::kMillisecond);

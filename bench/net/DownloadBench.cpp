@@ -94,7 +94,8 @@ void BM_DownloadPlainCurl(benchmark::State& state) {
         }
     }
     curl_multi_cleanup(multi);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFiles * static_cast<std::int64_t>(kFileSize));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFiles *
+                            static_cast<std::int64_t>(kFileSize));
 }
 
 void RunEngine(benchmark::State& state, engine::World& world) {
@@ -109,9 +110,10 @@ void RunEngine(benchmark::State& state, engine::World& world) {
             if (!request->Succeeded() || request->Body().size() != kFileSize) state.SkipWithError("failed request");
         }
     }
-    state.counters["frames/iteration"] =
-        benchmark::Counter(static_cast<double>(world.GetClock().FrameCount()) / static_cast<double>(state.iterations()));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFiles * static_cast<std::int64_t>(kFileSize));
+    state.counters["frames/iteration"] = benchmark::Counter(static_cast<double>(world.GetClock().FrameCount()) /
+                                                            static_cast<double>(state.iterations()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFiles *
+                            static_cast<std::int64_t>(kFileSize));
 }
 
 void BM_DownloadEngine(benchmark::State& state) {

@@ -28,7 +28,8 @@ std::shared_ptr<engine::Texture> Picture() {
             const int dx = x - 64;
             const int dy = y - 64;
             const std::uint8_t alpha = dx * dx + dy * dy < 60 * 60 ? 255 : 0;  // round, with clear corners
-            texture->SetPixel32(x, y, engine::Color32(static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 128, alpha));
+            texture->SetPixel32(
+                x, y, engine::Color32(static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 128, alpha));
         }
     }
     texture->Apply();
@@ -39,7 +40,8 @@ std::shared_ptr<engine::Texture> Picture() {
 std::vector<SDL_Rect> Placements() {
     std::vector<SDL_Rect> rects;
     for (int i = 0; i < kSprites; ++i) {
-        rects.push_back(SDL_Rect{(i * 37) % (kWidth - kSpriteSize), (i * 53) % (kHeight - kSpriteSize), kSpriteSize, kSpriteSize});
+        rects.push_back(
+            SDL_Rect{(i * 37) % (kWidth - kSpriteSize), (i * 53) % (kHeight - kSpriteSize), kSpriteSize, kSpriteSize});
     }
     return rects;
 }

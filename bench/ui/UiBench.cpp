@@ -30,8 +30,7 @@ struct Menu {
         world.Service<engine::Screen>().SetResolution(1280, 720);
         engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
-        grid = engine::RectTransform::Of(
-            engine::RectTransform::CreateObject("grid", canvasObject->GetTransform()));
+        grid = engine::RectTransform::Of(engine::RectTransform::CreateObject("grid", canvasObject->GetTransform()));
         grid->StretchToParent();
         auto* layout = grid->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
         layout->SetCellSize({60, 30});
@@ -41,8 +40,7 @@ struct Menu {
             button->AddComponent<engine::Image>();
             button->AddComponent<engine::Button>();
         }
-        engine::GameObject* ringObject =
-            engine::RectTransform::CreateObject("ring", canvasObject->GetTransform());
+        engine::GameObject* ringObject = engine::RectTransform::CreateObject("ring", canvasObject->GetTransform());
         engine::RectTransform::Of(ringObject)->SetSizeDelta({128, 128});
         ring = ringObject->AddComponent<engine::Image>();
         ring->SetType(engine::Image::Type::Filled);
@@ -56,8 +54,7 @@ struct Menu {
 
 void BM_GridLayoutRebuild(benchmark::State& state) {
     Menu menu;
-    for (auto _ : state)
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(menu.grid);
+    for (auto _ : state) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(menu.grid);
 }
 BENCHMARK(BM_GridLayoutRebuild);
 
@@ -88,8 +85,7 @@ BENCHMARK(BM_RadialFillRefill)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMenu(benchmark::State& state) {
     Menu menu;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(menu.world.Service<engine::Renderer>().CaptureScreen());
+    for (auto _ : state) benchmark::DoNotOptimize(menu.world.Service<engine::Renderer>().CaptureScreen());
 }
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,8 @@ AnimationClip::AnimationClip(std::string name, std::vector<AnimationTrack> track
         for (const auto& track : tracks_) length_ = std::max(length_, track.EndTime());
         for (const auto& event : events_) length_ = std::max(length_, event.time);
     }
-    std::stable_sort(events_.begin(), events_.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
 }
 
 double AnimationClip::LocalTime(double time) const {

@@ -32,12 +32,14 @@ AnimationTrack::AnimationTrack(std::string path, Property property, std::vector<
 }
 
 AnimationTrack AnimationTrack::Position(std::string path, std::vector<std::pair<double, Vector3>> keys) {
-    return {std::move(path), Property::LocalPosition, MakeKeys(std::move(keys), [](Key& k, Vector3 v) { k.vector = v; })};
+    return {std::move(path), Property::LocalPosition,
+            MakeKeys(std::move(keys), [](Key& k, Vector3 v) { k.vector = v; })};
 }
 
 AnimationTrack AnimationTrack::Rotation(std::string path, std::vector<std::pair<double, float>> degreesZ) {
-    return {std::move(path), Property::LocalEulerAngles,
-            MakeKeys(std::move(degreesZ), [](Key& k, float z) { k.vector = {0, 0, z}; })};
+    return {std::move(path), Property::LocalEulerAngles, MakeKeys(std::move(degreesZ), [](Key& k, float z) {
+                k.vector = {0, 0, z};
+            })};
 }
 
 AnimationTrack AnimationTrack::Scale(std::string path, std::vector<std::pair<double, Vector3>> keys) {

@@ -161,7 +161,8 @@ bool Animator::Ready(const AnimatorTransition& t) const {
     std::optional<double> exitTime = t.exitTime;
     if (!exitTime && t.conditions.empty()) exitTime = 1.0;
     if (exitTime && NormalizedTime() < *exitTime) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const AnimatorCondition& c) { return Holds(c); });
+    return std::all_of(t.conditions.begin(), t.conditions.end(),
+                       [this](const AnimatorCondition& c) { return Holds(c); });
 }
 
 bool Animator::TryTransitions() {

@@ -38,7 +38,8 @@ std::vector<AnimatorParameter> AnimatorController::AllParameters() const {
     std::vector<AnimatorParameter> all = parameters;
     for (const auto& transition : transitions) {
         for (const auto& condition : transition.conditions) {
-            const bool known = std::any_of(all.begin(), all.end(), [&](const AnimatorParameter& p) { return p.name == condition.parameter; });
+            const bool known = std::any_of(all.begin(), all.end(),
+                                           [&](const AnimatorParameter& p) { return p.name == condition.parameter; });
             if (!known) all.push_back({condition.parameter, kTypeOfMode[static_cast<int>(condition.mode)], 0});
         }
     }

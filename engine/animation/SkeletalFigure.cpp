@@ -144,7 +144,8 @@ std::shared_ptr<FigureTrackEntry> SkeletalFigure::SetAnimation(int track, std::s
     return entry;
 }
 
-std::shared_ptr<FigureTrackEntry> SkeletalFigure::AddAnimation(int track, std::string_view name, bool loop, double delay) {
+std::shared_ptr<FigureTrackEntry> SkeletalFigure::AddAnimation(int track, std::string_view name, bool loop,
+                                                               double delay) {
     auto entry = MakeEntry(track, name, loop, delay);
     if (!entry) return nullptr;
     TrackState& state = tracks_[track];
@@ -254,7 +255,8 @@ void SkeletalFigure::Pose() {
         if (!entry || entry->delay_ > 0.0) continue;
         const double duration = entry->Duration();
         double clipTime = 0.0;
-        if (duration > 0.0) clipTime = entry->loop_ ? std::fmod(entry->time_, duration) : std::min(entry->time_, duration);
+        if (duration > 0.0)
+            clipTime = entry->loop_ ? std::fmod(entry->time_, duration) : std::min(entry->time_, duration);
         entry->clip_->SampleClipTime(*GetTransform(), clipTime, &resolver, [&](const AnimationTrack& t) {
             WarnOnce("track:" + entry->Name() + "/" + t.Path(),
                      "animation '" + entry->Name() + "' moves part '" + t.Path() + "', which is missing");

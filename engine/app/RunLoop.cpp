@@ -15,7 +15,7 @@ double RunLoop::RealBudget(const Clock& clock) const {
     if (bounds_.seconds) budget = std::min(budget, *bounds_.seconds - clock.UnscaledTime());
     if (bounds_.frames) {
         const bool simulated = clock.GetMode() == Clock::Mode::Simulated;
-        const double frameSeconds = simulated ? Clock::kSimulatedFrameSeconds
+        const double frameSeconds = simulated                     ? Clock::kSimulatedFrameSeconds
                                     : clock.TargetFrameRate() > 0 ? 1.0 / clock.TargetFrameRate()
                                                                   : std::numeric_limits<double>::infinity();
         budget = std::min(budget, static_cast<double>(*bounds_.frames) * frameSeconds);

@@ -22,13 +22,15 @@ std::string ColorKey(const Color& c) {
 }
 
 std::string ShapeKey(const ShapeStyle& s) {
-    return std::string(kShapeNames[static_cast<int>(s.kind)]) + "_" + std::to_string(s.width) + "x" + std::to_string(s.height) + "_" +
-           ColorKey(s.fill) + "_" + ColorKey(s.outline) + "_" + std::to_string(s.outlineWidth) + "_" + std::to_string(s.cornerRadius) +
-           "_" + std::to_string(s.points) + "_" + std::to_string(s.innerRatio);
+    return std::string(kShapeNames[static_cast<int>(s.kind)]) + "_" + std::to_string(s.width) + "x" +
+           std::to_string(s.height) + "_" + ColorKey(s.fill) + "_" + ColorKey(s.outline) + "_" +
+           std::to_string(s.outlineWidth) + "_" + std::to_string(s.cornerRadius) + "_" + std::to_string(s.points) +
+           "_" + std::to_string(s.innerRatio);
 }
 
 std::string FormKey(const PictureForm& f) {
-    return std::to_string(static_cast<int>(f.kind)) + ColorKey(f.color) + "_" + std::to_string(f.lineWidth) + (f.transparent ? "t" : "o");
+    return std::to_string(static_cast<int>(f.kind)) + ColorKey(f.color) + "_" + std::to_string(f.lineWidth) +
+           (f.transparent ? "t" : "o");
 }
 
 }  // namespace
@@ -45,7 +47,9 @@ void ArtKit::SetEmojiFont(std::filesystem::path font) {
 
 void ArtKit::SetPictureSet(std::filesystem::path folder) {
     pictures_ = std::make_unique<PictureRasterizer>(std::move(folder));
-    std::erase_if(byKey_, [](const auto& entry) { return entry.first.starts_with("emoji:") || entry.first.starts_with("picture:"); });
+    std::erase_if(byKey_, [](const auto& entry) {
+        return entry.first.starts_with("emoji:") || entry.first.starts_with("picture:");
+    });
 }
 
 bool ArtKit::HasPictures() { return pictures_->Set().Available(); }
@@ -65,24 +69,27 @@ SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name)
     const std::string key = "emoji:" + std::string(emoji) + "@" + std::to_string(pixelSize) + "#" + name;
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
     if (pixelSize < 1 || pixelSize > SvgRasterizer::kMaxSide) {
-        Log::Error("art: emoji '" + std::string(emoji) + "' asked at " + std::to_string(pixelSize) + " px, sizes must be 1.." +
-                   std::to_string(SvgRasterizer::kMaxSide));
+        Log::Error("art: emoji '" + std::string(emoji) + "' asked at " + std::to_string(pixelSize) +
+                   " px, sizes must be 1.." + std::to_string(SvgRasterizer::kMaxSide));
         return Remember(key, nullptr);
     }
     if (name.empty()) name = std::string(emoji);
     std::shared_ptr<Texture> texture;
     if (pictures_->Set().Available()) {
         const std::string picture = pictures_->Set().NameFor(emoji);
-        if (!picture.empty()) texture = pictures_->Render(picture, pixelSize, pixelSize, {});
-        else Log::Warning("art: no drawing for '" + std::string(emoji) + "' (" + PictureSet::CodePointKey(emoji) + "), using the emoji font");
+        if (!picture.empty())
+            texture = pictures_->Render(picture, pixelSize, pixelSize, {});
+        else
+            Log::Warning("art: no drawing for '" + std::string(emoji) + "' (" + PictureSet::CodePointKey(emoji) +
+                         "), using the emoji font");
         if (texture) texture->SetName(std::string(emoji));
     }
     if (!texture) texture = emoji_->Render(emoji, pixelSize);
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
 }
 
-SpritePtr ArtKit::Drawn(const std::string& key, std::string_view picture, int width, int height, const PictureForm& form, int margin,
-                        std::string name) {
+SpritePtr ArtKit::Drawn(const std::string& key, std::string_view picture, int width, int height,
+                        const PictureForm& form, int margin, std::string name) {
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
     auto texture = pictures_->Render(picture, width, height, form, margin);
     if (name.empty()) name = std::string(picture);
@@ -90,14 +97,16 @@ SpritePtr ArtKit::Drawn(const std::string& key, std::string_view picture, int wi
 }
 
 SpritePtr ArtKit::Picture(std::string_view picture, int pixelSize, const PictureForm& form, std::string name) {
-    const std::string key = "picture:" + std::string(picture) + "@" + std::to_string(pixelSize) + "/" + FormKey(form) + "#" + name;
+    const std::string key =
+        "picture:" + std::string(picture) + "@" + std::to_string(pixelSize) + "/" + FormKey(form) + "#" + name;
     return Drawn(key, picture, pixelSize, pixelSize, form, 0, std::move(name));
 }
 
-SpritePtr ArtKit::LineArtPage(std::string_view picture, float lineWidth, int margin, int width, int height, std::string name) {
+SpritePtr ArtKit::LineArtPage(std::string_view picture, float lineWidth, int margin, int width, int height,
+                              std::string name) {
     const PictureForm form = PictureForm::LineArt(lineWidth);
-    const std::string key = "picture:" + std::string(picture) + "@" + std::to_string(width) + "x" + std::to_string(height) + "+" +
-                            std::to_string(margin) + "/" + FormKey(form) + "#" + name;
+    const std::string key = "picture:" + std::string(picture) + "@" + std::to_string(width) + "x" +
+                            std::to_string(height) + "+" + std::to_string(margin) + "/" + FormKey(form) + "#" + name;
     return Drawn(key, picture, width, height, form, margin, std::move(name));
 }
 
@@ -111,8 +120,8 @@ SpritePtr ArtKit::Shape(const ShapeStyle& style, std::string name) {
 }
 
 SpritePtr ArtKit::Text(std::string_view text, const TextStyle& style, std::string name) {
-    std::string key = "text:" + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + ColorKey(style.color) + "o" +
-                      std::to_string(style.outlineWidth) + ColorKey(style.outlineColor) + "#" + name;
+    std::string key = "text:" + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + ColorKey(style.color) +
+                      "o" + std::to_string(style.outlineWidth) + ColorKey(style.outlineColor) + "#" + name;
     for (const auto& font : style.fonts) key += "|" + font.string();
     key += "\n" + std::string(text);
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;

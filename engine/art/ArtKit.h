@@ -42,7 +42,8 @@ public:
     // The emoji's drawing, pixelSize square; the emoji font's glyph where the set has none.
     SpritePtr Emoji(std::string_view emoji, int pixelSize = kDefaultEmojiSize, std::string name = {});
     // A drawing of the set by its name ("red-apple"), pixelSize square, in the given form.
-    SpritePtr Picture(std::string_view picture, int pixelSize = kDefaultEmojiSize, const PictureForm& form = {}, std::string name = {});
+    SpritePtr Picture(std::string_view picture, int pixelSize = kDefaultEmojiSize, const PictureForm& form = {},
+                      std::string name = {});
     // The drawing as line art in the middle of a white page, `margin` pixels free around it.
     SpritePtr LineArtPage(std::string_view picture, float lineWidth = 4.0f, int margin = 48, int width = kPageWidth,
                           int height = kPageHeight, std::string name = {});
@@ -61,8 +62,8 @@ public:
 
 private:
     SpritePtr Remember(const std::string& key, SpritePtr sprite);
-    SpritePtr Drawn(const std::string& key, std::string_view picture, int width, int height, const PictureForm& form, int margin,
-                    std::string name);
+    SpritePtr Drawn(const std::string& key, std::string_view picture, int width, int height, const PictureForm& form,
+                    int margin, std::string name);
 
     World& world_;
     std::unique_ptr<EmojiRasterizer> emoji_;

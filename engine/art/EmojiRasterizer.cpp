@@ -30,7 +30,8 @@ std::shared_ptr<Texture> EmojiRasterizer::Render(std::string_view emoji, int pix
     TTF_Font* font = Font();
     if (!font) return nullptr;
     const std::string text(emoji);
-    SDL_Surface* surface = text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) {
         Log::Error("emoji: cannot draw '" + text + "': " + TTF_GetError());
         return nullptr;
@@ -39,7 +40,8 @@ std::shared_ptr<Texture> EmojiRasterizer::Render(std::string_view emoji, int pix
     SDL_FreeSurface(surface);
     if (!strike || strike->Height() == 0) return nullptr;
     const int height = std::max(pixelSize, 1);
-    const int width = std::max(1, static_cast<int>(static_cast<long long>(strike->Width()) * height / strike->Height()));
+    const int width =
+        std::max(1, static_cast<int>(static_cast<long long>(strike->Width()) * height / strike->Height()));
     auto scaled = ImageScaler::Resize(*strike, width, height);
     scaled->SetName(text);
     return scaled;

@@ -40,9 +40,11 @@ std::shared_ptr<Texture> ImageScaler::Resize(const Texture& source, int width, i
             if (sx > 1.0f || sy > 1.0f) {
                 // Every source pixel the target pixel covers, weighted by the covered part.
                 const float x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
-                for (int v = static_cast<int>(y0); v < std::min(static_cast<int>(std::ceil(y1)), source.Height()); ++v) {
+                for (int v = static_cast<int>(y0); v < std::min(static_cast<int>(std::ceil(y1)), source.Height());
+                     ++v) {
                     const float wy = std::min(y1, v + 1.0f) - std::max(y0, static_cast<float>(v));
-                    for (int u = static_cast<int>(x0); u < std::min(static_cast<int>(std::ceil(x1)), source.Width()); ++u) {
+                    for (int u = static_cast<int>(x0); u < std::min(static_cast<int>(std::ceil(x1)), source.Width());
+                         ++u) {
                         const float wx = std::min(x1, u + 1.0f) - std::max(x0, static_cast<float>(u));
                         sum.Add(source.GetPixel32(u, v), wx * wy);
                         weight += wx * wy;
@@ -63,7 +65,8 @@ std::shared_ptr<Texture> ImageScaler::Resize(const Texture& source, int width, i
                 sum.Add(source.GetPixel32(u1, v1), tx * ty);
                 weight = 1.0f;
             }
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = sum.Resolve(weight);
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                sum.Resolve(weight);
         }
     }
     out->Apply();

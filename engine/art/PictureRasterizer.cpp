@@ -21,19 +21,21 @@ void Flatten(Texture& texture, Color32 color) {
 // black stays black, so shading and outlines survive.
 void Tint(Texture& texture, Color32 color) {
     const auto blend = [](int light, int tint) {
-        return static_cast<std::uint8_t>(light < 128 ? 2 * light * tint / 255 : 255 - 2 * (255 - light) * (255 - tint) / 255);
+        return static_cast<std::uint8_t>(light < 128 ? 2 * light * tint / 255
+                                                     : 255 - 2 * (255 - light) * (255 - tint) / 255);
     };
     for (Color32& p : texture.MutablePixels()) {
         if (p.a == 0) continue;
         const int light = (p.r * 54 + p.g * 183 + p.b * 19) >> 8;
-        p = Color32(blend(light, color.r), blend(light, color.g), blend(light, color.b), static_cast<std::uint8_t>(p.a * color.a / 255));
+        p = Color32(blend(light, color.r), blend(light, color.g), blend(light, color.b),
+                    static_cast<std::uint8_t>(p.a * color.a / 255));
     }
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> PictureRasterizer::Render(std::string_view picture, int width, int height, const PictureForm& form,
-                                                   int margin) {
+std::shared_ptr<Texture> PictureRasterizer::Render(std::string_view picture, int width, int height,
+                                                   const PictureForm& form, int margin) {
     const std::string name(picture);
     if (!set_.Available()) return nullptr;
     std::string svg = set_.Svg(picture);
@@ -52,7 +54,8 @@ std::shared_ptr<Texture> PictureRasterizer::Render(std::string_view picture, int
     } else if (form.kind == PictureKind::Silhouette) {
         svg = SvgRestyler::Silhouette(svg, color);
     }
-    const Color32 background = form.kind == PictureKind::LineArt && !form.transparent ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 0);
+    const Color32 background =
+        form.kind == PictureKind::LineArt && !form.transparent ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 0);
     auto texture = SvgRasterizer::Render(svg, width, height, name, margin, background);
     if (!texture) return nullptr;
     if (form.kind == PictureKind::Silhouette) Flatten(*texture, color);

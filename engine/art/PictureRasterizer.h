@@ -19,7 +19,8 @@ public:
 
     PictureSet& Set() { return set_; }
     // The picture fitted into width x height less `margin` pixels each side, centred.
-    std::shared_ptr<Texture> Render(std::string_view picture, int width, int height, const PictureForm& form, int margin = 0);
+    std::shared_ptr<Texture> Render(std::string_view picture, int width, int height, const PictureForm& form,
+                                    int margin = 0);
 
 private:
     PictureSet set_;

@@ -88,10 +88,12 @@ void PictureSet::Load() {
         if (!icons) why = (folder_ / "icons.json").string() + " is damaged or has no icons";
     }
     nlohmann::json map;
-    if (why.empty() && JsonText::TextDepth(chars) <= JsonText::kDefaultMaxDepth) map = nlohmann::json::parse(chars, nullptr, false);
+    if (why.empty() && JsonText::TextDepth(chars) <= JsonText::kDefaultMaxDepth)
+        map = nlohmann::json::parse(chars, nullptr, false);
     if (why.empty() && !map.is_object()) why = (folder_ / "chars.json").string() + " is damaged";
     if (!why.empty()) {
-        Log::Warning("art: no emoji pictures (" + why + "; tools/install-deps.sh fetches them), drawing the emoji font instead");
+        Log::Warning("art: no emoji pictures (" + why +
+                     "; tools/install-deps.sh fetches them), drawing the emoji font instead");
         text_.clear();
         return;
     }
@@ -104,13 +106,16 @@ void PictureSet::Load() {
     if (const auto aliases = JsonSkimmer::Members(ValueOf(*top, "aliases"))) {
         for (const auto& [name, value] : *aliases) {
             const auto alias = JsonSkimmer::Members(value);
-            if (auto parent = alias ? JsonSkimmer::String(ValueOf(*alias, "parent")) : std::nullopt) aliases_[name] = std::move(*parent);
+            if (auto parent = alias ? JsonSkimmer::String(ValueOf(*alias, "parent")) : std::nullopt)
+                aliases_[name] = std::move(*parent);
         }
     }
     for (const auto& [key, name] : map.items()) {
         if (name.is_string()) chars_[key] = name;
     }
-    if (drawings_.empty()) Log::Warning("art: " + (folder_ / "icons.json").string() + " holds no drawings, drawing the emoji font instead");
+    if (drawings_.empty())
+        Log::Warning("art: " + (folder_ / "icons.json").string() +
+                     " holds no drawings, drawing the emoji font instead");
 }
 
 std::string_view PictureSet::Find(std::string_view name) const {
@@ -136,7 +141,11 @@ std::string PictureSet::CodePointKey(std::string_view text) {
     std::string key;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return {};
         std::uint32_t cp = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
         for (int k = 1; k < length; ++k) {
@@ -172,8 +181,8 @@ std::string PictureSet::Svg(std::string_view name) {
     if (!drawing) return {};
     const std::string w = std::to_string(drawing->width);
     const std::string h = std::to_string(drawing->height);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" + w + "\" height=\"" + h +
-           "\" viewBox=\"0 0 " + w + " " + h + "\">" + drawing->body + "</svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" + w +
+           "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">" + drawing->body + "</svg>";
 }
 
 }  // namespace engine

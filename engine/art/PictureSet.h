@@ -51,7 +51,7 @@ private:
     std::filesystem::path folder_;
     bool loaded_ = false;
     std::string text_;  // icons.json, kept whole: drawings are read from it when asked for
-    int width_ = 16;  // the set's own sides, for drawings that give none
+    int width_ = 16;    // the set's own sides, for drawings that give none
     int height_ = 16;
     std::unordered_map<std::string, std::string_view> drawings_;
     std::unordered_map<std::string, std::string> aliases_;  // name -> parent

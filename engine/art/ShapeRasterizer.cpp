@@ -69,9 +69,12 @@ float PolygonDistance(const std::vector<Point>& poly, float x, float y) {
 
 float Distance(const ShapeStyle& s, const std::vector<Point>& star, float x, float y) {
     switch (s.kind) {
-        case ShapeKind::RoundedRectangle: return RoundedBoxDistance(s, x, y);
-        case ShapeKind::Circle: return EllipseDistance(s, x, y, 1.0f);
-        case ShapeKind::Star: return PolygonDistance(star, x, y);
+        case ShapeKind::RoundedRectangle:
+            return RoundedBoxDistance(s, x, y);
+        case ShapeKind::Circle:
+            return EllipseDistance(s, x, y, 1.0f);
+        case ShapeKind::Star:
+            return PolygonDistance(star, x, y);
         case ShapeKind::Ring: {
             const float outer = EllipseDistance(s, x, y, 1.0f);
             const float hole = EllipseDistance(s, x, y, std::clamp(s.innerRatio, 0.0f, 0.99f));
@@ -108,8 +111,8 @@ std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::s
             }
             const float n = kSamples * kSamples;
             const Color out = a > 0 ? Color(r / a, g / a, b / a, a / n) : Color::Clear();
-            pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(texture->Width()) + static_cast<std::size_t>(px)] =
-                Color32::From(out);
+            pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(texture->Width()) +
+                   static_cast<std::size_t>(px)] = Color32::From(out);
         }
     }
     texture->Apply();

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> SvgRasterizer::Render(std::string_view svg, int width, int height, const std::string& name, int margin,
-                                               Color32 background) {
+std::shared_ptr<Texture> SvgRasterizer::Render(std::string_view svg, int width, int height, const std::string& name,
+                                               int margin, Color32 background) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         Log::Error("art: picture '" + name + "' asked at " + std::to_string(width) + "x" + std::to_string(height) +
                    ", sides must be 1.." + std::to_string(kMaxSide));
@@ -18,8 +18,9 @@ std::shared_ptr<Texture> SvgRasterizer::Render(std::string_view svg, int width, 
     }
     margin = std::clamp(margin, 0, (std::min(width, height) - 1) / 2);
     GError* error = nullptr;
-    RsvgHandle* handle = svg.empty() ? nullptr
-                                     : rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    RsvgHandle* handle =
+        svg.empty() ? nullptr
+                    : rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {
         Log::Error("art: cannot read the SVG of '" + name + "': " + (error ? error->message : "empty document"));
         if (error) g_error_free(error);
@@ -28,11 +29,12 @@ std::shared_ptr<Texture> SvgRasterizer::Render(std::string_view svg, int width, 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     if (background.a > 0) {
-        cairo_set_source_rgba(cr, background.r / 255.0, background.g / 255.0, background.b / 255.0, background.a / 255.0);
+        cairo_set_source_rgba(cr, background.r / 255.0, background.g / 255.0, background.b / 255.0,
+                              background.a / 255.0);
         cairo_paint(cr);
     }
-    const RsvgRectangle viewport{static_cast<double>(margin), static_cast<double>(margin), static_cast<double>(width - 2 * margin),
-                                 static_cast<double>(height - 2 * margin)};
+    const RsvgRectangle viewport{static_cast<double>(margin), static_cast<double>(margin),
+                                 static_cast<double>(width - 2 * margin), static_cast<double>(height - 2 * margin)};
     const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
     cairo_destroy(cr);
     g_object_unref(handle);
@@ -56,8 +58,11 @@ std::shared_ptr<Texture> SvgRasterizer::Render(std::string_view svg, int width, 
                     out[x] = Color32(0, 0, 0, 0);
                     continue;
                 }
-                const auto straight = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255u + a / 2) / a)); };
-                out[x] = Color32(straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF), static_cast<std::uint8_t>(a));
+                const auto straight = [a](unsigned c) {
+                    return static_cast<std::uint8_t>(std::min(255u, (c * 255u + a / 2) / a));
+                };
+                out[x] = Color32(straight((p >> 16) & 0xFF), straight((p >> 8) & 0xFF), straight(p & 0xFF),
+                                 static_cast<std::uint8_t>(a));
             }
         }
     }

@@ -16,8 +16,8 @@ class SvgRasterizer {
 public:
     static constexpr int kMaxSide = 4096;
 
-    static std::shared_ptr<Texture> Render(std::string_view svg, int width, int height, const std::string& name, int margin = 0,
-                                           Color32 background = {0, 0, 0, 0});
+    static std::shared_ptr<Texture> Render(std::string_view svg, int width, int height, const std::string& name,
+                                           int margin = 0, Color32 background = {0, 0, 0, 0});
 };
 
 }  // namespace engine

@@ -32,8 +32,10 @@ bool OneOf(std::string_view name, const std::array<const char*, N>& names) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -101,7 +103,8 @@ std::string StripStyle(std::string_view style, std::string& fill, std::string& s
         if (declaration.empty()) continue;
         const std::size_t colon = declaration.find(':');
         const std::string property(Trim(declaration.substr(0, colon == std::string_view::npos ? 0 : colon)));
-        const std::string_view value = colon == std::string_view::npos ? std::string_view{} : Trim(declaration.substr(colon + 1));
+        const std::string_view value =
+            colon == std::string_view::npos ? std::string_view{} : Trim(declaration.substr(colon + 1));
         if (property == "fill") fill = std::string(value);
         if (property == "stroke") stroke = std::string(value);
         if (OneOf(property, kPaintProperties)) continue;
@@ -133,7 +136,8 @@ std::string Restyle(std::string_view name, std::vector<Attribute> attributes, bo
         const std::string ink = paint.lineArt ? "#000000" : paint.colour;
         out += " fill=\"" + std::string(filled ? (paint.lineArt ? "#ffffff" : paint.colour) : "none") + "\"";
         if (paint.lineArt && (filled || stroked)) {
-            out += " stroke=\"" + ink + "\" stroke-width=\"" + paint.strokeWidth + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+            out += " stroke=\"" + ink + "\" stroke-width=\"" + paint.strokeWidth +
+                   "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
         } else {
             out += " stroke=\"" + std::string(stroked ? ink : "none") + "\"";
         }
@@ -172,8 +176,10 @@ std::string Rewrite(std::string_view svg, const Paint& paint) {
             continue;
         }
         if (tag[1] == '/') {
-            if (dropDepth > 0) --dropDepth;
-            else out += tag;
+            if (dropDepth > 0)
+                --dropDepth;
+            else
+                out += tag;
             continue;
         }
         std::string name;
@@ -188,8 +194,10 @@ std::string Rewrite(std::string_view svg, const Paint& paint) {
             continue;
         }
         const std::string_view local = LocalName(name);
-        if (OneOf(local, kShapes) || OneOf(local, kGroups)) out += Restyle(name, std::move(attributes), selfClosing, paint);
-        else out += tag;
+        if (OneOf(local, kShapes) || OneOf(local, kGroups))
+            out += Restyle(name, std::move(attributes), selfClosing, paint);
+        else
+            out += tag;
     }
     return out;
 }

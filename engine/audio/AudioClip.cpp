@@ -25,12 +25,13 @@ std::vector<float> ToFloatStereo(const Mix_Chunk& chunk, std::string& error) {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, AudioClip::kChannels,
-                          rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_F32SYS, AudioClip::kChannels, rate) <
+        0) {
         error = SDL_GetError();
         return {};
     }
-    std::vector<Uint8> buffer(static_cast<std::size_t>(chunk.alen) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::vector<Uint8> buffer(static_cast<std::size_t>(chunk.alen) *
+                              static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(buffer.data(), chunk.abuf, chunk.alen);
     cvt.buf = buffer.data();
     cvt.len = static_cast<int>(chunk.alen);
@@ -39,7 +40,8 @@ std::vector<float> ToFloatStereo(const Mix_Chunk& chunk, std::string& error) {
         return {};
     }
     const int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
-    std::vector<float> stereo(static_cast<std::size_t>(bytes) / sizeof(float) / AudioClip::kChannels * AudioClip::kChannels);
+    std::vector<float> stereo(static_cast<std::size_t>(bytes) / sizeof(float) / AudioClip::kChannels *
+                              AudioClip::kChannels);
     std::memcpy(stereo.data(), buffer.data(), stereo.size() * sizeof(float));
     return stereo;
 }
@@ -62,8 +64,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> stereo, int sampleRate
     : name_(std::move(name)), samples_(std::move(stereo)), sampleRate_(sampleRate), length_(length) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Empty(std::string name) {
-    return std::shared_ptr<const AudioClip>(
-        new AudioClip(std::move(name), {}, AudioDevice::Get().SampleRate(), 0.0));
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), {}, AudioDevice::Get().SampleRate(), 0.0));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file) {
@@ -121,14 +122,13 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::span<const std::byte> by
     return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(stereo), rate, length));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Tone(std::string name, double frequency, double seconds,
-                                                 float amplitude) {
+std::shared_ptr<const AudioClip> AudioClip::Tone(std::string name, double frequency, double seconds, float amplitude) {
     const int rate = MixRate();
     const auto frames = static_cast<std::size_t>(std::llround(std::max(seconds, 0.0) * rate));
     std::vector<float> stereo(frames * kChannels);
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto value = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * frequency *
-                                                                   static_cast<double>(i) / rate));
+        const auto value = static_cast<float>(
+            amplitude * std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / rate));
         stereo[i * 2] = value;
         stereo[i * 2 + 1] = value;
     }

@@ -105,7 +105,8 @@ void AudioDevice::Fill(float* out, int frames) {
     int done = 0;
     while (done < frames) {
         const int want = std::min(frames - done, kHookScratchFrames);
-        const std::size_t got = ring_.Read(std::span<float>(hookScratch_.data(), static_cast<std::size_t>(want) * 2)) / 2;
+        const std::size_t got =
+            ring_.Read(std::span<float>(hookScratch_.data(), static_cast<std::size_t>(want) * 2)) / 2;
         for (std::size_t i = 0; i < got; ++i) {
             float* frame = out + (static_cast<std::size_t>(done) + i) * static_cast<std::size_t>(channels);
             const float left = hookScratch_[i * 2], right = hookScratch_[i * 2 + 1];

@@ -31,10 +31,10 @@ public:
 
     struct Note {
         Instrument instrument;
-        int key = 60;        // MIDI key: 60 is middle C, 69 is A4 (440 Hz); a drum kit's key picks the drum
-        int velocity = 100;  // 1..127
-        double start = 0;    // seconds into the piece
-        double length = 0.5; // seconds held before the key is let go
+        int key = 60;         // MIDI key: 60 is middle C, 69 is A4 (440 Hz); a drum kit's key picks the drum
+        int velocity = 100;   // 1..127
+        double start = 0;     // seconds into the piece
+        double length = 0.5;  // seconds held before the key is let go
     };
 
     struct Options {

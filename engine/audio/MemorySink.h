@@ -9,7 +9,9 @@ namespace engine {
 // Keeps everything mixed in memory, so tests can read the real signal sample by sample.
 class MemorySink : public AudioSink {
 public:
-    void Write(std::span<const float> stereo) override { samples_.insert(samples_.end(), stereo.begin(), stereo.end()); }
+    void Write(std::span<const float> stereo) override {
+        samples_.insert(samples_.end(), stereo.begin(), stereo.end());
+    }
 
     const std::vector<float>& Samples() const { return samples_; }
     long long Frames() const { return static_cast<long long>(samples_.size() / 2); }

@@ -33,7 +33,8 @@ Mixer::Voice* Mixer::Find(VoiceId voice) {
 }
 
 std::size_t Mixer::VoiceCount() const {
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
 }
 
 void Mixer::FadeOutCopy(const Voice& voice) {

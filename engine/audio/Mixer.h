@@ -36,7 +36,7 @@ public:
     bool IsActive(VoiceId voice) const { return Find(voice) != nullptr; }
     bool IsPaused(VoiceId voice) const;
     long long Position(VoiceId voice) const;  // frames into its clip; 0 once gone
-    std::size_t VoiceCount() const;  // live voices, not what is still fading out
+    std::size_t VoiceCount() const;           // live voices, not what is still fading out
     long long RampFrames() const { return rampFrames_; }
 
     // Writes the next out.size() / 2 frames and advances every playing voice by as many.
@@ -51,9 +51,9 @@ private:
         float appliedVolume;
         bool loop;
         bool paused;
-        long long fade;    // frames into the ramp: the gain is fade / rampFrames_, full at rampFrames_
-        bool fadingOut;    // only a fading copy (id 0), which goes once silent
-        bool sounded;      // has been mixed since it was played; before that there is nothing to fade
+        long long fade;  // frames into the ramp: the gain is fade / rampFrames_, full at rampFrames_
+        bool fadingOut;  // only a fading copy (id 0), which goes once silent
+        bool sounded;    // has been mixed since it was played; before that there is nothing to fade
     };
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;

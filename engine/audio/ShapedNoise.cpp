@@ -18,8 +18,8 @@ constexpr double kLowestHz = 20.0;
 std::shared_ptr<const AudioClip> ShapedNoise::Make(std::string name, const Shape& shape) {
     const bool valid = std::isfinite(shape.seconds) && shape.seconds > 0 && shape.seconds <= kMaxSeconds &&
                        std::isfinite(shape.fromHz) && std::isfinite(shape.toHz) && std::isfinite(shape.q) &&
-                       shape.q > 0 && std::isfinite(shape.attack) && std::isfinite(shape.decay) &&
-                       shape.decay > 0 && std::isfinite(shape.wobbleHz);
+                       shape.q > 0 && std::isfinite(shape.attack) && std::isfinite(shape.decay) && shape.decay > 0 &&
+                       std::isfinite(shape.wobbleHz);
     if (!valid) {
         Log::Error("audio: noise '" + name + "' has a shape that cannot be made");
         return AudioClip::Empty(std::move(name));

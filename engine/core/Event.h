@@ -28,13 +28,12 @@ public:
     }
     // A plain function (a template so that a lambda picks the Handler overload).
     template <class F>
-        requires std::is_same_v<F, void(Args...)>
-    void Add(F* function) {
-        Add(HandlerKey::ForFunction(function), Handler(function));
-    }
+    requires std::is_same_v<F, void(Args...)>
+    void Add(F* function) { Add(HandlerKey::ForFunction(function), Handler(function)); }
     template <class T>
     void Add(T* target, void (T::*method)(Args...)) {
-        Add(HandlerKey::ForMethod(target, method), [target, method](Args... args) { (target->*method)(args...); },
+        Add(
+            HandlerKey::ForMethod(target, method), [target, method](Args... args) { (target->*method)(args...); },
             OwnerOf(target));
     }
     // A handler with an identity of the caller's choosing, optionally tied to an owner object.
@@ -52,10 +51,8 @@ public:
         return false;
     }
     template <class F>
-        requires std::is_same_v<F, void(Args...)>
-    bool Remove(F* function) {
-        return Remove(HandlerKey::ForFunction(function));
-    }
+    requires std::is_same_v<F, void(Args...)>
+    bool Remove(F* function) { return Remove(HandlerKey::ForFunction(function)); }
     template <class T>
     bool Remove(T* target, void (T::*method)(Args...)) {
         return Remove(HandlerKey::ForMethod(target, method));

@@ -74,8 +74,7 @@ GameObject* ObjectCopy::Run(const GameObject& original, Transform* parent, bool 
         }
         for (const GameObject* source : sources) {
             const bool isRoot = source == &original;
-            Transform* under = isRoot ? startParent
-                                      : static_cast<Transform*>(CopyOf(source->transform_->Parent()));
+            Transform* under = isRoot ? startParent : static_cast<Transform*>(CopyOf(source->transform_->Parent()));
             GameObject* copy = GameObject::CreateInactive(isRoot ? source->name_ + "(Clone)" : source->name_, under,
                                                           source->transform_->NewOfSameType());
             copy->tag_ = source->tag_;

@@ -25,8 +25,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
 // Copies the component's object and answers the matching component of the copy.
 Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
 template <class T>
-    requires std::derived_from<T, Component>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::derived_from<T, Component> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     return static_cast<T*>(InstantiateComponent(original, parent, worldPositionStays));
 }
 

@@ -21,7 +21,9 @@ public:
     Ref(const Ref& other) : key_(other.key_) { NoteCopy(); }
     Ref(Ref&& other) noexcept : key_(other.key_) { NoteCopy(); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : key_(other.Key()) { NoteCopy(); }
+    Ref(const Ref<U>& other) : key_(other.Key()) {
+        NoteCopy();
+    }
     Ref& operator=(const Ref& other) {
         key_ = other.key_;
         NoteCopy();

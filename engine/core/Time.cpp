@@ -21,9 +21,7 @@ void Time::SetTimeScale(double scale) {
     if (World* world = World::Current()) world->GetClock().SetTimeScale(scale);
 }
 long long Time::FrameCount() { return CurrentClock() ? CurrentClock()->FrameCount() : 0; }
-Clock::SysTime Time::UtcNow() {
-    return CurrentClock() ? CurrentClock()->UtcNow() : std::chrono::system_clock::now();
-}
+Clock::SysTime Time::UtcNow() { return CurrentClock() ? CurrentClock()->UtcNow() : std::chrono::system_clock::now(); }
 std::chrono::local_time<Clock::SysTime::duration> Time::LocalNow() {
     if (const Clock* clock = CurrentClock()) return clock->LocalNow();
     return std::chrono::local_time<Clock::SysTime::duration>(std::chrono::system_clock::now().time_since_epoch());

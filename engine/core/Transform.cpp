@@ -35,8 +35,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetEulerAngles(worldEuler);
         const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::One();
         // A zero parent scale has no inverse: keep the local scale there.
-        auto divide = [](float world, float parentAxis, float local) { return parentAxis == 0.0f ? local : world / parentAxis; };
-        localScale_ = {divide(worldScale.x, parentScale.x, localScale_.x), divide(worldScale.y, parentScale.y, localScale_.y),
+        auto divide = [](float world, float parentAxis, float local) {
+            return parentAxis == 0.0f ? local : world / parentAxis;
+        };
+        localScale_ = {divide(worldScale.x, parentScale.x, localScale_.x),
+                       divide(worldScale.y, parentScale.y, localScale_.y),
                        divide(worldScale.z, parentScale.z, localScale_.z)};
     }
     object->RefreshActivation();

@@ -19,7 +19,10 @@ public:
     Transform() { SetReceivesFrameCalls(false); }
     // A copy takes the placement only: its place in a hierarchy is the copier's business.
     Transform(const Transform& other)
-        : Component(other), localPosition_(other.localPosition_), localEuler_(other.localEuler_), localScale_(other.localScale_) {
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localEuler_(other.localEuler_),
+          localScale_(other.localScale_) {
         SetReceivesFrameCalls(false);
     }
     Transform& operator=(const Transform&) = delete;

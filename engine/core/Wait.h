@@ -42,7 +42,9 @@ public:
 
 private:
     explicit Wait(Kind kind, double seconds = 0, std::function<bool()> predicate = {})
-        : kind_(kind), seconds_(seconds), predicate_(predicate ? new std::function<bool()>(std::move(predicate)) : nullptr) {}
+        : kind_(kind),
+          seconds_(seconds),
+          predicate_(predicate ? new std::function<bool()>(std::move(predicate)) : nullptr) {}
 
     Kind kind_;
     double seconds_ = 0;

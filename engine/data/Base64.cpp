@@ -15,7 +15,8 @@ bool IsAlphabet(char c) {
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(std::max(length, 0)));
     return out;
 }
@@ -31,7 +32,8 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), IsAlphabet)) return std::nullopt;
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
     if (text.empty()) return out;
-    const int length = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int length =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (length < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(length) - padding);
     return out;

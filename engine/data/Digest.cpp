@@ -19,7 +19,9 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 }  // namespace
 
-Digest::Md5Bytes Digest::Md5(std::span<const std::uint8_t> bytes) { return Compute<16>(EVP_md5(), bytes.data(), bytes.size()); }
+Digest::Md5Bytes Digest::Md5(std::span<const std::uint8_t> bytes) {
+    return Compute<16>(EVP_md5(), bytes.data(), bytes.size());
+}
 Digest::Md5Bytes Digest::Md5(std::string_view text) { return Md5(AsBytes(text)); }
 Digest::Sha256Bytes Digest::Sha256(std::span<const std::uint8_t> bytes) {
     return Compute<32>(EVP_sha256(), bytes.data(), bytes.size());

@@ -84,7 +84,8 @@ public:
         const nlohmann::json* member = Member(name);
         if (!member) return false;
         std::optional<E> value;
-        if (member->is_string()) value = table.FromText(member->get_ref<const std::string&>());
+        if (member->is_string())
+            value = table.FromText(member->get_ref<const std::string&>());
         else if (member->is_number_integer()) {
             if (auto number = Integral<long long>(*member)) value = table.FromNumber(*number);
         }
@@ -101,8 +102,10 @@ public:
         for (const auto& item : *member) {
             if constexpr (kIsInteger<T>) {
                 if (item.is_number()) {
-                    if (auto value = Integral<T>(item)) list.push_back(*value);
-                    else if (!std::exchange(outOfRangeLogged, true)) LogOutOfRange(name, item);
+                    if (auto value = Integral<T>(item))
+                        list.push_back(*value);
+                    else if (!std::exchange(outOfRangeLogged, true))
+                        LogOutOfRange(name, item);
                     continue;
                 }
             }
@@ -137,7 +140,8 @@ public:
         if (value.is_number_integer()) {
             const auto number = value.get<std::int64_t>();
             if constexpr (std::is_signed_v<T>) {
-                if (number < static_cast<std::int64_t>(Limits::min()) || number > static_cast<std::int64_t>(Limits::max()))
+                if (number < static_cast<std::int64_t>(Limits::min()) ||
+                    number > static_cast<std::int64_t>(Limits::max()))
                     return std::nullopt;
             } else {
                 if (number < 0 || static_cast<std::uint64_t>(number) > static_cast<std::uint64_t>(Limits::max()))

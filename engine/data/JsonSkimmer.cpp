@@ -99,7 +99,8 @@ std::optional<std::vector<JsonSkimmer::Member>> JsonSkimmer::Members(std::string
 std::optional<std::string> JsonSkimmer::String(std::string_view value) {
     if (value.empty() || value.front() != '"') return std::nullopt;
     // Plain strings need no parser.
-    if (value.size() >= 2 && value.back() == '"' && value.substr(1, value.size() - 2).find_first_of("\\\"") == std::string_view::npos) {
+    if (value.size() >= 2 && value.back() == '"' &&
+        value.substr(1, value.size() - 2).find_first_of("\\\"") == std::string_view::npos) {
         return std::string(value.substr(1, value.size() - 2));
     }
     const auto parsed = nlohmann::json::parse(value, nullptr, false);

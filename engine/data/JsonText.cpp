@@ -13,18 +13,28 @@ int JsonText::TextDepth(std::string_view text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         switch (c) {
-            case '"': inString = true; break;
+            case '"':
+                inString = true;
+                break;
             case '[':
-            case '{': deepest = std::max(deepest, ++depth); break;
+            case '{':
+                deepest = std::max(deepest, ++depth);
+                break;
             case ']':
-            case '}': depth = std::max(depth - 1, 0); break;
-            default: break;
+            case '}':
+                depth = std::max(depth - 1, 0);
+                break;
+            default:
+                break;
         }
     }
     return deepest;
@@ -45,7 +55,8 @@ int JsonText::ValueDepth(const nlohmann::json& value) {
 
 std::optional<nlohmann::json> JsonText::Parse(std::string_view text, int maxDepth) {
     if (const int depth = TextDepth(text); depth > maxDepth) {
-        Log::Error("[json] refused: nested " + std::to_string(depth) + " deep, the limit is " + std::to_string(maxDepth));
+        Log::Error("[json] refused: nested " + std::to_string(depth) + " deep, the limit is " +
+                   std::to_string(maxDepth));
         return std::nullopt;
     }
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
@@ -58,7 +69,8 @@ std::optional<nlohmann::json> JsonText::Parse(std::string_view text, int maxDept
 
 std::optional<std::string> JsonText::Dump(const nlohmann::json& value, int indent, int maxDepth) {
     if (const int depth = ValueDepth(value); depth > maxDepth) {
-        Log::Error("[json] not written: nested " + std::to_string(depth) + " deep, the limit is " + std::to_string(maxDepth));
+        Log::Error("[json] not written: nested " + std::to_string(depth) + " deep, the limit is " +
+                   std::to_string(maxDepth));
         return std::nullopt;
     }
     // Invalid UTF-8 in a string is replaced rather than thrown, so bad input never ends the app.

@@ -22,7 +22,8 @@ public:
     // The parsed value, or empty (with one log line) when the text is malformed or nested too deep.
     static std::optional<nlohmann::json> Parse(std::string_view text, int maxDepth = kDefaultMaxDepth);
     // Compact text for indent < 0; empty (with one log line) when the value is nested too deep.
-    static std::optional<std::string> Dump(const nlohmann::json& value, int indent = -1, int maxDepth = kDefaultMaxDepth);
+    static std::optional<std::string> Dump(const nlohmann::json& value, int indent = -1,
+                                           int maxDepth = kDefaultMaxDepth);
 
     // Depth of arrays and objects: a scalar is 0, [] is 1, [[1]] is 2. Neither recurses.
     static int TextDepth(std::string_view text);

@@ -42,7 +42,9 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
     return nullptr;
 }
 
-Camera* CameraOf(const RaycastResult& hit) { return hit.module && hit.gameObject ? hit.module->EventCamera() : nullptr; }
+Camera* CameraOf(const RaycastResult& hit) {
+    return hit.module && hit.gameObject ? hit.module->EventCamera() : nullptr;
+}
 
 }  // namespace
 
@@ -137,7 +139,8 @@ void EventSystem::ProcessSelection(Input& input) {
     selected = selected_.Get();
     const float x = input.GetAxisRaw("Horizontal");
     const float y = input.GetAxisRaw("Vertical");
-    const bool moved = input.GetKeyDown("left") || input.GetKeyDown("right") || input.GetKeyDown("up") || input.GetKeyDown("down");
+    const bool moved =
+        input.GetKeyDown("left") || input.GetKeyDown("right") || input.GetKeyDown("up") || input.GetKeyDown("down");
     if (selected && moved && (x != 0 || y != 0)) {
         AxisEventData axis;
         axis.selectedObject = selected;
@@ -269,8 +272,8 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* currentObject
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current.Get());
     if (GameObject* drag = data.pointerDrag.Get()) {
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 
@@ -318,7 +321,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
-    if (GameObject* still = data.pointerDrag.Get()) ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
+    if (GameObject* still = data.pointerDrag.Get())
+        ExecuteEvents::Execute<IDragHandler>(still, data, &IDragHandler::OnDrag);
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
@@ -328,7 +332,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         std::vector<Ref<GameObject>> leaving;
         for (Transform* t = oldEnter ? oldEnter->GetTransform() : nullptr; t; t = t->Parent()) {
             GameObject* object = t->GetGameObject();
-            auto it = std::find_if(data.hovered.begin(), data.hovered.end(), [object](const Ref<GameObject>& r) { return r.Get() == object; });
+            auto it = std::find_if(data.hovered.begin(), data.hovered.end(),
+                                   [object](const Ref<GameObject>& r) { return r.Get() == object; });
             if (it != data.hovered.end()) {
                 leaving.push_back(*it);
                 data.hovered.erase(it);
@@ -337,7 +342,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         for (const auto& ref : data.hovered) leaving.push_back(ref);
         data.hovered.clear();
         for (const auto& ref : leaving) {
-            if (GameObject* object = ref.Get()) ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* object = ref.Get())
+                ExecuteEvents::Execute<IPointerExitHandler>(object, data, &IPointerExitHandler::OnPointerExit);
         }
         if (!newEnter) {
             data.pointerEnter = nullptr;

@@ -32,7 +32,7 @@ public:
     Ref<GameObject> pointerPress;     // the object that took the press
     Ref<GameObject> rawPointerPress;  // the object under the press, whether or not it handles it
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;      // the object being dragged
+    Ref<GameObject> pointerDrag;  // the object being dragged
     std::vector<Ref<GameObject>> hovered;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;

@@ -117,9 +117,9 @@ bool AtomicFile::RemoveIfStale(const std::filesystem::path& temporary) {
     // The lock is held while checking that the name still means the file opened, then while removing it.
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
         ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         if (now - opened.st_mtim.tv_sec >= kStaleAfterSeconds) removed = ::unlink(temporary.c_str()) == 0;
     }
     ::close(fd);

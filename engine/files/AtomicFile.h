@@ -35,7 +35,8 @@ public:
     const std::string& ErrorText() const { return errorText_; }
 
     // Open, Append and Commit in one; logs one line on failure.
-    static bool Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, FileIo& io = FileIo::System());
+    static bool Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                      FileIo& io = FileIo::System());
     static bool Write(const std::filesystem::path& target, std::string_view text, FileIo& io = FileIo::System());
 
     // A file name of the form `<name>.tmp-XXXXXX` (six letters or digits), as Open makes them.

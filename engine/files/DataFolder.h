@@ -13,8 +13,8 @@ namespace engine {
 class DataFolder {
 public:
     struct Report {
-        bool ready = false;        // the folder exists
-        std::size_t removed = 0;   // stale temporary files removed
+        bool ready = false;       // the folder exists
+        std::size_t removed = 0;  // stale temporary files removed
     };
 
     // One log line when the folder cannot be made, and one when stale temporaries were removed.

@@ -33,7 +33,9 @@ std::optional<fs::path> FileStore::PathOf(std::string_view name) const { return 
 
 std::optional<fs::path> FileStore::Resolve(std::string_view name, const char* action) const {
     auto path = PathOf(name);
-    if (!path) Log::Error(std::string("[files] refused to ") + action + " a name outside the data folder: " + std::string(name));
+    if (!path)
+        Log::Error(std::string("[files] refused to ") + action +
+                   " a name outside the data folder: " + std::string(name));
     return path;
 }
 
@@ -130,9 +132,13 @@ std::vector<std::string> FileStore::List(std::string_view folder, bool recursive
         if (entry.is_regular_file(error)) names.push_back(entry.path().lexically_relative(*root).generic_string());
     };
     if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(*root, error); !error && it != fs::recursive_directory_iterator(); it.increment(error)) add(*it);
+        for (auto it = fs::recursive_directory_iterator(*root, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error))
+            add(*it);
     } else {
-        for (auto it = fs::directory_iterator(*root, error); !error && it != fs::directory_iterator(); it.increment(error)) add(*it);
+        for (auto it = fs::directory_iterator(*root, error); !error && it != fs::directory_iterator();
+             it.increment(error))
+            add(*it);
     }
     std::sort(names.begin(), names.end());
     return names;

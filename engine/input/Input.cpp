@@ -108,7 +108,9 @@ float Input::GetAxis(std::string_view name) const {
 }
 
 bool Input::GetMouseButton(int button) const { return ValidButton(button) && !PointerBlocked() && mouseHeld_[button]; }
-bool Input::GetMouseButtonDown(int button) const { return ValidButton(button) && !PointerBlocked() && mouseDown_[button]; }
+bool Input::GetMouseButtonDown(int button) const {
+    return ValidButton(button) && !PointerBlocked() && mouseDown_[button];
+}
 bool Input::GetMouseButtonUp(int button) const { return ValidButton(button) && !PointerBlocked() && mouseUp_[button]; }
 
 const std::vector<Touch>& Input::Touches() const {
@@ -131,14 +133,18 @@ void Input::Inject(InputEvent event) {
     pending_.push_back(std::move(event));
 }
 
-void Input::InjectMouseMove(Vector2 position) { Inject({InputEvent::Kind::PointerMove, InputEvent::kMouseSource, 0, position, {}, {}}); }
+void Input::InjectMouseMove(Vector2 position) {
+    Inject({InputEvent::Kind::PointerMove, InputEvent::kMouseSource, 0, position, {}, {}});
+}
 void Input::InjectMouseDown(Vector2 position, int button) {
     Inject({InputEvent::Kind::PointerDown, InputEvent::kMouseSource, button, position, {}, {}});
 }
 void Input::InjectMouseUp(Vector2 position, int button) {
     Inject({InputEvent::Kind::PointerUp, InputEvent::kMouseSource, button, position, {}, {}});
 }
-void Input::InjectScroll(Vector2 delta) { Inject({InputEvent::Kind::Scroll, InputEvent::kMouseSource, 0, {}, delta, {}}); }
+void Input::InjectScroll(Vector2 delta) {
+    Inject({InputEvent::Kind::Scroll, InputEvent::kMouseSource, 0, {}, delta, {}});
+}
 void Input::InjectTouchDown(long long finger, Vector2 position) {
     Inject({InputEvent::Kind::PointerDown, std::max(finger, 0LL), 0, position, {}, {}});
 }
@@ -148,8 +154,12 @@ void Input::InjectTouchMove(long long finger, Vector2 position) {
 void Input::InjectTouchUp(long long finger, Vector2 position) {
     Inject({InputEvent::Kind::PointerUp, std::max(finger, 0LL), 0, position, {}, {}});
 }
-void Input::InjectKeyDown(std::string_view name) { Inject({InputEvent::Kind::KeyDown, InputEvent::kMouseSource, 0, {}, {}, std::string(name)}); }
-void Input::InjectKeyUp(std::string_view name) { Inject({InputEvent::Kind::KeyUp, InputEvent::kMouseSource, 0, {}, {}, std::string(name)}); }
+void Input::InjectKeyDown(std::string_view name) {
+    Inject({InputEvent::Kind::KeyDown, InputEvent::kMouseSource, 0, {}, {}, std::string(name)});
+}
+void Input::InjectKeyUp(std::string_view name) {
+    Inject({InputEvent::Kind::KeyUp, InputEvent::kMouseSource, 0, {}, {}, std::string(name)});
+}
 
 void Input::InjectText(std::string_view utf8) {
     Inject({InputEvent::Kind::Text, InputEvent::kMouseSource, 0, {}, {}, std::string(utf8)});
@@ -157,7 +167,8 @@ void Input::InjectText(std::string_view utf8) {
 
 void Input::InjectSdlEvent(const SDL_Event& event) {
     const Screen& screen = world_.Service<Screen>();
-    if (auto translated = SdlInputTranslator::Translate(event, screen.Width(), screen.Height())) Inject(std::move(*translated));
+    if (auto translated = SdlInputTranslator::Translate(event, screen.Width(), screen.Height()))
+        Inject(std::move(*translated));
 }
 
 Input::HookId Input::AddFeeder(std::function<void()> feeder) {
@@ -179,7 +190,8 @@ void Input::RemovePointerBlocker(HookId id) {
 }
 
 bool Input::PointerBlocked() const {
-    return std::any_of(blockers_.begin(), blockers_.end(), [](const auto& entry) { return entry.second && entry.second(); });
+    return std::any_of(blockers_.begin(), blockers_.end(),
+                       [](const auto& entry) { return entry.second && entry.second(); });
 }
 
 void Input::OnInputPhase() {
@@ -194,7 +206,8 @@ void Input::OnInputPhase() {
     while (applied < pending_.size() && Apply(pending_[applied])) ++applied;
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(applied));
     for (Contact& contact : contacts_) {
-        if (contact.phase == TouchPhase::Stationary && !(contact.position == contact.previous)) contact.phase = TouchPhase::Moved;
+        if (contact.phase == TouchPhase::Stationary && !(contact.position == contact.previous))
+            contact.phase = TouchPhase::Moved;
     }
     RebuildTouches();
 }
@@ -227,9 +240,14 @@ bool Input::Apply(const InputEvent& event) {
     switch (event.kind) {
         case Kind::PointerDown:
         case Kind::PointerMove:
-        case Kind::PointerUp: return ApplyPointer(event);
-        case Kind::Scroll: scrollDelta_ += event.scroll; return true;
-        case Kind::Text: typed_ += event.key; return true;
+        case Kind::PointerUp:
+            return ApplyPointer(event);
+        case Kind::Scroll:
+            scrollDelta_ += event.scroll;
+            return true;
+        case Kind::Text:
+            typed_ += event.key;
+            return true;
         case Kind::KeyDown:
             if (keysChanged_.contains(event.key)) return false;
             if (keysHeld_.insert(event.key).second) {
@@ -245,10 +263,16 @@ bool Input::Apply(const InputEvent& event) {
             }
             return true;
         case Kind::FocusLost:
-        case Kind::Minimized: world_.Service<Application>().SetPaused(true); return true;
+        case Kind::Minimized:
+            world_.Service<Application>().SetPaused(true);
+            return true;
         case Kind::FocusGained:
-        case Kind::Restored: world_.Service<Application>().SetPaused(false); return true;
-        case Kind::CloseRequested: world_.Service<Application>().Quit(0); return true;
+        case Kind::Restored:
+            world_.Service<Application>().SetPaused(false);
+            return true;
+        case Kind::CloseRequested:
+            world_.Service<Application>().Quit(0);
+            return true;
     }
     return true;
 }
@@ -283,7 +307,8 @@ bool Input::ApplyPointer(const InputEvent& event) {
             if (contact) return !contact->changedThisFrame;  // a down after an up in this frame waits for the next
             const bool multiTouch = world_.Service<Application>().MultiTouchEnabled();
             if (!mouse && !multiTouch && !contacts_.empty()) return true;
-            contacts_.push_back({event.source, FreeFingerId(), event.position, event.position, TouchPhase::Began, true});
+            contacts_.push_back(
+                {event.source, FreeFingerId(), event.position, event.position, TouchPhase::Began, true});
             if (!mouse && contacts_.size() == 1) {
                 mousePosition_ = event.position;
             }
@@ -296,7 +321,8 @@ bool Input::ApplyPointer(const InputEvent& event) {
             contact->phase = TouchPhase::Ended;
             contact->changedThisFrame = true;
             return true;
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -309,7 +335,8 @@ Input::Contact* Input::FindContact(long long source) {
 
 int Input::FreeFingerId() const {
     for (int id = 0;; ++id) {
-        const bool used = std::any_of(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.fingerId == id; });
+        const bool used =
+            std::any_of(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.fingerId == id; });
         if (!used) return id;
     }
 }

@@ -36,7 +36,8 @@ bool Tokenize(std::string_view line, std::vector<Token>& out) {
             i = close + 1;
         } else {
             std::size_t end = i;
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#') ++end;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#')
+                ++end;
             token.text = std::string(line.substr(i, end - i));
             i = end;
         }
@@ -155,7 +156,9 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
         const std::string_view line = text.substr(begin, end - begin);
         begin = end + 1;
         ++lineNumber;
-        const auto fail = [&](const std::string& what) { result.errors.push_back("line " + std::to_string(lineNumber) + ": " + what); };
+        const auto fail = [&](const std::string& what) {
+            result.errors.push_back("line " + std::to_string(lineNumber) + ": " + what);
+        };
 
         std::vector<Token> tokens;
         if (!Tokenize(line, tokens)) {

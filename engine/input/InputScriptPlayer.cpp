@@ -50,13 +50,15 @@ void InputScriptPlayer::Feed() {
     Stop();
 }
 
-std::optional<Vector2> InputScriptPlayer::Resolve(const InputScriptCommand& command, const InputScriptCommand::Point& point) const {
+std::optional<Vector2> InputScriptPlayer::Resolve(const InputScriptCommand& command,
+                                                  const InputScriptCommand::Point& point) const {
     if (point.position) return point.position;
     GameObject* object = GameObject::Find(point.object);
     std::optional<Rect> rect;
     if (object) rect = world_.Service<ObjectScreenLocator>().ScreenRect(*object);
     if (!rect) {
-        Log::Warning("input script line " + std::to_string(command.line) + ": no object \"" + point.object + "\" on the screen; skipped");
+        Log::Warning("input script line " + std::to_string(command.line) + ": no object \"" + point.object +
+                     "\" on the screen; skipped");
         return std::nullopt;
     }
     return rect->Center();
@@ -109,8 +111,12 @@ bool InputScriptPlayer::Advance(const InputScriptCommand& command, double now) {
             }
             input_.InjectKeyUp(command.key);
             return true;
-        case Kind::KeyDown: input_.InjectKeyDown(command.key); return true;
-        case Kind::KeyUp: input_.InjectKeyUp(command.key); return true;
+        case Kind::KeyDown:
+            input_.InjectKeyDown(command.key);
+            return true;
+        case Kind::KeyUp:
+            input_.InjectKeyUp(command.key);
+            return true;
         case Kind::Screenshot:
             if (onScreenshot) onScreenshot(command.key);
             return true;

@@ -25,10 +25,14 @@ InputEvent Plain(InputEvent::Kind kind) {
 
 int ButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -45,8 +49,9 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, 
         case SDL_MOUSEBUTTONUP: {
             const int button = ButtonIndex(event.button.button);
             if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return std::nullopt;
-            return Pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, InputEvent::kMouseSource,
-                           FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), height), button);
+            return Pointer(
+                event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, InputEvent::kMouseSource,
+                FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), height), button);
         }
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
@@ -83,15 +88,23 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, 
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: return Plain(Kind::FocusLost);
-                case SDL_WINDOWEVENT_FOCUS_GAINED: return Plain(Kind::FocusGained);
-                case SDL_WINDOWEVENT_MINIMIZED: return Plain(Kind::Minimized);
-                case SDL_WINDOWEVENT_RESTORED: return Plain(Kind::Restored);
-                case SDL_WINDOWEVENT_CLOSE: return Plain(Kind::CloseRequested);
-                default: return std::nullopt;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return Plain(Kind::FocusLost);
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return Plain(Kind::FocusGained);
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return Plain(Kind::Minimized);
+                case SDL_WINDOWEVENT_RESTORED:
+                    return Plain(Kind::Restored);
+                case SDL_WINDOWEVENT_CLOSE:
+                    return Plain(Kind::CloseRequested);
+                default:
+                    return std::nullopt;
             }
-        case SDL_QUIT: return Plain(Kind::CloseRequested);
-        default: return std::nullopt;
+        case SDL_QUIT:
+            return Plain(Kind::CloseRequested);
+        default:
+            return std::nullopt;
     }
 }
 

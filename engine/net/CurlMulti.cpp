@@ -44,7 +44,8 @@ constexpr curl_off_t kMaxReservedBody = 8 * 1024 * 1024;
 std::string CurlUrl(const std::string& url) {
     constexpr std::string_view kFileScheme = "file://";
     if (url.size() < kFileScheme.size() ||
-        !std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+        !std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
         return url;
     return url.substr(0, url.find_first_of("?#"));
 }
@@ -135,7 +136,8 @@ bool CurlMulti::Add(const std::shared_ptr<HttpRequest>& request) {
     if (!options.saveTo.empty() && request->GetMethod() == HttpRequest::Method::Get) {
         transfer->file = std::make_unique<AtomicFile>(options.saveTo);
         if (!transfer->file->Open()) {
-            Log::Error("[net] cannot save " + std::string(WithoutQuery(request->Url())) + ": " + transfer->file->ErrorText());
+            Log::Error("[net] cannot save " + std::string(WithoutQuery(request->Url())) + ": " +
+                       transfer->file->ErrorText());
             request->Finish(HttpRequest::ErrorKind::Network, transfer->file->ErrorText());
             return false;
         }
@@ -239,7 +241,8 @@ void CurlMulti::CheckStalls(std::vector<Outcome>& outcomes) {
     for (const auto& transfer : transfers_) {
         const HttpOptions& options = transfer->request->Options();
         if (std::chrono::duration<double>(now - transfer->started).count() > options.deadline) {
-            stalled.emplace_back(transfer.get(), "Timed out: not done within " + std::to_string(options.deadline) + " s");
+            stalled.emplace_back(transfer.get(),
+                                 "Timed out: not done within " + std::to_string(options.deadline) + " s");
             continue;
         }
         if (!transfer->requestSent) {
@@ -262,9 +265,11 @@ void CurlMulti::CheckStalls(std::vector<Outcome>& outcomes) {
         }
         // Before the request is out, the connect time-out rules; the extra bound only catches a transfer
         // that never reports being connected.
-        const double limit = transfer->requestSent ? options.stallTimeout : options.connectTimeout + options.stallTimeout;
+        const double limit =
+            transfer->requestSent ? options.stallTimeout : options.connectTimeout + options.stallTimeout;
         if (std::chrono::duration<double>(now - transfer->lastByte).count() > limit)
-            stalled.emplace_back(transfer.get(), "Timed out: no data for " + std::to_string(options.stallTimeout) + " s");
+            stalled.emplace_back(transfer.get(),
+                                 "Timed out: no data for " + std::to_string(options.stallTimeout) + " s");
     }
     for (auto& [transfer, text] : stalled) {
         curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->request->responseCode_);

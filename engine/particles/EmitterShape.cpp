@@ -37,7 +37,8 @@ EmitterShape::Start EmitterShape::Pick(const EmitterShapeSettings& shape, std::m
         case EmitterShapeKind::Circle: {
             const float heading = Uniform(random, 0.0f, std::clamp(shape.arc, 0.0f, 360.0f)) + shape.rotation;
             // Uniform over the disc's area, not its radius.
-            const float distance = shape.fromEdge ? shape.radius : shape.radius * std::sqrt(Uniform(random, 0.0f, 1.0f));
+            const float distance =
+                shape.fromEdge ? shape.radius : shape.radius * std::sqrt(Uniform(random, 0.0f, 1.0f));
             start.direction = Direction(heading);
             start.position = start.direction * distance;
             break;

@@ -56,7 +56,8 @@ void LineMesh::Build(const std::vector<Vector2>& input, const Style& style) {
     if (points.size() < 2) return;
 
     std::vector<float> along(points.size(), 0.0f);
-    for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector2::Distance(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + Vector2::Distance(points[i - 1], points[i]);
     const float total = along.back();
     const auto widthAt = [&](std::size_t i) {
         const float f = total > 0.0f ? along[i] / total : 0.0f;

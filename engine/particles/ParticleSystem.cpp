@@ -53,7 +53,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::PlaySelf() {
     if (emitting_) return;
     if (!playing_) {
-        const std::uint32_t seed = settings.seed != 0 ? settings.seed : static_cast<std::uint32_t>(Random::Range(1, INT_MAX));
+        const std::uint32_t seed =
+            settings.seed != 0 ? settings.seed : static_cast<std::uint32_t>(Random::Range(1, INT_MAX));
         random_.seed(seed);
     }
     playing_ = true;
@@ -97,14 +98,17 @@ void ParticleSystem::EmitOne() {
         p.position = position;
         p.velocity = velocity;
     }
-    p.size = p.startSize * (settings.sizeOverLifetime.Keys().empty() ? 1.0f : static_cast<float>(settings.sizeOverLifetime.Evaluate(0.0)));
+    p.size =
+        p.startSize *
+        (settings.sizeOverLifetime.Keys().empty() ? 1.0f : static_cast<float>(settings.sizeOverLifetime.Evaluate(0.0)));
     p.color = p.startColor * settings.colorOverLifetime.Evaluate(0.0f);
     particles_.push_back(p);
 }
 
 void ParticleSystem::EmitTimeline(double from, double to) {
     rateCarry_ += std::max(0.0f, settings.rateOverTime) * (to - from);
-    rateCarry_ = std::min(rateCarry_, static_cast<double>(std::max(0, settings.maxParticles)) + 1.0);  // huge rates stay countable
+    rateCarry_ = std::min(rateCarry_,
+                          static_cast<double>(std::max(0, settings.maxParticles)) + 1.0);  // huge rates stay countable
     const int steady = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= steady;
     Emit(steady);
@@ -113,7 +117,8 @@ void ParticleSystem::EmitTimeline(double from, double to) {
         int& done = burstCyclesDone_[i];
         if (done >= burst.cycles || burst.time > to) continue;
         // Repeats due by `to` (all of them when they have no gap), emitted together.
-        const double due = burst.interval > 0.0 ? std::floor((to - burst.time) / burst.interval + 1e-9) + 1.0 : burst.cycles;
+        const double due =
+            burst.interval > 0.0 ? std::floor((to - burst.time) / burst.interval + 1e-9) + 1.0 : burst.cycles;
         const int upTo = static_cast<int>(std::min<double>(burst.cycles, due));
         const long long total = static_cast<long long>(std::max(0, burst.count)) * (upTo - done);
         Emit(static_cast<int>(std::min<long long>(INT_MAX, total)));
@@ -124,7 +129,8 @@ void ParticleSystem::EmitTimeline(double from, double to) {
 void ParticleSystem::AgeParticles(float seconds) {
     if (particles_.empty()) return;
     Vector3 gravity{settings.gravity.x, settings.gravity.y, 0.0f};
-    if (settings.simulationSpace == ParticleSimulationSpace::Local) gravity = GetTransform()->InverseTransformVector(gravity);
+    if (settings.simulationSpace == ParticleSimulationSpace::Local)
+        gravity = GetTransform()->InverseTransformVector(gravity);
     const bool sized = !settings.sizeOverLifetime.Keys().empty();
     for (Particle& p : particles_) {
         p.age += seconds;
@@ -196,12 +202,15 @@ void ParticleSystem::FinishIfPlayedOut() {
 
 Vector3 ParticleSystem::ParticleWorldPosition(int index) const {
     const Particle& p = particles_.at(static_cast<std::size_t>(index));
-    return settings.simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->TransformPoint(p.position) : p.position;
+    return settings.simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->TransformPoint(p.position)
+                                                                      : p.position;
 }
 
 float ParticleSystem::ParticleWorldSize(int index) const {
     const Particle& p = particles_.at(static_cast<std::size_t>(index));
-    return settings.simulationSpace == ParticleSimulationSpace::Local ? p.size * std::fabs(GetTransform()->LossyScale().x) : p.size;
+    return settings.simulationSpace == ParticleSimulationSpace::Local
+               ? p.size * std::fabs(GetTransform()->LossyScale().x)
+               : p.size;
 }
 
 const SpritePtr& ParticleSystem::ParticleSprite() const {
@@ -226,8 +235,9 @@ void ParticleSystem::Draw(DrawContext& context) const {
     const Vector2 spriteSize = sprite->WorldSize();
     const float fit = std::max(spriteSize.x, spriteSize.y);
     if (fit <= 0.0f) return;
-    const Affine2D base = settings.simulationSpace == ParticleSimulationSpace::Local ? GetTransform()->LocalToWorldMatrix()
-                                                                                      : Affine2D::Identity();
+    const Affine2D base = settings.simulationSpace == ParticleSimulationSpace::Local
+                              ? GetTransform()->LocalToWorldMatrix()
+                              : Affine2D::Identity();
     for (const Particle& p : particles_) {
         const float scale = p.size / fit;
         context.DrawSprite(*sprite, base * Affine2D::TRS(p.position, p.rotation, {scale, scale, 1.0f}), p.color);

@@ -29,7 +29,9 @@ Bounds Collider2D::GetBounds() const {
     return Bounds(GetTransform()->Position(), Vector3::Zero());
 }
 
-bool Collider2D::OverlapPoint(Vector2 worldPoint) const { return physics_ && physics_->ContainsPoint(*this, worldPoint); }
+bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
+    return physics_ && physics_->ContainsPoint(*this, worldPoint);
+}
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetGameObject()->GetComponentInParent<Rigidbody2D>(); }
 

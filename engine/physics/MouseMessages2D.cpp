@@ -21,7 +21,8 @@ template <class Method>
 void MouseMessages2D::Send(GameObject* object, Method method) {
     if (!object) return;
     std::vector<Ref<Component>> receivers;
-    for (IMouseHandler* handler : object->GetComponents<IMouseHandler>()) receivers.emplace_back(dynamic_cast<Component*>(handler));
+    for (IMouseHandler* handler : object->GetComponents<IMouseHandler>())
+        receivers.emplace_back(dynamic_cast<Component*>(handler));
     for (const auto& ref : receivers) {
         Component* component = ref.Get();
         if (component && component->IsActiveAndEnabled()) (dynamic_cast<IMouseHandler*>(component)->*method)();

@@ -172,7 +172,9 @@ void Physics2D::Rebuild(Collider2D& collider, const float linear[4]) {
     collider.builtVersion_ = collider.shapeVersion_;
 
     // Shapes are kept in world orientation and scale around the object's position: a move only moves the body.
-    const auto apply = [linear](Vector2 p) { return b2Vec2(linear[0] * p.x + linear[2] * p.y, linear[1] * p.x + linear[3] * p.y); };
+    const auto apply = [linear](Vector2 p) {
+        return b2Vec2(linear[0] * p.x + linear[2] * p.y, linear[1] * p.x + linear[3] * p.y);
+    };
     const float scale = std::max(std::hypot(linear[0], linear[1]), std::hypot(linear[2], linear[3]));
 
     std::vector<ColliderShape> shapes;
@@ -205,7 +207,8 @@ void Physics2D::Rebuild(Collider2D& collider, const float linear[4]) {
             body->CreateFixture(&def);
         }
     }
-    if (skipped) Log::Warning("physics: collider on \"" + collider.Name() + "\" is too small or flat to use (parts left out)");
+    if (skipped)
+        Log::Warning("physics: collider on \"" + collider.Name() + "\" is too small or flat to use (parts left out)");
 }
 
 void Physics2D::SyncTransforms() {
@@ -222,7 +225,8 @@ bool Physics2D::TakesPart(const Collider2D& collider, int layerMask) const {
 }
 
 std::vector<Collider2D*> Physics2D::SortedBySequence(std::vector<Collider2D*> found) const {
-    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) { return a->sequence_ < b->sequence_; });
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->sequence_ < b->sequence_; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
@@ -266,7 +270,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
         Collider2D* collider = ColliderOf(fixture);
         if (!collider || !TakesPart(*collider, layerMask)) continue;
         const bool hit = radius <= 0 ? fixture->TestPoint(circle.m_p)
-                                     : b2TestOverlap(&circle, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform());
+                                     : b2TestOverlap(&circle, 0, fixture->GetShape(), 0, identity,
+                                                     fixture->GetBody()->GetTransform());
         if (hit) found.push_back(collider);
     }
     return SortedBySequence(std::move(found));
@@ -378,7 +383,8 @@ void Physics2D::UpdateTriggers() {
         messages.push_back({it->second.a, it->second.b, isNew ? 0 : 1});
         ++it;
     }
-    std::stable_sort(messages.begin(), messages.end(), [](const Message& x, const Message& y) { return x.kind > y.kind; });
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const Message& x, const Message& y) { return x.kind > y.kind; });
     for (const Message& message : messages) {
         Collider2D* a = message.a.Get();
         Collider2D* b = message.b.Get();
@@ -386,15 +392,18 @@ void Physics2D::UpdateTriggers() {
         switch (message.kind) {
             case 0:
                 Send(*a, *b, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerEnter2D(c); });
-                if ((b = message.b.Get()) && (a = message.a.Get())) Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerEnter2D(c); });
+                if ((b = message.b.Get()) && (a = message.a.Get()))
+                    Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerEnter2D(c); });
                 break;
             case 1:
                 Send(*a, *b, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerStay2D(c); });
-                if ((b = message.b.Get()) && (a = message.a.Get())) Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerStay2D(c); });
+                if ((b = message.b.Get()) && (a = message.a.Get()))
+                    Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerStay2D(c); });
                 break;
             default:
                 Send(*a, *b, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerExit2D(c); });
-                if ((b = message.b.Get()) && (a = message.a.Get())) Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerExit2D(c); });
+                if ((b = message.b.Get()) && (a = message.a.Get()))
+                    Send(*b, *a, [](ITriggerHandler2D& h, Collider2D& c) { h.OnTriggerExit2D(c); });
                 break;
         }
     }

@@ -36,8 +36,8 @@ std::vector<Collider2D*> PhysicsRaycaster2D::CollidersAt(Vector2 screenPosition)
     for (std::size_t i = 0; i < found.size(); ++i) {
         Collider2D* collider = found[i];
         const auto* sprite = collider->GetComponent<SpriteRenderer>();
-        candidates.push_back({collider, sprite ? layers.Rank(sprite->SortingLayerName()) : 0, sprite ? sprite->SortingOrder() : 0,
-                              collider->GetTransform()->Position().z, i});
+        candidates.push_back({collider, sprite ? layers.Rank(sprite->SortingLayerName()) : 0,
+                              sprite ? sprite->SortingOrder() : 0, collider->GetTransform()->Position().z, i});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.layer != b.layer) return a.layer > b.layer;

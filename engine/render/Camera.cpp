@@ -53,13 +53,15 @@ Vector2 Camera::PixelsPerUnit() const {
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Vector3 eye = GetTransform()->Position();
     const Vector2 ppu = PixelsPerUnit();
-    return {eye.x + (screen.x - PixelWidth() * 0.5f) / ppu.x, eye.y + (screen.y - PixelHeight() * 0.5f) / ppu.y, eye.z + screen.z};
+    return {eye.x + (screen.x - PixelWidth() * 0.5f) / ppu.x, eye.y + (screen.y - PixelHeight() * 0.5f) / ppu.y,
+            eye.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector3 eye = GetTransform()->Position();
     const Vector2 ppu = PixelsPerUnit();
-    return {(world.x - eye.x) * ppu.x + PixelWidth() * 0.5f, (world.y - eye.y) * ppu.y + PixelHeight() * 0.5f, world.z - eye.z};
+    return {(world.x - eye.x) * ppu.x + PixelWidth() * 0.5f, (world.y - eye.y) * ppu.y + PixelHeight() * 0.5f,
+            world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
@@ -70,9 +72,13 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
 DrawContext::View Camera::MakeView() const {
     DrawContext::View view;

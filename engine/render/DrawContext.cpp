@@ -28,7 +28,8 @@ Vector2 DrawContext::ToTargetPixels(Vector2 p) const {
     return {v.x - view_.targetOrigin.x, static_cast<float>(view_.viewHeight) - v.y - view_.targetOrigin.y};
 }
 
-void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, const Vector2 (&corners)[4], const Color& tint) {
+void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, const Vector2 (&corners)[4],
+                                  const Color& tint) {
     if (tint.a <= 0.0f || source.width <= 0 || source.height <= 0) return;
     SDL_Texture* native = surface_.Upload(texture);
     if (!native) return;
@@ -38,7 +39,8 @@ void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, co
     const Vector2 p1 = ToTargetPixels(corners[1]);
     const Vector2 p2 = ToTargetPixels(corners[2]);
     const Vector2 p3 = ToTargetPixels(corners[3]);
-    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(texture.Height() - source.YMax())),
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(texture.Height() - source.YMax())),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
 
     // Along the texture's x (u) and its up direction (v), in target pixels.
@@ -61,10 +63,12 @@ void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, co
             // unscaled blit (a fraction of a pixel would send the software renderer down its scaling path).
             const int x0 = static_cast<int>(std::lround(dst.x));
             const int y0 = static_cast<int>(std::lround(dst.y));
-            const SDL_Rect snapped{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0, static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+            const SDL_Rect snapped{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                                   static_cast<int>(std::lround(dst.y + dst.h)) - y0};
             SDL_RenderCopy(surface_.Native(), native, &src, &snapped);
         } else {
-            SDL_RenderCopyExF(surface_.Native(), native, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            SDL_RenderCopyExF(surface_.Native(), native, &src, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }
         return;
     }
@@ -74,7 +78,7 @@ void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, co
     const float th = static_cast<float>(texture.Height());
     const float u0 = source.x / tw;
     const float u1 = source.XMax() / tw;
-    const float v0 = 1.0f - source.y / th;      // bottom edge of the region, SDL's v runs down
+    const float v0 = 1.0f - source.y / th;  // bottom edge of the region, SDL's v runs down
     const float v1 = 1.0f - source.YMax() / th;
     const Color32 c = Color32::From(tint);
     SDL_SetTextureColorMod(native, 255, 255, 255);
@@ -90,7 +94,8 @@ void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, co
     SDL_RenderGeometry(surface_.Native(), native, vertices, 4, indices, 6);
 }
 
-void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& placement, const Color& tint, bool flipX, bool flipY) {
+void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& placement, const Color& tint, bool flipX,
+                             bool flipY) {
     const auto& texture = sprite.GetTexture();
     if (!texture) return;
     const Vector2 size = sprite.WorldSize();

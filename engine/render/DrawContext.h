@@ -15,14 +15,14 @@ namespace engine {
 class DrawContext {
 public:
     struct View {
-        Vector2 center;          // the space's point at the middle of the view
+        Vector2 center;  // the space's point at the middle of the view
         Vector2 pixelsPerUnit{1.0f, 1.0f};
-        int viewWidth = 0;       // pixels of the whole view (screen or texture)
+        int viewWidth = 0;  // pixels of the whole view (screen or texture)
         int viewHeight = 0;
-        Vector2 targetOrigin;    // top-left of the current target inside the view (scratch targets for masks)
-        int targetWidth = 0;     // the part of the target in use; 0: the whole view
+        Vector2 targetOrigin;  // top-left of the current target inside the view (scratch targets for masks)
+        int targetWidth = 0;   // the part of the target in use; 0: the whole view
         int targetHeight = 0;
-        int maskDepth = 0;       // masks inside masks draw through their own scratch targets
+        int maskDepth = 0;  // masks inside masks draw through their own scratch targets
     };
 
     DrawContext(RenderSurface& surface, const View& view) : surface_(surface), view_(view) {}
@@ -39,7 +39,8 @@ public:
     // A texture region (bottom-up texture pixels) onto a quad given by its corners in this space, counter-clockwise
     // from the bottom-left: bottom-left, bottom-right, top-right, top-left.
     void DrawTextureQuad(const Texture& texture, const Rect& source, const Vector2 (&corners)[4], const Color& tint);
-    void DrawSprite(const Sprite& sprite, const Affine2D& placement, const Color& tint, bool flipX = false, bool flipY = false);
+    void DrawSprite(const Sprite& sprite, const Affine2D& placement, const Color& tint, bool flipX = false,
+                    bool flipY = false);
     // A filled axis-aligned rectangle in this space.
     void FillRect(const Rect& area, const Color& color);
     void OutlineRect(const Rect& area, const Color& color);

@@ -15,7 +15,7 @@ class GameObject;
 struct DrawItem {
     int sortingLayer = 0;  // the rank from SortingLayers::Rank, not a layer id
     int orderInLayer = 0;
-    float depth = 0.0f;    // world z
+    float depth = 0.0f;  // world z
     const GameObject* object = nullptr;
     const Drawable* drawable = nullptr;
 

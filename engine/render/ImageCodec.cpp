@@ -20,14 +20,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A top-down RGBA32 surface holding the texture's pixels.
 SurfacePtr ToSurface(const Texture& texture) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(texture.Width(), 1), std::max(texture.Height(), 1), 32,
-                                                      SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(texture.Width(), 1), std::max(texture.Height(), 1),
+                                                      32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
     const auto& pixels = texture.Pixels32();
     const int w = texture.Width();
     for (int y = 0; y < texture.Height(); ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(texture.Height() - 1 - y) * surface->pitch;
-        std::memcpy(row, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)], static_cast<std::size_t>(w) * 4);
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(texture.Height() - 1 - y) * surface->pitch;
+        std::memcpy(row, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)],
+                    static_cast<std::size_t>(w) * 4);
     }
     return surface;
 }
@@ -49,7 +51,9 @@ std::vector<std::uint8_t> Encode(const Texture& texture, int quality, bool png) 
     if (!stream) return out;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &sink;
-    stream->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<Sink*>(ctx->hidden.unknown.data1)->bytes->size()); };
+    stream->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Sink*>(ctx->hidden.unknown.data1)->bytes->size());
+    };
     stream->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
         auto* s = static_cast<Sink*>(ctx->hidden.unknown.data1);
         const Sint64 size = static_cast<Sint64>(s->bytes->size());
@@ -72,7 +76,8 @@ std::vector<std::uint8_t> Encode(const Texture& texture, int quality, bool png) 
         SDL_FreeRW(ctx);
         return 0;
     };
-    const int result = png ? IMG_SavePNG_RW(surface.get(), stream, 1) : IMG_SaveJPG_RW(surface.get(), stream, 1, quality);
+    const int result =
+        png ? IMG_SavePNG_RW(surface.get(), stream, 1) : IMG_SaveJPG_RW(surface.get(), stream, 1, quality);
     if (result != 0) {
         Log::Error("image: cannot encode '" + texture.Name() + "': " + IMG_GetError());
         out.clear();
@@ -89,8 +94,10 @@ bool ImageCodec::CopySurfaceInto(SDL_Surface* source, Texture& texture) {
     if (texture.Width() != rgba->w || texture.Height() != rgba->h) return false;  // refused as too big
     auto pixels = texture.MutablePixels();
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->pitch;
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)], row, static_cast<std::size_t>(rgba->w) * 4);
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->pitch;
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)], row,
+                    static_cast<std::size_t>(rgba->w) * 4);
     }
     texture.Apply();
     return true;

@@ -28,7 +28,8 @@ void OverlayPainter::Label(Vector2 position, std::string_view text, const Color&
     if (!texture) return;
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
-    const Vector2 corners[4] = {position, {position.x + w, position.y}, {position.x + w, position.y + h}, {position.x, position.y + h}};
+    const Vector2 corners[4] = {
+        position, {position.x + w, position.y}, {position.x + w, position.y + h}, {position.x, position.y + h}};
     context_.DrawTextureQuad(*texture, Rect(0, 0, w, h), corners, Color::White());
 }
 

@@ -24,7 +24,8 @@ public:
     // A panel with a title bar along its top edge.
     void Box(const Rect& area, std::string_view title);
     // Text with its bottom-left corner at `position`.
-    void Label(Vector2 position, std::string_view text, const Color& color = Color::White(), int pixelSize = kLabelSize);
+    void Label(Vector2 position, std::string_view text, const Color& color = Color::White(),
+               int pixelSize = kLabelSize);
 
 private:
     DrawContext& context_;

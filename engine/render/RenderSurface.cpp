@@ -92,7 +92,8 @@ SDL_Texture* RenderSurface::Upload(const Texture& texture) {
     }
     RectInt changed;
     if (!copy.native) {
-        copy.native = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+        copy.native =
+            SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
         if (!copy.native) {
             Log::Error("render: cannot upload texture '" + texture.Name() + "': " + SDL_GetError());
             copies_.erase(texture.Id());
@@ -113,9 +114,11 @@ SDL_Texture* RenderSurface::Upload(const Texture& texture) {
         uploadBuffer_.resize(static_cast<std::size_t>(changed.width) * static_cast<std::size_t>(changed.height));
         for (int row = 0; row < changed.height; ++row) {
             const int sourceY = changed.YMax() - 1 - row;
-            const Color32* source = &pixels[static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(texture.Width()) +
-                                            static_cast<std::size_t>(changed.x)];
-            std::uint32_t* target = &uploadBuffer_[static_cast<std::size_t>(row) * static_cast<std::size_t>(changed.width)];
+            const Color32* source =
+                &pixels[static_cast<std::size_t>(sourceY) * static_cast<std::size_t>(texture.Width()) +
+                        static_cast<std::size_t>(changed.x)];
+            std::uint32_t* target =
+                &uploadBuffer_[static_cast<std::size_t>(row) * static_cast<std::size_t>(changed.width)];
             for (int x = 0; x < changed.width; ++x) target[x] = ToArgb(source[x]);
         }
         const SDL_Rect area{changed.x, texture.Height() - changed.YMax(), changed.width, changed.height};
@@ -156,8 +159,8 @@ std::shared_ptr<Texture> RenderSurface::ReadTexture(std::string name) const {
         Color32* target = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = row[x];
-            target[x] = Color32(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
-                                static_cast<std::uint8_t>(p >> 24));
+            target[x] = Color32(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24));
         }
     }
     texture->Apply();
@@ -182,7 +185,8 @@ SDL_Texture* RenderSurface::ScratchStreaming(int width, int height) {
         DestroyScratch(streaming_.native);
         streaming_.width = std::max(streaming_.width, width);
         streaming_.height = std::max(streaming_.height, height);
-        streaming_.native = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, streaming_.width, streaming_.height);
+        streaming_.native =
+            SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, streaming_.width, streaming_.height);
         if (streaming_.native) SDL_SetTextureBlendMode(streaming_.native, SDL_BLENDMODE_BLEND);
     }
     return streaming_.native;

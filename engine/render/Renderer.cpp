@@ -64,7 +64,8 @@ void Renderer::RemoveMask(const SpriteMask* mask) { std::erase(masks_, mask); }
 
 std::vector<Camera*> Renderer::CamerasByDepth() const {
     std::vector<Camera*> sorted = cameras_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return sorted;
 }
 
@@ -97,7 +98,8 @@ void Renderer::RequestScreenshot(std::string label) {
 std::string Renderer::SafeLabel(const std::string& label) {
     std::string safe;
     for (char ch : label) {
-        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
+        const bool plain =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
         safe += plain ? ch : '_';
     }
     return safe.empty() ? "shot" : safe.substr(0, 64);
@@ -165,7 +167,8 @@ void Renderer::OnRender() {
 void Renderer::RenderTo(RenderSurface& surface, Camera* only, bool overlays) {
     RebuildHierarchyOrder();
     const std::vector<Camera*> cameras = only ? std::vector<Camera*>{only} : CamerasByDepth();
-    if (cameras.empty() || cameras.front()->GetClearFlags() == Camera::ClearFlags::Nothing) surface.Clear(Color::Black());
+    if (cameras.empty() || cameras.front()->GetClearFlags() == Camera::ClearFlags::Nothing)
+        surface.Clear(Color::Black());
     for (Camera* camera : cameras) DrawCamera(surface, *camera);
     if (overlays) DrawOverlays(surface);
     ++framesDrawn_;
@@ -191,7 +194,8 @@ void Renderer::SortItems(std::vector<DrawItem>& items) const {
     keyed.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto it = hierarchyOrder_.find(items[i].object);
-        keyed.push_back({items[i].sortingLayer, items[i].orderInLayer, items[i].depth, it == hierarchyOrder_.end() ? -1 : it->second, i});
+        keyed.push_back({items[i].sortingLayer, items[i].orderInLayer, items[i].depth,
+                         it == hierarchyOrder_.end() ? -1 : it->second, i});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -223,8 +227,10 @@ std::vector<DrawItem> Renderer::DrawOrder(const Camera& camera) {
         for (const DrawItem& item : list) {
             const auto group = std::find_if(maskGroups_.begin(), maskGroups_.end(),
                                             [&](const auto& g) { return g.get() == item.drawable; });
-            if (group != maskGroups_.end()) expand((*group)->items);
-            else flat.push_back(item);
+            if (group != maskGroups_.end())
+                expand((*group)->items);
+            else
+                flat.push_back(item);
         }
     };
     expand(items_);
@@ -292,7 +298,8 @@ void Renderer::DrawOverlays(RenderSurface& surface) {
             return it == hierarchyOrder_.end() ? -1 : it->second;
         };
         std::stable_sort(sorted.begin(), sorted.end(), [&](const OverlaySource* a, const OverlaySource* b) {
-            if (a->OverlaySortingOrder() != b->OverlaySortingOrder()) return a->OverlaySortingOrder() < b->OverlaySortingOrder();
+            if (a->OverlaySortingOrder() != b->OverlaySortingOrder())
+                return a->OverlaySortingOrder() < b->OverlaySortingOrder();
             return order(a->OverlayObject()) < order(b->OverlayObject());
         });
         for (const OverlaySource* source : sorted) source->DrawOverlay(context);

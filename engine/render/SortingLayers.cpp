@@ -12,7 +12,8 @@ constexpr std::string_view kDefault = "Default";
 SortingLayers::SortingLayers(World& /*world*/) : names_{std::string(kDefault)} {}
 
 void SortingLayers::Define(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), std::string(kDefault));
+    if (std::find(names.begin(), names.end(), kDefault) == names.end())
+        names.insert(names.begin(), std::string(kDefault));
     names_ = std::move(names);
 }
 

@@ -5,17 +5,21 @@
 namespace engine {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit, std::string name)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f),
       name_(std::move(name)) {}
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot,
+                                       float pixelsPerUnit, std::string name) {
     if (!texture) {
         Log::Error("sprite '" + name + "': no texture");
         return nullptr;
     }
     const bool inside = rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 &&
-                        rect.XMax() <= static_cast<float>(texture->Width()) && rect.YMax() <= static_cast<float>(texture->Height());
+                        rect.XMax() <= static_cast<float>(texture->Width()) &&
+                        rect.YMax() <= static_cast<float>(texture->Height());
     if (!inside) {
         Log::Error("sprite '" + name + "': rectangle outside its " + std::to_string(texture->Width()) + "x" +
                    std::to_string(texture->Height()) + " texture");
@@ -25,7 +29,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const R
     return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2 pivot, float pixelsPerUnit, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2 pivot, float pixelsPerUnit,
+                                       std::string name) {
     if (!texture) return Create(nullptr, Rect{}, pivot, pixelsPerUnit, std::move(name));
     const Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
     return Create(std::move(texture), whole, pivot, pixelsPerUnit, std::move(name));

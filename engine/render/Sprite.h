@@ -18,8 +18,9 @@ public:
     Sprite(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit, std::string name);
 
     // A sprite over part of `texture`; nullptr (and a log line) without a texture or with a rectangle outside it.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f, std::string name = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                          std::string name = {});
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f, std::string name = {});

@@ -39,7 +39,8 @@ Rect SpriteMask::WorldArea() const {
 }
 
 void SpriteMask::Draw(DrawContext& context) const {
-    if (const Sprite* shape = ShapeSprite()) context.DrawSprite(*shape, GetTransform()->LocalToWorldMatrix(), Color::White());
+    if (const Sprite* shape = ShapeSprite())
+        context.DrawSprite(*shape, GetTransform()->LocalToWorldMatrix(), Color::White());
 }
 
 }  // namespace engine

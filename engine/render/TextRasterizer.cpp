@@ -14,24 +14,30 @@ namespace {
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/";
 // Andika is made for children learning to read (single-storey a and g); DejaVu has the glyphs it lacks.
-constexpr const char* kRegularChain[] = {"andika/Andika-Regular.ttf", "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSansCondensed.ttf", "freefont/FreeSans.ttf",
+constexpr const char* kRegularChain[] = {"andika/Andika-Regular.ttf", "dejavu/DejaVuSans.ttf",
+                                         "dejavu/DejaVuSansCondensed.ttf", "freefont/FreeSans.ttf",
                                          "liberation/LiberationSans-Regular.ttf"};
-constexpr const char* kBoldChain[] = {"andika/Andika-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans.ttf", "freefont/FreeSansBold.ttf",
-                                      "liberation/LiberationSans-Bold.ttf"};
+constexpr const char* kBoldChain[] = {"andika/Andika-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans.ttf",
+                                      "freefont/FreeSansBold.ttf", "liberation/LiberationSans-Bold.ttf"};
 
 // Code points of UTF-8 text; a broken sequence reads as U+FFFD.
 std::vector<Uint32> CodePoints(std::string_view text) {
     std::vector<Uint32> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
         Uint32 cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         out.push_back(cp);
         i += static_cast<std::size_t>(length);
     }
@@ -42,12 +48,12 @@ int OutlineOf(const TextStyle& style);
 
 std::string CacheKey(std::string_view text, const TextStyle& style) {
     const Color32 c = Color32::From(style.color);
-    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(c.r) + "," + std::to_string(c.g) +
-                      "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(c.r) + "," +
+                      std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
     if (OutlineOf(style) > 0) {
         const Color32 o = Color32::From(style.outlineColor);
-        key += "o" + std::to_string(OutlineOf(style)) + ":" + std::to_string(o.r) + "," + std::to_string(o.g) + "," + std::to_string(o.b) +
-               "," + std::to_string(o.a);
+        key += "o" + std::to_string(OutlineOf(style)) + ":" + std::to_string(o.r) + "," + std::to_string(o.g) + "," +
+               std::to_string(o.b) + "," + std::to_string(o.a);
     }
     for (const auto& font : style.fonts) key += "|" + font.string();
     key += "\n";
@@ -68,8 +74,12 @@ void Over(Texture& under, const Texture& top, int offset) {
             if (s.a == 0) continue;
             const Color32 d = under.GetPixel32(x + offset, y + offset);
             const int outA = s.a * 255 + d.a * (255 - s.a);  // in 255ths of 255
-            const auto mix = [&](int sc, int dc) { return static_cast<std::uint8_t>((sc * s.a * 255 + dc * d.a * (255 - s.a) + outA / 2) / outA); };
-            under.SetPixel32(x + offset, y + offset, Color32(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>((outA + 127) / 255)));
+            const auto mix = [&](int sc, int dc) {
+                return static_cast<std::uint8_t>((sc * s.a * 255 + dc * d.a * (255 - s.a) + outA / 2) / outA);
+            };
+            under.SetPixel32(
+                x + offset, y + offset,
+                Color32(mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>((outA + 127) / 255)));
         }
     }
 }
@@ -89,8 +99,10 @@ std::vector<std::filesystem::path> TextRasterizer::DefaultChain(bool bold) {
     const auto add = [&](const auto& list) {
         for (const char* file : list) chain.emplace_back(std::filesystem::path(kFontFolder) / file);
     };
-    if (bold) add(kBoldChain);
-    else add(kRegularChain);
+    if (bold)
+        add(kBoldChain);
+    else
+        add(kRegularChain);
     return chain;
 }
 
@@ -156,7 +168,8 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view text, const Tex
             TTF_SetFontOutline(font, 0);
             auto framed = rim ? ImageCodec::FromSurface(rim, copy) : nullptr;
             if (rim) SDL_FreeSurface(rim);
-            if (framed && framed->Width() >= texture->Width() + outline && framed->Height() >= texture->Height() + outline) {
+            if (framed && framed->Width() >= texture->Width() + outline &&
+                framed->Height() >= texture->Height() + outline) {
                 Over(*framed, *texture, outline);
                 texture = std::move(framed);
             }

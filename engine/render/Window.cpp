@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Window::Window(SDL_Window* window, std::unique_ptr<RenderSurface> surface) : window_(window), surface_(std::move(surface)) {}
+Window::Window(SDL_Window* window, std::unique_ptr<RenderSurface> surface)
+    : window_(window), surface_(std::move(surface)) {}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
     if (!SdlLibraries::EnsureVideo()) return nullptr;

@@ -38,8 +38,8 @@ std::optional<AesGcm::Bytes> AesGcm::Seal(const Bytes& key, std::string_view pla
         return std::nullopt;
     }
     if (EVP_EncryptFinal_ex(ctx.get(), body + plaintext.size(), &length) != 1) return std::nullopt;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                            body + plaintext.size()) != 1) {
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), body + plaintext.size()) !=
+        1) {
         return std::nullopt;
     }
     return sealed;

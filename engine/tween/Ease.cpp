@@ -122,24 +122,27 @@ constexpr std::array kEases{
               },
               kPlain},
     EaseEntry{Ease::InCirc, "InCirc", [](double t, EaseParameters) { return 1.0 - std::sqrt(1.0 - t * t); }, kPlain},
-    EaseEntry{Ease::OutCirc, "OutCirc",
-              [](double t, EaseParameters) { return std::sqrt(1.0 - (t - 1.0) * (t - 1.0)); }, kPlain},
+    EaseEntry{Ease::OutCirc, "OutCirc", [](double t, EaseParameters) { return std::sqrt(1.0 - (t - 1.0) * (t - 1.0)); },
+              kPlain},
     EaseEntry{Ease::InOutCirc, "InOutCirc",
               [](double t, EaseParameters) {
                   return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0
                                  : (std::sqrt(1.0 - std::pow(-2.0 * t + 2.0, 2)) + 1.0) / 2.0;
               },
               kPlain},
-    EaseEntry{Ease::InBack, "InBack",
+    EaseEntry{Ease::InBack,
+              "InBack",
               [](double t, EaseParameters e) { return (e.amount + 1.0) * t * t * t - e.amount * t * t; },
               {kBackOvershoot, 0.0}},
-    EaseEntry{Ease::OutBack, "OutBack",
+    EaseEntry{Ease::OutBack,
+              "OutBack",
               [](double t, EaseParameters e) {
                   const double u = t - 1.0;
                   return 1.0 + (e.amount + 1.0) * u * u * u + e.amount * u * u;
               },
               {kBackOvershoot, 0.0}},
-    EaseEntry{Ease::InOutBack, "InOutBack",
+    EaseEntry{Ease::InOutBack,
+              "InOutBack",
               [](double t, EaseParameters e) {
                   const double c = e.amount * kBackInOutScale;
                   if (t < 0.5) return (4.0 * t * t * ((c + 1.0) * 2.0 * t - c)) / 2.0;
@@ -160,12 +163,14 @@ constexpr std::array kEases{
     EaseEntry{Ease::Flash, "Flash", Flash, {1.0, 0.0}},
 };
 
-static_assert([] {
-    for (std::size_t i = 0; i < kEases.size(); ++i) {
-        if (static_cast<std::size_t>(kEases[i].ease) != i) return false;
-    }
-    return true;
-}(), "the ease table follows the enum's order");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kEases.size(); ++i) {
+            if (static_cast<std::size_t>(kEases[i].ease) != i) return false;
+        }
+        return true;
+    }(),
+    "the ease table follows the enum's order");
 
 const EaseEntry& Entry(Ease ease) {
     const auto index = static_cast<std::size_t>(ease);

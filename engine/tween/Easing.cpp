@@ -17,7 +17,6 @@ Easing::Easing(Function custom) : ease_(Ease::Linear), parameters_(EaseDefaults(
     }
 }
 
-Easing::Easing(const KeyframeCurve& curve)
-    : Easing(Function([curve](double t) { return curve.Evaluate(t); })) {}
+Easing::Easing(const KeyframeCurve& curve) : Easing(Function([curve](double t) { return curve.Evaluate(t); })) {}
 
 }  // namespace engine

@@ -16,7 +16,10 @@ public:
 
     JumpTween(typename Base::Getter getter, typename Base::Setter setter, T end, T up, double power, int jumps,
               double duration)
-        : Base(std::move(getter), std::move(setter), end, duration), up_(up), power_(power), jumps_(std::max(jumps, 1)) {}
+        : Base(std::move(getter), std::move(setter), end, duration),
+          up_(up),
+          power_(power),
+          jumps_(std::max(jumps, 1)) {}
 
     // Height factor 0..1 of the arcs at time factor f.
     static double Arc(double f, int jumps) {

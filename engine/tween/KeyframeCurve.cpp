@@ -19,8 +19,7 @@ KeyframeCurve KeyframeCurve::EaseInOut(double startTime, double startValue, doub
 }
 
 void KeyframeCurve::AddKey(Key key) {
-    auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                               [](double t, const Key& k) { return t < k.time; });
+    auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time, [](double t, const Key& k) { return t < k.time; });
     keys_.insert(at, key);
 }
 

@@ -16,7 +16,7 @@ double TimeOrZero(double seconds, const char* what) {
     Log::Warning(std::string("[tween] a sequence ") + what + " of " + std::to_string(seconds) + " s counts as 0 s");
     return 0.0;
 }
-}
+}  // namespace
 
 Sequence::Sequence() { SetEase(Ease::Linear); }
 
@@ -33,11 +33,16 @@ bool Sequence::Contains(const Tween* tween) const {
 
 bool Sequence::Adopt(const std::shared_ptr<Tween>& tween) {
     const char* problem = nullptr;
-    if (!tween) problem = "an empty tween";
-    else if (tween.get() == this) problem = "a sequence into itself";
-    else if (tween->Killed()) problem = "a killed tween";
-    else if (tween->parent_) problem = "a tween that is already in a sequence";
-    else if (tween->HasStarted()) problem = "a tween that has already started";
+    if (!tween)
+        problem = "an empty tween";
+    else if (tween.get() == this)
+        problem = "a sequence into itself";
+    else if (tween->Killed())
+        problem = "a killed tween";
+    else if (tween->parent_)
+        problem = "a tween that is already in a sequence";
+    else if (tween->HasStarted())
+        problem = "a tween that has already started";
     else if (auto* seq = dynamic_cast<const Sequence*>(tween.get()); seq && seq->Contains(this)) {
         problem = "a sequence into one of its own tweens";
     }
@@ -58,8 +63,8 @@ void Sequence::PlaceItem(double at, std::shared_ptr<Tween> tween, Callback callb
     at = TimeOrZero(at, "position");
     const double end = at + (tween ? tween->Span() : 0.0);
     SetDuration(std::max(DurationOfOneLoop(), end));
-    auto position = std::upper_bound(items_.begin(), items_.end(), at,
-                                     [](double t, const Item& item) { return t < item.at; });
+    auto position =
+        std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& item) { return t < item.at; });
     items_.insert(position, Item{at, std::move(tween), std::move(callback)});
 }
 
@@ -126,9 +131,9 @@ void Sequence::Render(int loop, double position, bool inLoopDelay, bool /*forwar
 
 void Sequence::RenderItem(Item& item, double from, double to, bool ahead, bool fire) {
     if (!item.tween) {
-        const bool passed = ahead ? (item.at > from + kSlack || (includeStart_ && item.at + kSlack >= from)) &&
-                                        item.at <= to + kSlack
-                                  : item.at < from - kSlack && item.at + kSlack >= to;
+        const bool passed =
+            ahead ? (item.at > from + kSlack || (includeStart_ && item.at + kSlack >= from)) && item.at <= to + kSlack
+                  : item.at < from - kSlack && item.at + kSlack >= to;
         if (passed && fire) {
             Callback call = item.callback;  // the callback may add items
             Fire(call);

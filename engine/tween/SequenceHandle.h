@@ -16,19 +16,27 @@ public:
 
     Sequence* GetSequence() const { return static_cast<Sequence*>(Get()); }
 
-    SequenceHandle& Append(const TweenHandle& tween) { return Build([&](Sequence& s) { s.Append(tween.Shared()); }); }
-    SequenceHandle& Join(const TweenHandle& tween) { return Build([&](Sequence& s) { s.Join(tween.Shared()); }); }
+    SequenceHandle& Append(const TweenHandle& tween) {
+        return Build([&](Sequence& s) { s.Append(tween.Shared()); });
+    }
+    SequenceHandle& Join(const TweenHandle& tween) {
+        return Build([&](Sequence& s) { s.Join(tween.Shared()); });
+    }
     SequenceHandle& Insert(double at, const TweenHandle& tween) {
         return Build([&](Sequence& s) { s.Insert(at, tween.Shared()); });
     }
     SequenceHandle& Prepend(const TweenHandle& tween) {
         return Build([&](Sequence& s) { s.Prepend(tween.Shared()); });
     }
-    SequenceHandle& AppendInterval(double seconds) { return Build([&](Sequence& s) { s.AppendInterval(seconds); }); }
+    SequenceHandle& AppendInterval(double seconds) {
+        return Build([&](Sequence& s) { s.AppendInterval(seconds); });
+    }
     SequenceHandle& PrependInterval(double seconds) {
         return Build([&](Sequence& s) { s.PrependInterval(seconds); });
     }
-    SequenceHandle& AppendCallback(Callback c) { return Build([&](Sequence& s) { s.AppendCallback(std::move(c)); }); }
+    SequenceHandle& AppendCallback(Callback c) {
+        return Build([&](Sequence& s) { s.AppendCallback(std::move(c)); });
+    }
     SequenceHandle& InsertCallback(double at, Callback c) {
         return Build([&](Sequence& s) { s.InsertCallback(at, std::move(c)); });
     }

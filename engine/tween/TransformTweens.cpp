@@ -74,8 +74,8 @@ TweenHandle PunchOf(Transform* t, Property p, const Vector3& punch, double durat
     return Targeted(ManagerOf(t).Punch<Vector3>(Getter(t, p), Setter(t, p), punch, duration, vibrato, elasticity), t);
 }
 
-TweenHandle ShakeOf(Transform* t, Property p, double duration, const Vector3& strength, int vibrato,
-                    double randomness, bool fadeOut) {
+TweenHandle ShakeOf(Transform* t, Property p, double duration, const Vector3& strength, int vibrato, double randomness,
+                    bool fadeOut) {
     if (!Usable(t)) return {};
     return Targeted(
         ManagerOf(t).Shake<Vector3>(Getter(t, p), Setter(t, p), duration, strength, vibrato, randomness, fadeOut), t);
@@ -150,14 +150,14 @@ TweenHandle TransformTweens::ShakeScale(Transform* t, double duration, const Vec
                                         double randomness, bool fadeOut) {
     return ShakeOf(t, kLocalScale, duration, strength, vibrato, randomness, fadeOut);
 }
-TweenHandle TransformTweens::ShakeScale(Transform* t, double duration, float strength, int vibrato,
-                                        double randomness, bool fadeOut) {
+TweenHandle TransformTweens::ShakeScale(Transform* t, double duration, float strength, int vibrato, double randomness,
+                                        bool fadeOut) {
     return ShakeOf(t, kLocalScale, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
 TweenHandle TransformTweens::Jump(Transform* t, const Vector3& end, float power, int jumps, double duration) {
     if (!Usable(t)) return {};
-    return Targeted(ManagerOf(t).Jump<Vector3>(Getter(t, kPosition), Setter(t, kPosition), end, Vector3{0, 1, 0},
-                                               power, jumps, duration),
+    return Targeted(ManagerOf(t).Jump<Vector3>(Getter(t, kPosition), Setter(t, kPosition), end, Vector3{0, 1, 0}, power,
+                                               jumps, duration),
                     t);
 }
 TweenHandle TransformTweens::Path(Transform* t, std::vector<Vector3> waypoints, double duration, PathKind kind,

@@ -56,9 +56,7 @@ void Tween::SetUpdate(UpdateMode mode, bool independentOfTimeScale) {
     independent_ = independentOfTimeScale;
 }
 
-bool Tween::HasTarget(const void* target) const {
-    return target != nullptr && target_ == target && !TargetDestroyed();
-}
+bool Tween::HasTarget(const void* target) const { return target != nullptr && target_ == target && !TargetDestroyed(); }
 
 bool Tween::TargetDestroyed() const { return targetKey_.slot != 0 && ObjectRegistry::Resolve(targetKey_) == nullptr; }
 

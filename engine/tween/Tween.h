@@ -178,7 +178,6 @@ private:
     bool killed_ = false;
     Sequence* parent_ = nullptr;
     TweenManager* manager_ = nullptr;
-
 };
 
 }  // namespace engine

@@ -105,8 +105,7 @@ int TweenManager::ForEach(Match match, Action action) {
 template <class Match>
 bool TweenManager::Any(Match match, bool onlyPlaying) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [&](const std::shared_ptr<Tween>& t) {
-        return !t->IsNested() && t->IsBusy() && !t->TargetDestroyed() && (!onlyPlaying || t->IsPlaying()) &&
-               match(*t);
+        return !t->IsNested() && t->IsBusy() && !t->TargetDestroyed() && (!onlyPlaying || t->IsPlaying()) && match(*t);
     });
 }
 

@@ -94,14 +94,14 @@ public:
     template <class T>
     TweenHandle Jump(Getter<T> getter, Setter<T> setter, const T& end, const T& up, double power, int jumps,
                      double duration) {
-        return Add(std::make_shared<JumpTween<T>>(std::move(getter), std::move(setter), end, up, power, jumps,
-                                                  duration));
+        return Add(
+            std::make_shared<JumpTween<T>>(std::move(getter), std::move(setter), end, up, power, jumps, duration));
     }
     template <class T>
     TweenHandle Path(Getter<T> getter, Setter<T> setter, std::vector<T> waypoints, double duration,
                      PathKind kind = PathKind::Linear, int resolution = 10) {
-        return Add(std::make_shared<PathTween<T>>(std::move(getter), std::move(setter), std::move(waypoints),
-                                                  duration, kind, resolution));
+        return Add(std::make_shared<PathTween<T>>(std::move(getter), std::move(setter), std::move(waypoints), duration,
+                                                  kind, resolution));
     }
     // Takes over a tween made elsewhere (a shortcut's own tween kind); it must not be managed yet.
     TweenHandle Adopt(std::shared_ptr<Tween> tween);

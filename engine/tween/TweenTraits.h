@@ -12,30 +12,51 @@ namespace engine {
 // members (kAxes, Get, Set).
 namespace tween_detail {
 template <class T>
-concept HasXY = requires(T v) { v.x; v.y; };
+concept HasXY = requires(T v) {
+    v.x;
+    v.y;
+};
 template <class T>
-concept HasXYZ = HasXY<T> && requires(T v) { v.z; };
+concept HasXYZ = HasXY<T> && requires(T v) {
+    v.z;
+};
 template <class T>
-concept HasXYZW = HasXYZ<T> && requires(T v) { v.w; };
+concept HasXYZW = HasXYZ<T> && requires(T v) {
+    v.w;
+};
 template <class T>
-concept HasRGB = requires(T v) { v.r; v.g; v.b; };
+concept HasRGB = requires(T v) {
+    v.r;
+    v.g;
+    v.b;
+};
 template <class T>
-concept HasRGBA = HasRGB<T> && requires(T v) { v.a; };
+concept HasRGBA = HasRGB<T> && requires(T v) {
+    v.a;
+};
 
 template <class T>
 constexpr auto Members() {
-    if constexpr (HasXYZW<T>) return std::array{&T::x, &T::y, &T::z, &T::w};
-    else if constexpr (HasXYZ<T>) return std::array{&T::x, &T::y, &T::z};
-    else if constexpr (HasXY<T>) return std::array{&T::x, &T::y};
-    else if constexpr (HasRGBA<T>) return std::array{&T::r, &T::g, &T::b, &T::a};
-    else if constexpr (HasRGB<T>) return std::array{&T::r, &T::g, &T::b};
-    else return std::array<int, 0>{};
+    if constexpr (HasXYZW<T>)
+        return std::array{&T::x, &T::y, &T::z, &T::w};
+    else if constexpr (HasXYZ<T>)
+        return std::array{&T::x, &T::y, &T::z};
+    else if constexpr (HasXY<T>)
+        return std::array{&T::x, &T::y};
+    else if constexpr (HasRGBA<T>)
+        return std::array{&T::r, &T::g, &T::b, &T::a};
+    else if constexpr (HasRGB<T>)
+        return std::array{&T::r, &T::g, &T::b};
+    else
+        return std::array<int, 0>{};
 }
 
 template <class T>
 constexpr int AxisCount() {
-    if constexpr (std::is_arithmetic_v<T>) return 1;
-    else return static_cast<int>(Members<T>().size());
+    if constexpr (std::is_arithmetic_v<T>)
+        return 1;
+    else
+        return static_cast<int>(Members<T>().size());
 }
 }  // namespace tween_detail
 
@@ -65,8 +86,10 @@ struct TweenTraits {
 private:
     template <class M>
     static M Convert(double value) {
-        if constexpr (std::is_integral_v<M>) return static_cast<M>(std::lround(value));
-        else return static_cast<M>(value);
+        if constexpr (std::is_integral_v<M>)
+            return static_cast<M>(std::lround(value));
+        else
+            return static_cast<M>(value);
     }
 };
 

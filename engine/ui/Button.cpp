@@ -5,17 +5,13 @@
 namespace engine {
 
 void Button::Press() {
-    if (IsUsable())
-        onClick_.Invoke();
+    if (IsUsable()) onClick_.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left)
-        Press();
+    if (eventData.button == PointerEventData::InputButton::Left) Press();
 }
 
-void Button::OnSubmit(BaseEventData&) {
-    Press();
-}
+void Button::OnSubmit(BaseEventData&) { Press(); }
 
 }  // namespace engine

@@ -10,13 +10,13 @@ namespace engine {
 // A control that runs its click handlers, in the order added, when clicked with the left button or
 // submitted while usable. Handlers are added with OnClick().Add and all removed with OnClick().Clear.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-  public:
+public:
     Event<>& OnClick() { return onClick_; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-  private:
+private:
     void Press();
 
     Event<> onClick_;

@@ -21,8 +21,7 @@ namespace engine {
 Canvas* Canvas::ParentCanvas() const {
     for (const Transform* t = GetTransform()->Parent(); t; t = t->Parent()) {
         for (Canvas* canvas : t->GetGameObject()->GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled())
-                return canvas;
+            if (canvas->IsActiveAndEnabled()) return canvas;
         }
     }
     return nullptr;
@@ -30,8 +29,7 @@ Canvas* Canvas::ParentCanvas() const {
 
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = canvas->ParentCanvas())
-        canvas = parent;
+    while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
     return canvas;
 }
 
@@ -42,8 +40,7 @@ Canvas::RenderMode Canvas::GetRenderMode() const {
 
 Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
-    if (root->mode_ != RenderMode::ScreenSpaceCamera)
-        return nullptr;
+    if (root->mode_ != RenderMode::ScreenSpaceCamera) return nullptr;
     Camera* camera = root->camera_.Get();
     return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
@@ -58,8 +55,7 @@ std::pair<float, float> Canvas::CoveredPixels() const {
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
-    if (root != this)
-        return root->ScaleFactor();
+    if (root != this) return root->ScaleFactor();
     if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
         const auto [w, h] = CoveredPixels();
         return scaler->FactorFor(w, h);
@@ -69,12 +65,10 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::UpdateRootPlacement() {
     RectTransform* rect = RectTransform::Of(GetGameObject());
-    if (!rect)
-        return;
+    if (!rect) return;
     const auto [w, h] = CoveredPixels();
     float factor = ScaleFactor();
-    if (factor <= 0.0f)
-        factor = 1.0f;
+    if (factor <= 0.0f) factor = 1.0f;
     Vector3 position{w * 0.5f, h * 0.5f, 0.0f};
     float unitsPerPixel = 1.0f;
     if (const Camera* camera = EventCamera()) {
@@ -84,67 +78,49 @@ void Canvas::UpdateRootPlacement() {
     }
     // Setters only on change: each one marks the layout dirty.
     const Vector2 size{w / factor, h / factor};
-    if (rect->Pivot() != Vector2{0.5f, 0.5f})
-        rect->SetPivot({0.5f, 0.5f});
-    if (rect->SizeDelta() != size)
-        rect->SetSizeDelta(size);
+    if (rect->Pivot() != Vector2{0.5f, 0.5f}) rect->SetPivot({0.5f, 0.5f});
+    if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
     const float scale = unitsPerPixel * factor;
-    if (rect->LocalScale() != Vector3{scale, scale, 1.0f})
-        rect->SetLocalScale({scale, scale, 1.0f});
-    if (rect->LocalEulerAngles() != Vector3{})
-        rect->SetLocalEulerAngles({});
-    if (rect->Position() != position)
-        rect->SetPosition(position);
+    if (rect->LocalScale() != Vector3{scale, scale, 1.0f}) rect->SetLocalScale({scale, scale, 1.0f});
+    if (rect->LocalEulerAngles() != Vector3{}) rect->SetLocalEulerAngles({});
+    if (rect->Position() != position) rect->SetPosition(position);
 }
 
 void Canvas::ForceUpdateCanvases() {
     World* world = World::Current();
-    if (!world)
-        return;
+    if (!world) return;
     UiSystem& system = world->Service<UiSystem>();
     system.MarkLayoutDirty();
     system.UpdateCanvases();
 }
 
 bool Canvas::IsOtherUnit(const Transform& node) const {
-    if (&node == GetTransform())
-        return false;
+    if (&node == GetTransform()) return false;
     for (Canvas* canvas : node.GetGameObject()->GetComponents<Canvas>()) {
-        if (canvas->IsDrawUnit())
-            return true;
+        if (canvas->IsDrawUnit()) return true;
     }
     return false;
 }
 
 void Canvas::CollectNode(const Transform& node, std::vector<const Graphic*>& out) const {
-    if (!node.GetGameObject()->ActiveInHierarchy() || IsOtherUnit(node))
-        return;
-    if (const Graphic* graphic = Graphic::FirstLive(node.GetGameObject()))
-        out.push_back(graphic);
-    for (const Transform* child : node.Children())
-        CollectNode(*child, out);
+    if (!node.GetGameObject()->ActiveInHierarchy() || IsOtherUnit(node)) return;
+    if (const Graphic* graphic = Graphic::FirstLive(node.GetGameObject())) out.push_back(graphic);
+    for (const Transform* child : node.Children()) CollectNode(*child, out);
 }
 
-void Canvas::CollectGraphics(std::vector<const Graphic*>& out) const {
-    CollectNode(*GetTransform(), out);
-}
+void Canvas::CollectGraphics(std::vector<const Graphic*>& out) const { CollectNode(*GetTransform(), out); }
 
 void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) const {
     const GameObject* object = node.GetGameObject();
-    if (!object->ActiveInHierarchy() || IsOtherUnit(node))
-        return;
+    if (!object->ActiveInHierarchy() || IsOtherUnit(node)) return;
     for (const CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
-        if (group->IsActiveAndEnabled())
-            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        if (group->IsActiveAndEnabled()) alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
     }
-    if (alpha <= 0.0f)
-        return;
+    if (alpha <= 0.0f) return;
     const Graphic* graphic = Graphic::FirstLive(object);
     auto content = [&](DrawContext& c, bool withGraphic) {
-        if (withGraphic && graphic)
-            graphic->DrawWith(c, graphic->FinalColor(alpha));
-        for (const Transform* child : node.Children())
-            DrawNode(c, *child, alpha);
+        if (withGraphic && graphic) graphic->DrawWith(c, graphic->FinalColor(alpha));
+        for (const Transform* child : node.Children()) DrawNode(c, *child, alpha);
     };
     const Mask* mask = Mask::FirstLive(object);
     const RectMask2D* rectMask = RectMask2D::FirstLive(object);
@@ -153,8 +129,7 @@ void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) 
         content(context, true);
         return;
     }
-    if (!rect)
-        return;
+    if (!rect) return;
     const bool byGraphic = mask && graphic;
     MaskCompositor::Draw(
         context, rect->WorldRect(),
@@ -162,16 +137,14 @@ void Canvas::DrawNode(DrawContext& context, const Transform& node, float alpha) 
             if (byGraphic) {
                 graphic->DrawWith(c, Color::White());
             } else {
-                Graphic::DrawArea(c, *Graphic::WhiteTexture(), {0, 0, 1, 1}, *rect, rect->GetRect(),
-                                  Color::White());
+                Graphic::DrawArea(c, *Graphic::WhiteTexture(), {0, 0, 1, 1}, *rect, rect->GetRect(), Color::White());
             }
         },
         [&](DrawContext& c) { content(c, byGraphic ? mask->ShowMaskGraphic() : true); });
 }
 
 void Canvas::DrawOverlay(DrawContext& context) const {
-    if (IsDrawUnit() && DrawsAsOverlay())
-        Draw(context);
+    if (IsDrawUnit() && DrawsAsOverlay()) Draw(context);
 }
 
 void Canvas::Draw(DrawContext& context) const {
@@ -181,9 +154,9 @@ void Canvas::Draw(DrawContext& context) const {
 }
 
 void Canvas::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
-    if (!IsDrawUnit() || EventCamera() != &camera || !camera.Sees(GetGameObject()->Layer()))
-        return;
-    out.push_back(DrawItem::Of(*this, RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_,
+    if (!IsDrawUnit() || EventCamera() != &camera || !camera.Sees(GetGameObject()->Layer())) return;
+    out.push_back(DrawItem::Of(*this,
+                               RootCanvas() == this || overrideSorting_ ? sortingLayer_ : RootCanvas()->sortingLayer_,
                                OverlaySortingOrder(), this));
 }
 
@@ -192,8 +165,7 @@ int Canvas::OverlaySortingOrder() const {
 }
 
 void Canvas::Awake() {
-    if (!RectTransform::Of(GetGameObject()))
-        GetGameObject()->AddComponent<RectTransform>();
+    if (!RectTransform::Of(GetGameObject())) GetGameObject()->AddComponent<RectTransform>();
 }
 
 void Canvas::OnEnable() {
@@ -202,8 +174,7 @@ void Canvas::OnEnable() {
     world.Service<Renderer>().AddOverlaySource(this);
     UiSystem& system = world.Service<UiSystem>();
     system.AddCanvas(this);
-    if (IsRootCanvas())
-        UpdateRootPlacement();
+    if (IsRootCanvas()) UpdateRootPlacement();
 }
 
 void Canvas::OnDisable() {
@@ -212,8 +183,7 @@ void Canvas::OnDisable() {
         renderer->RemoveSource(this);
         renderer->RemoveOverlaySource(this);
     }
-    if (auto* system = world.FindService<UiSystem>())
-        system->RemoveCanvas(this);
+    if (auto* system = world.FindService<UiSystem>()) system->RemoveCanvas(this);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class Transform;
 // Inside a canvas graphics draw in hierarchy order, parents before children. A root canvas places and
 // sizes its own RectTransform every frame; objects given a Canvas get a RectTransform.
 class Canvas : public Component, public DrawSource, public OverlaySource, public Drawable {
-  public:
+public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     Canvas() { SetReceivesFrameCalls(false); }
@@ -70,12 +70,12 @@ class Canvas : public Component, public DrawSource, public OverlaySource, public
     void DrawOverlay(DrawContext& context) const override;
     void Draw(DrawContext& context) const override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void DrawNode(DrawContext& context, const Transform& node, float alpha) const;
     void CollectNode(const Transform& node, std::vector<const Graphic*>& out) const;
     bool IsOtherUnit(const Transform& node) const;

@@ -10,7 +10,7 @@ class GameObject;
 // that is not interactable or does not block raycasts turns that off for everything below. A group that
 // ignores parent groups starts the chain afresh.
 class CanvasGroup : public Component {
-  public:
+public:
     struct State {
         float alpha = 1.0f;
         bool interactable = true;
@@ -31,7 +31,7 @@ class CanvasGroup : public Component {
     // The combined state of the enabled groups on `object` and above it.
     static State Resolve(const GameObject* object);
 
-  private:
+private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

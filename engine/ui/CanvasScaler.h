@@ -10,7 +10,7 @@ namespace engine {
 // ratios logarithmically by `match` (0 width, 1 height), so 0.5 on a screen twice as wide and the same
 // height gives sqrt(2); expand takes the smaller ratio (all of the reference shows), shrink the larger.
 class CanvasScaler : public Component {
-  public:
+public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
@@ -31,7 +31,7 @@ class CanvasScaler : public Component {
     // The factor for a screen (or camera target) of this size.
     float FactorFor(float width, float height) const;
 
-  private:
+private:
     ScaleMode mode_ = ScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1.0f;
     Vector2 reference_{800.0f, 600.0f};

@@ -8,7 +8,7 @@ namespace engine {
 // Sizes its own rect to the min or preferred size its layout elements (a layout group, a text) ask for,
 // per axis, keeping the anchors.
 class ContentSizeFitter : public Component, public ILayoutController {
-  public:
+public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     ContentSizeFitter() { SetReceivesFrameCalls(false); }
@@ -20,11 +20,11 @@ class ContentSizeFitter : public Component, public ILayoutController {
 
     void SetLayout(int axis) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void MarkDirty();
 
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

@@ -9,15 +9,12 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
-}
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
         for (Canvas* canvas : t->GetGameObject()->GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled())
-                return canvas;
+            if (canvas->IsActiveAndEnabled()) return canvas;
         }
     }
     return nullptr;
@@ -31,15 +28,13 @@ Color Graphic::FinalColor(float groupAlpha) const {
 
 bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect || !rect->ContainsScreenPoint(screen, camera))
-        return false;
+    if (!rect || !rect->ContainsScreenPoint(screen, camera)) return false;
     return IsRaycastLocationValid(RectTransform::ScreenPointToLocalPoint(*rect, screen, camera));
 }
 
 const Graphic* Graphic::FirstLive(const GameObject* object) {
     for (const Graphic* graphic : object->GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled())
-            return graphic;
+        if (graphic->IsActiveAndEnabled()) return graphic;
     }
     return nullptr;
 }
@@ -54,10 +49,9 @@ const std::shared_ptr<Texture>& Graphic::WhiteTexture() {
     return white;
 }
 
-void Graphic::DrawArea(DrawContext& context, const Texture& texture, const Rect& source,
-                       const RectTransform& rect, const Rect& localArea, const Color& color) {
-    if (localArea.width <= 0.0f || localArea.height <= 0.0f)
-        return;
+void Graphic::DrawArea(DrawContext& context, const Texture& texture, const Rect& source, const RectTransform& rect,
+                       const Rect& localArea, const Color& color) {
+    if (localArea.width <= 0.0f || localArea.height <= 0.0f) return;
     const Affine2D m = rect.LocalToWorldMatrix();
     const Vector2 corners[4] = {m.Point(localArea.Min()), m.Point(Vector2{localArea.XMax(), localArea.y}),
                                 m.Point(localArea.Max()), m.Point(Vector2{localArea.x, localArea.YMax()})};
@@ -65,8 +59,7 @@ void Graphic::DrawArea(DrawContext& context, const Texture& texture, const Rect&
 }
 
 void Graphic::MarkLayoutDirty() {
-    if (GetGameObject())
-        LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Texture;
 // (multiplied in), and whether the UI raycaster may report it. Drawn in its canvas's hierarchy order with
 // the canvas groups' alpha; see Canvas.
 class Graphic : public Component {
-  public:
+public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     float Alpha() const { return color_.a; }
@@ -48,16 +48,16 @@ class Graphic : public Component {
     // One opaque white pixel, for plain rectangles.
     static const std::shared_ptr<Texture>& WhiteTexture();
     // A region of a texture (bottom-up pixels) over an area of the rect's local space.
-    static void DrawArea(DrawContext& context, const Texture& texture, const Rect& source,
-                         const RectTransform& rect, const Rect& localArea, const Color& color);
+    static void DrawArea(DrawContext& context, const Texture& texture, const Rect& source, const RectTransform& rect,
+                         const Rect& localArea, const Color& color);
 
-  protected:
+protected:
     Graphic() { SetReceivesFrameCalls(false); }
     Graphic(const Graphic&) = default;
     // Size or content changed: layouts that read this graphic's preferred size rebuild.
     void MarkLayoutDirty();
 
-  private:
+private:
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;

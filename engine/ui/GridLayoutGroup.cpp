@@ -7,19 +7,14 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) {
-    return b <= 0 ? a : (a + b - 1) / b;
-}
-float Along(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
 int GridLayoutGroup::CellsThatFit(int axis) const {
     const float step = Along(cellSize_, axis) + Along(spacing_, axis);
-    if (step <= 0.0f)
-        return INT_MAX;
+    if (step <= 0.0f) return INT_MAX;
     const float padding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     // The small slack keeps an exact fit from losing a cell to rounding.
     const float room = Along(Rect()->Size(), axis) - padding + Along(spacing_, axis) + 0.001f;
@@ -52,17 +47,14 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     const float padding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     const float step = Along(cellSize_, axis) + Along(spacing_, axis);
     const float spacing = Along(spacing_, axis);
-    SetLayoutInputForAxis(padding + step * minCells - spacing, padding + step * preferredCells - spacing,
-                          -1.0f, axis);
+    SetLayoutInputForAxis(padding + step * minCells - spacing, padding + step * preferredCells - spacing, -1.0f, axis);
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
     const auto& children = RectChildren();
-    if (axis == 0)
-        return;  // both axes are placed together once the rect's height is known
+    if (axis == 0) return;  // both axes are placed together once the rect's height is known
     const int count = static_cast<int>(children.size());
-    if (count == 0)
-        return;
+    if (count == 0) return;
 
     int columns = 1;
     int rows = 1;
@@ -95,14 +87,12 @@ void GridLayoutGroup::SetLayout(int axis) {
     for (int i = 0; i < count; ++i) {
         int column = horizontalFirst ? i % perLine : i / perLine;
         int row = horizontalFirst ? i / perLine : i % perLine;
-        if (fromRight)
-            column = usedColumns - 1 - column;
-        if (fromBottom)
-            row = usedRows - 1 - row;
-        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 0,
-                          start.x + (cellSize_.x + spacing_.x) * column, cellSize_.x);
-        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 1,
-                          start.y + (cellSize_.y + spacing_.y) * row, cellSize_.y);
+        if (fromRight) column = usedColumns - 1 - column;
+        if (fromBottom) row = usedRows - 1 - row;
+        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * column,
+                          cellSize_.x);
+        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * row,
+                          cellSize_.y);
     }
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 // count is fixed by the constraint, or as many as fit in the rect when flexible. The filled block is
 // aligned inside the padded rect by the child alignment.
 class GridLayoutGroup : public LayoutGroup {
-  public:
+public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -30,7 +30,7 @@ class GridLayoutGroup : public LayoutGroup {
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 
-  private:
+private:
     // Cells that fit along an axis of the rect (at least 1).
     int CellsThatFit(int axis) const;
 

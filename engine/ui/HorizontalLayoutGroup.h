@@ -6,7 +6,7 @@ namespace engine {
 
 // Children side by side in one row, left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-  public:
+public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

@@ -6,15 +6,14 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
-    const RectTransform& child, int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child,
+                                                                                           int axis) const {
     if (!control_[axis]) {
         const float size = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
         return {size, size, expand_[axis] ? 1.0f : 0.0f};
     }
     float flexible = LayoutUtility::GetFlexibleSize(child, axis);
-    if (expand_[axis])
-        flexible = std::max(flexible, 1.0f);
+    if (expand_[axis]) flexible = std::max(flexible, 1.0f);
     return {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis), flexible};
 }
 
@@ -55,8 +54,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         const float inner = size - padding;
         for (RectTransform* child : RectChildren()) {
             const ChildSizes s = GetChildSizes(*child, axis);
-            const float required = std::clamp(
-                inner, s.min, s.flexible > 0.0f ? std::max(s.min, size) : std::max(s.min, s.preferred));
+            const float required =
+                std::clamp(inner, s.min, s.flexible > 0.0f ? std::max(s.min, size) : std::max(s.min, s.preferred));
             const float start = GetStartOffset(axis, required);
             if (control_[axis]) {
                 SetChildAlongAxis(*child, axis, start, required);
@@ -81,13 +80,11 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             flexibleMultiplier = surplus / totalFlexible;
         }
     }
-    const float minToPreferred = totalMin != totalPreferred
-                                     ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f)
-                                     : 0.0f;
+    const float minToPreferred =
+        totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
     for (RectTransform* child : RectChildren()) {
         const ChildSizes s = GetChildSizes(*child, axis);
-        const float childSize =
-            s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexibleMultiplier;
+        const float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexibleMultiplier;
         if (control_[axis]) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {

@@ -10,7 +10,7 @@ namespace engine {
 // rect when flexible, else take their preferred size, aligned. With child size control off, a child keeps
 // its own size; force expand counts each child as flexible (at least 1).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-  public:
+public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { SetProperty(spacing_, spacing); }
     bool ChildControlWidth() const { return control_[0]; }
@@ -25,10 +25,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
 
-  protected:
+protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-  private:
+private:
     struct ChildSizes {
         float min;
         float preferred;

@@ -6,7 +6,7 @@ namespace engine {
 // Groups (which place their children) run after the other controllers on the same object, so a fitter has
 // sized the group's own rect first.
 class ILayoutController {
-  public:
+public:
     virtual ~ILayoutController() = default;
     virtual void SetLayout(int axis) = 0;
     virtual bool IsLayoutGroup() const { return false; }

@@ -6,7 +6,7 @@ namespace engine {
 // per axis (0 horizontal, 1 vertical); a negative value means no opinion. The rebuild asks every element
 // to calculate its inputs, children before parents, the horizontal axis before the vertical one.
 class ILayoutElement {
-  public:
+public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInput(int /*axis*/) {}
     virtual float LayoutMin(int axis) const = 0;

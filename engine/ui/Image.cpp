@@ -49,8 +49,7 @@ float Wrap360(float degrees) {
 bool RadialCovers(const RadialFill& fill, float sweep, bool clockwise, float amount, Vector2 uv) {
     const float dx = uv.x - fill.cx;
     const float dy = uv.y - fill.cy;
-    if (dx == 0.0f && dy == 0.0f)
-        return true;
+    if (dx == 0.0f && dy == 0.0f) return true;
     const float angle = std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>;
     const float along =
         clockwise ? Wrap360(fill.clockwiseStart - angle) : Wrap360(angle - (fill.clockwiseStart - sweep));
@@ -77,15 +76,11 @@ void Image::SetSprite(SpritePtr sprite) {
     MarkLayoutDirty();
 }
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 bool Image::FillCovers(Vector2 uv) const {
-    if (fillAmount_ >= 1.0f)
-        return true;
-    if (fillAmount_ <= 0.0f)
-        return false;
+    if (fillAmount_ >= 1.0f) return true;
+    if (fillAmount_ <= 0.0f) return false;
     const int origin = std::clamp(fillOrigin_, 0, 3);
     switch (fillMethod_) {
         case FillMethod::Horizontal:
@@ -95,21 +90,17 @@ bool Image::FillCovers(Vector2 uv) const {
             return fillOrigin_ == static_cast<int>(OriginVertical::Top) ? uv.y >= 1.0f - fillAmount_
                                                                         : uv.y <= fillAmount_;
         case FillMethod::Radial90:
-            return RadialCovers(kRadial90[static_cast<std::size_t>(origin)], 90.0f, fillClockwise_,
-                                fillAmount_, uv);
+            return RadialCovers(kRadial90[static_cast<std::size_t>(origin)], 90.0f, fillClockwise_, fillAmount_, uv);
         case FillMethod::Radial180:
-            return RadialCovers(kRadial180[static_cast<std::size_t>(origin)], 180.0f, fillClockwise_,
-                                fillAmount_, uv);
+            return RadialCovers(kRadial180[static_cast<std::size_t>(origin)], 180.0f, fillClockwise_, fillAmount_, uv);
         case FillMethod::Radial360:
-            return RadialCovers(kRadial360[static_cast<std::size_t>(origin)], 360.0f, fillClockwise_,
-                                fillAmount_, uv);
+            return RadialCovers(kRadial360[static_cast<std::size_t>(origin)], 360.0f, fillClockwise_, fillAmount_, uv);
     }
     return true;
 }
 
 Vector2 Image::NativeSize() const {
-    if (!sprite_)
-        return {0.0f, 0.0f};
+    if (!sprite_) return {0.0f, 0.0f};
     const float scale = 100.0f / sprite_->PixelsPerUnit();
     return {sprite_->TextureRect().width * scale, sprite_->TextureRect().height * scale};
 }
@@ -123,14 +114,11 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawnArea() const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect)
-        return {};
+    if (!rect) return {};
     const Rect r = rect->GetRect();
-    if (!preserveAspect_ || !sprite_ || type_ == Type::Sliced)
-        return r;
+    if (!preserveAspect_ || !sprite_ || type_ == Type::Sliced) return r;
     const Vector2 native = NativeSize();
-    if (native.x <= 0.0f || native.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f)
-        return r;
+    if (native.x <= 0.0f || native.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return r;
     const float aspect = native.x / native.y;
     Vector2 size{r.width, r.height};
     if (r.width / r.height > aspect) {
@@ -144,8 +132,7 @@ Rect Image::DrawnArea() const {
 
 void Image::DrawWith(DrawContext& context, const Color& color) const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect)
-        return;
+    if (!rect) return;
     if (type_ == Type::Filled) {
         DrawFilled(context, color);
     } else if (type_ == Type::Sliced && sprite_ && border_ != Border{}) {
@@ -166,8 +153,7 @@ void Image::DrawSliced(DrawContext& context, const Color& color) const {
     float left = border_.left * unit, right = border_.right * unit, bottom = border_.bottom * unit,
           top = border_.top * unit;
     const float fitX = left + right > area.width && left + right > 0.0f ? area.width / (left + right) : 1.0f;
-    const float fitY =
-        bottom + top > area.height && bottom + top > 0.0f ? area.height / (bottom + top) : 1.0f;
+    const float fitY = bottom + top > area.height && bottom + top > 0.0f ? area.height / (bottom + top) : 1.0f;
     left *= fitX;
     right *= fitX;
     bottom *= fitY;
@@ -186,21 +172,19 @@ void Image::DrawSliced(DrawContext& context, const Color& color) const {
 }
 
 Color32 Image::SampleSprite(Vector2 uv) const {
-    if (!sprite_ || !sprite_->GetTexture())
-        return {255, 255, 255, 255};
+    if (!sprite_ || !sprite_->GetTexture()) return {255, 255, 255, 255};
     const Rect r = sprite_->TextureRect();
-    const int x = std::clamp(static_cast<int>(r.x + uv.x * r.width), static_cast<int>(r.x),
-                             static_cast<int>(r.XMax()) - 1);
-    const int y = std::clamp(static_cast<int>(r.y + uv.y * r.height), static_cast<int>(r.y),
-                             static_cast<int>(r.YMax()) - 1);
+    const int x =
+        std::clamp(static_cast<int>(r.x + uv.x * r.width), static_cast<int>(r.x), static_cast<int>(r.XMax()) - 1);
+    const int y =
+        std::clamp(static_cast<int>(r.y + uv.y * r.height), static_cast<int>(r.y), static_cast<int>(r.YMax()) - 1);
     return sprite_->GetTexture()->GetPixel32(x, y);
 }
 
 void Image::DrawFilled(DrawContext& context, const Color& color) const {
     const RectTransform& rect = *GetRectTransform();
     const Rect area = DrawnArea();
-    if (fillAmount_ <= 0.0f || area.width <= 0.0f || area.height <= 0.0f)
-        return;
+    if (fillAmount_ <= 0.0f || area.width <= 0.0f || area.height <= 0.0f) return;
     // The fill texture is made at the size the area covers on the target.
     const Affine2D m = rect.LocalToWorldMatrix();
     const Vector2 p0 = context.ToViewPixels(m.Point(area.Min()));
@@ -213,10 +197,8 @@ void Image::DrawFilled(DrawContext& context, const Color& color) const {
                       fillMethod_,    fillOrigin_,
                       fillClockwise_, fillAmount_};
     if (!fillTexture_ || !(key == fillKey_)) {
-        if (!fillTexture_)
-            fillTexture_ = Texture::Create(width, height, "ui-fill");
-        if (fillTexture_->Width() != width || fillTexture_->Height() != height)
-            fillTexture_->Resize(width, height);
+        if (!fillTexture_) fillTexture_ = Texture::Create(width, height, "ui-fill");
+        if (fillTexture_->Width() != width || fillTexture_->Height() != height) fillTexture_->Resize(width, height);
         auto pixels = fillTexture_->MutablePixels();
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -228,19 +210,15 @@ void Image::DrawFilled(DrawContext& context, const Color& color) const {
         fillTexture_->Apply();
         fillKey_ = key;
     }
-    DrawArea(context, *fillTexture_, {0, 0, static_cast<float>(width), static_cast<float>(height)}, rect,
-             area, color);
+    DrawArea(context, *fillTexture_, {0, 0, static_cast<float>(width), static_cast<float>(height)}, rect, area, color);
 }
 
 bool Image::IsRaycastLocationValid(Vector2 local) const {
-    if (alphaThreshold_ <= 0.0f || !sprite_ || !sprite_->GetTexture())
-        return true;
+    if (alphaThreshold_ <= 0.0f || !sprite_ || !sprite_->GetTexture()) return true;
     const Rect area = DrawnArea();
-    if (area.width <= 0.0f || area.height <= 0.0f)
-        return false;
+    if (area.width <= 0.0f || area.height <= 0.0f) return false;
     const Vector2 uv{(local.x - area.x) / area.width, (local.y - area.y) / area.height};
-    if (uv.x < 0.0f || uv.x > 1.0f || uv.y < 0.0f || uv.y > 1.0f)
-        return false;
+    if (uv.x < 0.0f || uv.x > 1.0f || uv.y < 0.0f || uv.y > 1.0f) return false;
     return SampleSprite(uv).a / 255.0f >= alphaThreshold_;
 }
 

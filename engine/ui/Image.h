@@ -21,7 +21,7 @@ class Texture;
 // sprite or the size changes), so it draws exactly on every renderer. With an alpha hit threshold above 0,
 // raycasts pass through sprite pixels whose alpha is below it.
 class Image : public Graphic, public ILayoutElement {
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Origins by method; the fill origin is the index in the one of the current method.
@@ -75,7 +75,7 @@ class Image : public Graphic, public ILayoutElement {
     float LayoutPreferred(int axis) const override { return axis == 0 ? NativeSize().x : NativeSize().y; }
     float LayoutFlexible(int /*axis*/) const override { return -1.0f; }
 
-  private:
+private:
     struct FillKey {
         const Sprite* sprite = nullptr;
         std::uint64_t version = 0;

@@ -7,17 +7,14 @@
 namespace engine {
 namespace {
 
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The first `count` characters of `text`.
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     std::size_t i = 0;
     for (std::size_t seen = 0; i < text.size(); ++i) {
         if (!IsContinuation(text[i])) {
-            if (seen == count)
-                break;
+            if (seen == count) break;
             ++seen;
         }
     }
@@ -39,8 +36,7 @@ InputField::InputField(const InputField& other)
 
 std::size_t InputField::CountCharacters(std::string_view text) {
     std::size_t count = 0;
-    for (char c : text)
-        count += IsContinuation(c) ? 0 : 1;
+    for (char c : text) count += IsContinuation(c) ? 0 : 1;
     return count;
 }
 
@@ -48,12 +44,10 @@ void InputField::Set(std::string text, bool notify) {
     if (characterLimit_ > 0 && CountCharacters(text) > static_cast<std::size_t>(characterLimit_)) {
         text = std::string(FirstCharacters(text, static_cast<std::size_t>(characterLimit_)));
     }
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_ = std::move(text);
     Refresh();
-    if (notify)
-        onValueChanged_.Invoke(text_);
+    if (notify) onValueChanged_.Invoke(text_);
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -72,27 +66,22 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 }
 
 void InputField::Refresh() const {
-    if (Text* shown = textComponent_.Get())
-        shown->SetText(text_);
-    if (Graphic* placeholder = placeholder_.Get())
-        placeholder->SetEnabled(text_.empty());
+    if (Text* shown = textComponent_.Get()) shown->SetText(text_);
+    if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::ActivateInputField() {
-    if (IsUsable())
-        focused_ = true;
+    if (IsUsable()) focused_ = true;
 }
 
 void InputField::DeactivateInputField() {
-    if (!focused_)
-        return;
+    if (!focused_) return;
     focused_ = false;
     onEndEdit_.Invoke(text_);
 }
 
 void InputField::SendText(std::string_view utf8) {
-    if (!focused_ || readOnly_ || utf8.empty())
-        return;
+    if (!focused_ || readOnly_ || utf8.empty()) return;
     std::string typed;
     // Line breaks end a single-line edit instead of entering the text.
     for (char c : utf8) {
@@ -107,21 +96,16 @@ void InputField::SendText(std::string_view utf8) {
 }
 
 void InputField::SendBackspace() {
-    if (!focused_ || readOnly_ || text_.empty())
-        return;
+    if (!focused_ || readOnly_ || text_.empty()) return;
     std::size_t end = text_.size() - 1;
-    while (end > 0 && IsContinuation(text_[end]))
-        --end;
+    while (end > 0 && IsContinuation(text_[end])) --end;
     Set(text_.substr(0, end), true);
 }
 
-void InputField::SendReturn() {
-    DeactivateInputField();
-}
+void InputField::SendReturn() { DeactivateInputField(); }
 
 void InputField::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left)
-        ActivateInputField();
+    if (eventData.button == PointerEventData::InputButton::Left) ActivateInputField();
 }
 
 void InputField::OnSubmit(BaseEventData&) {

@@ -19,7 +19,7 @@ class Text;
 // (0: none). onValueChanged runs on every change of the text, onEndEdit when focus ends (return, submit,
 // deselect). The text component shows the text; the placeholder shows while it is empty.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-  public:
+public:
     InputField() = default;
     InputField(const InputField& other);
 
@@ -53,12 +53,12 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
     // Characters (UTF-8 code points) in `text`.
     static std::size_t CountCharacters(std::string_view text);
 
-  protected:
+protected:
     void OnDisable() override;
     // While focused, takes the frame's typed text, backspace and return from Input.
     void Update() override;
 
-  private:
+private:
     void Set(std::string text, bool notify);
     void Refresh() const;
 

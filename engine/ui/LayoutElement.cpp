@@ -16,15 +16,10 @@ void LayoutElement::Set(float& field, float value) {
 }
 
 void LayoutElement::MarkDirty() {
-    if (GetGameObject())
-        LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(GetTransform()));
+    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(GetTransform()));
 }
 
-void LayoutElement::OnEnable() {
-    MarkDirty();
-}
-void LayoutElement::OnDisable() {
-    MarkDirty();
-}
+void LayoutElement::OnEnable() { MarkDirty(); }
+void LayoutElement::OnDisable() { MarkDirty(); }
 
 }  // namespace engine

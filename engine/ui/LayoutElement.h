@@ -8,7 +8,7 @@ namespace engine {
 // Overrides the layout sizes of its object (priority 1, above images and texts); a negative value leaves
 // that size to the other elements. ignoreLayout takes the object out of its parent's group entirely.
 class LayoutElement : public Component, public ILayoutElement {
-  public:
+public:
     LayoutElement() { SetReceivesFrameCalls(false); }
 
     bool IgnoreLayout() const { return ignoreLayout_; }
@@ -32,11 +32,11 @@ class LayoutElement : public Component, public ILayoutElement {
     float LayoutFlexible(int axis) const override { return flexible_[axis]; }
     int LayoutPriority() const override { return priority_; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void Set(float& field, float value);
     void MarkDirty();
 

@@ -6,22 +6,16 @@
 
 namespace engine {
 
-void LayoutGroup::SetPadding(const RectOffset& padding) {
-    SetProperty(padding_, padding);
-}
-void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
-    SetProperty(childAlignment_, alignment);
-}
+void LayoutGroup::SetPadding(const RectOffset& padding) { SetProperty(padding_, padding); }
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) { SetProperty(childAlignment_, alignment); }
 
 void LayoutGroup::CalculateLayoutInput(int axis) {
     // The child list is taken once per rebuild, at the first axis.
-    if (axis != 0)
-        return;
+    if (axis != 0) return;
     rectChildren_.clear();
     for (Transform* child : GetTransform()->Children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !rect->GetGameObject()->ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*rect))
-            continue;
+        if (!rect || !rect->GetGameObject()->ActiveInHierarchy() || LayoutUtility::IgnoresLayout(*rect)) continue;
         rectChildren_.push_back(rect);
     }
 }
@@ -33,8 +27,7 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpace) const {
-    const float padded =
-        requiredSpace + static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float padded = requiredSpace + static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const Vector2 size = Rect()->Size();
     const float available = axis == 0 ? size.x : size.y;
     const float surplus = available - padded;
@@ -43,20 +36,17 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpace) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
     const float length = size >= 0.0f ? size : (axis == 0 ? child.SizeDelta().x : child.SizeDelta().y);
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
-                                        length);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, length);
 }
 
 void LayoutGroup::MarkDirty() {
-    if (GetGameObject())
-        LayoutRebuilder::MarkLayoutForRebuild(Rect());
+    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(Rect());
 }
 
 std::uint64_t LayoutGroup::ChildrenSignature() const {
     std::uint64_t hash = 1469598103934665603ull;
     for (Transform* child : GetTransform()->Children()) {
-        const auto bits =
-            reinterpret_cast<std::uintptr_t>(child) ^ (child->GetGameObject()->ActiveSelf() ? 1u : 0u);
+        const auto bits = reinterpret_cast<std::uintptr_t>(child) ^ (child->GetGameObject()->ActiveSelf() ? 1u : 0u);
         hash = (hash ^ bits) * 1099511628211ull;
     }
     return hash;
@@ -75,8 +65,6 @@ void LayoutGroup::OnEnable() {
     MarkDirty();
 }
 
-void LayoutGroup::OnDisable() {
-    MarkDirty();
-}
+void LayoutGroup::OnDisable() { MarkDirty(); }
 
 }  // namespace engine

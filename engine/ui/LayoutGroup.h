@@ -17,7 +17,7 @@ namespace engine {
 // A change of children (added, removed, switched on or off) is noticed in LateUpdate and marks the layout
 // dirty.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
-  public:
+public:
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(const RectOffset& padding);
     TextAnchor ChildAlignment() const { return childAlignment_; }
@@ -29,7 +29,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
     float LayoutFlexible(int axis) const override { return totalFlexible_[axis]; }
     bool IsLayoutGroup() const override { return true; }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -46,13 +46,12 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
 
     template <class T>
     void SetProperty(T& field, const T& value) {
-        if (field == value)
-            return;
+        if (field == value) return;
         field = value;
         MarkDirty();
     }
 
-  private:
+private:
     std::uint64_t ChildrenSignature() const;
 
     RectOffset padding_;

@@ -8,14 +8,14 @@ class RectTransform;
 // frame is drawn. ForceRebuildLayoutImmediate rebuilds one subtree at once, for code that reads the
 // result in the same frame.
 class LayoutRebuilder {
-  public:
+public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // The rebuild itself: inputs children first, then controllers parents first; horizontal, then vertical.
     static void Rebuild(RectTransform& root);
     static bool Rebuilding() { return rebuilding_ > 0; }
 
-  private:
+private:
     static inline int rebuilding_ = 0;
 };
 

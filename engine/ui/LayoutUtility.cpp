@@ -14,11 +14,9 @@ float Property(const RectTransform& rect, Read read) {
     int bestPriority = -1000000;
     for (ILayoutElement* element : rect.GetGameObject()->GetComponents<ILayoutElement>()) {
         auto* component = dynamic_cast<Component*>(element);
-        if (!component || !component->IsActiveAndEnabled())
-            continue;
+        if (!component || !component->IsActiveAndEnabled()) continue;
         const float value = read(*element);
-        if (value < 0.0f)
-            continue;
+        if (value < 0.0f) continue;
         const int priority = element->LayoutPriority();
         if (priority > bestPriority || (priority == bestPriority && value > best)) {
             best = value;
@@ -35,8 +33,7 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        Property(rect, [axis](const ILayoutElement& e) { return e.LayoutPreferred(axis); });
+    const float preferred = Property(rect, [axis](const ILayoutElement& e) { return e.LayoutPreferred(axis); });
     const float min = GetMinSize(rect, axis);
     return preferred > min ? preferred : min;
 }
@@ -47,8 +44,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     for (LayoutElement* element : rect.GetGameObject()->GetComponents<LayoutElement>()) {
-        if (element->IsActiveAndEnabled() && element->IgnoreLayout())
-            return true;
+        if (element->IsActiveAndEnabled() && element->IgnoreLayout()) return true;
     }
     return false;
 }

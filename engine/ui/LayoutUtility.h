@@ -7,7 +7,7 @@ class RectTransform;
 // Reads an object's layout sizes from its layout elements: the highest priority with an opinion wins,
 // ties go to the largest value; no opinion at all is 0. Preferred is never below min.
 class LayoutUtility {
-  public:
+public:
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

@@ -6,8 +6,7 @@ namespace engine {
 
 const Mask* Mask::FirstLive(const GameObject* object) {
     for (const Mask* mask : object->GetComponents<Mask>()) {
-        if (mask->IsActiveAndEnabled())
-            return mask;
+        if (mask->IsActiveAndEnabled()) return mask;
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@ class GameObject;
 // Clips the children of its object to the shape of the graphic beside it (its alpha); the graphic itself
 // shows unless showMaskGraphic is off. Raycasts outside the mask's rect miss everything below it.
 class Mask : public Component {
-  public:
+public:
     Mask() { SetReceivesFrameCalls(false); }
 
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
@@ -17,7 +17,7 @@ class Mask : public Component {
 
     static const Mask* FirstLive(const GameObject* object);
 
-  private:
+private:
     bool showMaskGraphic_ = true;
 };
 

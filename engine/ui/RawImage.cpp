@@ -7,8 +7,7 @@ namespace engine {
 
 void RawImage::DrawWith(DrawContext& context, const Color& color) const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect)
-        return;
+    if (!rect) return;
     if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) {
         DrawArea(context, *WhiteTexture(), {0, 0, 1, 1}, *rect, rect->GetRect(), color);
         return;

@@ -11,7 +11,7 @@ class Texture;
 // A whole texture (or the part a normalised uv rect picks, which may run outside 0..1 only as far as the
 // texture goes) stretched over the rect; a plain colour without a texture.
 class RawImage : public Graphic {
-  public:
+public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
     const Rect& UvRect() const { return uvRect_; }
@@ -19,7 +19,7 @@ class RawImage : public Graphic {
 
     void DrawWith(DrawContext& context, const Color& color) const override;
 
-  private:
+private:
     std::shared_ptr<Texture> texture_;
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -8,7 +8,7 @@ class GameObject;
 
 // Clips its object's subtree to the object's rect, with no graphic needed (scroll viewports).
 class RectMask2D : public Component {
-  public:
+public:
     RectMask2D() { SetReceivesFrameCalls(false); }
 
     static const RectMask2D* FirstLive(const GameObject* object);

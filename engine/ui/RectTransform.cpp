@@ -36,16 +36,13 @@ constexpr std::array<PresetAnchors, 16> kPresets{{
     {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}},  // StretchAll
 }};
 
-float& Along(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
 GameObject* RectTransform::CreateObject(std::string name, Transform* parent, bool active) {
     GameObject* object = GameObject::Create(std::move(name), parent, std::make_unique<RectTransform>());
-    if (object && !active)
-        object->SetActive(false);
+    if (object && !active) object->SetActive(false);
     return object;
 }
 
@@ -71,9 +68,7 @@ Vector2 RectTransform::AnchorReference() const {
     return lo + Vector2::Scale(hi - lo, pivot_);
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
-    return LocalPosition().XY() - AnchorReference();
-}
+Vector2 RectTransform::AnchoredPosition() const { return LocalPosition().XY() - AnchorReference(); }
 
 void RectTransform::SetAnchoredPositionOnly(Vector2 value) {
     const Vector2 p = AnchorReference() + value;
@@ -100,8 +95,7 @@ void RectTransform::ChangeRect(Change&& change) {
     CollectAnchored(kept);
     change();
     // A rect never depends on positions, so the order of restoring does not matter.
-    for (auto& [rect, anchored] : kept)
-        rect->SetAnchoredPositionOnly(anchored);
+    for (auto& [rect, anchored] : kept) rect->SetAnchoredPositionOnly(anchored);
     MarkLayoutDirty();
 }
 
@@ -146,9 +140,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     });
 }
 
-Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
 
 Vector2 RectTransform::OffsetMax() const {
     return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
@@ -202,8 +194,7 @@ void RectTransform::SetAnchorPreset(AnchorPreset preset, bool setPivot, bool set
         const Vector2 anchored = AnchoredPosition();
         anchorMin_ = p.min;
         anchorMax_ = p.max;
-        if (setPivot)
-            pivot_ = p.pivot;
+        if (setPivot) pivot_ = p.pivot;
         SetAnchoredPositionOnly(setPosition ? Vector2{} : anchored);
     });
 }
@@ -238,8 +229,7 @@ Rect RectTransform::WorldRect() const {
     return Rect::MinMax(lo, hi);
 }
 
-Vector2 RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen,
-                                               const Camera* camera) {
+Vector2 RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
     const Vector3 world =
         camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : Vector3{screen.x, screen.y, 0.0f};
     return rect.InverseTransformPoint(world).XY();
@@ -265,18 +255,15 @@ void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
         Transform::SetParent(parent, false);
         SetAnchoredPositionOnly(anchored);
     }
-    if (Parent() == before)
-        return;
-    for (auto& [rect, anchored] : kept)
-        rect->SetAnchoredPositionOnly(anchored);
+    if (Parent() == before) return;
+    for (auto& [rect, anchored] : kept) rect->SetAnchoredPositionOnly(anchored);
     MarkLayoutDirty();
 }
 
 void RectTransform::CopyLocalPlacement(const Transform& from) {
     Transform::CopyLocalPlacement(from);
     const auto* rect = dynamic_cast<const RectTransform*>(&from);
-    if (!rect)
-        return;
+    if (!rect) return;
     anchorMin_ = rect->anchorMin_;
     anchorMax_ = rect->anchorMax_;
     pivot_ = rect->pivot_;
@@ -285,8 +272,7 @@ void RectTransform::CopyLocalPlacement(const Transform& from) {
 }
 
 void RectTransform::MarkLayoutDirty() {
-    if (GetGameObject())
-        LayoutRebuilder::MarkLayoutForRebuild(this);
+    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class GameObject;
 // from it. When a rectangle changes, every descendant keeps its anchored position, so a stretched child
 // follows a resized parent. A parent without a RectTransform counts as an empty rect at its origin.
 class RectTransform : public Transform {
-  public:
+public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -79,7 +79,7 @@ class RectTransform : public Transform {
     void CopyLocalPlacement(const Transform& from) override;
     std::unique_ptr<Transform> NewOfSameType() const override { return std::make_unique<RectTransform>(); }
 
-  private:
+private:
     // The point the anchored position counts from, in the parent's local space.
     Vector2 AnchorReference() const;
     void SetAnchoredPositionOnly(Vector2 value);

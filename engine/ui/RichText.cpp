@@ -33,11 +33,9 @@ constexpr std::array<NamedColor, 16> kNamedColors{{
 }};
 
 int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
+    if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
@@ -52,12 +50,10 @@ struct Parsed {
 // A tag at the start of `text` ("<...>"), or false.
 bool ReadTag(std::string_view text, Parsed& out, std::size_t& length) {
     const std::size_t end = text.find('>');
-    if (text.empty() || text[0] != '<' || end == std::string_view::npos)
-        return false;
+    if (text.empty() || text[0] != '<' || end == std::string_view::npos) return false;
     std::string_view body = text.substr(1, end - 1);
     out.closing = !body.empty() && body[0] == '/';
-    if (out.closing)
-        body.remove_prefix(1);
+    if (out.closing) body.remove_prefix(1);
     const std::size_t eq = body.find('=');
     const std::string_view name = body.substr(0, eq);
     out.value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
@@ -78,8 +74,7 @@ bool ReadTag(std::string_view text, Parsed& out, std::size_t& length) {
     }
     // Opening color and size need a value; the others take none. Closing tags take none.
     const bool needsValue = !out.closing && (out.tag == Tag::Color || out.tag == Tag::Size);
-    if (needsValue == out.value.empty())
-        return false;
+    if (needsValue == out.value.empty()) return false;
     length = end + 1;
     return true;
 }
@@ -92,8 +87,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         std::array<int, 8> digits{};
         for (std::size_t i = 0; i < hex.size() && i < digits.size(); ++i) {
             digits[i] = Hex(hex[i]);
-            if (digits[i] < 0)
-                return false;
+            if (digits[i] < 0) return false;
         }
         auto pair = [&](std::size_t i) { return (digits[i] * 16 + digits[i + 1]) / 255.0f; };
         auto single = [&](std::size_t i) { return digits[i] * 17 / 255.0f; };
@@ -117,8 +111,7 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     std::string lower(value);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "gray")
-        lower = "grey";
+    if (lower == "gray") lower = "grey";
     for (const NamedColor& named : kNamedColors) {
         if (named.name == lower) {
             out = named.color;
@@ -134,8 +127,7 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
     Run current = base;
     current.text.clear();
     auto flush = [&] {
-        if (!current.text.empty())
-            runs.push_back(current);
+        if (!current.text.empty()) runs.push_back(current);
         current.text.clear();
     };
     std::size_t i = 0;
@@ -170,8 +162,7 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
                         int size = 0;
                         const auto [end, error] =
                             std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), size);
-                        applied =
-                            error == std::errc{} && end == tag.value.data() + tag.value.size() && size > 0;
+                        applied = error == std::errc{} && end == tag.value.data() + tag.value.size() && size > 0;
                         next.size = size;
                         break;
                     }
@@ -198,8 +189,7 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, const Run& bas
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    for (const Run& run : Parse(text, Run{}))
-        out += run.text;
+    for (const Run& run : Parse(text, Run{})) out += run.text;
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 // <size=n>, each closed by its </tag> and nestable. A tag that is not one of these, is malformed, or closes
 // what is not open stays in the text as written.
 class RichText {
-  public:
+public:
     struct Run {
         std::string text;
         Color color = Color::White();

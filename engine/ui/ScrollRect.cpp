@@ -14,15 +14,9 @@
 namespace engine {
 namespace {
 
-float& Along(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float Along(const Rect& r, int axis, bool max) {
-    return axis == 0 ? (max ? r.XMax() : r.x) : (max ? r.YMax() : r.y);
-}
-float SizeAlong(const Rect& r, int axis) {
-    return axis == 0 ? r.width : r.height;
-}
+float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Along(const Rect& r, int axis, bool max) { return axis == 0 ? (max ? r.XMax() : r.x) : (max ? r.YMax() : r.y); }
+float SizeAlong(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
 }  // namespace
 
@@ -41,15 +35,13 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       onValueChanged_(other.onValueChanged_) {}
 
 RectTransform* ScrollRect::ViewRect() const {
-    if (RectTransform* viewport = viewport_.Get())
-        return viewport;
+    if (RectTransform* viewport = viewport_.Get()) return viewport;
     return dynamic_cast<RectTransform*>(GetTransform());
 }
 
 Camera* ScrollRect::EventCamera() const {
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
-            canvas && canvas->IsActiveAndEnabled()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
             return canvas->EventCamera();
         }
     }
@@ -64,8 +56,7 @@ Rect ScrollRect::ViewBounds() const {
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* content = content_.Get();
     const RectTransform* view = ViewRect();
-    if (!content || !view)
-        return {};
+    if (!content || !view) return {};
     Vector3 corners[4];
     content->GetWorldCorners(corners);
     Vector2 lo = view->InverseTransformPoint(corners[0]).XY();
@@ -97,8 +88,7 @@ float ScrollRect::NormalizedAlong(int axis) const {
     const Rect view = ViewBounds();
     const Rect content = ContentBounds();
     const float hidden = SizeAlong(content, axis) - SizeAlong(view, axis);
-    if (hidden <= 0.0f)
-        return Along(view, axis, false) > Along(content, axis, false) ? 1.0f : 0.0f;
+    if (hidden <= 0.0f) return Along(view, axis, false) > Along(content, axis, false) ? 1.0f : 0.0f;
     return (Along(view, axis, false) - Along(content, axis, false)) / hidden;
 }
 
@@ -110,15 +100,13 @@ void ScrollRect::SetNormalizedAlong(float value, int axis) {
     }
     RectTransform* content = content_.Get();
     RectTransform* view = ViewRect();
-    if (!content || !view)
-        return;
+    if (!content || !view) return;
     const Rect viewBounds = ViewBounds();
     const Rect contentBounds = ContentBounds();
     const float hidden = SizeAlong(contentBounds, axis) - SizeAlong(viewBounds, axis);
     const float wantedMin = Along(viewBounds, axis, false) - value * hidden;
     const float shift = wantedMin - Along(contentBounds, axis, false);
-    if (std::fabs(shift) <= 0.001f)
-        return;
+    if (std::fabs(shift) <= 0.001f) return;
     // The shift is in view space; the content moves in its parent's.
     Vector3 delta;
     (axis == 0 ? delta.x : delta.y) = shift;
@@ -137,13 +125,11 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted)
-        return offset;
+    if (movementType_ == MovementType::Unrestricted) return offset;
     const Rect view = ViewBounds();
     const Rect content = ContentBounds();
     for (int axis : {0, 1}) {
-        if (!(axis == 0 ? horizontal_ : vertical_))
-            continue;
+        if (!(axis == 0 ? horizontal_ : vertical_)) continue;
         const float lo = Along(content, axis, false) + Along(delta, axis);
         const float hi = Along(content, axis, true) + Along(delta, axis);
         if (lo > Along(view, axis, false) + 0.001f) {
@@ -157,20 +143,15 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     RectTransform* content = content_.Get();
-    if (!content)
-        return;
+    if (!content) return;
     const Vector2 current = content->AnchoredPosition();
-    if (!horizontal_)
-        position.x = current.x;
-    if (!vertical_)
-        position.y = current.y;
-    if (position != current)
-        content->SetAnchoredPosition(position);
+    if (!horizontal_) position.x = current.x;
+    if (!vertical_) position.y = current.y;
+    if (position != current) content->SetAnchoredPosition(position);
 }
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0.0f)
-        return 0.0f;
+    if (viewSize <= 0.0f) return 0.0f;
     const float sign = overStretching < 0.0f ? -1.0f : 1.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
 }
@@ -194,15 +175,12 @@ float ScrollRect::SmoothDamp(float current, float target, float& velocity, float
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left)
-        velocity_ = {};
+    if (eventData.button == PointerEventData::InputButton::Left) velocity_ = {};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = ViewRect();
-    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content_ ||
-        !view)
-        return;
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content_ || !view) return;
     pointerStart_ = RectTransform::ScreenPointToLocalPoint(*view, eventData.position, EventCamera());
     contentStart_ = content_->AnchoredPosition();
     dragging_ = true;
@@ -210,8 +188,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* view = ViewRect();
-    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() ||
-        !content_ || !view) {
+    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content_ ||
+        !view) {
         return;
     }
     const Vector2 cursor = RectTransform::ScreenPointToLocalPoint(*view, eventData.position, EventCamera());
@@ -220,46 +198,38 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     position += offset;
     if (movementType_ == MovementType::Elastic) {
         const Rect bounds = ViewBounds();
-        if (offset.x != 0.0f)
-            position.x -= RubberDelta(offset.x, bounds.width);
-        if (offset.y != 0.0f)
-            position.y -= RubberDelta(offset.y, bounds.height);
+        if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, bounds.width);
+        if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, bounds.height);
     }
     SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left)
-        dragging_ = false;
+    if (eventData.button == PointerEventData::InputButton::Left) dragging_ = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
-    if (!IsActiveAndEnabled() || !content_)
-        return;
+    if (!IsActiveAndEnabled() || !content_) return;
     Vector2 delta = eventData.scrollDelta;
     // Wheel up shows what is above: the content moves down.
     delta.y = -delta.y;
     if (vertical_ && !horizontal_) {
-        if (std::fabs(delta.x) > std::fabs(delta.y))
-            delta.y = delta.x;
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
         delta.x = 0.0f;
     }
     if (horizontal_ && !vertical_) {
-        if (std::fabs(delta.y) > std::fabs(delta.x))
-            delta.x = delta.y;
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
         delta.y = 0.0f;
     }
     Vector2 position = content_->AnchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped)
-        position += CalculateOffset(position - content_->AnchoredPosition());
+    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->AnchoredPosition());
     SetContentAnchoredPosition(position);
     NotifyIfMoved();
 }
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
-    if (!content)
-        return;
+    if (!content) return;
     const float dt = static_cast<float>(Time::UnscaledDeltaTime());
     Vector2 offset = CalculateOffset({});
     if (!dragging_ && dt > 0.0f && (offset != Vector2{} || velocity_ != Vector2{})) {
@@ -269,20 +239,17 @@ void ScrollRect::LateUpdate() {
                 float speed = Along(velocity_, axis);
                 const float target = Along(position, axis) + Along(offset, axis);
                 Along(position, axis) = SmoothDamp(Along(position, axis), target, speed, elasticity_, dt);
-                if (std::fabs(speed) < 1.0f)
-                    speed = 0.0f;
+                if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 Along(velocity_, axis) = speed;
             } else if (inertia_) {
                 Along(velocity_, axis) *= std::pow(decelerationRate_, dt);
-                if (std::fabs(Along(velocity_, axis)) < 1.0f)
-                    Along(velocity_, axis) = 0.0f;
+                if (std::fabs(Along(velocity_, axis)) < 1.0f) Along(velocity_, axis) = 0.0f;
                 Along(position, axis) += Along(velocity_, axis) * dt;
             } else {
                 Along(velocity_, axis) = 0.0f;
             }
         }
-        if (movementType_ == MovementType::Clamped)
-            position += CalculateOffset(position - content->AnchoredPosition());
+        if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia_ && dt > 0.0f) {
@@ -294,24 +261,20 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::NotifyIfMoved() {
     const RectTransform* content = content_.Get();
-    if (!content)
-        return;
+    if (!content) return;
     const Vector2 position = content->AnchoredPosition();
     const Rect contentBounds = ContentBounds();
     const Rect viewBounds = ViewBounds();
-    const bool moved = !hasPrevious_ || position != previousPosition_ ||
-                       !(contentBounds == previousContentBounds_) || !(viewBounds == previousViewBounds_);
+    const bool moved = !hasPrevious_ || position != previousPosition_ || !(contentBounds == previousContentBounds_) ||
+                       !(viewBounds == previousViewBounds_);
     previousPosition_ = position;
     previousContentBounds_ = contentBounds;
     previousViewBounds_ = viewBounds;
-    if (moved && hasPrevious_)
-        onValueChanged_.Invoke(NormalizedPosition());
+    if (moved && hasPrevious_) onValueChanged_.Invoke(NormalizedPosition());
     hasPrevious_ = true;
 }
 
-void ScrollRect::OnEnable() {
-    hasPrevious_ = false;
-}
+void ScrollRect::OnEnable() { hasPrevious_ = false; }
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

@@ -30,7 +30,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-  public:
+public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollRect() = default;
@@ -59,9 +59,7 @@ class ScrollRect : public Component,
     bool Dragging() const { return dragging_; }
     Event<Vector2>& OnValueChanged() { return onValueChanged_; }
 
-    Vector2 NormalizedPosition() const {
-        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
-    }
+    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vector2 value);
     float HorizontalNormalizedPosition() const { return NormalizedAlong(0); }
     float VerticalNormalizedPosition() const { return NormalizedAlong(1); }
@@ -79,7 +77,7 @@ class ScrollRect : public Component,
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -87,7 +85,7 @@ class ScrollRect : public Component,
     RectTransform* ViewRect() const;
     Camera* EventCamera() const;
 
-  private:
+private:
     float NormalizedAlong(int axis) const;
     void SetNormalizedAlong(float value, int axis);
     // How far `delta` more of content movement would leave the content short of the view's edges.

@@ -22,13 +22,10 @@ void Selectable::SetInteractable(bool on) {
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::Resolve(GetGameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Resolve(GetGameObject()).interactable; }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* old = targetGraphic_.Get(); old && old != graphic)
-        old->SetTint(Color::White());
+    if (Graphic* old = targetGraphic_.Get(); old && old != graphic) old->SetTint(Color::White());
     targetGraphic_ = graphic;
     ApplyState();
 }
@@ -46,21 +43,16 @@ void Selectable::SetColors(const ColorBlock& colors) {
 }
 
 Selectable::State Selectable::CurrentState() const {
-    if (!IsInteractable())
-        return State::Disabled;
-    if (IsPressed())
-        return State::Pressed;
-    if (selected_)
-        return State::Selected;
-    if (pointerInside_)
-        return State::Highlighted;
+    if (!IsInteractable()) return State::Disabled;
+    if (IsPressed()) return State::Pressed;
+    if (selected_) return State::Selected;
+    if (pointerInside_) return State::Highlighted;
     return State::Normal;
 }
 
 void Selectable::ApplyState() {
     Graphic* graphic = targetGraphic_.Get();
-    if (!graphic || transition_ != Transition::ColorTint)
-        return;
+    if (!graphic || transition_ != Transition::ColorTint) return;
     const Color* tints[] = {&colors_.normalColor, &colors_.highlightedColor, &colors_.pressedColor,
                             &colors_.selectedColor, &colors_.disabledColor};
     const Color& tint = *tints[static_cast<int>(CurrentState())];
@@ -70,8 +62,7 @@ void Selectable::ApplyState() {
 
 Camera* Selectable::EventCamera() const {
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
-            canvas && canvas->IsActiveAndEnabled()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
             return canvas->EventCamera();
         }
     }
@@ -89,8 +80,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left)
-        return;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     pointerDown_ = true;
     // A press comes with the pointer over the control even when no enter was sent (a touch).
     pointerInside_ = true;
@@ -98,8 +88,7 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left)
-        return;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     pointerDown_ = false;
     ApplyState();
 }
@@ -115,13 +104,10 @@ void Selectable::OnDeselect(BaseEventData&) {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic_)
-        targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
+    if (!targetGraphic_) targetGraphic_ = GetGameObject()->GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() {
-    ApplyState();
-}
+void Selectable::OnEnable() { ApplyState(); }
 
 void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = selected_ = false;
@@ -129,8 +115,6 @@ void Selectable::OnDisable() {
         graphic->SetTint(Color::White());
 }
 
-void Selectable::LateUpdate() {
-    ApplyState();
-}
+void Selectable::LateUpdate() { ApplyState(); }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-  public:
+public:
     enum class Transition { None, ColorTint };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -51,7 +51,7 @@ class Selectable : public Component,
     void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
 
-  protected:
+protected:
     Selectable() = default;
     Selectable(const Selectable& other);
 
@@ -67,7 +67,7 @@ class Selectable : public Component,
     Camera* EventCamera() const;
     void ApplyState();
 
-  private:
+private:
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;
     Transition transition_ = Transition::ColorTint;

@@ -23,8 +23,7 @@ void Slider::Set(float value, bool notify) {
     }
     value_ = clamped;
     UpdateVisuals();
-    if (notify)
-        onValueChanged_.Invoke(value_);
+    if (notify) onValueChanged_.Invoke(value_);
 }
 
 void Slider::SetMinValue(float value) {
@@ -43,14 +42,11 @@ void Slider::SetWholeNumbers(bool on) {
 }
 
 float Slider::NormalizedValue() const {
-    if (max_ == min_)
-        return 0.0f;
+    if (max_ == min_) return 0.0f;
     return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float value) {
-    SetValue(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f));
-}
+void Slider::SetNormalizedValue(float value) { SetValue(min_ + (max_ - min_) * std::clamp(value, 0.0f, 1.0f)); }
 
 void Slider::SetDirection(Direction direction) {
     direction_ = direction;
@@ -89,21 +85,16 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     const RectTransform* area = nullptr;
-    if (RectTransform* handle = handle_.Get())
-        area = dynamic_cast<const RectTransform*>(handle->Parent());
+    if (RectTransform* handle = handle_.Get()) area = dynamic_cast<const RectTransform*>(handle->Parent());
     if (!area) {
-        if (RectTransform* fill = fill_.Get())
-            area = dynamic_cast<const RectTransform*>(fill->Parent());
+        if (RectTransform* fill = fill_.Get()) area = dynamic_cast<const RectTransform*>(fill->Parent());
     }
-    if (!area)
-        area = dynamic_cast<const RectTransform*>(GetTransform());
-    if (!area)
-        return;
+    if (!area) area = dynamic_cast<const RectTransform*>(GetTransform());
+    if (!area) return;
     const Rect r = area->GetRect();
     const int axis = AxisIndex();
     const float length = axis == 0 ? r.width : r.height;
-    if (length <= 0.0f)
-        return;
+    if (length <= 0.0f) return;
     const Vector2 local = RectTransform::ScreenPointToLocalPoint(*area, eventData.position, EventCamera());
     float n = axis == 0 ? (local.x - r.x) / length : (local.y - r.y) / length;
     n = std::clamp(n, 0.0f, 1.0f);
@@ -112,17 +103,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     Selectable::OnPointerDown(eventData);
-    if (eventData.button == PointerEventData::InputButton::Left && IsUsable())
-        UpdateDrag(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsUsable()) UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left && IsUsable())
-        UpdateDrag(eventData);
+    if (eventData.button == PointerEventData::InputButton::Left && IsUsable()) UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
-    eventData.useDragThreshold = false;
-}
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
 
 }  // namespace engine

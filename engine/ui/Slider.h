@@ -15,7 +15,7 @@ class RectTransform;
 // value. The point under the pointer is read in the handle's parent rect (else the fill's, else the
 // slider's own). Handlers run when the value really changes.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
@@ -44,7 +44,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
-  private:
+private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();
@@ -52,9 +52,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     int AxisIndex() const {
         return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
     }
-    bool Reversed() const {
-        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    }
+    bool Reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
 
     float min_ = 0.0f;
     float max_ = 1.0f;

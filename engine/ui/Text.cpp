@@ -20,9 +20,7 @@ constexpr float kItalicSlant = 0.2f;
 
 enum class Token { Word, Space, Break };
 
-Token KindOf(char c) {
-    return c == '\n' ? Token::Break : (c == ' ' || c == '\t') ? Token::Space : Token::Word;
-}
+Token KindOf(char c) { return c == '\n' ? Token::Break : (c == ' ' || c == '\t') ? Token::Space : Token::Word; }
 
 bool SameStyle(const RichText::Run& a, const RichText::Run& b) {
     return a.color == b.color && a.bold == b.bold && a.italic == b.italic && a.size == b.size;
@@ -31,8 +29,7 @@ bool SameStyle(const RichText::Run& a, const RichText::Run& b) {
 }  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_ = std::move(text);
     MarkLayoutDirty();
 }
@@ -73,8 +70,7 @@ std::vector<RichText::Run> Text::Runs(int fontSize) const {
     base.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     base.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
     base.size = fontSize;
-    if (richText_)
-        return RichText::Parse(text_, base);
+    if (richText_) return RichText::Parse(text_, base);
     base.text = text_;
     return {base};
 }
@@ -85,12 +81,10 @@ bool Text::Measure(const std::string& text, const RichText::Run& run, float& wid
     style.bold = run.bold;
     style.fonts = fonts_;
     TTF_Font* font = GetWorld().Service<TextRasterizer>().PickFont(text, style);
-    if (!font)
-        return false;
+    if (!font) return false;
     int w = 0;
     int h = 0;
-    if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
-        w = 0;
+    if (!text.empty() && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
     width = static_cast<float>(w);
     height = static_cast<float>(TTF_FontLineSkip(font));
     return true;
@@ -114,16 +108,14 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
     for (const RichText::Run& run : Runs(fontSize)) {
         float unused = 0.0f;
         float runHeight = 0.0f;
-        if (!Measure("A", run, unused, runHeight))
-            return {};
+        if (!Measure("A", run, unused, runHeight)) return {};
         emptyHeight = std::max(emptyHeight, runHeight);
         std::size_t i = 0;
         while (i < run.text.size()) {
             const Token kind = KindOf(run.text[i]);
             std::size_t end = i + 1;
             if (kind != Token::Break) {
-                while (end < run.text.size() && KindOf(run.text[end]) == kind)
-                    ++end;
+                while (end < run.text.size() && KindOf(run.text[end]) == kind) ++end;
             }
             const std::string token = run.text.substr(i, end - i);
             i = end;
@@ -140,8 +132,7 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
                 newLine(true);
                 line = &layout.lines.back();
             }
-            if (kind == Token::Space && line->pieces.empty() && softBreak)
-                continue;
+            if (kind == Token::Space && line->pieces.empty() && softBreak) continue;
             Piece piece;
             piece.run = run;
             piece.run.text = token;
@@ -154,8 +145,7 @@ Text::Layout Text::BuildLayout(float width, bool wrap, int fontSize) const {
         }
     }
     for (Line& line : layout.lines) {
-        if (line.height <= 0.0f)
-            line.height = emptyHeight;
+        if (line.height <= 0.0f) line.height = emptyHeight;
         // Neighbouring pieces of one style draw as one texture.
         std::vector<Piece> merged;
         for (Piece& piece : line.pieces) {
@@ -177,32 +167,25 @@ Text::Layout Text::CurrentLayout() const {
     const RectTransform* rect = GetRectTransform();
     const Vector2 size = rect ? rect->Size() : Vector2{};
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    if (!bestFit_)
-        return BuildLayout(size.x, wrap, fontSize_);
+    if (!bestFit_) return BuildLayout(size.x, wrap, fontSize_);
     Layout layout;
     for (int s = std::max(maxSize_, 1); s >= std::max(std::min(minSize_, maxSize_), 1); --s) {
         layout = BuildLayout(size.x, wrap, s);
-        if (layout.height <= size.y && (wrap || layout.width <= size.x))
-            break;
+        if (layout.height <= size.y && (wrap || layout.width <= size.x)) break;
     }
     return layout;
 }
 
-float Text::PreferredWidth() const {
-    return BuildLayout(0.0f, false, fontSize_).width;
-}
+float Text::PreferredWidth() const { return BuildLayout(0.0f, false, fontSize_).width; }
 
 float Text::PreferredHeight() const {
     const RectTransform* rect = GetRectTransform();
-    return BuildLayout(rect ? rect->Size().x : 0.0f, horizontalOverflow_ == HorizontalWrapMode::Wrap,
-                       fontSize_)
-        .height;
+    return BuildLayout(rect ? rect->Size().x : 0.0f, horizontalOverflow_ == HorizontalWrapMode::Wrap, fontSize_).height;
 }
 
 void Text::DrawWith(DrawContext& context, const Color& color) const {
     const RectTransform* rect = GetRectTransform();
-    if (!rect || text_.empty() || color.a <= 0.0f)
-        return;
+    if (!rect || text_.empty() || color.a <= 0.0f) return;
     const Layout layout = CurrentLayout();
     const Rect r = rect->GetRect();
     const float alignX = AlignmentOnAxis(alignment_, 0);
@@ -212,16 +195,14 @@ void Text::DrawWith(DrawContext& context, const Color& color) const {
     TextRasterizer& rasterizer = GetWorld().Service<TextRasterizer>();
     for (const Line& line : layout.lines) {
         const float lineHeight = line.height * lineSpacing_;
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && top - line.height < r.y - 0.5f)
-            break;
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && top - line.height < r.y - 0.5f) break;
         const float left = r.x + (r.width - line.width) * alignX;
         for (const Piece& piece : line.pieces) {
             TextStyle style;
             style.pixelSize = piece.run.size;
             style.bold = piece.run.bold;
             style.fonts = fonts_;
-            Color tint =
-                piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
+            Color tint = piece.run.color.r < 0.0f ? color : piece.run.color.WithAlpha(piece.run.color.a * color.a);
             const bool outlined = outlineWidth_ > 0 && outlineColor_.a > 0.0f;
             if (outlined) {
                 // The rim keeps its own colour, so the glyphs are drawn in theirs rather than tinted.
@@ -231,8 +212,7 @@ void Text::DrawWith(DrawContext& context, const Color& color) const {
                 tint = Color::White().WithAlpha(tint.a);
             }
             const auto texture = rasterizer.Render(piece.run.text, style);
-            if (!texture || texture->Width() <= 1)
-                continue;
+            if (!texture || texture->Width() <= 1) continue;
             const float w = static_cast<float>(texture->Width());
             const float h = static_cast<float>(texture->Height());
             const float rim = outlined ? static_cast<float>(std::min(outlineWidth_, TextStyle::kMaxOutline)) : 0.0f;

@@ -17,7 +17,7 @@ namespace engine {
 // world's TextRasterizer (its font chain unless fonts are given); without any usable font it draws
 // nothing, and the rasterizer has said why.
 class Text : public Graphic, public ILayoutElement {
-  public:
+public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
@@ -82,12 +82,10 @@ class Text : public Graphic, public ILayoutElement {
     void DrawWith(DrawContext& context, const Color& color) const override;
 
     float LayoutMin(int /*axis*/) const override { return 0.0f; }
-    float LayoutPreferred(int axis) const override {
-        return axis == 0 ? PreferredWidth() : PreferredHeight();
-    }
+    float LayoutPreferred(int axis) const override { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
     float LayoutFlexible(int /*axis*/) const override { return -1.0f; }
 
-  private:
+private:
     std::vector<RichText::Run> Runs(int fontSize) const;
     // Width and line height of `text` in one style; false without a font.
     bool Measure(const std::string& text, const RichText::Run& run, float& width, float& height) const;

@@ -15,13 +15,11 @@ Toggle::Toggle(const Toggle& other)
       checkmark_(other.checkmark_) {}
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = group_.Get(); old && old != group)
-        old->UnregisterToggle(this);
+    if (ToggleGroup* old = group_.Get(); old && old != group) old->UnregisterToggle(this);
     group_ = group;
     if (group && IsActiveAndEnabled()) {
         group->RegisterToggle(this);
-        if (isOn_)
-            group->NotifyToggleOn(this);
+        if (isOn_) group->NotifyToggleOn(this);
     }
 }
 
@@ -31,13 +29,11 @@ void Toggle::SetCheckmark(Graphic* graphic) {
 }
 
 void Toggle::ShowCheckmark() const {
-    if (Graphic* mark = checkmark_.Get())
-        mark->SetEnabled(isOn_);
+    if (Graphic* mark = checkmark_.Get()) mark->SetEnabled(isOn_);
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (isOn_ == on)
-        return;
+    if (isOn_ == on) return;
     const bool was = isOn_;
     isOn_ = on;
     ToggleGroup* group = group_.Get();
@@ -49,41 +45,34 @@ void Toggle::Set(bool on, bool notify) {
         }
     }
     ShowCheckmark();
-    if (isOn_ == was)
-        return;  // refused by the group: nothing changed
-    if (notify)
-        onValueChanged_.Invoke(isOn_);
+    if (isOn_ == was) return;  // refused by the group: nothing changed
+    if (notify) onValueChanged_.Invoke(isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
-    if (eventData.button == PointerEventData::InputButton::Left && IsUsable())
-        SetIsOn(!isOn_);
+    if (eventData.button == PointerEventData::InputButton::Left && IsUsable()) SetIsOn(!isOn_);
 }
 
 void Toggle::OnSubmit(BaseEventData&) {
-    if (IsUsable())
-        SetIsOn(!isOn_);
+    if (IsUsable()) SetIsOn(!isOn_);
 }
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     if (ToggleGroup* group = group_.Get()) {
         group->RegisterToggle(this);
-        if (isOn_)
-            group->NotifyToggleOn(this, true);
+        if (isOn_) group->NotifyToggleOn(this, true);
     }
     ShowCheckmark();
 }
 
 void Toggle::OnDisable() {
-    if (ToggleGroup* group = group_.Get())
-        group->UnregisterToggle(this);
+    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(this);
     Selectable::OnDisable();
 }
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* group = group_.Get())
-        group->UnregisterToggle(this);
+    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(this);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class ToggleGroup;
 // turning one on turns the others off first (their handlers run before this one's), and a group that
 // does not allow switching off keeps its last toggle on. Handlers run only when the value really changed.
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-  public:
+public:
     Toggle() = default;
     Toggle(const Toggle& other);
 
@@ -30,12 +30,12 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowCheckmark() const;

@@ -7,34 +7,28 @@
 namespace engine {
 
 // Toggles register themselves with a copy when they are enabled.
-ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
+ToggleGroup::ToggleGroup(const ToggleGroup& other) : Component(other), allowSwitchOff_(other.allowSwitchOff_) {}
 
 std::vector<Toggle*> ToggleGroup::Toggles() const {
     std::vector<Toggle*> out;
     for (const auto& ref : toggles_) {
-        if (Toggle* toggle = ref.Get())
-            out.push_back(toggle);
+        if (Toggle* toggle = ref.Get()) out.push_back(toggle);
     }
     return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    return !ActiveToggles().empty();
-}
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
     for (Toggle* toggle : Toggles()) {
-        if (toggle->IsOn())
-            out.push_back(toggle);
+        if (toggle->IsOn()) out.push_back(toggle);
     }
     return out;
 }
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-    if (std::none_of(toggles_.begin(), toggles_.end(),
-                     [&](const Ref<Toggle>& r) { return r.Get() == toggle; })) {
+    if (std::none_of(toggles_.begin(), toggles_.end(), [&](const Ref<Toggle>& r) { return r.Get() == toggle; })) {
         toggles_.emplace_back(toggle);
     }
 }
@@ -48,8 +42,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* on, bool notify) {
     const std::vector<Ref<Toggle>> toggles = toggles_;
     for (const auto& ref : toggles) {
         Toggle* toggle = ref.Get();
-        if (toggle && toggle != on)
-            toggle->Set(false, notify);
+        if (toggle && toggle != on) toggle->Set(false, notify);
     }
 }
 
@@ -58,18 +51,15 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     allowSwitchOff_ = true;
     const std::vector<Ref<Toggle>> toggles = toggles_;
     for (const auto& ref : toggles) {
-        if (Toggle* toggle = ref.Get())
-            toggle->Set(false, notify);
+        if (Toggle* toggle = ref.Get()) toggle->Set(false, notify);
     }
     allowSwitchOff_ = allow;
 }
 
 void ToggleGroup::EnsureValidState() {
-    if (allowSwitchOff_ || AnyTogglesOn())
-        return;
+    if (allowSwitchOff_ || AnyTogglesOn()) return;
     const auto toggles = Toggles();
-    if (!toggles.empty())
-        toggles.front()->SetIsOn(true);
+    if (!toggles.empty()) toggles.front()->SetIsOn(true);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class Toggle;
 // Keeps at most one of its toggles on. Without allowSwitchOff one stays on: when the group starts with
 // none on, the first registered one is turned on.
 class ToggleGroup : public Component {
-  public:
+public:
     ToggleGroup() = default;
     ToggleGroup(const ToggleGroup& other);
 
@@ -32,10 +32,10 @@ class ToggleGroup : public Component {
     void RegisterToggle(Toggle* toggle);
     void UnregisterToggle(Toggle* toggle);
 
-  protected:
+protected:
     void Start() override { EnsureValidState(); }
 
-  private:
+private:
     std::vector<Ref<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
 };

@@ -20,15 +20,12 @@ namespace {
 bool InsideMasks(const Graphic& graphic, const Canvas& canvas, Vector2 screen, const Camera* camera) {
     for (const Transform* t = graphic.GetTransform(); t; t = t->Parent()) {
         const GameObject* object = t->GetGameObject();
-        const bool masked =
-            (Mask::FirstLive(object) && Graphic::FirstLive(object)) || RectMask2D::FirstLive(object);
+        const bool masked = (Mask::FirstLive(object) && Graphic::FirstLive(object)) || RectMask2D::FirstLive(object);
         if (masked) {
             const auto* rect = dynamic_cast<const RectTransform*>(t);
-            if (rect && !rect->ContainsScreenPoint(screen, camera))
-                return false;
+            if (rect && !rect->ContainsScreenPoint(screen, camera)) return false;
         }
-        if (t == canvas.GetTransform())
-            break;
+        if (t == canvas.GetTransform()) break;
     }
     return true;
 }
@@ -37,8 +34,7 @@ bool InsideMasks(const Graphic& graphic, const Canvas& canvas, Vector2 screen, c
 
 void UiRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     const UiSystem* system = world_.FindService<UiSystem>();
-    if (!system)
-        return;
+    if (!system) return;
     const std::vector<const Canvas*> units = system->DrawUnitsInOrder();
     const SortingLayers& layers = world_.Service<SortingLayers>();
     std::vector<const Graphic*> graphics;
@@ -50,12 +46,9 @@ void UiRaycaster::Raycast(const PointerEventData& eventData, std::vector<Raycast
         canvas.CollectGraphics(graphics);
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             const Graphic& graphic = **it;
-            if (!graphic.RaycastTarget() || !graphic.Raycast(eventData.position, camera))
-                continue;
-            if (!InsideMasks(graphic, canvas, eventData.position, camera))
-                continue;
-            if (!CanvasGroup::Resolve(graphic.GetGameObject()).blocksRaycasts)
-                continue;
+            if (!graphic.RaycastTarget() || !graphic.Raycast(eventData.position, camera)) continue;
+            if (!InsideMasks(graphic, canvas, eventData.position, camera)) continue;
+            if (!CanvasGroup::Resolve(graphic.GetGameObject()).blocksRaycasts) continue;
             RaycastResult hit;
             hit.gameObject = graphic.GetGameObject();
             hit.module = this;
@@ -66,9 +59,8 @@ void UiRaycaster::Raycast(const PointerEventData& eventData, std::vector<Raycast
             hit.index = index++;
             hit.screenPosition = eventData.position;
             hit.worldPosition =
-                camera
-                    ? camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, hit.distance})
-                    : Vector3{eventData.position.x, eventData.position.y, 0.0f};
+                camera ? camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, hit.distance})
+                       : Vector3{eventData.position.x, eventData.position.y, 0.0f};
             results.push_back(hit);
         }
     }

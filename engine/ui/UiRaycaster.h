@@ -13,13 +13,13 @@ class World;
 // it is a raycast target, its shape accepts the point (alpha threshold), no mask above it excludes the
 // point, and every canvas group above it blocks raycasts.
 class UiRaycaster : public Raycaster {
-  public:
+public:
     explicit UiRaycaster(World& world) : world_(world) {}
 
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
     Priority GetPriority() const override { return Priority::Ui; }
 
-  private:
+private:
     World& world_;
 };
 

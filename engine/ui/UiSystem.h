@@ -27,7 +27,7 @@ class Canvas;
 class UiRaycaster;
 
 class UiSystem {
-  public:
+public:
     explicit UiSystem(World& world);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
@@ -47,7 +47,7 @@ class UiSystem {
     std::vector<const Canvas*> DrawUnitsInOrder() const;
     const UiRaycaster& Raycaster() const { return *raycaster_; }
 
-  private:
+private:
     World& world_;
     WorldHookId hook_;
     std::vector<Canvas*> canvases_;

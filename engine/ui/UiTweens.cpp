@@ -21,7 +21,8 @@ TweenHandle UiTweens::ColorTo(Graphic* graphic, const Color& color, double durat
 }
 
 TweenHandle UiTweens::Fade(CanvasGroup* group, float alpha, double duration) {
-    return ComponentProperty::Tween(group, "canvas group fade", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
+    return ComponentProperty::Tween(group, "canvas group fade", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha,
+                                    duration);
 }
 
 TweenHandle UiTweens::FillAmount(Image* image, float amount, double duration) {
@@ -30,17 +31,17 @@ TweenHandle UiTweens::FillAmount(Image* image, float amount, double duration) {
 
 TweenHandle UiTweens::NormalizedPosition(ScrollRect* scroll, Vector2 position, double duration) {
     return ComponentProperty::Tween(scroll, "scroll position", &ScrollRect::NormalizedPosition,
-                    &ScrollRect::SetNormalizedPosition, position, duration);
+                                    &ScrollRect::SetNormalizedPosition, position, duration);
 }
 
 TweenHandle UiTweens::HorizontalNormalizedPosition(ScrollRect* scroll, float position, double duration) {
     return ComponentProperty::Tween(scroll, "scroll position", &ScrollRect::HorizontalNormalizedPosition,
-                    &ScrollRect::SetHorizontalNormalizedPosition, position, duration);
+                                    &ScrollRect::SetHorizontalNormalizedPosition, position, duration);
 }
 
 TweenHandle UiTweens::VerticalNormalizedPosition(ScrollRect* scroll, float position, double duration) {
     return ComponentProperty::Tween(scroll, "scroll position", &ScrollRect::VerticalNormalizedPosition,
-                    &ScrollRect::SetVerticalNormalizedPosition, position, duration);
+                                    &ScrollRect::SetVerticalNormalizedPosition, position, duration);
 }
 
 TweenHandle UiTweens::Value(Slider* slider, float value, double duration) {
@@ -49,7 +50,7 @@ TweenHandle UiTweens::Value(Slider* slider, float value, double duration) {
 
 TweenHandle UiTweens::AnchorPos(RectTransform* rect, Vector2 position, double duration) {
     return ComponentProperty::Tween(rect, "anchored position", &RectTransform::AnchoredPosition,
-                    &RectTransform::SetAnchoredPosition, position, duration);
+                                    &RectTransform::SetAnchoredPosition, position, duration);
 }
 
 TweenHandle UiTweens::AnchorPosX(RectTransform* rect, float x, double duration) {
@@ -72,7 +73,8 @@ TweenHandle UiTweens::AnchorPosY(RectTransform* rect, float y, double duration) 
 }
 
 TweenHandle UiTweens::SizeDelta(RectTransform* rect, Vector2 size, double duration) {
-    return ComponentProperty::Tween(rect, "size", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size, duration);
+    return ComponentProperty::Tween(rect, "size", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, size,
+                                    duration);
 }
 
 }  // namespace engine

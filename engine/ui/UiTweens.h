@@ -17,7 +17,7 @@ class Slider;
 // scroll positions, slider values and rect placement. Each tween has the component as its target, so it
 // dies with it. A null component is logged and gives an empty handle.
 class UiTweens {
-  public:
+public:
     static TweenHandle Fade(Graphic* graphic, float alpha, double duration);
     static TweenHandle ColorTo(Graphic* graphic, const Color& color, double duration);
     static TweenHandle Fade(CanvasGroup* group, float alpha, double duration);

@@ -6,7 +6,7 @@ namespace engine {
 
 // Children side by side in one column, top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-  public:
+public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

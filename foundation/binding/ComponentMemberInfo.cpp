@@ -35,7 +35,8 @@ const MemberEntry* ComponentMemberInfo::GetMethod() const {
 
 std::unique_ptr<ObservableProperty> ComponentMemberInfo::GetProperty() const {
     const MemberEntry& entry = FindPublicMember();
-    if (!entry.IsObservable()) throw std::runtime_error("Member " + MemberName + " is not an observable field or property");
+    if (!entry.IsObservable())
+        throw std::runtime_error("Member " + MemberName + " is not an observable field or property");
     return std::make_unique<ObservableProperty>(Component.Get(), entry);
 }
 

@@ -48,12 +48,17 @@ void EventBinding::Bind() {
 
     std::string error;
     if (member && member->kind == MemberKind::Event) {
-        if (member->subscribe(source, key, handler->makeHandler(target), target.RegistryKey())) eventInfo = member;
-        else error = mismatch(*member);
+        if (member->subscribe(source, key, handler->makeHandler(target), target.RegistryKey()))
+            eventInfo = member;
+        else
+            error = mismatch(*member);
     } else if (member && member->kind == MemberKind::Field) {
-        if (!member->subscribe) error = "the field " + std::string(member->name) + " holds no callback";
-        else if (member->subscribe(source, key, handler->makeHandler(target), target.RegistryKey())) eventField = member;
-        else error = mismatch(*member);
+        if (!member->subscribe)
+            error = "the field " + std::string(member->name) + " holds no callback";
+        else if (member->subscribe(source, key, handler->makeHandler(target), target.RegistryKey()))
+            eventField = member;
+        else
+            error = mismatch(*member);
     } else {
         // Neither an event nor a field of that name: nothing to subscribe to.
         sourceComponent = nullptr;
@@ -80,8 +85,10 @@ void EventBinding::Unbind() {
     if (!isBound) return;
     isBound = false;
     if (engine::Component* source = sourceComponent.Get()) {
-        if (eventField) eventField->unsubscribe(*source, eventDelegate);
-        else if (eventInfo) eventInfo->unsubscribe(*source, eventDelegate);
+        if (eventField)
+            eventField->unsubscribe(*source, eventDelegate);
+        else if (eventInfo)
+            eventInfo->unsubscribe(*source, eventDelegate);
     }
     sourceComponent = nullptr;
     targetComponent = nullptr;

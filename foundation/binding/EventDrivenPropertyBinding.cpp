@@ -16,24 +16,18 @@ EventDrivenPropertyBinding::EventDrivenPropertyBinding(const EventDrivenProperty
       SourceEventName(other.SourceEventName),
       TargetEventName(other.TargetEventName) {}
 
-EventDrivenPropertyBinding* EventDrivenPropertyBinding::Bind(engine::Component* sourceComponent,
-                                                             std::string_view sourceProperty,
-                                                             std::string_view sourceEvent,
-                                                             engine::Component* targetComponent,
-                                                             std::string_view targetProperty,
-                                                             std::string_view targetEvent) {
+EventDrivenPropertyBinding* EventDrivenPropertyBinding::Bind(
+    engine::Component* sourceComponent, std::string_view sourceProperty, std::string_view sourceEvent,
+    engine::Component* targetComponent, std::string_view targetProperty, std::string_view targetEvent) {
     if (!sourceComponent) throw std::invalid_argument("Value cannot be null. (Parameter 'sourceComponent')");
     return Bind(sourceComponent->GetGameObject(), sourceComponent, sourceProperty, sourceEvent, targetComponent,
                 targetProperty, targetEvent);
 }
 
-EventDrivenPropertyBinding* EventDrivenPropertyBinding::Bind(engine::GameObject* hostObject,
-                                                             engine::Component* sourceComponent,
-                                                             std::string_view sourceProperty,
-                                                             std::string_view sourceEvent,
-                                                             engine::Component* targetComponent,
-                                                             std::string_view targetProperty,
-                                                             std::string_view targetEvent) {
+EventDrivenPropertyBinding* EventDrivenPropertyBinding::Bind(
+    engine::GameObject* hostObject, engine::Component* sourceComponent, std::string_view sourceProperty,
+    std::string_view sourceEvent, engine::Component* targetComponent, std::string_view targetProperty,
+    std::string_view targetEvent) {
     RequireArguments(hostObject, sourceComponent, targetComponent, sourceProperty, targetProperty);
     if (sourceEvent.empty()) throw std::invalid_argument("Value cannot be null. (Parameter 'sourceEvent')");
     auto* binding = hostObject->AddComponent<EventDrivenPropertyBinding>();

@@ -31,23 +31,24 @@ std::optional<Number> ReadNumber(const FieldValue& value) {
     if (!scalar) return std::nullopt;
     Number number;
     switch (scalar->kind) {
-    case ValueType::Scalar::Kind::Signed:
-        number.integral = true;
-        number.negative = scalar->signedValue < 0;
-        number.whole = number.negative ? 0ull - static_cast<unsigned long long>(scalar->signedValue)
-                                       : static_cast<unsigned long long>(scalar->signedValue);
-        return number;
-    case ValueType::Scalar::Kind::Unsigned:
-        number.integral = true;
-        number.whole = scalar->unsignedValue;
-        return number;
-    case ValueType::Scalar::Kind::Floating:
-        number.nan = std::isnan(scalar->floating);
-        number.finite = std::isfinite(scalar->floating);
-        number.negative = std::signbit(scalar->floating) && !number.nan;
-        number.real = std::fabs(scalar->floating);
-        return number;
-    default: return std::nullopt;
+        case ValueType::Scalar::Kind::Signed:
+            number.integral = true;
+            number.negative = scalar->signedValue < 0;
+            number.whole = number.negative ? 0ull - static_cast<unsigned long long>(scalar->signedValue)
+                                           : static_cast<unsigned long long>(scalar->signedValue);
+            return number;
+        case ValueType::Scalar::Kind::Unsigned:
+            number.integral = true;
+            number.whole = scalar->unsignedValue;
+            return number;
+        case ValueType::Scalar::Kind::Floating:
+            number.nan = std::isnan(scalar->floating);
+            number.finite = std::isfinite(scalar->floating);
+            number.negative = std::signbit(scalar->floating) && !number.nan;
+            number.real = std::fabs(scalar->floating);
+            return number;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -77,8 +78,10 @@ Digits Fixed(const Number& number, int decimals, int shift = 0) {
         const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", places, number.real);
         all.assign(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
         point = all.find('.');
-        if (point == std::string::npos) point = all.size();
-        else all.erase(point, 1);
+        if (point == std::string::npos)
+            point = all.size();
+        else
+            all.erase(point, 1);
     }
     long long shifted = static_cast<long long>(point) + shift;
     if (shifted < 0) {
@@ -92,8 +95,10 @@ Digits Fixed(const Number& number, int decimals, int shift = 0) {
     if (up) {
         std::size_t i = all.size();
         while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-        if (i == 0) all.insert(0, "1");
-        else ++all[i - 1];
+        if (i == 0)
+            all.insert(0, "1");
+        else
+            ++all[i - 1];
     }
     Digits digits;
     digits.whole = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
@@ -145,7 +150,8 @@ std::string ExponentStyle(std::string text, char letter) {
     const int exponent = std::stoi(text.substr(e + 1));
     std::string exponentDigits = std::to_string(exponent < 0 ? -exponent : exponent);
     if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
-    return text.substr(0, e) + (letter == 'g' || letter == 'r' ? 'e' : 'E') + (exponent < 0 ? "-" : "+") + exponentDigits;
+    return text.substr(0, e) + (letter == 'g' || letter == 'r' ? 'e' : 'E') + (exponent < 0 ? "-" : "+") +
+           exponentDigits;
 }
 
 // "%.*g" of a value, sized first: 99 significant digits and an exponent outgrow any small fixed buffer.
@@ -180,44 +186,45 @@ FormatPattern::Result Standard(const Number& number, char letter, std::optional<
     std::string body;
     bool zero = false;
     switch (upper) {
-    case 'D': {
-        if (!number.integral) return Fail(kBadSpecifier);
-        body = std::to_string(number.whole);
-        while (static_cast<int>(body.size()) < precision.value_or(0)) body.insert(0, "0");
-        zero = number.whole == 0;
-        break;
-    }
-    case 'X': {
-        if (!number.integral) return Fail(kBadSpecifier);
-        const unsigned long long bits = number.negative ? 0ull - number.whole : number.whole;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, letter == 'x' ? "%llx" : "%llX", bits);
-        body = buffer;
-        while (static_cast<int>(body.size()) < precision.value_or(0)) body.insert(0, "0");
-        return {body, {}};
-    }
-    case 'F':
-    case 'N':
-    case 'P': {
-        const Digits digits = Fixed(number, precision.value_or(2), upper == 'P' ? 2 : 0);
-        body = upper == 'F' ? digits.whole : Grouped(digits.whole);
-        if (!digits.fraction.empty()) body += "." + digits.fraction;
-        if (upper == 'P') body += " %";
-        zero = AllZero(digits);
-        break;
-    }
-    case 'E': {
-        body = Exponential(number, precision.value_or(6), letter, 3);
-        zero = Magnitude(number) == 0.0;
-        break;
-    }
-    case 'G':
-    case 'R': {
-        body = General(number, upper == 'R' ? 0 : precision.value_or(0), letter);
-        zero = Magnitude(number) == 0.0;
-        break;
-    }
-    default: return Fail(kBadSpecifier);
+        case 'D': {
+            if (!number.integral) return Fail(kBadSpecifier);
+            body = std::to_string(number.whole);
+            while (static_cast<int>(body.size()) < precision.value_or(0)) body.insert(0, "0");
+            zero = number.whole == 0;
+            break;
+        }
+        case 'X': {
+            if (!number.integral) return Fail(kBadSpecifier);
+            const unsigned long long bits = number.negative ? 0ull - number.whole : number.whole;
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, letter == 'x' ? "%llx" : "%llX", bits);
+            body = buffer;
+            while (static_cast<int>(body.size()) < precision.value_or(0)) body.insert(0, "0");
+            return {body, {}};
+        }
+        case 'F':
+        case 'N':
+        case 'P': {
+            const Digits digits = Fixed(number, precision.value_or(2), upper == 'P' ? 2 : 0);
+            body = upper == 'F' ? digits.whole : Grouped(digits.whole);
+            if (!digits.fraction.empty()) body += "." + digits.fraction;
+            if (upper == 'P') body += " %";
+            zero = AllZero(digits);
+            break;
+        }
+        case 'E': {
+            body = Exponential(number, precision.value_or(6), letter, 3);
+            zero = Magnitude(number) == 0.0;
+            break;
+        }
+        case 'G':
+        case 'R': {
+            body = General(number, upper == 'R' ? 0 : precision.value_or(0), letter);
+            zero = Magnitude(number) == 0.0;
+            break;
+        }
+        default:
+            return Fail(kBadSpecifier);
     }
     return {(number.negative && !zero ? "-" : "") + body, {}};
 }
@@ -234,27 +241,40 @@ std::vector<std::vector<Token>> CustomSections(std::string_view format, std::str
         const char c = format[i];
         auto& tokens = sections.back();
         switch (c) {
-        case '0': tokens.push_back({Token::Kind::Zero, {}}); break;
-        case '#': tokens.push_back({Token::Kind::Hash, {}}); break;
-        case '.': tokens.push_back({Token::Kind::Point, {}}); break;
-        case ',': tokens.push_back({Token::Kind::Comma, {}}); break;
-        case '%': tokens.push_back({Token::Kind::Percent, "%"}); break;
-        case ';': sections.emplace_back(); break;
-        case '\\':
-            if (i + 1 < format.size()) tokens.push_back({Token::Kind::Literal, std::string(1, format[++i])});
-            break;
-        case '\'':
-        case '"': {
-            const auto end = format.find(c, i + 1);
-            if (end == std::string_view::npos) {
-                error = kBadPattern;
-                return {};
+            case '0':
+                tokens.push_back({Token::Kind::Zero, {}});
+                break;
+            case '#':
+                tokens.push_back({Token::Kind::Hash, {}});
+                break;
+            case '.':
+                tokens.push_back({Token::Kind::Point, {}});
+                break;
+            case ',':
+                tokens.push_back({Token::Kind::Comma, {}});
+                break;
+            case '%':
+                tokens.push_back({Token::Kind::Percent, "%"});
+                break;
+            case ';':
+                sections.emplace_back();
+                break;
+            case '\\':
+                if (i + 1 < format.size()) tokens.push_back({Token::Kind::Literal, std::string(1, format[++i])});
+                break;
+            case '\'':
+            case '"': {
+                const auto end = format.find(c, i + 1);
+                if (end == std::string_view::npos) {
+                    error = kBadPattern;
+                    return {};
+                }
+                tokens.push_back({Token::Kind::Literal, std::string(format.substr(i + 1, end - i - 1))});
+                i = end;
+                break;
             }
-            tokens.push_back({Token::Kind::Literal, std::string(format.substr(i + 1, end - i - 1))});
-            i = end;
-            break;
-        }
-        default: tokens.push_back({Token::Kind::Literal, std::string(1, c)});
+            default:
+                tokens.push_back({Token::Kind::Literal, std::string(1, c)});
         }
     }
     return sections;
@@ -282,8 +302,10 @@ std::string CustomSection(const std::vector<Token>& tokens, const Number& number
         } else if (t.kind == Token::Kind::Comma) {
             bool digitAfter = false;
             for (std::size_t j = i + 1; j < point; ++j) digitAfter = digitAfter || isDigit(tokens[j]);
-            if (seenDigit && digitAfter) grouping = true;
-            else if (seenDigit) ++scaling;
+            if (seenDigit && digitAfter)
+                grouping = true;
+            else if (seenDigit)
+                ++scaling;
         }
     }
     for (std::size_t i = point + 1; i < tokens.size(); ++i) {
@@ -296,7 +318,8 @@ std::string CustomSection(const std::vector<Token>& tokens, const Number& number
 
     // Each percent multiplies by 100, each scaling comma divides by 1000.
     Digits digits = Fixed(number, fractionPlaces, 2 * percents - 3 * scaling);
-    while (static_cast<int>(digits.fraction.size()) > minFraction && digits.fraction.back() == '0') digits.fraction.pop_back();
+    while (static_cast<int>(digits.fraction.size()) > minFraction && digits.fraction.back() == '0')
+        digits.fraction.pop_back();
     const bool zero = AllZero(digits);
     std::size_t lead = 0;
     while (lead < digits.whole.size() && digits.whole[lead] == '0') ++lead;
@@ -314,12 +337,15 @@ std::string CustomSection(const std::vector<Token>& tokens, const Number& number
                 if (wholeIndex == 0) out += whole;
             } else {
                 const int k = length - wholePlaces + wholeIndex;
-                if (wholeIndex == 0 && k >= 0) out += whole.substr(0, static_cast<std::size_t>(k) + 1);
-                else if (k >= 0) out += whole[static_cast<std::size_t>(k)];
+                if (wholeIndex == 0 && k >= 0)
+                    out += whole.substr(0, static_cast<std::size_t>(k) + 1);
+                else if (k >= 0)
+                    out += whole[static_cast<std::size_t>(k)];
             }
             ++wholeIndex;
         } else if (isDigit(t)) {
-            if (fractionIndex < static_cast<int>(digits.fraction.size())) out += digits.fraction[static_cast<std::size_t>(fractionIndex)];
+            if (fractionIndex < static_cast<int>(digits.fraction.size()))
+                out += digits.fraction[static_cast<std::size_t>(fractionIndex)];
             ++fractionIndex;
         } else if (t.kind == Token::Kind::Point) {
             if (!digits.fraction.empty()) out += '.';

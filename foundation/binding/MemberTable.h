@@ -15,5 +15,5 @@ struct MemberTable;
 
 template <class T>
 concept HasMemberTable = requires {
-    { std::span<const MemberEntry>(MemberTable<T>::kMembers) };
+    {std::span<const MemberEntry>(MemberTable<T>::kMembers)};
 };

@@ -34,7 +34,8 @@ Registry& Tables() {
 
 const Table* TableOf(const engine::Component& component) {
     Registry& registry = Tables();
-    if (auto it = registry.tables.find(std::type_index(typeid(component))); it != registry.tables.end()) return &it->second;
+    if (auto it = registry.tables.find(std::type_index(typeid(component))); it != registry.tables.end())
+        return &it->second;
     for (const std::type_index& type : registry.order) {
         const Table& table = registry.tables.at(type);
         if (table.isA(component)) return &table;
@@ -66,6 +67,7 @@ const MemberEntry* MemberTables::Find(const engine::Component& component, std::s
 }
 
 std::string MemberTables::TypeNameOf(const engine::Component& component) {
-    if (auto it = Tables().tables.find(std::type_index(typeid(component))); it != Tables().tables.end()) return it->second.name;
+    if (auto it = Tables().tables.find(std::type_index(typeid(component))); it != Tables().tables.end())
+        return it->second.name;
     return TypeName::StripNamespaces(TypeName::WithPoints(TypeName::Demangle(typeid(component).name())));
 }

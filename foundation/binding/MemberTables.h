@@ -22,8 +22,10 @@ public:
         if constexpr (requires { typename MemberTable<T>::Base; }) Register<typename MemberTable<T>::Base>();
         const std::type_index base = BaseOf<T>();
         std::string name;
-        if constexpr (requires { MemberTable<T>::kTypeName; }) name = std::string(MemberTable<T>::kTypeName);
-        else name = TypeName::Simple<T>();
+        if constexpr (requires { MemberTable<T>::kTypeName; })
+            name = std::string(MemberTable<T>::kTypeName);
+        else
+            name = TypeName::Simple<T>();
         Add(std::type_index(typeid(T)), std::span<const MemberEntry>(MemberTable<T>::kMembers), std::move(name), base,
             &IsA<T>);
     }
@@ -42,8 +44,10 @@ private:
     }
     template <class T>
     static std::type_index BaseOf() {
-        if constexpr (requires { typename MemberTable<T>::Base; }) return std::type_index(typeid(typename MemberTable<T>::Base));
-        else return std::type_index(typeid(void));
+        if constexpr (requires { typename MemberTable<T>::Base; })
+            return std::type_index(typeid(typename MemberTable<T>::Base));
+        else
+            return std::type_index(typeid(void));
     }
     static void Add(std::type_index type, std::span<const MemberEntry> members, std::string name, std::type_index base,
                     IsAFn isA);

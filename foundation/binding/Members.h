@@ -61,7 +61,10 @@ FieldValue ToValue(const V& value) {
         if (value == nullptr) return FieldValue();
     } else if constexpr (requires { value.has_value(); }) {
         if (!value.has_value()) return FieldValue();
-    } else if constexpr (requires { value.Get(); value.Key(); }) {
+    } else if constexpr (requires {
+                             value.Get();
+                             value.Key();
+                         }) {
         if (!value) return FieldValue();
     } else if constexpr (CallbackField<V>::value) {
         if (!value) return FieldValue();
@@ -188,8 +191,10 @@ private:
 
     template <auto E>
     static auto& EventOf(engine::Component& component) {
-        if constexpr (std::is_member_function_pointer_v<decltype(E)>) return (Self(component).*E)();
-        else return Self(component).*E;
+        if constexpr (std::is_member_function_pointer_v<decltype(E)>)
+            return (Self(component).*E)();
+        else
+            return Self(component).*E;
     }
     template <auto E>
     struct EventType {
@@ -224,7 +229,8 @@ private:
     }
     template <auto F>
     static std::any MakeHandler(engine::Component& component) {
-        return MakeBound<F>(Self(component), static_cast<typename members_detail::MethodPointer<decltype(F)>::Callback*>(nullptr));
+        return MakeBound<F>(Self(component),
+                            static_cast<typename members_detail::MethodPointer<decltype(F)>::Callback*>(nullptr));
     }
     template <auto F, class R, class... A>
     static std::any MakeBound(T& target, std::function<R(A...)>*) {

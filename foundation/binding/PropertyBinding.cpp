@@ -99,7 +99,8 @@ std::string PropertyBinding::ToString() const {
     auto nameOf = [](const std::optional<ComponentMemberInfo>& member) {
         return member && !member->MemberName.empty() ? member->MemberName : std::string("[null]");
     };
-    return "Bind " + typeOf(DataSource) + "." + nameOf(DataSource) + " -> " + typeOf(DataTarget) + "." + nameOf(DataTarget);
+    return "Bind " + typeOf(DataSource) + "." + nameOf(DataSource) + " -> " + typeOf(DataTarget) + "." +
+           nameOf(DataTarget);
 }
 
 FieldValue PropertyBinding::Formatted(const FieldValue& value) {

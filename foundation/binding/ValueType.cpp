@@ -37,8 +37,11 @@ std::optional<Scalar> Read(const FieldValue& value) {
 
 // The plain types a bound member may hold and the conversion reads.
 constexpr std::array<Reader, 12> kReaders{
-    &Read<bool>,          &Read<int>,  &Read<float>,          &Read<double>,        &Read<std::string>,
-    &Read<long long>,     &Read<long>, &Read<unsigned>,       &Read<unsigned long>, &Read<unsigned long long>,
+    &Read<bool>,          &Read<int>,
+    &Read<float>,         &Read<double>,
+    &Read<std::string>,   &Read<long long>,
+    &Read<long>,          &Read<unsigned>,
+    &Read<unsigned long>, &Read<unsigned long long>,
     &Read<short>,         &Read<unsigned short>,
 };
 
@@ -51,7 +54,8 @@ std::string_view Trimmed(std::string_view text) {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }
@@ -91,69 +95,83 @@ std::optional<ValueType::Scalar> ValueType::ReadScalar(const FieldValue& value) 
 
 std::optional<bool> ValueType::ToBool(const Scalar& scalar) {
     switch (scalar.kind) {
-    case Scalar::Kind::Bool: return scalar.boolean;
-    case Scalar::Kind::Signed: return scalar.signedValue != 0;
-    case Scalar::Kind::Unsigned: return scalar.unsignedValue != 0;
-    case Scalar::Kind::Floating: return scalar.floating != 0.0;
-    case Scalar::Kind::Text: {
-        const std::string_view text = Trimmed(scalar.text);
-        if (EqualsIgnoringCase(text, "true")) return true;
-        if (EqualsIgnoringCase(text, "false")) return false;
-        return std::nullopt;
-    }
+        case Scalar::Kind::Bool:
+            return scalar.boolean;
+        case Scalar::Kind::Signed:
+            return scalar.signedValue != 0;
+        case Scalar::Kind::Unsigned:
+            return scalar.unsignedValue != 0;
+        case Scalar::Kind::Floating:
+            return scalar.floating != 0.0;
+        case Scalar::Kind::Text: {
+            const std::string_view text = Trimmed(scalar.text);
+            if (EqualsIgnoringCase(text, "true")) return true;
+            if (EqualsIgnoringCase(text, "false")) return false;
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
 
 std::optional<long long> ValueType::ToSigned(const Scalar& scalar) {
     switch (scalar.kind) {
-    case Scalar::Kind::Bool: return scalar.boolean ? 1 : 0;
-    case Scalar::Kind::Signed: return scalar.signedValue;
-    case Scalar::Kind::Unsigned:
-        if (!std::in_range<long long>(scalar.unsignedValue)) return std::nullopt;
-        return static_cast<long long>(scalar.unsignedValue);
-    case Scalar::Kind::Floating: {
-        const auto whole = RoundedWhole(scalar.floating);
-        // 2^63 is the first double out of range.
-        if (!whole || *whole < -9223372036854775808.0 || *whole >= 9223372036854775808.0) return std::nullopt;
-        return static_cast<long long>(*whole);
-    }
-    case Scalar::Kind::Text: return ParseWhole<long long>(scalar.text);
+        case Scalar::Kind::Bool:
+            return scalar.boolean ? 1 : 0;
+        case Scalar::Kind::Signed:
+            return scalar.signedValue;
+        case Scalar::Kind::Unsigned:
+            if (!std::in_range<long long>(scalar.unsignedValue)) return std::nullopt;
+            return static_cast<long long>(scalar.unsignedValue);
+        case Scalar::Kind::Floating: {
+            const auto whole = RoundedWhole(scalar.floating);
+            // 2^63 is the first double out of range.
+            if (!whole || *whole < -9223372036854775808.0 || *whole >= 9223372036854775808.0) return std::nullopt;
+            return static_cast<long long>(*whole);
+        }
+        case Scalar::Kind::Text:
+            return ParseWhole<long long>(scalar.text);
     }
     return std::nullopt;
 }
 
 std::optional<unsigned long long> ValueType::ToUnsigned(const Scalar& scalar) {
     switch (scalar.kind) {
-    case Scalar::Kind::Bool: return scalar.boolean ? 1u : 0u;
-    case Scalar::Kind::Signed:
-        if (scalar.signedValue < 0) return std::nullopt;
-        return static_cast<unsigned long long>(scalar.signedValue);
-    case Scalar::Kind::Unsigned: return scalar.unsignedValue;
-    case Scalar::Kind::Floating: {
-        const auto whole = RoundedWhole(scalar.floating);
-        if (!whole || *whole < 0.0 || *whole >= 18446744073709551616.0) return std::nullopt;
-        return static_cast<unsigned long long>(*whole);
-    }
-    case Scalar::Kind::Text: return ParseWhole<unsigned long long>(scalar.text);
+        case Scalar::Kind::Bool:
+            return scalar.boolean ? 1u : 0u;
+        case Scalar::Kind::Signed:
+            if (scalar.signedValue < 0) return std::nullopt;
+            return static_cast<unsigned long long>(scalar.signedValue);
+        case Scalar::Kind::Unsigned:
+            return scalar.unsignedValue;
+        case Scalar::Kind::Floating: {
+            const auto whole = RoundedWhole(scalar.floating);
+            if (!whole || *whole < 0.0 || *whole >= 18446744073709551616.0) return std::nullopt;
+            return static_cast<unsigned long long>(*whole);
+        }
+        case Scalar::Kind::Text:
+            return ParseWhole<unsigned long long>(scalar.text);
     }
     return std::nullopt;
 }
 
 std::optional<double> ValueType::ToDouble(const Scalar& scalar) {
     switch (scalar.kind) {
-    case Scalar::Kind::Bool: return scalar.boolean ? 1.0 : 0.0;
-    case Scalar::Kind::Signed: return static_cast<double>(scalar.signedValue);
-    case Scalar::Kind::Unsigned: return static_cast<double>(scalar.unsignedValue);
-    case Scalar::Kind::Floating: return scalar.floating;
-    case Scalar::Kind::Text: {
-        std::string_view text = Trimmed(scalar.text);
-        if (!SkipPlus(text)) return std::nullopt;
-        double number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-        return number;
-    }
+        case Scalar::Kind::Bool:
+            return scalar.boolean ? 1.0 : 0.0;
+        case Scalar::Kind::Signed:
+            return static_cast<double>(scalar.signedValue);
+        case Scalar::Kind::Unsigned:
+            return static_cast<double>(scalar.unsignedValue);
+        case Scalar::Kind::Floating:
+            return scalar.floating;
+        case Scalar::Kind::Text: {
+            std::string_view text = Trimmed(scalar.text);
+            if (!SkipPlus(text)) return std::nullopt;
+            double number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+            return number;
+        }
     }
     return std::nullopt;
 }

@@ -75,13 +75,20 @@ inline constexpr ValueType ValueTypeOf{&ValueType::NameOf<V>, &ValueType::HoldsA
 
 template <class V>
 std::string ValueType::NameOf() {
-    if constexpr (std::is_same_v<V, std::string>) return "string";
-    else if constexpr (std::is_same_v<V, bool>) return "bool";
-    else if constexpr (std::is_same_v<V, int>) return "int";
-    else if constexpr (std::is_same_v<V, float>) return "float";
-    else if constexpr (std::is_same_v<V, double>) return "double";
-    else if constexpr (std::is_same_v<V, VoidValue>) return "void";
-    else return TypeName::Full<V>();
+    if constexpr (std::is_same_v<V, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<V, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<V, int>)
+        return "int";
+    else if constexpr (std::is_same_v<V, float>)
+        return "float";
+    else if constexpr (std::is_same_v<V, double>)
+        return "double";
+    else if constexpr (std::is_same_v<V, VoidValue>)
+        return "void";
+    else
+        return TypeName::Full<V>();
 }
 
 template <class V>

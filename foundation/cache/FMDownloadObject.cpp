@@ -102,8 +102,10 @@ bool FMDownloadObject::HandleFinished(const engine::HttpRequest& request) {
     engine::Log::Warning("Download Failed for Url ->  " + url + "  , Error  -> " + error);
     if (ContainsNoCase(error, "disk full")) OnFailure(EFailureReason::STORAGEFULL, "Disk full");
     // Refused connections and connect or stall time-outs: the network is the cause.
-    else if (request.IsNetworkError()) OnFailure(EFailureReason::INTERNETCONNECTION, error);
-    else OnFailure(EFailureReason::TECHNICAL, "");
+    else if (request.IsNetworkError())
+        OnFailure(EFailureReason::INTERNETCONNECTION, error);
+    else
+        OnFailure(EFailureReason::TECHNICAL, "");
     return false;
 }
 
@@ -128,7 +130,8 @@ void FMDownloadObject::Complete() {
     for (auto& url : urls_) url = WithoutQuery(url);
     const auto completions = std::move(completions_);
     NullCallBacks();
-    for (const auto& completion : completions) DelegatesExtensions::SafeInvoke(completion.callback, urls_, needDataOnComplete_);
+    for (const auto& completion : completions)
+        DelegatesExtensions::SafeInvoke(completion.callback, urls_, needDataOnComplete_);
     if (OnDownloadComplete) OnDownloadComplete(*this);
 }
 

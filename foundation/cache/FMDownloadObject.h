@@ -32,8 +32,8 @@ public:
                                                            Failure onFailure, bool needDataOnComplete);
 
     // Sends the requests once and reports progress 0 at once; later reports come every frame from `host`.
-    void StartDownload(const std::shared_ptr<FMDownloadObject>& self, engine::Component& host,
-                       engine::HttpClient& http, const engine::HttpOptions& options = {});
+    void StartDownload(const std::shared_ptr<FMDownloadObject>& self, engine::Component& host, engine::HttpClient& http,
+                       const engine::HttpOptions& options = {});
     // Another caller joins: every joined caller hears the same progress, completion and failure.
     void AppendDownload(std::int32_t ownerId, Completion onComplete, Progress onProgress, Failure onFailure);
     void OnFailure(EFailureReason reason, const std::string& failureString);

@@ -51,7 +51,8 @@ std::optional<std::string> Piece(std::string_view url, std::size_t index) {
         ++start;
     }
     const auto end = segment->find('.', start);
-    return engine::SafePath::PercentDecode(segment->substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return engine::SafePath::PercentDecode(
+        segment->substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 bool Escapes(std::string_view decoded) {
@@ -98,8 +99,8 @@ struct AccessedFile {
 std::vector<AccessedFile> FilesByLastAccess(const std::filesystem::path& folder) {
     std::vector<AccessedFile> files;
     std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
-         it.increment(error)) {
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         struct stat info {};
         if (!IsPlainFile(*it) || ::lstat(it->path().c_str(), &info) != 0) continue;
         files.push_back({{info.st_atim.tv_sec, info.st_atim.tv_nsec}, it->path()});
@@ -247,8 +248,8 @@ void FileManager::SaveImageToGallery(const std::string& fileName, std::span<cons
     }
     // The gallery refuses a name that is not one plain name, so nothing lands outside the album; it also
     // writes the one log line of a failed save.
-    world->Service<platform::Platform>().Get<platform::Gallery>().SavePicture(bytes, kGalleryAlbum,
-                                                                             fileName + ".jpg", nullptr);
+    world->Service<platform::Platform>().Get<platform::Gallery>().SavePicture(bytes, kGalleryAlbum, fileName + ".jpg",
+                                                                              nullptr);
 }
 
 bool FileManager::SaveToCache(std::string_view url, const engine::HttpRequest& request, engine::FileIo& io) {
@@ -377,8 +378,8 @@ void FileManager::GetVideo(Complete<std::string> onComplete, const engine::Objec
                      });
 }
 
-void FileManager::GetAudio(Complete<Clip> onComplete, const engine::Object* owner, Failure onFail,
-                           Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls) {
+void FileManager::GetAudio(Complete<Clip> onComplete, const engine::Object* owner, Failure onFail, Progress onProgress,
+                           bool needDataOnComplete, std::vector<std::string> urls) {
     Get<Clip>(std::move(onComplete), owner, std::move(onFail), std::move(onProgress), needDataOnComplete,
               std::move(urls), [](const std::string& url, bool) -> std::optional<Clip> {
                   auto clip = LoadAudioFromCache(url);
@@ -488,13 +489,17 @@ void FailFreshRequest(const FreshCallbacks& calls, const engine::HttpRequest& re
     engine::Log::Warning("Download Failed for Url ->  " + WithoutQuery(request.Url()) + "  , Error  -> " + error);
     std::string lower = error;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.find("disk full") != std::string::npos) calls.Fail(EFailureReason::STORAGEFULL, "Disk full");
-    else if (request.IsNetworkError()) calls.Fail(EFailureReason::INTERNETCONNECTION, error);
-    else calls.Fail(EFailureReason::TECHNICAL, "");
+    if (lower.find("disk full") != std::string::npos)
+        calls.Fail(EFailureReason::STORAGEFULL, "Disk full");
+    else if (request.IsNetworkError())
+        calls.Fail(EFailureReason::INTERNETCONNECTION, error);
+    else
+        calls.Fail(EFailureReason::TECHNICAL, "");
 }
 
-engine::Routine RunFreshDownload(std::vector<std::string> urls, std::vector<std::shared_ptr<engine::HttpRequest>> requests,
-                                 FreshCallbacks calls, bool needData) {
+engine::Routine RunFreshDownload(std::vector<std::string> urls,
+                                 std::vector<std::shared_ptr<engine::HttpRequest>> requests, FreshCallbacks calls,
+                                 bool needData) {
     calls.Progress(0.0f);
     for (;;) {
         co_await engine::Wait::NextFrame();

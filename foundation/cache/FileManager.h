@@ -65,8 +65,7 @@ public:
                            Progress onProgress, bool needDataOnComplete, std::vector<std::string> urls);
     // Built-in textures by resource path ("Popups/Star", no extension), in order, within the call; an
     // absent resource is an empty entry.
-    static void GetLocalImage(Complete<Texture> onComplete, LocalFailure onFail,
-                              const std::vector<std::string>& urls);
+    static void GetLocalImage(Complete<Texture> onComplete, LocalFailure onFail, const std::vector<std::string>& urls);
 
     bool IsDownloadInitiated(const std::vector<std::string>& urls) const;
     bool CancelDownload(const std::vector<std::string>& urls);

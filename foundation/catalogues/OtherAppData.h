@@ -18,8 +18,11 @@ public:
     OtherAppData() = default;
     OtherAppData(std::string name, std::string thumbnail, std::string googlePlay, std::string appStore,
                  std::string amazon)
-        : AppName(std::move(name)), ThumbnailLink(std::move(thumbnail)), AppStoreLink(std::move(appStore)),
-          GooglePlayLink(std::move(googlePlay)), AmazonAppsLink(std::move(amazon)) {}
+        : AppName(std::move(name)),
+          ThumbnailLink(std::move(thumbnail)),
+          AppStoreLink(std::move(appStore)),
+          GooglePlayLink(std::move(googlePlay)),
+          AmazonAppsLink(std::move(amazon)) {}
 
     void ReadJson(const engine::JsonRecord& json) {
         json.Read("AppName", AppName);

@@ -27,7 +27,8 @@ public:
             float time = 0.0f;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), time);
             // "nan" and "inf" parse too, but a NaN key breaks the map's ordering.
-            const auto note = value.is_number_integer() ? engine::JsonRecord::Integral<std::int32_t>(value) : std::nullopt;
+            const auto note =
+                value.is_number_integer() ? engine::JsonRecord::Integral<std::int32_t>(value) : std::nullopt;
             if (error != std::errc() || end != key.data() + key.size() || !std::isfinite(time) || !note) continue;
             Tab[time] = *note;
         }

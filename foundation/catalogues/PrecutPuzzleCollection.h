@@ -12,9 +12,7 @@ class PrecutPuzzleCollection {
 public:
     std::vector<PrecutPuzzleData> PrecutPuzzleImages;
 
-    void ReadJson(const engine::JsonRecord& json) {
-        RecordList::Read(json, "PrecutPuzzleImages", PrecutPuzzleImages);
-    }
+    void ReadJson(const engine::JsonRecord& json) { RecordList::Read(json, "PrecutPuzzleImages", PrecutPuzzleImages); }
 };
 
 }  // namespace GameData

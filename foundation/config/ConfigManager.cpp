@@ -212,8 +212,8 @@ void ConfigManager::ReportException(EStep step, const std::string& message) {
     // Always on: bad content from the server must be visible without the app's own log.
     engine::Log::Warning(std::string("Remote configuration: ") + road.name + " failed: " + message);
     engine::Log::AppError(std::string("Caught Exception @") + road.name + " Exception Msg: " + message);
-    engine::Log::AppError(std::string("Caught Exception @") + road.name + " Exception StackTrace: ConfigManager::" +
-                          road.name);
+    engine::Log::AppError(std::string("Caught Exception @") + road.name +
+                          " Exception StackTrace: ConfigManager::" + road.name);
     engine::Log::AppError(road.couldNot);
     OnStepFailed(step);
 }

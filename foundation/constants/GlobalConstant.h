@@ -11,8 +11,12 @@ public:
     enum class MarketInfo { Google = 0, Amazon = 1, IOS = 2 };
 
     // Addresses: the server and site are settings, the paths are fixed.
-    static std::string AndroidVersion() { return AppSettings::ContentServer + "/bq/pebblix/android/json_cdn_new/Version.json"; }
-    static std::string AndroidMainConfig() { return AppSettings::ContentServer + "/bq/pebblix/android/json_cdn_new/MainTest.json"; }
+    static std::string AndroidVersion() {
+        return AppSettings::ContentServer + "/bq/pebblix/android/json_cdn_new/Version.json";
+    }
+    static std::string AndroidMainConfig() {
+        return AppSettings::ContentServer + "/bq/pebblix/android/json_cdn_new/MainTest.json";
+    }
     static std::string PrivacyPolicy() { return AppSettings::WebSite + "/privacy.html"; }
     static constexpr const char* GOOGLE_MARKET_PREURL = "market://details?id=";
 

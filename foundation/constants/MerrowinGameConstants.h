@@ -52,7 +52,8 @@ public:
     static constexpr const char* MOSSY_PIP_BUNDLE_ID = "com.lunabell.pebblix";
     static constexpr const char* MERROWIN_BUNDLE_ID = "com.brelmor.merrowin";
 
-    static constexpr const char* MICROPHONE_PERMISSION_REQ_MSG = "I can't hear you! I need microphone access to teach you.";
+    static constexpr const char* MICROPHONE_PERMISSION_REQ_MSG =
+        "I can't hear you! I need microphone access to teach you.";
     static constexpr const char* MICROPHONE_PERMISSION_REQ_MSG2 =
         "Your 'microphone permission' was denied. Please enable 'MICROPHONE' in 'Settings > Apps > MossyPip > "
         "Permissions'.";

@@ -41,29 +41,35 @@ struct AnchorRow {
     Vector2 max;
 };
 constexpr std::array<AnchorRow, 17> kAnchorRows{{
-    {true, {0.0f, 1.0f}, {0.0f, 1.0f}},    // TopLeft
-    {true, {0.5f, 1.0f}, {0.5f, 1.0f}},    // TopCenter
-    {true, {1.0f, 1.0f}, {1.0f, 1.0f}},    // TopRight
-    {true, {0.0f, 0.5f}, {0.0f, 0.5f}},    // MiddleLeft
-    {true, {0.5f, 0.5f}, {0.5f, 0.5f}},    // MiddleCenter
-    {true, {1.0f, 0.5f}, {1.0f, 0.5f}},    // MiddleRight
-    {true, {0.0f, 0.0f}, {0.0f, 0.0f}},    // BottomLeft
-    {true, {0.5f, 0.0f}, {0.5f, 0.0f}},    // BottonCenter
-    {true, {1.0f, 0.0f}, {1.0f, 0.0f}},    // BottomRight
-    {false, {}, {}},                       // BottomStretch
-    {true, {0.0f, 0.0f}, {0.0f, 1.0f}},    // VertStretchLeft
-    {true, {1.0f, 0.0f}, {1.0f, 1.0f}},    // VertStretchRight
-    {true, {0.5f, 0.0f}, {0.5f, 1.0f}},    // VertStretchCenter
-    {true, {0.0f, 1.0f}, {1.0f, 1.0f}},    // HorStretchTop
-    {true, {0.0f, 0.5f}, {1.0f, 0.5f}},    // HorStretchMiddle
-    {true, {0.0f, 0.0f}, {1.0f, 0.0f}},    // HorStretchBottom
-    {true, {0.0f, 0.0f}, {1.0f, 1.0f}},    // StretchAll
+    {true, {0.0f, 1.0f}, {0.0f, 1.0f}},  // TopLeft
+    {true, {0.5f, 1.0f}, {0.5f, 1.0f}},  // TopCenter
+    {true, {1.0f, 1.0f}, {1.0f, 1.0f}},  // TopRight
+    {true, {0.0f, 0.5f}, {0.0f, 0.5f}},  // MiddleLeft
+    {true, {0.5f, 0.5f}, {0.5f, 0.5f}},  // MiddleCenter
+    {true, {1.0f, 0.5f}, {1.0f, 0.5f}},  // MiddleRight
+    {true, {0.0f, 0.0f}, {0.0f, 0.0f}},  // BottomLeft
+    {true, {0.5f, 0.0f}, {0.5f, 0.0f}},  // BottonCenter
+    {true, {1.0f, 0.0f}, {1.0f, 0.0f}},  // BottomRight
+    {false, {}, {}},                     // BottomStretch
+    {true, {0.0f, 0.0f}, {0.0f, 1.0f}},  // VertStretchLeft
+    {true, {1.0f, 0.0f}, {1.0f, 1.0f}},  // VertStretchRight
+    {true, {0.5f, 0.0f}, {0.5f, 1.0f}},  // VertStretchCenter
+    {true, {0.0f, 1.0f}, {1.0f, 1.0f}},  // HorStretchTop
+    {true, {0.0f, 0.5f}, {1.0f, 0.5f}},  // HorStretchMiddle
+    {true, {0.0f, 0.0f}, {1.0f, 0.0f}},  // HorStretchBottom
+    {true, {0.0f, 0.0f}, {1.0f, 1.0f}},  // StretchAll
 }};
 
 constexpr std::array<Vector2, 9> kPivots{{
-    {0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f},  // top: left, centre, right
-    {0.0f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},  // middle
-    {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f},  // bottom
+    {0.0f, 1.0f},
+    {0.5f, 1.0f},
+    {1.0f, 1.0f},  // top: left, centre, right
+    {0.0f, 0.5f},
+    {0.5f, 0.5f},
+    {1.0f, 0.5f},  // middle
+    {0.0f, 0.0f},
+    {0.5f, 0.0f},
+    {1.0f, 0.0f},  // bottom
 }};
 
 constexpr float kZeroExtentsSquared = 1e-10f;
@@ -134,7 +140,7 @@ std::vector<GameObject*> ComponentExtensions::GetAllChildren(const GameObject* o
 }
 
 std::vector<GameObject*> ComponentExtensions::FindGameObjectsInChildren(const GameObject* object,
-                                                                         std::span<const std::string> names) {
+                                                                        std::span<const std::string> names) {
     const auto all = GetAllChildren(object);
     std::vector<GameObject*> found;
     for (const std::string& name : names) {
@@ -307,7 +313,8 @@ void ComponentExtensions::ScaleAround(Transform* transform, float step, Vector3 
     const float before = scale.Magnitude();
     if (before == 0.0f) return;  // no ratio from a zero scale; the position stays
     const float ratio = scaled.Magnitude() / before;
-    transform->SetPosition({center.x + (position.x - center.x) * ratio, center.y + (position.y - center.y) * ratio, 0.0f});
+    transform->SetPosition(
+        {center.x + (position.x - center.x) * ratio, center.y + (position.y - center.y) * ratio, 0.0f});
 }
 
 Vector3 ComponentExtensions::PointBetweenTwoVectors(Vector3 one, Vector3 two, float distance) {
@@ -330,9 +337,15 @@ Vector3 ComponentExtensions::Reflect(Vector3 point, Vector3 origin, float Vector
     return point;
 }
 
-Vector3 ComponentExtensions::ReflectAlongXAxis(Vector3 point, Vector3 origin) { return Reflect(point, origin, &Vector3::x); }
-Vector3 ComponentExtensions::ReflectAlongYAxis(Vector3 point, Vector3 origin) { return Reflect(point, origin, &Vector3::y); }
-Vector3 ComponentExtensions::ReflectAlongZAxis(Vector3 point, Vector3 origin) { return Reflect(point, origin, &Vector3::z); }
+Vector3 ComponentExtensions::ReflectAlongXAxis(Vector3 point, Vector3 origin) {
+    return Reflect(point, origin, &Vector3::x);
+}
+Vector3 ComponentExtensions::ReflectAlongYAxis(Vector3 point, Vector3 origin) {
+    return Reflect(point, origin, &Vector3::y);
+}
+Vector3 ComponentExtensions::ReflectAlongZAxis(Vector3 point, Vector3 origin) {
+    return Reflect(point, origin, &Vector3::z);
+}
 
 // ---- UI elements, rectangles and sprites ----
 
@@ -385,11 +398,15 @@ void ComponentExtensions::PutChildInsideParent(engine::RectTransform* child, con
     if (box.Contains(lowerLeft) && box.Contains(upperRight)) return;
     const float left = box.Min().x, right = box.Max().x, bottom = box.Min().y, top = box.Max().y;
     float dx = 0.0f;
-    if (lowerLeft.x < left) dx = -(std::fabs(left) - std::fabs(lowerLeft.x));
-    else if (upperRight.x > right) dx = std::fabs(right) - std::fabs(upperRight.x);
+    if (lowerLeft.x < left)
+        dx = -(std::fabs(left) - std::fabs(lowerLeft.x));
+    else if (upperRight.x > right)
+        dx = std::fabs(right) - std::fabs(upperRight.x);
     float dy = 0.0f;
-    if (lowerLeft.y < bottom) dy = -(std::fabs(bottom) - std::fabs(lowerLeft.y));
-    else if (upperRight.y > top) dy = std::fabs(top) - std::fabs(upperRight.y);
+    if (lowerLeft.y < bottom)
+        dy = -(std::fabs(bottom) - std::fabs(lowerLeft.y));
+    else if (upperRight.y > top)
+        dy = std::fabs(top) - std::fabs(upperRight.y);
     child->SetLocalPosition({p.x + dx, p.y + dy, p.z});
 }
 

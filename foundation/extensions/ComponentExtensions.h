@@ -79,8 +79,8 @@ public:
     static engine::GameObject* AddSibling(engine::GameObject* sibling, const engine::GameObject* prefab);
     // `count` copies named baseName_0, baseName_1, ...; placement is not reset.
     static std::vector<engine::GameObject*> AddChildren(engine::GameObject* parent, const engine::GameObject* prefab,
-                                                        bool worldPositionStays, bool active,
-                                                        std::string_view baseName, int count);
+                                                        bool worldPositionStays, bool active, std::string_view baseName,
+                                                        int count);
     // Removes the first entry that is the object and destroys it; false when it was not in the list.
     template <class T>
     static bool RemoveAndDestroyObject(std::vector<T*>& list, T* object) {

@@ -46,8 +46,10 @@ public:
         if (!items || items->empty()) return std::nullopt;
         const auto n = static_cast<std::int32_t>(items->size());
         std::int32_t i = _currentIndex;
-        if (clockwise) i = i < n - 1 ? i + 1 : 0;
-        else i = i <= 0 ? n - 1 : i - 1;
+        if (clockwise)
+            i = i < n - 1 ? i + 1 : 0;
+        else
+            i = i <= 0 ? n - 1 : i - 1;
         if (i >= n) i = n - 1;  // the list shrank under the cursor
         _currentIndex = i;
         const T& element = (*items)[static_cast<std::size_t>(i)];
@@ -58,9 +60,12 @@ public:
 
 private:
     static bool IsAbsent(const T& element) {
-        if constexpr (std::is_pointer_v<T>) return element == nullptr;
-        else if constexpr (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T>) return !static_cast<bool>(element);
-        else return false;
+        if constexpr (std::is_pointer_v<T>)
+            return element == nullptr;
+        else if constexpr (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T>)
+            return !static_cast<bool>(element);
+        else
+            return false;
     }
 
     const std::vector<T>* items = nullptr;

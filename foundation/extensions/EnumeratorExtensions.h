@@ -88,22 +88,18 @@ public:
         return static_cast<T>(combined);
     }
     template <class T>
-        requires std::is_enum_v<T>
-    static bool Has(T flags, T value) {
-        return (Unsigned(flags) & Unsigned(value)) == Unsigned(value);
-    }
+    requires std::is_enum_v<T>
+    static bool Has(T flags, T value) { return (Unsigned(flags) & Unsigned(value)) == Unsigned(value); }
     template <class T>
-        requires std::is_enum_v<T>
-    static bool Is(T flags, T value) {
-        return flags == value;
-    }
+    requires std::is_enum_v<T>
+    static bool Is(T flags, T value) { return flags == value; }
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static T Add(T flags, T value) {
         return static_cast<T>(static_cast<std::underlying_type_t<T>>(Unsigned(flags) | Unsigned(value)));
     }
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     static T Remove(T flags, T value) {
         return static_cast<T>(static_cast<std::underlying_type_t<T>>(Unsigned(flags) & ~Unsigned(value)));
     }
@@ -202,8 +198,10 @@ public:
     static std::optional<T> JumpBy(const std::vector<T>& list, int startIndex, int step) {
         const long long count = static_cast<long long>(list.size());
         long long index = static_cast<long long>(startIndex) + step;
-        if (index < 0) index += count;
-        else if (index >= count) index -= count;
+        if (index < 0)
+            index += count;
+        else if (index >= count)
+            index -= count;
         if (index < 0 || index >= count) {
             LogIndex("JumpBy", static_cast<int>(index), list.size());
             return std::nullopt;
@@ -265,7 +263,7 @@ public:
     // ---- UI conveniences ----
 
     template <class Control>
-        requires std::derived_from<Control, engine::Selectable>
+    requires std::derived_from<Control, engine::Selectable>
     static void SetActiveInteractables(const std::vector<Control*>& controls, bool interactable) {
         for (Control* control : controls) {
             if (control) control->SetInteractable(interactable);

@@ -12,8 +12,10 @@
 // integers in decimal, floats in their shortest round-trip form, described enumerators by name (others
 // by number), and anything with a Name() (scene objects, sprites) by its name.
 template <class V>
-concept HasTextForm = std::is_arithmetic_v<V> || std::is_enum_v<V> || std::is_convertible_v<const V&, std::string_view> ||
-                      std::is_pointer_v<V> || requires(const V& value) { value.Name(); };
+concept HasTextForm = std::is_arithmetic_v<V> || std::is_enum_v<V> ||
+    std::is_convertible_v<const V&, std::string_view> || std::is_pointer_v<V> || requires(const V& value) {
+    value.Name();
+};
 
 class TextForm {
 public:

@@ -55,21 +55,22 @@ void RemoteImagePanel::LoadImage() {
         if (self) self->OnTextures(textures);
     };
     if (isLocal) {
-        FileManager::GetLocalImage(done, [self](EFailureReason reason) {
-            if (self) self->OnFailure(reason, std::string());
-        }, {_imageUrl});
+        FileManager::GetLocalImage(done,
+                                   [self](EFailureReason reason) {
+                                       if (self) self->OnFailure(reason, std::string());
+                                   },
+                                   {_imageUrl});
         return;
     }
     FileManager* files = FileManager::Instance();
     if (!files) return;
     waiting_ = true;
     requestedUrl_ = _imageUrl;
-    files->GetImage(
-        done, this,
-        [self](EFailureReason reason, const std::string& text) {
-            if (self) self->OnFailure(reason, text);
-        },
-        nullptr, true, {_imageUrl});
+    files->GetImage(done, this,
+                    [self](EFailureReason reason, const std::string& text) {
+                        if (self) self->OnFailure(reason, text);
+                    },
+                    nullptr, true, {_imageUrl});
 }
 
 void RemoteImagePanel::OnTextures(const std::optional<std::vector<std::shared_ptr<engine::Texture>>>& textures) {

@@ -19,9 +19,16 @@ enum class ACTIVITY_TYPE {
 };
 
 inline constexpr std::array<std::string_view, 10> kActivityTypeNames = {
-    "ShadowMatchActivity", "InteractiveRhymeGallery", "ColoringActivity", "ScratchingActivity",
-    "JoinDotsActivity",    "TracingMain",             "LearningWheelActivity", "PuzzleActivity",
-    "Video",               "Story",
+    "ShadowMatchActivity",
+    "InteractiveRhymeGallery",
+    "ColoringActivity",
+    "ScratchingActivity",
+    "JoinDotsActivity",
+    "TracingMain",
+    "LearningWheelActivity",
+    "PuzzleActivity",
+    "Video",
+    "Story",
 };
 
 // The activity of that exact name, or nothing.

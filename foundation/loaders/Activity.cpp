@@ -9,8 +9,14 @@
 namespace {
 
 constexpr std::array<std::pair<const char*, std::int32_t Activity::*>, 8> kFields = {{
-    {"m", &Activity::m}, {"o", &Activity::o}, {"e", &Activity::e}, {"l", &Activity::l},
-    {"a", &Activity::a}, {"i", &Activity::i}, {"c", &Activity::c}, {"s", &Activity::s},
+    {"m", &Activity::m},
+    {"o", &Activity::o},
+    {"e", &Activity::e},
+    {"l", &Activity::l},
+    {"a", &Activity::a},
+    {"i", &Activity::i},
+    {"c", &Activity::c},
+    {"s", &Activity::s},
 }};
 
 std::int32_t ReadInt32(const nlohmann::json& value, const char* key) {

@@ -8,9 +8,15 @@ namespace {
 
 // Indexed by ACTIVITY_TYPE.
 constexpr std::array<Activity Bubbles::*, 10> kMembers = {
-    &Bubbles::ShadowMatchActivity, &Bubbles::InteractiveRhymeGallery, &Bubbles::ColoringActivity,
-    &Bubbles::ScratchingActivity,  &Bubbles::JoinDotsActivity,        &Bubbles::TracingMain,
-    &Bubbles::LearningWheelActivity, &Bubbles::PuzzleActivity,        &Bubbles::Video,
+    &Bubbles::ShadowMatchActivity,
+    &Bubbles::InteractiveRhymeGallery,
+    &Bubbles::ColoringActivity,
+    &Bubbles::ScratchingActivity,
+    &Bubbles::JoinDotsActivity,
+    &Bubbles::TracingMain,
+    &Bubbles::LearningWheelActivity,
+    &Bubbles::PuzzleActivity,
+    &Bubbles::Video,
     &Bubbles::Story,
 };
 

@@ -18,7 +18,8 @@ void CategoryAnalayticsData::OnDestroy() {
 bool CategoryAnalayticsData::ParseFromPlayerPrefs() {
     parsed_ = true;
     if (!engine::PlayerPrefs::HasKey(categoryAnalyticsDataKey)) return false;
-    auto data = engine::JsonRecord::Load<CategoriesAnalayticsData>(engine::PlayerPrefs::GetString(categoryAnalyticsDataKey));
+    auto data =
+        engine::JsonRecord::Load<CategoriesAnalayticsData>(engine::PlayerPrefs::GetString(categoryAnalyticsDataKey));
     if (!data) {
         engine::Log::Error("CategoryAnalayticsData: the stored counts are not readable; counting starts afresh");
         return false;

@@ -31,9 +31,16 @@ public:
     // Skill weights; nothing assigns them.
     static inline double Memory = 0, Observe = 0, Exploring = 0, Listen = 0, Analytical = 0, Identification = 0,
                          Classification = 0, Solve = 0;
-    static constexpr std::array<const char*, 10> act_names{
-        "ShadowMatchActivity", "InteractiveRhymeGallery", "ColoringActivity", "ScratchingActivity", "JoinDotsActivity",
-        "TracingMain", "LearningWheelActivity", "PuzzleActivity", "Video", "Story"};
+    static constexpr std::array<const char*, 10> act_names{"ShadowMatchActivity",
+                                                           "InteractiveRhymeGallery",
+                                                           "ColoringActivity",
+                                                           "ScratchingActivity",
+                                                           "JoinDotsActivity",
+                                                           "TracingMain",
+                                                           "LearningWheelActivity",
+                                                           "PuzzleActivity",
+                                                           "Video",
+                                                           "Story"};
     std::map<std::string, int> subActivitySuccessCount;
 
     PerformanceManager();

@@ -7,7 +7,8 @@
 bool BRInternet::CheckInternet() {
     auto* world = engine::World::Current();
     currentInternetConnection = world && world->Service<platform::Platform>().Get<platform::Reachability>().Probe();
-    Brelmor::Analytics::AnalyticsManager::LogEvent("internet_check", "selected", currentInternetConnection ? "true" : "false");
+    Brelmor::Analytics::AnalyticsManager::LogEvent("internet_check", "selected",
+                                                   currentInternetConnection ? "true" : "false");
     return currentInternetConnection;
 }
 

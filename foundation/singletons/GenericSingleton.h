@@ -40,7 +40,8 @@ protected:
     // Derived classes that keep this set-up call it first from their own Awake.
     void Awake() override {
         if (!IsPersistant()) {
-            if (auto* container = SingletonContainers::NonPersistant()) GetTransform()->SetParent(container->GetTransform());
+            if (auto* container = SingletonContainers::NonPersistant())
+                GetTransform()->SetParent(container->GetTransform());
             return;
         }
         if (isSpawnedAlready_) {

@@ -16,7 +16,8 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         if (shuttingDown_) {
-            engine::Log::AppWarning("[Singleton] Instance '" + TypeName::Full<T>() + "' already destroyed. Returning null.");
+            engine::Log::AppWarning("[Singleton] Instance '" + TypeName::Full<T>() +
+                                    "' already destroyed. Returning null.");
             return nullptr;
         }
         std::lock_guard lock(mutex_);

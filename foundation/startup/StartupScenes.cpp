@@ -148,7 +148,8 @@ void StartupScenes::BuildSplash() {
     auto logo = std::make_shared<AudioComponentData>();
     logo->audioFiles.push_back({.CustomTriggerTag = "logo", .ClipToPlay = logoClip});
     sounds->audioData = logo;
-    auto* init = engine::GameObject::Create("TheAllMotherOfInit", root->GetTransform())->AddComponent<TheAllMotherOfInit>();
+    auto* init =
+        engine::GameObject::Create("TheAllMotherOfInit", root->GetTransform())->AddComponent<TheAllMotherOfInit>();
     init->audioClips = startupClip;
     init->audioController = sounds;
     engine::GameObject::Create("HardwareInputManager", root->GetTransform())->AddComponent<HardwareInputManager>();

@@ -42,7 +42,8 @@ void TheAllMotherOfInit::CheckAppVersion() {
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::SetFloat(kAppVersionKey, Current_AppVersion);
     }
-    engine::Log::AppError("Current_AppVersion  ::::::::: " + std::to_string(engine::PlayerPrefs::GetFloat(kAppVersionKey)));
+    engine::Log::AppError("Current_AppVersion  ::::::::: " +
+                          std::to_string(engine::PlayerPrefs::GetFloat(kAppVersionKey)));
 }
 
 void TheAllMotherOfInit::SetEdition() {
@@ -87,7 +88,8 @@ void TheAllMotherOfInit::OnEnable() {
 
 void TheAllMotherOfInit::LoadMainMenu() {
     // Each enabling adds one more subscription; disabling clears the whole event.
-    ConfigManager::OnConfigLoaded.Add(engine::HandlerKey::NewToken(), [this] { OnConfigLoaded(); }, RegistryKey());
+    ConfigManager::OnConfigLoaded.Add(
+        engine::HandlerKey::NewToken(), [this] { OnConfigLoaded(); }, RegistryKey());
 }
 
 void TheAllMotherOfInit::CheckingLogs() {

@@ -72,7 +72,8 @@ std::optional<DateTimeText::Value> DateTimeText::Parse(std::string_view text) {
     // Microseconds in 64 bits hold any four-digit year; the clock's nanoseconds do not.
     const auto utc = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + microseconds{fractionMicros} - offset;
     if (utc < kEarliest || utc > kLatest) {
-        engine::Log::Warning("a date in the year " + std::to_string(y) + " is beyond the years the clock holds; it is not used");
+        engine::Log::Warning("a date in the year " + std::to_string(y) +
+                             " is beyond the years the clock holds; it is not used");
         return std::nullopt;
     }
     return Value{Clock::time_point(duration_cast<Clock::duration>(utc.time_since_epoch())), offset};

@@ -18,8 +18,10 @@ public:
 
     static constexpr std::string_view kZeroDate = "0001-01-01T00:00:00";
     // The instants a Clock::time_point holds: its nanoseconds in 64 bits reach from 1677-09-22 to 2262-04-11.
-    static constexpr std::chrono::sys_seconds kEarliest = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
-    static constexpr std::chrono::sys_seconds kLatest = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
+    static constexpr std::chrono::sys_seconds kEarliest =
+        std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+    static constexpr std::chrono::sys_seconds kLatest =
+        std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
 
     static std::string Format(const Value& value);
     // Empty for text that is no such date, and (with one log line) for a date beyond kEarliest..kLatest.

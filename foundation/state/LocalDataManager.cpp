@@ -42,7 +42,8 @@ void LocalDataManager::OnDisable() { Save(); }
 
 void LocalDataManager::Start() {
     saveData_->FeedbackData.IncrementAppSession();
-    if (auto* application = engine::Application::Current()) application->SetSleepTimeout(engine::Application::kNeverSleep);
+    if (auto* application = engine::Application::Current())
+        application->SetSleepTimeout(engine::Application::kNeverSleep);
 }
 
 void LocalDataManager::Update() {
@@ -61,7 +62,8 @@ void LocalDataManager::Update() {
     const bool beyond = !(end >= earliest && end <= latest);
     if (beyond) end = std::isnan(end) ? Seconds(utc.time_since_epoch()).count() : std::clamp(end, earliest, latest);
     const DateTimeText::Value last{
-        DateTimeText::Clock::time_point(std::chrono::duration_cast<DateTimeText::Clock::duration>(Seconds(end))), offset};
+        DateTimeText::Clock::time_point(std::chrono::duration_cast<DateTimeText::Clock::duration>(Seconds(end))),
+        offset};
     if (beyond) {
         engine::Log::Warning("eventToRun of " + std::to_string(days) +
                              " days ends beyond the dates the clock holds; the event ends on " +

@@ -13,7 +13,8 @@
 namespace {
 
 using Layer = AudioController::EAudioLayer;
-constexpr std::array<engine::EnumTable<Layer>::Entry, 2> kLayerEntries{{{Layer::Sound, "Sound"}, {Layer::Music, "Music"}}};
+constexpr std::array<engine::EnumTable<Layer>::Entry, 2> kLayerEntries{
+    {{Layer::Sound, "Sound"}, {Layer::Music, "Music"}}};
 constexpr engine::EnumTable<Layer> kLayers{kLayerEntries};
 
 constexpr const char* kSessionCount = "SessionCount";

@@ -59,7 +59,9 @@ void LocalStorage::UpdateDaysSinceInstalled() {
 
 int LocalStorage::GetDaysSinceInstalled() { return PlayerPrefs::GetInt(GlobalConstant::DAYSSINCEAPPINSTALLED); }
 
-bool LocalStorage::HasEverRated() { return PlayerPrefs::GetInt(GlobalConstant::HAS_RATED_APP) == GlobalConstant::BOOL_TRUE; }
+bool LocalStorage::HasEverRated() {
+    return PlayerPrefs::GetInt(GlobalConstant::HAS_RATED_APP) == GlobalConstant::BOOL_TRUE;
+}
 
 void LocalStorage::SetIsAppRated(bool isTrue) {
     Write(GlobalConstant::HAS_RATED_APP, isTrue ? GlobalConstant::BOOL_TRUE : GlobalConstant::BOOL_FALSE);
@@ -73,7 +75,8 @@ bool LocalStorage::IsRateUsApplicable() {
     const int sessions = GetSessionCount();
     const int next = PlayerPrefs::GetInt(GlobalConstant::RATEUSCOUNTER, kDefaultRateUsCount);
     engine::Log::AppInfo("App not rated");
-    engine::Log::AppInfo("session count : " + std::to_string(sessions) + " next session count : " + std::to_string(next));
+    engine::Log::AppInfo("session count : " + std::to_string(sessions) +
+                         " next session count : " + std::to_string(next));
     return sessions >= next;
 }
 
@@ -106,7 +109,8 @@ void LocalStorage::SetBool(std::string_view key, bool val) {
 
 void LocalStorage::DeleteFolder(std::string_view path) {
     std::error_code error;
-    if (!path.empty() && fs::is_directory(fs::path(path), error)) engine::Log::AppInfo("Deleting folder: " + std::string(path));
+    if (!path.empty() && fs::is_directory(fs::path(path), error))
+        engine::Log::AppInfo("Deleting folder: " + std::string(path));
     FileUtils::DeleteFolder(path);
 }
 

@@ -9,5 +9,6 @@ std::string Clipboard::ClipboardText() {
 }
 
 void Clipboard::ClipboardText(const std::string& text) {
-    if (auto* world = engine::World::Current()) world->Service<platform::Platform>().Get<platform::Clipboard>().SetText(text);
+    if (auto* world = engine::World::Current())
+        world->Service<platform::Platform>().Get<platform::Clipboard>().SetText(text);
 }

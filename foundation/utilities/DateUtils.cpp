@@ -29,9 +29,9 @@ void DateUtils::SaveDateTime(std::string_view prefix, const DateTime& time) {
     const auto day = floor<days>(instant);
     const year_month_day date(day);
     const hh_mm_ss clock(instant - day);
-    const std::array<int, 6> values{int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())),
-                                    int(clock.hours().count()), int(clock.minutes().count()),
-                                    int(clock.seconds().count())};
+    const std::array<int, 6> values{
+        int(date.year()),           int(unsigned(date.month())),  int(unsigned(date.day())),
+        int(clock.hours().count()), int(clock.minutes().count()), int(clock.seconds().count())};
     for (std::size_t i = 0; i < kParts.size(); ++i) engine::PlayerPrefs::SetInt(Key(prefix, kParts[i]), values[i]);
     engine::PlayerPrefs::Save();
 }
@@ -45,10 +45,10 @@ DateTime DateUtils::GetDateTime(std::string_view prefix) {
         text += (i ? ":" : "") + std::to_string(v[i]);
     }
     engine::Log::AppInfo(text);
-    const bool inRange = v[0] >= 1 && v[0] <= 9999 && v[1] >= 1 && v[1] <= 12 && v[2] >= 1 && v[2] <= 31 &&
-                         v[3] >= 0 && v[3] < 24 && v[4] >= 0 && v[4] < 60 && v[5] >= 0 && v[5] < 60;
-    const year_month_day date = inRange ? year_month_day{year(v[0]), month(unsigned(v[1])), day(unsigned(v[2]))}
-                                        : year_month_day{};
+    const bool inRange = v[0] >= 1 && v[0] <= 9999 && v[1] >= 1 && v[1] <= 12 && v[2] >= 1 && v[2] <= 31 && v[3] >= 0 &&
+                         v[3] < 24 && v[4] >= 0 && v[4] < 60 && v[5] >= 0 && v[5] < 60;
+    const year_month_day date =
+        inRange ? year_month_day{year(v[0]), month(unsigned(v[1])), day(unsigned(v[2]))} : year_month_day{};
     if (!inRange || !date.ok()) {
         engine::Log::AppError("No valid date is stored under " + std::string(prefix) + " (" + text + ") mess");
         return UtcNow();
@@ -62,6 +62,7 @@ long long DateUtils::DifferenceInTimeFromNow_SEC(std::string_view prefix) {
 }
 
 long long DateUtils::DifferenceInTimeFromNow_SEC(const DateTime& dateTime) {
-    const double seconds = DateTimeExtensions::ToUnixTimeDouble(UtcNow()) - DateTimeExtensions::ToUnixTimeDouble(dateTime);
+    const double seconds =
+        DateTimeExtensions::ToUnixTimeDouble(UtcNow()) - DateTimeExtensions::ToUnixTimeDouble(dateTime);
     return static_cast<long long>(std::trunc(seconds));
 }

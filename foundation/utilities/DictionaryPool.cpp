@@ -28,7 +28,8 @@ engine::GameObject* DictionaryPool::Create(engine::GameObject* prefab) {
     return copy;
 }
 
-engine::GameObject* DictionaryPool::Create(std::vector<engine::Ref<engine::GameObject>>& list, engine::GameObject* prefab) {
+engine::GameObject* DictionaryPool::Create(std::vector<engine::Ref<engine::GameObject>>& list,
+                                           engine::GameObject* prefab) {
     engine::GameObject* copy = Create(prefab);
     if (copy) list.emplace_back(copy);
     return copy;

@@ -22,7 +22,8 @@ public:
     void ReturnAllToPool() override;
 
     engine::GameObject* Create(engine::GameObject* prefab = nullptr);
-    engine::GameObject* Create(std::vector<engine::Ref<engine::GameObject>>& list, engine::GameObject* prefab = nullptr);
+    engine::GameObject* Create(std::vector<engine::Ref<engine::GameObject>>& list,
+                               engine::GameObject* prefab = nullptr);
 
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> collection;
 

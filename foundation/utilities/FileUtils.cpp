@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 3> kImageExtensions{".png", ".jpg", ".jpeg"};
 
 bool IsImage(const fs::path& file) {
-    return std::find(kImageExtensions.begin(), kImageExtensions.end(), file.extension().string()) != kImageExtensions.end();
+    return std::find(kImageExtensions.begin(), kImageExtensions.end(), file.extension().string()) !=
+           kImageExtensions.end();
 }
 
 }  // namespace

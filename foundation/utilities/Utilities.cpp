@@ -39,8 +39,10 @@ namespace {
 
 // Sets the preference string, or removes it when there was none, to put back what a failed save changed.
 void RestoreString(engine::PreferenceStore& store, const std::string& key, const std::optional<std::string>& value) {
-    if (value) store.SetString(key, *value);
-    else store.DeleteKey(key);
+    if (value)
+        store.SetString(key, *value);
+    else
+        store.DeleteKey(key);
 }
 
 std::optional<std::string> StoredString(const engine::PreferenceStore& store, const std::string& key) {
@@ -98,9 +100,12 @@ std::optional<std::string> Utilities::SaveJson(std::string_view data, std::strin
     if (!store.Save() && (store.IsPersistent() || std::filesystem::exists(*path, ignored))) {
         restore();
         file.Discard();
-        const std::string message = "SaveJson: the integrity entry of " + name + " could not be stored; the file keeps its former content";
-        if (store.IsPersistent()) engine::Log::AppError(message);  // the store has logged why
-        else engine::Log::Error(message);
+        const std::string message =
+            "SaveJson: the integrity entry of " + name + " could not be stored; the file keeps its former content";
+        if (store.IsPersistent())
+            engine::Log::AppError(message);  // the store has logged why
+        else
+            engine::Log::Error(message);
         return std::nullopt;
     }
     if (!file.Commit()) {
@@ -191,7 +196,8 @@ std::optional<std::string> Utilities::CreateDirectoryMd5(const std::filesystem::
         }
         while (file) {
             file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            if (file.gcount() > 0) EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(file.gcount()));
+            if (file.gcount() > 0)
+                EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(file.gcount()));
         }
         if (file.bad()) {
             engine::Log::Error("CreateDirectoryMd5: cannot read " + path);
@@ -351,8 +357,10 @@ std::optional<std::string> Utilities::GetJsonFromCSV(std::optional<std::string_v
             const std::string name(header[i]);
             // Only what is a JSON number stands bare, so a field never breaks the document.
             auto number = nlohmann::ordered_json::parse(TrimBlanks(fields[i]), nullptr, false);
-            if (!number.is_discarded() && number.is_number()) object[name] = std::move(number);
-            else object[name] = std::string(fields[i]);
+            if (!number.is_discarded() && number.is_number())
+                object[name] = std::move(number);
+            else
+                object[name] = std::string(fields[i]);
         }
         rows.push_back(std::move(object));
     }
@@ -373,8 +381,10 @@ std::vector<std::int32_t> Utilities::GetIntFromString(std::string_view text) {
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
         std::int32_t value = 0;
         const auto [end, error] = std::from_chars(text.data() + start, text.data() + i, value);
-        if (error == std::errc()) numbers.push_back(value);
-        else engine::Log::Error("GetIntFromString: " + std::string(text.substr(start, i - start)) + " is beyond an int");
+        if (error == std::errc())
+            numbers.push_back(value);
+        else
+            engine::Log::Error("GetIntFromString: " + std::string(text.substr(start, i - start)) + " is beyond an int");
     }
     return numbers;
 }

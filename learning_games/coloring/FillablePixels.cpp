@@ -47,7 +47,8 @@ std::uint16_t FillablePixels::ClosedBits16(std::size_t index) const {
 #endif
 
 std::uint64_t FillablePixels::ClosedBits(int x, int y, int count) const {
-    const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    const std::size_t index =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     std::uint64_t bits = 0;
     int k = 0;
 #if defined(__SSE2__)

@@ -12,7 +12,8 @@
 // Holds views of the caller's arrays; the caller keeps coordinates inside the picture.
 class FillablePixels {
 public:
-    FillablePixels(std::span<const engine::Color32> colors, std::span<const bool> outline, int width, engine::Color32 seed);
+    FillablePixels(std::span<const engine::Color32> colors, std::span<const bool> outline, int width,
+                   engine::Color32 seed);
 
     bool IsFillable(int x, int y) const;
     // Bit k set when pixel (x + k, y) is not fillable, for k < count (1..64); bits from count on are set.

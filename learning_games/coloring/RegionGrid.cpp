@@ -4,7 +4,9 @@
 #include <bit>
 
 RegionGrid::RegionGrid(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), wordsPerRow_((width_ + 63) / 64),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      wordsPerRow_((width_ + 63) / 64),
       words_(static_cast<std::size_t>(wordsPerRow_) * static_cast<std::size_t>(height_), 0) {}
 
 bool RegionGrid::Get(int x, int y) const {

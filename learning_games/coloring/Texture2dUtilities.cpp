@@ -17,10 +17,10 @@ namespace {
 
 // The colours a sample is matched against, in counting order.
 constexpr Color32 kReferenceColors[] = {
-    {0, 0, 0, 0},         {128, 128, 128, 255}, {192, 192, 192, 255}, {255, 255, 255, 255}, {128, 0, 0, 255},
-    {255, 0, 0, 255},     {128, 128, 0, 255},   {255, 255, 0, 255},   {0, 128, 0, 255},     {0, 255, 0, 255},
-    {0, 128, 128, 255},   {0, 255, 255, 255},   {0, 0, 128, 255},     {0, 0, 255, 255},     {128, 0, 128, 255},
-    {255, 0, 255, 255},   {255, 165, 0, 255},
+    {0, 0, 0, 0},       {128, 128, 128, 255}, {192, 192, 192, 255}, {255, 255, 255, 255}, {128, 0, 0, 255},
+    {255, 0, 0, 255},   {128, 128, 0, 255},   {255, 255, 0, 255},   {0, 128, 0, 255},     {0, 255, 0, 255},
+    {0, 128, 128, 255}, {0, 255, 255, 255},   {0, 0, 128, 255},     {0, 0, 255, 255},     {128, 0, 128, 255},
+    {255, 0, 255, 255}, {255, 165, 0, 255},
 };
 constexpr float kReferenceSensitivity = 0.5f;
 constexpr std::size_t kDominantColorStep = 10;
@@ -38,9 +38,11 @@ std::string Texture2dUtilities::PointsRegion::ToString() const {
            "] y=" + std::to_string(y) + ")";
 }
 
-bool Texture2dUtilities::InputFits(std::size_t colors, std::size_t outline, int width, int height, engine::Vector2 point) {
+bool Texture2dUtilities::InputFits(std::size_t colors, std::size_t outline, int width, int height,
+                                   engine::Vector2 point) {
     const std::string picture = std::to_string(width) + "x" + std::to_string(height);
-    const std::size_t pixels = width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+    const std::size_t pixels =
+        width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
     if (pixels == 0 || colors != pixels || outline < pixels) {
         engine::Log::Error("flood fill: " + std::to_string(colors) + " colours and " + std::to_string(outline) +
                            " outline flags do not fit a " + picture + " picture, nothing filled");
@@ -72,7 +74,8 @@ bool Texture2dUtilities::DoFloodFill(engine::Texture& texture, std::span<Color32
     const int width = texture.Width();
     const int height = texture.Height();
     if (!InputFits(colors.size(), outline.size(), width, height, position)) return false;
-    const auto index = static_cast<std::size_t>(std::trunc(static_cast<double>(position.x) + static_cast<double>(position.y) * width));
+    const auto index =
+        static_cast<std::size_t>(std::trunc(static_cast<double>(position.x) + static_cast<double>(position.y) * width));
     if (outline[index]) {
         engine::Log::AppInfo("Black Region");
         return false;
@@ -94,7 +97,8 @@ const RegionGrid& Texture2dUtilities::floodFillLineGetRegion(engine::Vector2 poi
         static const RegionGrid kNothing(0, 0);
         return kNothing;
     }
-    const auto index = static_cast<std::size_t>(std::trunc(static_cast<double>(point.x) + static_cast<double>(point.y) * width));
+    const auto index =
+        static_cast<std::size_t>(std::trunc(static_cast<double>(point.x) + static_cast<double>(point.y) * width));
     const FillablePixels pixels(colors, outline, width, colors[index]);
     RegionGrid& grid = PrepareGrid(width, height);
     FindRegion(pixels, grid, static_cast<int>(point.x), static_cast<int>(point.y), nullptr, {});
@@ -118,10 +122,12 @@ void Texture2dUtilities::FindRegion(const FillablePixels& pixels, RegionGrid& gr
         // A growth of exactly one pixel reaches no unscanned neighbour, so it starts no scan.
         const int originalXLeft = region.xLeft - 1;
         scanLeftPixelsForBound(pixels, region);
-        if (region.xLeft < originalXLeft) scanUpBelowPixelsRegionBackward(region.xLeft, originalXLeft, region, pixels, grid);
+        if (region.xLeft < originalXLeft)
+            scanUpBelowPixelsRegionBackward(region.xLeft, originalXLeft, region, pixels, grid);
         const int originalXRigth = region.xRight + 1;
         scanRightPixelsForBound(pixels, region);
-        if (region.xRight > originalXRigth) scanUpBelowPixelsRegionBackward(originalXRigth, region.xRight, region, pixels, grid);
+        if (region.xRight > originalXRigth)
+            scanUpBelowPixelsRegionBackward(originalXRigth, region.xRight, region, pixels, grid);
         grid.SetSpan(region.y, region.xLeft, region.xRight);
         if (paint) {
             Color32* row = paint + static_cast<std::size_t>(region.y) * static_cast<std::size_t>(width);
@@ -192,7 +198,8 @@ bool Texture2dUtilities::isPixelSeed(int x, int y, Color32 seed, std::span<const
     return c.a != 255 || (c.r == seed.r && c.g == seed.g && c.b == seed.b && seed.a == 255);
 }
 
-std::shared_ptr<engine::Texture> Texture2dUtilities::AlphaBlend(const engine::Texture& bottom, const engine::Texture& top) {
+std::shared_ptr<engine::Texture> Texture2dUtilities::AlphaBlend(const engine::Texture& bottom,
+                                                                const engine::Texture& top) {
     if (bottom.Width() != top.Width() || bottom.Height() != top.Height()) {
         engine::Log::Error("AlphaBlend only works with two equal sized images");
         return nullptr;
@@ -248,5 +255,6 @@ void Texture2dUtilities::GetDominantColor(const engine::Texture&, std::span<cons
 }
 
 bool Texture2dUtilities::ColorEquals(const Color& a, const Color& b, float sensetivity) {
-    return std::fabs(a.g - b.g) < sensetivity && std::fabs(a.b - b.b) < sensetivity && std::fabs(a.a - b.a) < sensetivity;
+    return std::fabs(a.g - b.g) < sensetivity && std::fabs(a.b - b.b) < sensetivity &&
+           std::fabs(a.a - b.a) < sensetivity;
 }

@@ -78,7 +78,8 @@ private:
                                                 const FillablePixels& pixels, const RegionGrid& grid);
     static void scanUpBelowPixelsRegionForward(int first, int last, const PointsRegion& region,
                                                const FillablePixels& pixels, const RegionGrid& grid);
-    static void ScanRow(int first, int last, int row, int direction, const FillablePixels& pixels, const RegionGrid& grid);
+    static void ScanRow(int first, int last, int row, int direction, const FillablePixels& pixels,
+                        const RegionGrid& grid);
 
     static std::unique_ptr<RegionGrid> resultBoolRegion;
     static std::vector<PointsRegion> queue;  // first in, first out from queueHead

@@ -24,10 +24,12 @@ void AnimatorInputController::OnClick(engine::Vector2 screenPosition) {
     if (mask == 0) return;
     auto colliders = GetWorld().Service<engine::Physics2D>().OverlapPointAll({world.x, world.y}, mask);
     if (colliders.empty()) return;
-    for (auto* collider : colliders) engine::Log::AppInfo("Colliders are these :- " + collider->GetGameObject()->Name());
+    for (auto* collider : colliders)
+        engine::Log::AppInfo("Colliders are these :- " + collider->GetGameObject()->Name());
     engine::GameObject* hit = colliders.back()->GetGameObject();
     engine::Animator* found = hit->GetComponent<engine::Animator>();
-    if (!found && hit->GetTransform()->Parent()) found = hit->GetTransform()->Parent()->GetGameObject()->GetComponent<engine::Animator>();
+    if (!found && hit->GetTransform()->Parent())
+        found = hit->GetTransform()->Parent()->GetGameObject()->GetComponent<engine::Animator>();
     anim = found;
     Invoke("SetAction", kTriggerDelay, [this] {
         if (anim) anim->SetTrigger(kTrigger);

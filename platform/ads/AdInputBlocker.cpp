@@ -10,8 +10,7 @@ AdInputBlocker::AdInputBlocker(engine::World& world, const AdsNetwork& ads) : wo
 }
 
 AdInputBlocker::~AdInputBlocker() {
-    if (auto* input = world_.FindService<engine::Input>())
-        input->RemovePointerBlocker(hook_);
+    if (auto* input = world_.FindService<engine::Input>()) input->RemovePointerBlocker(hook_);
 }
 
 }  // namespace platform

@@ -14,13 +14,13 @@ namespace platform {
 // Keeps taps from reaching the scene while a full-screen ad shows, as the phone's ad activity covers the
 // app: a pointer blocker on the world's input that asks the network. The network must outlive it.
 class AdInputBlocker {
-  public:
+public:
     AdInputBlocker(engine::World& world, const AdsNetwork& ads);
     ~AdInputBlocker();
     AdInputBlocker(const AdInputBlocker&) = delete;
     AdInputBlocker& operator=(const AdInputBlocker&) = delete;
 
-  private:
+private:
     engine::World& world_;
     std::uint64_t hook_;
 };

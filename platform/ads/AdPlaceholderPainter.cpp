@@ -14,25 +14,21 @@ AdPlaceholderPainter::AdPlaceholderPainter(engine::World& world, const AdsNetwor
         const float width = static_cast<float>(screen.Width());
         const float height = static_cast<float>(screen.Height());
         for (const auto& banner : ads.Banners()) {
-            if (!banner.Visible())
-                continue;
+            if (!banner.Visible()) continue;
             const engine::Rect area = banner.RectOn(width, height);
             painter.Area(area, kBannerColor);
-            painter.Label({area.x + 6.0f, area.y + 6.0f},
-                          "Ad " + std::to_string(static_cast<int>(area.width)) + "x" +
-                              std::to_string(static_cast<int>(area.height)));
+            painter.Label({area.x + 6.0f, area.y + 6.0f}, "Ad " + std::to_string(static_cast<int>(area.width)) + "x" +
+                                                              std::to_string(static_cast<int>(area.height)));
         }
         if (auto kind = ads.ShowingFullScreen()) {
             painter.Area(engine::Rect(0, 0, width, height), kFullScreenColor);
-            painter.Label({width * 0.5f - 60.0f, height * 0.5f},
-                          "[ad] " + std::string(kAdKindNames.Name(*kind)));
+            painter.Label({width * 0.5f - 60.0f, height * 0.5f}, "[ad] " + std::string(kAdKindNames.Name(*kind)));
         }
     });
 }
 
 AdPlaceholderPainter::~AdPlaceholderPainter() {
-    if (auto* renderer = world_.FindService<engine::Renderer>())
-        renderer->RemoveOverlayHook(hook_);
+    if (auto* renderer = world_.FindService<engine::Renderer>()) renderer->RemoveOverlayHook(hook_);
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace platform {
 // the whole screen (input is blocked meanwhile; see AdsNetwork::InputBlocked). Headless runs draw only
 // when a screenshot is taken, as for the rest of the frame. The network must outlive the painter.
 class AdPlaceholderPainter {
-  public:
+public:
     static constexpr engine::Color kBannerColor{0.55f, 0.55f, 0.55f, 1.0f};
     static constexpr engine::Color kFullScreenColor{0.08f, 0.08f, 0.1f, 1.0f};
 
@@ -24,7 +24,7 @@ class AdPlaceholderPainter {
     AdPlaceholderPainter(const AdPlaceholderPainter&) = delete;
     AdPlaceholderPainter& operator=(const AdPlaceholderPainter&) = delete;
 
-  private:
+private:
     engine::World& world_;
     std::uint64_t hook_;
 };

@@ -31,9 +31,7 @@ struct RequestConfiguration {
 struct AdRequest {
     std::map<std::string, std::string> extras;
 
-    static AdRequest ChildSafe() {
-        return AdRequest{{{"rdp", "1"}, {"npa", "1"}, {"max_ad_content_rating", "G"}}};
-    }
+    static AdRequest ChildSafe() { return AdRequest{{{"rdp", "1"}, {"npa", "1"}, {"max_ad_content_rating", "G"}}}; }
 };
 
 struct AdReward {
@@ -74,8 +72,8 @@ struct BannerState {
     engine::Rect RectOn(float screenWidth, float screenHeight) const {
         const bool adaptive = size == BannerSize::Adaptive;
         const float width = adaptive ? screenWidth : std::min(screenWidth, kStandardWidth);
-        const float height = adaptive ? std::clamp(screenHeight * 0.15f, kStandardHeight, kAdaptiveMaxHeight)
-                                      : kStandardHeight;
+        const float height =
+            adaptive ? std::clamp(screenHeight * 0.15f, kStandardHeight, kAdaptiveMaxHeight) : kStandardHeight;
         const float y = position == BannerPosition::Top ? screenHeight - height : 0.0f;
         return {(screenWidth - width) * 0.5f, y, width, height};
     }

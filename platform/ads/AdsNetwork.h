@@ -13,7 +13,7 @@ namespace platform {
 // The mobile ads network. Every answer and ad event arrives on a later frame through the main-thread
 // queue. While a full-screen ad shows, the app's input is blocked (the event system asks InputBlocked).
 class AdsNetwork : public RecordedService {
-  public:
+public:
     // Starts the network once; `done` runs when it is ready, whatever each mediated network says.
     virtual void Initialize(const RequestConfiguration& configuration, std::function<void()> done) = 0;
     virtual void Load(AdKind kind, const std::string& unit, const AdRequest& request,
@@ -24,8 +24,7 @@ class AdsNetwork : public RecordedService {
     virtual void Destroy(int adId) = 0;
 
     virtual int CreateBanner(const std::string& unit, BannerSize size, BannerPosition position) = 0;
-    virtual void LoadBanner(int bannerId, const AdRequest& request,
-                            std::function<void(const AdLoadResult&)> done) = 0;
+    virtual void LoadBanner(int bannerId, const AdRequest& request, std::function<void(const AdLoadResult&)> done) = 0;
     virtual void HideBanner(int bannerId) = 0;
     virtual void ShowBanner(int bannerId) = 0;
     virtual void DestroyBanner(int bannerId) = 0;

@@ -46,22 +46,18 @@ AdShowScript AdsScript::Show(AdKind kind) const {
 
 AdsScript AdsScript::FromJson(const nlohmann::json& object) {
     AdsScript script;
-    if (!object.is_object())
-        return script;
+    if (!object.is_object()) return script;
     const engine::JsonRecord json(object);
     json.Read("can_show", script.canShow);
-    if (const auto* unit = json.Member("default_unit"); unit && unit->is_object())
-        script.defaultUnit = ReadUnit(*unit);
+    if (const auto* unit = json.Member("default_unit"); unit && unit->is_object()) script.defaultUnit = ReadUnit(*unit);
     if (const auto* units = json.Member("units"); units && units->is_object()) {
         for (const auto& [name, unit] : units->items()) {
-            if (unit.is_object())
-                script.units[name] = ReadUnit(unit);
+            if (unit.is_object()) script.units[name] = ReadUnit(unit);
         }
     }
     if (const auto* shows = json.Member("shows"); shows && shows->is_object()) {
         for (const auto& [name, show] : shows->items()) {
-            if (auto kind = kAdKindNames.FromName(name); kind && show.is_object())
-                script.shows[*kind] = ReadShow(show);
+            if (auto kind = kAdKindNames.FromName(name); kind && show.is_object()) script.shows[*kind] = ReadShow(show);
         }
     }
     return script;

@@ -6,8 +6,7 @@ namespace platform {
 namespace {
 
 AdsScript LoadScript(const PlatformSettings& settings) {
-    if (settings.dataFolder.empty())
-        return {};
+    if (settings.dataFolder.empty()) return {};
     auto object = ScriptFile::Load(settings.PlatformFolder() / LocalAdsNetwork::kFileName);
     return object ? AdsScript::FromJson(*object) : AdsScript{};
 }

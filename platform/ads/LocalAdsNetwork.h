@@ -8,7 +8,7 @@ namespace platform {
 // The desktop's ads network: the scripted network, its script read from <data>/platform/ads.json when
 // there is one (else every unit fills and every ad closes after a second).
 class LocalAdsNetwork : public ScriptedAdsNetwork {
-  public:
+public:
     static constexpr const char* kFileName = "ads.json";
 
     LocalAdsNetwork(engine::World& world, const PlatformSettings& settings);

@@ -11,9 +11,7 @@ namespace {
 constexpr const char* kNotReady = "The ad is not ready to be shown";
 constexpr const char* kNotInitialized = "The ads network is not initialised";
 
-bool GivesReward(AdKind kind) {
-    return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
-}
+bool GivesReward(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
 
 }  // namespace
 
@@ -29,8 +27,7 @@ void ScriptedAdsNetwork::Initialize(const RequestConfiguration& configuration, s
     poster_.Post(std::move(done));
 }
 
-nlohmann::json ScriptedAdsNetwork::RequestRecord(AdKind kind, const std::string& unit,
-                                                 const AdRequest& request) const {
+nlohmann::json ScriptedAdsNetwork::RequestRecord(AdKind kind, const std::string& unit, const AdRequest& request) const {
     nlohmann::json record{{"kind", kAdKindNames.Name(kind)}, {"unit", unit}, {"extras", request.extras}};
     if (configuration_) {
         record["child_directed"] = configuration_->childDirected;
@@ -44,20 +41,16 @@ void ScriptedAdsNetwork::Load(AdKind kind, const std::string& unit, const AdRequ
     calls_.Record("Load", RequestRecord(kind, unit, request));
     if (!configuration_) {
         poster_.Post([done = std::move(done)] {
-            if (done)
-                done(AdLoadResult{0, kNotInitialized});
+            if (done) done(AdLoadResult{0, kNotInitialized});
         });
         return;
     }
     const AdUnitScript& script = script_.Unit(unit);
     const int id = script.fill ? nextId_++ : 0;
-    poster_.PostAfter(script.loadDelaySeconds,
-                      [this, id, kind, unit, error = script.error, done = std::move(done)] {
-                          if (id != 0)
-                              ads_[id] = LoadedAd{kind, unit};
-                          if (done)
-                              done(AdLoadResult{id, id != 0 ? std::string() : error});
-                      });
+    poster_.PostAfter(script.loadDelaySeconds, [this, id, kind, unit, error = script.error, done = std::move(done)] {
+        if (id != 0) ads_[id] = LoadedAd{kind, unit};
+        if (done) done(AdLoadResult{id, id != 0 ? std::string() : error});
+    });
 }
 
 bool ScriptedAdsNetwork::CanShowAd(int adId) const {
@@ -67,13 +60,11 @@ bool ScriptedAdsNetwork::CanShowAd(int adId) const {
 
 void ScriptedAdsNetwork::Show(int adId, AdShowHandlers handlers) {
     auto it = ads_.find(adId);
-    calls_.Record("Show",
-                  {{"ad_id", adId}, {"kind", it != ads_.end() ? kAdKindNames.Name(it->second.kind) : ""}});
+    calls_.Record("Show", {{"ad_id", adId}, {"kind", it != ads_.end() ? kAdKindNames.Name(it->second.kind) : ""}});
     auto shared = std::make_shared<AdShowHandlers>(std::move(handlers));
     if (!CanShowAd(adId)) {
         poster_.Post([shared] {
-            if (shared->failedToOpen)
-                shared->failedToOpen(kNotReady);
+            if (shared->failedToOpen) shared->failedToOpen(kNotReady);
         });
         return;
     }
@@ -82,8 +73,7 @@ void ScriptedAdsNetwork::Show(int adId, AdShowHandlers handlers) {
     const AdShowScript show = script_.Show(kind);
     if (show.outcome == AdShowScript::Outcome::FailToOpen) {
         poster_.Post([shared, error = show.openError] {
-            if (shared->failedToOpen)
-                shared->failedToOpen(error);
+            if (shared->failedToOpen) shared->failedToOpen(error);
         });
         return;
     }
@@ -96,21 +86,17 @@ void ScriptedAdsNetwork::Open(int adId, AdKind kind, const AdShowScript& show,
     showing_ = Showing{adId, kind};
     poster_.Post([kind, handlers] {
         engine::Log::RunReport("[ad] " + std::string(kAdKindNames.Name(kind)));
-        if (handlers->opened)
-            handlers->opened();
-        if (handlers->impression)
-            handlers->impression();
+        if (handlers->opened) handlers->opened();
+        if (handlers->impression) handlers->impression();
     });
     if (GivesReward(kind) && show.rewardAtSeconds >= 0 && show.rewardAtSeconds < show.closeAfterSeconds) {
         poster_.PostAfter(show.rewardAtSeconds, [handlers, reward = show.reward] {
-            if (handlers->rewarded)
-                handlers->rewarded(reward);
+            if (handlers->rewarded) handlers->rewarded(reward);
         });
     }
     poster_.PostAfter(show.closeAfterSeconds, [this, handlers] {
         showing_.reset();
-        if (handlers->closed)
-            handlers->closed();
+        if (handlers->closed) handlers->closed();
     });
 }
 
@@ -132,14 +118,12 @@ int ScriptedAdsNetwork::CreateBanner(const std::string& unit, BannerSize size, B
 void ScriptedAdsNetwork::LoadBanner(int bannerId, const AdRequest& request,
                                     std::function<void(const AdLoadResult&)> done) {
     auto it = banners_.find(bannerId);
-    nlohmann::json record =
-        RequestRecord(AdKind::Banner, it != banners_.end() ? it->second.unit : "", request);
+    nlohmann::json record = RequestRecord(AdKind::Banner, it != banners_.end() ? it->second.unit : "", request);
     record["banner_id"] = bannerId;
     calls_.Record("LoadBanner", std::move(record));
     if (it == banners_.end() || !configuration_) {
         poster_.Post([done = std::move(done), error = configuration_ ? "No such banner" : kNotInitialized] {
-            if (done)
-                done(AdLoadResult{0, error});
+            if (done) done(AdLoadResult{0, error});
         });
         return;
     }
@@ -148,23 +132,19 @@ void ScriptedAdsNetwork::LoadBanner(int bannerId, const AdRequest& request,
                       [this, bannerId, fill = script.fill, error = script.error, done = std::move(done)] {
                           auto banner = banners_.find(bannerId);
                           const bool loaded = fill && banner != banners_.end();
-                          if (loaded)
-                              banner->second.loaded = true;
-                          if (done)
-                              done(AdLoadResult{loaded ? bannerId : 0, loaded ? std::string() : error});
+                          if (loaded) banner->second.loaded = true;
+                          if (done) done(AdLoadResult{loaded ? bannerId : 0, loaded ? std::string() : error});
                       });
 }
 
 void ScriptedAdsNetwork::HideBanner(int bannerId) {
     calls_.Record("HideBanner", {{"banner_id", bannerId}});
-    if (auto it = banners_.find(bannerId); it != banners_.end())
-        it->second.hidden = true;
+    if (auto it = banners_.find(bannerId); it != banners_.end()) it->second.hidden = true;
 }
 
 void ScriptedAdsNetwork::ShowBanner(int bannerId) {
     calls_.Record("ShowBanner", {{"banner_id", bannerId}});
-    if (auto it = banners_.find(bannerId); it != banners_.end())
-        it->second.hidden = false;
+    if (auto it = banners_.find(bannerId); it != banners_.end()) it->second.hidden = false;
 }
 
 void ScriptedAdsNetwork::DestroyBanner(int bannerId) {
@@ -174,21 +154,18 @@ void ScriptedAdsNetwork::DestroyBanner(int bannerId) {
 
 std::optional<BannerState> ScriptedAdsNetwork::Banner(int bannerId) const {
     auto it = banners_.find(bannerId);
-    if (it == banners_.end())
-        return std::nullopt;
+    if (it == banners_.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<BannerState> ScriptedAdsNetwork::Banners() const {
     std::vector<BannerState> list;
-    for (const auto& [id, banner] : banners_)
-        list.push_back(banner);
+    for (const auto& [id, banner] : banners_) list.push_back(banner);
     return list;
 }
 
 std::optional<AdKind> ScriptedAdsNetwork::ShowingFullScreen() const {
-    if (!showing_)
-        return std::nullopt;
+    if (!showing_) return std::nullopt;
     return showing_->kind;
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 // request is recorded with its extras and the run's request configuration. Headless runs print
 // `[ad] KIND` once per full-screen ad that opens.
 class ScriptedAdsNetwork : public AdsNetwork {
-  public:
+public:
     explicit ScriptedAdsNetwork(engine::World& world, AdsScript script = {});
 
     AdsScript& Script() { return script_; }
@@ -27,8 +27,7 @@ class ScriptedAdsNetwork : public AdsNetwork {
     void Destroy(int adId) override;
 
     int CreateBanner(const std::string& unit, BannerSize size, BannerPosition position) override;
-    void LoadBanner(int bannerId, const AdRequest& request,
-                    std::function<void(const AdLoadResult&)> done) override;
+    void LoadBanner(int bannerId, const AdRequest& request, std::function<void(const AdLoadResult&)> done) override;
     void HideBanner(int bannerId) override;
     void ShowBanner(int bannerId) override;
     void DestroyBanner(int bannerId) override;
@@ -37,7 +36,7 @@ class ScriptedAdsNetwork : public AdsNetwork {
 
     std::optional<AdKind> ShowingFullScreen() const override;
 
-  private:
+private:
     struct LoadedAd {
         AdKind kind;
         std::string unit;
@@ -49,8 +48,7 @@ class ScriptedAdsNetwork : public AdsNetwork {
     };
 
     nlohmann::json RequestRecord(AdKind kind, const std::string& unit, const AdRequest& request) const;
-    void Open(int adId, AdKind kind, const AdShowScript& show,
-              const std::shared_ptr<AdShowHandlers>& handlers);
+    void Open(int adId, AdKind kind, const AdShowScript& show, const std::shared_ptr<AdShowHandlers>& handlers);
 
     MainThreadPoster poster_;
     AdsScript script_;

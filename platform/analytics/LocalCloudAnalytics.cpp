@@ -4,8 +4,7 @@
 
 namespace platform {
 
-LocalCloudAnalytics::LocalCloudAnalytics(engine::World& world, const PlatformSettings& settings)
-    : poster_(world) {
+LocalCloudAnalytics::LocalCloudAnalytics(engine::World& world, const PlatformSettings& settings) : poster_(world) {
     calls_.SetClock(&world.GetClock());
     if (!settings.dataFolder.empty()) {
         events_.emplace(settings.PlatformFolder() / kEventsFile);
@@ -17,8 +16,7 @@ void LocalCloudAnalytics::CheckDependencies(std::function<void(bool available)> 
     calls_.Record("CheckDependencies");
     poster_.Post([this, done = std::move(done)] {
         ready_ = dependenciesAvailable_;
-        if (done)
-            done(ready_);
+        if (done) done(ready_);
     });
 }
 
@@ -29,16 +27,13 @@ void LocalCloudAnalytics::SetEnvironment(std::string environment) {
 
 void LocalCloudAnalytics::Write(JsonLinesFile* file, nlohmann::json record) {
     record["t"] = poster_.World().GetClock().RealtimeSinceStartup();
-    if (file)
-        file->Append(record);
+    if (file) file->Append(record);
     records_.push_back(std::move(record));
 }
 
-void LocalCloudAnalytics::LogEvent(const std::string& name, const std::string& parameter,
-                                   const std::string& value) {
+void LocalCloudAnalytics::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
     calls_.Record("LogEvent", {{"name", name}, {"parameter", parameter}, {"value", value}});
-    Write(events_ ? &*events_ : nullptr,
-          {{"kind", "event"}, {"name", name}, {"params", {{parameter, value}}}});
+    Write(events_ ? &*events_ : nullptr, {{"kind", "event"}, {"name", name}, {"params", {{parameter, value}}}});
 }
 
 void LocalCloudAnalytics::SetUserProperty(const std::string& name, const std::string& value) {

@@ -16,7 +16,7 @@ namespace platform {
 // (Records). The dependency check answers "available" unless told otherwise. Without a data folder only
 // the memory copy is kept.
 class LocalCloudAnalytics : public CloudAnalytics {
-  public:
+public:
     static constexpr const char* kEventsFile = "analytics.jsonl";
     static constexpr const char* kCrashFile = "crash_log.jsonl";
 
@@ -36,7 +36,7 @@ class LocalCloudAnalytics : public CloudAnalytics {
     const std::vector<nlohmann::json>& Records() const { return records_; }
     const std::string& Environment() const { return environment_; }
 
-  private:
+private:
     void Write(JsonLinesFile* file, nlohmann::json record);
 
     MainThreadPoster poster_;

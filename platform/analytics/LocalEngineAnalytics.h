@@ -15,7 +15,7 @@ namespace platform {
 // memory), with the time "t" and nothing that identifies the device. The initialisation succeeds unless a
 // test scripts it to fail.
 class LocalEngineAnalytics : public EngineAnalytics {
-  public:
+public:
     static constexpr const char* kFileName = "engine_analytics.jsonl";
 
     LocalEngineAnalytics(engine::World& world, const PlatformSettings& settings);
@@ -28,7 +28,7 @@ class LocalEngineAnalytics : public EngineAnalytics {
 
     const std::vector<nlohmann::json>& Records() const { return records_; }
 
-  private:
+private:
     MainThreadPoster poster_;
     std::optional<JsonLinesFile> file_;
     std::vector<nlohmann::json> records_;

@@ -20,7 +20,7 @@ struct CloudRecordResult {
 
 // The cloud's realtime database of JSON values by path ("table/user id"). Answers arrive on later frames.
 class CloudRecordStore : public RecordedService {
-  public:
+public:
     using Done = std::function<void(const CloudRecordResult&)>;
 
     virtual void Set(const std::string& path, const std::string& rawJson, Done done) = 0;

@@ -30,8 +30,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 Statement Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        return nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
     return Statement(statement);
 }
 
@@ -58,8 +57,7 @@ SqliteCloudRecordStore::SqliteCloudRecordStore(engine::World& world, const Platf
 }
 
 SqliteCloudRecordStore::~SqliteCloudRecordStore() {
-    if (db_)
-        sqlite3_close(db_);
+    if (db_) sqlite3_close(db_);
 }
 
 bool SqliteCloudRecordStore::Start() {
@@ -86,8 +84,7 @@ bool SqliteCloudRecordStore::Start() {
     }
     engine::Log::Error("[cloud records] " + file_.string() + " is damaged (" + problem + "); it is set aside as " +
                        aside->string() + " and a new one started");
-    if (Open(problem, damaged))
-        return true;
+    if (Open(problem, damaged)) return true;
     engine::Log::Error("[cloud records] cannot open " + file_.string() + " (" + problem + "); every call fails");
     return false;
 }
@@ -107,8 +104,7 @@ bool SqliteCloudRecordStore::Open(std::string& problem, bool& damaged) {
         code = sqlite3_prepare_v2(db_, kSelect, -1, &raw, nullptr);
         sqlite3_finalize(raw);
     }
-    if (code == SQLITE_OK)
-        return true;
+    if (code == SQLITE_OK) return true;
     problem = db_ ? sqlite3_errmsg(db_) : "cannot open";
     damaged = engine::DamagedFile::IsSqliteDamage(code, file_);
     sqlite3_close(db_);
@@ -122,35 +118,28 @@ void SqliteCloudRecordStore::ScriptNextCall(CloudRecordResult::Status status, st
 
 void SqliteCloudRecordStore::Answer(CloudRecordResult result, Done done) {
     poster_.Post([result = std::move(result), done = std::move(done)] {
-        if (done)
-            done(result);
+        if (done) done(result);
     });
 }
 
 void SqliteCloudRecordStore::Set(const std::string& path, const std::string& rawJson, Done done) {
     calls_.Record("Set", {{"path", path}});
-    if (auto scripted = std::exchange(next_, std::nullopt))
-        return Answer(*scripted, std::move(done));
+    if (auto scripted = std::exchange(next_, std::nullopt)) return Answer(*scripted, std::move(done));
     Answer(Write(path, rawJson), std::move(done));
 }
 
 void SqliteCloudRecordStore::Get(const std::string& path, Done done) {
     calls_.Record("Get", {{"path", path}});
-    if (auto scripted = std::exchange(next_, std::nullopt))
-        return Answer(*scripted, std::move(done));
+    if (auto scripted = std::exchange(next_, std::nullopt)) return Answer(*scripted, std::move(done));
     Answer(Read(path), std::move(done));
 }
 
 CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const std::string& rawJson) {
-    if (!IsValidPath(path))
-        return Failure("invalid record path");
-    if (!engine::JsonText::Parse(rawJson))
-        return Failure("the value is not JSON");
-    if (!db_ && (file_.empty() || !Start()))
-        return Failure(kUnavailable);
+    if (!IsValidPath(path)) return Failure("invalid record path");
+    if (!engine::JsonText::Parse(rawJson)) return Failure("the value is not JSON");
+    if (!db_ && (file_.empty() || !Start())) return Failure(kUnavailable);
     Statement statement = Prepare(db_, kUpsert);
-    if (!statement)
-        return Failure(sqlite3_errmsg(db_));
+    if (!statement) return Failure(sqlite3_errmsg(db_));
     sqlite3_bind_text(statement.get(), 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(statement.get(), 2, rawJson.data(), static_cast<int>(rawJson.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(statement.get()) != SQLITE_DONE) {
@@ -162,19 +151,14 @@ CloudRecordResult SqliteCloudRecordStore::Write(const std::string& path, const s
 }
 
 CloudRecordResult SqliteCloudRecordStore::Read(const std::string& path) {
-    if (!IsValidPath(path))
-        return Failure("invalid record path");
-    if (!db_ && (file_.empty() || !Start()))
-        return Failure(kUnavailable);
+    if (!IsValidPath(path)) return Failure("invalid record path");
+    if (!db_ && (file_.empty() || !Start())) return Failure(kUnavailable);
     Statement statement = Prepare(db_, kSelect);
-    if (!statement)
-        return Failure(sqlite3_errmsg(db_));
+    if (!statement) return Failure(sqlite3_errmsg(db_));
     sqlite3_bind_text(statement.get(), 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
     const int step = sqlite3_step(statement.get());
-    if (step == SQLITE_DONE)
-        return CloudRecordResult{};
-    if (step != SQLITE_ROW)
-        return Failure(sqlite3_errmsg(db_));
+    if (step == SQLITE_DONE) return CloudRecordResult{};
+    if (step != SQLITE_ROW) return Failure(sqlite3_errmsg(db_));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     const int size = sqlite3_column_bytes(statement.get(), 0);
     CloudRecordResult result;

@@ -18,7 +18,7 @@ namespace platform {
 // that is busy or cannot be opened now is left alone and opened again at the next call. Without a usable
 // one every call fails with a message. The next call's outcome can be scripted (cancelled or failed).
 class SqliteCloudRecordStore : public CloudRecordStore {
-  public:
+public:
     static constexpr const char* kDatabaseName = "cloud_records.db";
 
     SqliteCloudRecordStore(engine::World& world, const PlatformSettings& settings);
@@ -33,7 +33,7 @@ class SqliteCloudRecordStore : public CloudRecordStore {
     void ScriptNextCall(CloudRecordResult::Status status, std::string error = {});
     bool IsOpen() const { return db_ != nullptr; }
 
-  private:
+private:
     // Opens the database, setting a damaged one aside; false while none is usable.
     bool Start();
     // False when nothing is open; `damaged` then says whether the file itself is at fault.

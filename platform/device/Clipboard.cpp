@@ -10,25 +10,20 @@ namespace {
 
 // The dummy video driver has no clipboard of its own to share with other programs.
 bool SystemClipboard() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
 }
 
 }  // namespace
 
-Clipboard::Clipboard(engine::World& world) {
-    calls_.SetClock(&world.GetClock());
-}
+Clipboard::Clipboard(engine::World& world) { calls_.SetClock(&world.GetClock()); }
 
 void Clipboard::SetText(const std::string& text) {
     calls_.Record("SetText", {{"length", text.size()}});
     if (SystemClipboard()) {
-        if (SDL_SetClipboardText(text.c_str()) == 0)
-            return;
-        engine::Log::Warning(std::string("[clipboard] the system clipboard refused the text: ") +
-                             SDL_GetError());
+        if (SDL_SetClipboardText(text.c_str()) == 0) return;
+        engine::Log::Warning(std::string("[clipboard] the system clipboard refused the text: ") + SDL_GetError());
     }
     inProcess_ = text;
 }

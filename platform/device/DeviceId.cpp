@@ -5,15 +5,13 @@
 
 namespace platform {
 
-DeviceId::DeviceId(engine::World& world, const PlatformSettings& settings)
-    : dataFolder_(settings.dataFolder) {
+DeviceId::DeviceId(engine::World& world, const PlatformSettings& settings) : dataFolder_(settings.dataFolder) {
     calls_.SetClock(&world.GetClock());
 }
 
 const std::string& DeviceId::Value() {
     calls_.Record("Value");
-    if (value_.empty())
-        value_ = PersistentId::LoadOrCreate(dataFolder_, kFileName);
+    if (value_.empty()) value_ = PersistentId::LoadOrCreate(dataFolder_, kFileName);
     return value_;
 }
 

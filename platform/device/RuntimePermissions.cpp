@@ -4,9 +4,7 @@
 
 namespace platform {
 
-RuntimePermissions::RuntimePermissions(engine::World& world) : poster_(world) {
-    calls_.SetClock(&world.GetClock());
-}
+RuntimePermissions::RuntimePermissions(engine::World& world) : poster_(world) { calls_.SetClock(&world.GetClock()); }
 
 bool RuntimePermissions::Granted(const std::string& permission) const {
     auto it = scripted_.find(permission);
@@ -18,12 +16,10 @@ bool RuntimePermissions::HasPermission(const std::string& permission) {
     return Granted(permission);
 }
 
-void RuntimePermissions::RequestPermission(const std::string& permission,
-                                           std::function<void(bool granted)> done) {
+void RuntimePermissions::RequestPermission(const std::string& permission, std::function<void(bool granted)> done) {
     calls_.Record("RequestPermission", {{"permission", permission}});
     poster_.Post([granted = Granted(permission), done = std::move(done)] {
-        if (done)
-            done(granted);
+        if (done) done(granted);
     });
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 // Runtime permissions (microphone, storage, notifications). A desktop grants everything unless a test
 // scripts a refusal. The request's answer arrives on a later frame, as the phone's dialog would give it.
 class RuntimePermissions : public RecordedService {
-  public:
+public:
     explicit RuntimePermissions(engine::World& world);
 
     bool HasPermission(const std::string& permission);
@@ -21,7 +21,7 @@ class RuntimePermissions : public RecordedService {
     // Scripting: the answer for this permission from now on.
     void Script(const std::string& permission, bool granted) { scripted_[permission] = granted; }
 
-  private:
+private:
     bool Granted(const std::string& permission) const;
 
     MainThreadPoster poster_;

@@ -4,20 +4,12 @@
 
 namespace platform {
 
-Vibration::Vibration(engine::World& world) {
-    calls_.SetClock(&world.GetClock());
-}
+Vibration::Vibration(engine::World& world) { calls_.SetClock(&world.GetClock()); }
 
-void Vibration::Vibrate() {
-    calls_.Record("Vibrate", {{"ms", kDefaultMilliseconds}});
-}
+void Vibration::Vibrate() { calls_.Record("Vibrate", {{"ms", kDefaultMilliseconds}}); }
 
-void Vibration::VibrateFor(int milliseconds) {
-    calls_.Record("VibrateFor", {{"ms", milliseconds}});
-}
+void Vibration::VibrateFor(int milliseconds) { calls_.Record("VibrateFor", {{"ms", milliseconds}}); }
 
-void Vibration::Cancel() {
-    calls_.Record("Cancel");
-}
+void Vibration::Cancel() { calls_.Record("Cancel"); }
 
 }  // namespace platform

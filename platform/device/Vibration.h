@@ -10,7 +10,7 @@ namespace platform {
 
 // The device's vibration. A desktop has no motor, so every call is only recorded.
 class Vibration : public RecordedService {
-  public:
+public:
     static constexpr int kDefaultMilliseconds = 400;
 
     explicit Vibration(engine::World& world);

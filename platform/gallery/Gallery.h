@@ -16,19 +16,18 @@ namespace platform {
 // name must each be one plain name (no '/', "..", or a leading '.'), so nothing is written outside the
 // album. The answer (the saved path, or empty) arrives on a later frame.
 class Gallery : public RecordedService {
-  public:
+public:
     using Done = std::function<void(bool saved, const std::string& path)>;
 
     Gallery(engine::World& world, const PlatformSettings& settings);
 
-    void SavePicture(std::span<const std::uint8_t> bytes, const std::string& album,
-                     const std::string& fileName, Done done);
+    void SavePicture(std::span<const std::uint8_t> bytes, const std::string& album, const std::string& fileName,
+                     Done done);
 
     static bool IsPlainName(const std::string& name);
 
-  private:
-    std::string Save(std::span<const std::uint8_t> bytes, const std::string& album,
-                     const std::string& fileName);
+private:
+    std::string Save(std::span<const std::uint8_t> bytes, const std::string& album, const std::string& fileName);
 
     MainThreadPoster poster_;
     std::filesystem::path picturesFolder_;

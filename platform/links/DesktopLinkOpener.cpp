@@ -20,8 +20,7 @@ bool DesktopLinkOpener::OpenUrl(const std::string& url) {
                              UrlText::Scheme(url) + "\")");
         return false;
     }
-    if (windowRun_ && DesktopOpener::Open(url))
-        ++opened_;
+    if (windowRun_ && DesktopOpener::Open(url)) ++opened_;
     return true;
 }
 

@@ -13,13 +13,13 @@ namespace platform {
 // tests record the call and open nothing. Any other scheme (file:, javascript:, market:, intent:) is
 // refused with one log line, so a remote text can never make the desktop open a local file or a script.
 class DesktopLinkOpener : public LinkOpener {
-  public:
+public:
     DesktopLinkOpener(engine::World& world, const PlatformSettings& settings);
 
     bool OpenUrl(const std::string& url) override;
     int OpenedCount() const { return opened_; }
 
-  private:
+private:
     bool windowRun_;
     int opened_ = 0;
 };

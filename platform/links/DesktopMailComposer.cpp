@@ -20,22 +20,20 @@ bool DesktopMailComposer::IsPlainAddress(const std::string& address) {
         address.find('@', at + 1) != std::string::npos)
         return false;
     return std::all_of(address.begin(), address.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' ||
-               c == '.' || c == '-' || c == '_' || c == '+';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' || c == '.' ||
+               c == '-' || c == '_' || c == '+';
     });
 }
 
-std::string DesktopMailComposer::Compose(const std::string& to, const std::string& subject,
-                                         const std::string& body) {
+std::string DesktopMailComposer::Compose(const std::string& to, const std::string& subject, const std::string& body) {
     calls_.Record("Compose", {{"to", to}, {"subject", subject}, {"body", body}});
     if (!IsPlainAddress(to)) {
         engine::Log::Warning("[mail] refused a mail address that is not a plain address");
         return {};
     }
-    const std::string link = "mailto:" + to + "?subject=" + UrlText::PercentEncode(subject) +
-                             "&body=" + UrlText::PercentEncode(body);
-    if (windowRun_)
-        DesktopOpener::Open(link);
+    const std::string link =
+        "mailto:" + to + "?subject=" + UrlText::PercentEncode(subject) + "&body=" + UrlText::PercentEncode(body);
+    if (windowRun_) DesktopOpener::Open(link);
     return link;
 }
 

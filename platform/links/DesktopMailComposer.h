@@ -13,14 +13,14 @@ namespace platform {
 // desktop's opener only in a window run. An address with anything but the characters of a plain address
 // (so no '?', '&', spaces or line breaks that could add headers) is refused with one log line.
 class DesktopMailComposer : public MailComposer {
-  public:
+public:
     DesktopMailComposer(engine::World& world, const PlatformSettings& settings);
 
     std::string Compose(const std::string& to, const std::string& subject, const std::string& body) override;
 
     static bool IsPlainAddress(const std::string& address);
 
-  private:
+private:
     bool windowRun_;
 };
 

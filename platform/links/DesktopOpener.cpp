@@ -22,11 +22,9 @@ std::string FindOnPath(const char* program) {
         const std::size_t colon = folders.find(':');
         const std::string_view folder = folders.substr(0, colon);
         folders = colon == std::string_view::npos ? std::string_view{} : folders.substr(colon + 1);
-        if (folder.empty() || folder.front() != '/')
-            continue;  // never a relative folder of PATH
+        if (folder.empty() || folder.front() != '/') continue;  // never a relative folder of PATH
         const std::string candidate = (std::filesystem::path(folder) / program).string();
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     return {};
 }

@@ -8,7 +8,7 @@ namespace platform {
 // is looked up in the absolute folders of PATH and started by fork and exec with an argument vector,
 // detached so no child is left to reap. True when it could be started.
 class DesktopOpener {
-  public:
+public:
     static bool Open(const std::string& link);
 };
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // Opens a link outside the app (a web page, the store). Every call is recorded, opened or not.
 class LinkOpener : public RecordedService {
-  public:
+public:
     // True when the link was accepted.
     virtual bool OpenUrl(const std::string& url) = 0;
 };

@@ -7,7 +7,7 @@ namespace platform {
 
 // The small URL texts the link and mail stand-ins need.
 class UrlText {
-  public:
+public:
     // The scheme in lower case ("https"), or empty when the text has none.
     static std::string Scheme(std::string_view url);
     // True for an http or https link with a host and no spaces or control characters, so the desktop's

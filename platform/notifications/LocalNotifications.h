@@ -11,7 +11,7 @@ namespace platform {
 // Reminders the device shows at a fire time. The status follows the engine's clock ("now"): scheduled
 // while the fire time is ahead, delivered once it has passed.
 class LocalNotifications : public RecordedService {
-  public:
+public:
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     // The new notification's id (unique across runs), or -1 for a channel never registered.
     virtual int Schedule(const Notification& notification, const std::string& channelId) = 0;

@@ -48,11 +48,9 @@ struct StoredEntry {
 
 }  // namespace
 
-StoredNotifications::StoredNotifications(engine::World& world, const PlatformSettings& settings)
-    : world_(world) {
+StoredNotifications::StoredNotifications(engine::World& world, const PlatformSettings& settings) : world_(world) {
     calls_.SetClock(&world.GetClock());
-    if (!settings.dataFolder.empty())
-        files_.emplace(settings.dataFolder);
+    if (!settings.dataFolder.empty()) files_.emplace(settings.dataFolder);
     Load();
 }
 
@@ -71,8 +69,7 @@ int StoredNotifications::Schedule(const Notification& notification, const std::s
                                {"large_icon", notification.largeIcon},
                                {"fire_time", ToUnixSeconds(notification.fireTime)}});
     if (!channels_.contains(channelId)) {
-        engine::Log::Error("[notifications] no channel \"" + channelId +
-                           "\" is registered; nothing scheduled");
+        engine::Log::Error("[notifications] no channel \"" + channelId + "\" is registered; nothing scheduled");
         return -1;
     }
     const int id = nextId_++;
@@ -87,18 +84,15 @@ bool StoredNotifications::IsDue(const ScheduledNotification& entry) const {
 
 NotificationStatus StoredNotifications::Status(int id) const {
     auto it = entries_.find(id);
-    if (it == entries_.end())
-        return NotificationStatus::Unknown;
-    if (it->second.cancelled)
-        return NotificationStatus::Cancelled;
+    if (it == entries_.end()) return NotificationStatus::Unknown;
+    if (it->second.cancelled) return NotificationStatus::Cancelled;
     return IsDue(it->second) ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
 }
 
 void StoredNotifications::Cancel(int id) {
     calls_.Record("Cancel", {{"id", id}});
     auto it = entries_.find(id);
-    if (it == entries_.end() || it->second.cancelled)
-        return;
+    if (it == entries_.end() || it->second.cancelled) return;
     it->second.cancelled = true;
     Save();
 }
@@ -107,52 +101,45 @@ void StoredNotifications::CancelAllDisplayed() {
     calls_.Record("CancelAllDisplayed");
     bool changed = false;
     for (auto& [id, entry] : entries_) {
-        if (!entry.cancelled && IsDue(entry))
-            entry.cancelled = changed = true;
+        if (!entry.cancelled && IsDue(entry)) entry.cancelled = changed = true;
     }
-    if (changed)
-        Save();
+    if (changed) Save();
 }
 
 std::vector<ScheduledNotification> StoredNotifications::List() const {
     std::vector<ScheduledNotification> list;
-    for (const auto& [id, entry] : entries_)
-        list.push_back(entry);
+    for (const auto& [id, entry] : entries_) list.push_back(entry);
     return list;
 }
 
 void StoredNotifications::Load() {
-    if (!files_ || !files_->Exists(kFileName))
-        return;
+    if (!files_ || !files_->Exists(kFileName)) return;
     const auto text = files_->ReadText(kFileName);
     auto value = text ? engine::JsonText::Parse(*text) : std::nullopt;
     if (!value || !value->is_object()) {
         // The first free name of .damaged, .damaged-2, ...: an earlier set-aside list is never replaced.
         std::string aside = std::string(kFileName) + ".damaged";
-        for (int n = 2; files_->Exists(aside); ++n)
-            aside = std::string(kFileName) + ".damaged-" + std::to_string(n);
+        for (int n = 2; files_->Exists(aside); ++n) aside = std::string(kFileName) + ".damaged-" + std::to_string(n);
         if (files_->Move(kFileName, aside))
             engine::Log::Error("[notifications] the stored list is damaged; it is set aside as " + aside +
                                " and a new one started");
         else
-            engine::Log::Error("[notifications] the stored list is damaged and cannot be set aside; a new one "
-                               "replaces it at the next change");
+            engine::Log::Error(
+                "[notifications] the stored list is damaged and cannot be set aside; a new one "
+                "replaces it at the next change");
         return;
     }
     const engine::JsonRecord json(*value);
     json.Read("next_id", nextId_);
     // Ids are positive, and the last int is never handed out, so counting on from it cannot overflow.
     constexpr int kNoId = std::numeric_limits<int>::max();
-    if (nextId_ < 1 || nextId_ == kNoId)
-        nextId_ = 1;
+    if (nextId_ < 1 || nextId_ == kNoId) nextId_ = 1;
     if (const auto* list = json.Member("notifications"); list && list->is_array()) {
         for (const auto& item : *list) {
             StoredEntry stored;
-            if (!item.is_object())
-                continue;
+            if (!item.is_object()) continue;
             stored.ReadJson(engine::JsonRecord(item));
-            if (stored.id <= 0 || stored.id == kNoId)
-                continue;
+            if (stored.id <= 0 || stored.id == kNoId) continue;
             const auto fireTime = FromUnixSeconds(stored.fireTime);
             if (!fireTime)
                 engine::Log::Error("[notifications] notification " + std::to_string(stored.id) +
@@ -163,19 +150,16 @@ void StoredNotifications::Load() {
                     Notification{stored.title, stored.text, stored.largeIcon, stored.smallIcon, *fireTime},
                     stored.cancelled};
             // A list edited by hand must never hand out an id twice.
-            if (stored.id >= nextId_)
-                nextId_ = stored.id + 1;
+            if (stored.id >= nextId_) nextId_ = stored.id + 1;
         }
     }
 }
 
 void StoredNotifications::Save() const {
-    if (!files_)
-        return;
+    if (!files_) return;
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, entry] : entries_) {
-        if (entry.cancelled || IsDue(entry))
-            continue;
+        if (entry.cancelled || IsDue(entry)) continue;
         list.push_back({{"id", id},
                         {"channel", entry.channelId},
                         {"title", entry.notification.title},
@@ -186,8 +170,7 @@ void StoredNotifications::Save() const {
                         {"cancelled", entry.cancelled}});
     }
     const nlohmann::json document{{"next_id", nextId_}, {"notifications", std::move(list)}};
-    if (auto text = engine::JsonText::Dump(document, 1))
-        files_->WriteText(kFileName, *text);
+    if (auto text = engine::JsonText::Dump(document, 1)) files_->WriteText(kFileName, *text);
 }
 
 }  // namespace platform

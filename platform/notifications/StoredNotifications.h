@@ -21,7 +21,7 @@ namespace platform {
 // status is what a caller sees. A damaged list is set aside with one log line and a new one started.
 // Channels live for the run, as the platform keeps them only while the app registers them each start.
 class StoredNotifications : public LocalNotifications {
-  public:
+public:
     static constexpr const char* kFileName = "platform/notifications.json";
 
     StoredNotifications(engine::World& world, const PlatformSettings& settings);
@@ -33,7 +33,7 @@ class StoredNotifications : public LocalNotifications {
     void CancelAllDisplayed() override;
     std::vector<ScheduledNotification> List() const override;
 
-  private:
+private:
     bool IsDue(const ScheduledNotification& entry) const;
     void Load();
     void Save() const;

@@ -44,8 +44,7 @@ std::string LocalPushMessaging::Token() {
 void LocalPushMessaging::DeliverToken() {
     poster_.Post([this] {
         const std::string token = Token();
-        if (!token.empty())
-            TokenReceived.Invoke(token);
+        if (!token.empty()) TokenReceived.Invoke(token);
     });
 }
 
@@ -55,14 +54,11 @@ void LocalPushMessaging::Initialize() {
     DeliverToken();
 }
 
-void LocalPushMessaging::SubscribeTopic(const std::string& topic,
-                                        std::function<void(const PushTaskResult&)> done) {
+void LocalPushMessaging::SubscribeTopic(const std::string& topic, std::function<void(const PushTaskResult&)> done) {
     calls_.Record("SubscribeTopic", {{"topic", topic}});
     poster_.Post([this, topic, result = subscribeResult_, done = std::move(done)] {
-        if (result.status == PushTaskResult::Status::Completed && !IsSubscribed(topic))
-            topics_.push_back(topic);
-        if (done)
-            done(result);
+        if (result.status == PushTaskResult::Status::Completed && !IsSubscribed(topic)) topics_.push_back(topic);
+        if (done) done(result);
     });
 }
 
@@ -73,8 +69,7 @@ bool LocalPushMessaging::IsSubscribed(const std::string& topic) const {
 void LocalPushMessaging::RotateToken() {
     calls_.Record("RotateToken");
     preferences_.DeleteKey(kTokenKey);
-    if (initialized_)
-        DeliverToken();
+    if (initialized_) DeliverToken();
 }
 
 void LocalPushMessaging::InjectMessage(PushMessage message) {

@@ -12,7 +12,7 @@ namespace platform {
 // variant (under kTokenKey), never written to a log or the call record. Nothing arrives from outside on a
 // desktop, so messages, token rotation and the topic task's outcome are scripted.
 class LocalPushMessaging : public PushMessaging {
-  public:
+public:
     static constexpr const char* kTokenKey = "platform.push_token";
 
     LocalPushMessaging(engine::World& world, engine::PreferenceStore& preferences);
@@ -26,7 +26,7 @@ class LocalPushMessaging : public PushMessaging {
     void SetSubscribeResult(PushTaskResult result) { subscribeResult_ = std::move(result); }
     bool IsSubscribed(const std::string& topic) const;
 
-  private:
+private:
     std::string Token();
     void DeliverToken();
 

@@ -28,10 +28,9 @@ struct PushTaskResult {
 // Push messaging. The token arrives after Initialize and again whenever it changes; callers must never
 // log it. Messages and the topic task arrive on later frames.
 class PushMessaging : public RecordedService {
-  public:
+public:
     virtual void Initialize() = 0;
-    virtual void SubscribeTopic(const std::string& topic,
-                                std::function<void(const PushTaskResult&)> done) = 0;
+    virtual void SubscribeTopic(const std::string& topic, std::function<void(const PushTaskResult&)> done) = 0;
 
     engine::Event<const std::string&> TokenReceived;
     engine::Event<const PushMessage&> MessageReceived;

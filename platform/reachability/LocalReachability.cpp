@@ -19,8 +19,7 @@ LocalReachability::LocalReachability(engine::World& world, const PlatformSetting
 }
 
 std::string LocalReachability::DefaultProbeUrl(const std::string& contentUrl) {
-    if (contentUrl.empty())
-        return {};
+    if (contentUrl.empty()) return {};
     return contentUrl + (contentUrl.back() == '/' ? "" : "/") + kVersionFile;
 }
 
@@ -33,25 +32,20 @@ bool LocalReachability::IsLocal(const std::string& url) {
 
 bool LocalReachability::Probe() {
     calls_.Record("Probe", {{"url", probeUrl_}});
-    if (offline_)
-        return false;
+    if (offline_) return false;
     return Answer();
 }
 
 bool LocalReachability::PlatformReachable() {
     calls_.Record("PlatformReachable");
-    if (offline_)
-        return false;
-    if (platformFlag_)
-        return *platformFlag_;
+    if (offline_) return false;
+    if (platformFlag_) return *platformFlag_;
     return Answer();
 }
 
 bool LocalReachability::Answer() {
-    if (forcedProbe_)
-        return *forcedProbe_;
-    if (local_)
-        return true;
+    if (forcedProbe_) return *forcedProbe_;
+    if (local_) return true;
     const double now = world_.GetClock().RealtimeSinceStartup();
     if (!lastAnswer_ || now - answeredAt_ >= kAnswerFreshSeconds || now < answeredAt_) {
         lastAnswer_ = AskServer();

@@ -21,7 +21,7 @@ namespace platform {
 // when there is no fresh one. `--offline` makes both read false without any request. Tests may set the
 // flag or force the probe's answer.
 class LocalReachability : public Reachability {
-  public:
+public:
     // Where the content server keeps its version file, under the content URL.
     static constexpr const char* kVersionFile = "bq/pebblix/android/json_cdn_new/Version.json";
     static constexpr double kProbeTimeoutSeconds = 2.0;
@@ -42,7 +42,7 @@ class LocalReachability : public Reachability {
     // True for a file:// URL: content that is read from this machine.
     static bool IsLocal(const std::string& url);
 
-  private:
+private:
     bool Answer();
     bool AskServer() const;
 

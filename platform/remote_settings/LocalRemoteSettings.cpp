@@ -22,8 +22,7 @@ LocalRemoteSettings::LocalRemoteSettings(engine::World& world, const PlatformSet
 
 std::string_view LocalRemoteSettings::EditionFolder(std::string_view packageId) {
     for (const auto& [package, folder] : kEditionFolders) {
-        if (package == packageId)
-            return folder;
+        if (package == packageId) return folder;
     }
     return {};
 }
@@ -34,11 +33,9 @@ RemoteSettingsScript LocalRemoteSettings::LoadScript(const PlatformSettings& set
     const std::filesystem::path editionFolder =
         content.empty() || edition.empty() ? std::filesystem::path() : content / "remote-settings" / edition;
     for (const auto& folder : {settings.PlatformFolder(), editionFolder, content}) {
-        if (folder.empty())
-            continue;
+        if (folder.empty()) continue;
         if (auto object = ScriptFile::Load(folder / kFileName)) {
-            if (auto script = RemoteSettingsScript::FromJson(*object))
-                return *script;
+            if (auto script = RemoteSettingsScript::FromJson(*object)) return *script;
         }
     }
     RemoteSettingsScript none;

@@ -12,7 +12,7 @@ namespace platform {
 // the package id) and then beside the content. Without a file every fetch is answered with origin
 // "default", so the app keeps its built-in values.
 class LocalRemoteSettings : public ScriptedRemoteSettings {
-  public:
+public:
     static constexpr const char* kFileName = "remote_config.json";
 
     LocalRemoteSettings(engine::World& world, const PlatformSettings& settings);

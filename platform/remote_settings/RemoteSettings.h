@@ -25,7 +25,7 @@ struct ServiceResult {
 
 // The remote settings service with its anonymous sign-in. Answers arrive on a later frame.
 class RemoteSettings : public RecordedService {
-  public:
+public:
     using Done = std::function<void(const ServiceResult&)>;
 
     virtual void Initialize(Done done) = 0;

@@ -17,8 +17,7 @@ std::optional<RemoteSettingsScript> RemoteSettingsScript::FromJson(const nlohman
     json.Read("answers", script.answers);
     json.Read("initialize_error", script.initializeError);
     json.Read("sign_in_error", script.signInError);
-    if (const auto* values = json.Member("values"); values && values->is_object())
-        script.values = *values;
+    if (const auto* values = json.Member("values"); values && values->is_object()) script.values = *values;
     return script;
 }
 

@@ -28,10 +28,8 @@ void ScriptedRemoteSettings::Initialize(Done done) {
     calls_.Record("Initialize");
     const std::string error = script_.initializeError;
     poster_.Post([this, error, done = std::move(done)] {
-        if (error.empty())
-            initialized_ = true;
-        if (done)
-            done(ServiceResult{error.empty(), error});
+        if (error.empty()) initialized_ = true;
+        if (done) done(ServiceResult{error.empty(), error});
     });
 }
 
@@ -39,12 +37,9 @@ void ScriptedRemoteSettings::SignInAnonymously(Done done) {
     calls_.Record("SignInAnonymously");
     poster_.Post([this, done = std::move(done)] {
         std::string error = script_.signInError;
-        if (error.empty() && !initialized_)
-            error = "the cloud services are not initialised";
-        if (error.empty())
-            signedIn_ = true;
-        if (done)
-            done(ServiceResult{error.empty(), error});
+        if (error.empty() && !initialized_) error = "the cloud services are not initialised";
+        if (error.empty()) signedIn_ = true;
+        if (done) done(ServiceResult{error.empty(), error});
     });
 }
 
@@ -54,10 +49,9 @@ void ScriptedRemoteSettings::SetEnvironmentId(std::string environmentId) {
 }
 
 void ScriptedRemoteSettings::FetchConfigs(nlohmann::json userAttributes, nlohmann::json appAttributes) {
-    calls_.Record("FetchConfigs", {{"user_attributes", std::move(userAttributes)},
-                                   {"app_attributes", std::move(appAttributes)}});
-    if (!script_.answers)
-        return;
+    calls_.Record("FetchConfigs",
+                  {{"user_attributes", std::move(userAttributes)}, {"app_attributes", std::move(appAttributes)}});
+    if (!script_.answers) return;
     const ConfigOrigin origin = kOrigins.FromName(script_.origin).value_or(ConfigOrigin::Default);
     poster_.PostAfter(script_.delaySeconds, [this, origin] {
         current_ = origin == ConfigOrigin::Default ? nlohmann::json::object() : script_.values;

@@ -10,7 +10,7 @@ namespace platform {
 // failures of initialising and signing in. Values become readable once a fetch has been answered; an
 // answer of origin "default" carries none, so every read gives its fallback. A sign-in lasts the run.
 class ScriptedRemoteSettings : public RemoteSettings {
-  public:
+public:
     ScriptedRemoteSettings(engine::World& world, RemoteSettingsScript script = {});
 
     RemoteSettingsScript& Script() { return script_; }
@@ -29,7 +29,7 @@ class ScriptedRemoteSettings : public RemoteSettings {
 
     const std::string& EnvironmentId() const { return environmentId_; }
 
-  private:
+private:
     const nlohmann::json* Value(std::string_view key) const;
 
     MainThreadPoster poster_;

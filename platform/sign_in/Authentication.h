@@ -24,7 +24,7 @@ struct AuthResult {
 
 // Anonymous sign-in to the cloud. Results and both events arrive on later frames.
 class Authentication : public RecordedService {
-  public:
+public:
     virtual void SignInAnonymously(std::function<void(const AuthResult&)> done) = 0;
     virtual void SignOut() = 0;
     virtual std::optional<AuthUser> CurrentUser() const = 0;

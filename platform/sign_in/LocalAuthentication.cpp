@@ -19,15 +19,12 @@ void LocalAuthentication::SignInAnonymously(std::function<void(const AuthResult&
     std::optional<AuthResult> scripted = std::exchange(next_, std::nullopt);
     poster_.Post([this, scripted, done = std::move(done)] {
         if (scripted && scripted->status != AuthResult::Status::Succeeded) {
-            if (done)
-                done(*scripted);
+            if (done) done(*scripted);
             return;
         }
         const bool changed = !user_;
-        if (changed)
-            user_ = AuthUser{PersistentId::LoadOrCreate(dataFolder_, kUserIdFile), "", true};
-        if (done)
-            done(AuthResult{AuthResult::Status::Succeeded, {}, user_});
+        if (changed) user_ = AuthUser{PersistentId::LoadOrCreate(dataFolder_, kUserIdFile), "", true};
+        if (done) done(AuthResult{AuthResult::Status::Succeeded, {}, user_});
         if (changed) {
             StateChanged.Invoke(user_);
             IdTokenChanged.Invoke();
@@ -37,8 +34,7 @@ void LocalAuthentication::SignInAnonymously(std::function<void(const AuthResult&
 
 void LocalAuthentication::SignOut() {
     calls_.Record("SignOut");
-    if (!user_)
-        return;
+    if (!user_) return;
     user_.reset();
     poster_.Post([this] {
         StateChanged.Invoke(std::nullopt);

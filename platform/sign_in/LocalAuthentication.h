@@ -11,7 +11,7 @@ namespace platform {
 // The desktop's anonymous sign-in: the user id is random, made once per install and kept in
 // <data>/platform/auth_user_id. The next sign-in's outcome can be scripted (cancelled or failed).
 class LocalAuthentication : public Authentication {
-  public:
+public:
     static constexpr const char* kUserIdFile = "auth_user_id";
 
     LocalAuthentication(engine::World& world, const PlatformSettings& settings);
@@ -23,7 +23,7 @@ class LocalAuthentication : public Authentication {
     // Scripting: the next sign-in ends so, then sign-ins succeed again.
     void ScriptNextSignIn(AuthResult::Status status, std::string error = {});
 
-  private:
+private:
     MainThreadPoster poster_;
     std::filesystem::path dataFolder_;
     std::optional<AuthUser> user_;

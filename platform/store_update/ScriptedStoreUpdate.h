@@ -10,7 +10,7 @@ namespace platform {
 // The desktop has no store: no update is offered unless one is scripted, and starting a flow without one
 // ends NotAvailable. A scripted flow walks its states in order on later frames, then gives its result.
 class ScriptedStoreUpdate : public StoreUpdate {
-  public:
+public:
     explicit ScriptedStoreUpdate(engine::World& world);
 
     void ScriptInfo(UpdateInfo info) { info_ = std::move(info); }
@@ -20,7 +20,7 @@ class ScriptedStoreUpdate : public StoreUpdate {
     void StartUpdate(const UpdateOptions& options, std::function<void(UpdateState)> onState,
                      std::function<void(UpdateResult)> done) override;
 
-  private:
+private:
     MainThreadPoster poster_;
     UpdateInfo info_;
     std::vector<UpdateState> states_{UpdateState::Pending, UpdateState::Downloading, UpdateState::Downloaded,

@@ -26,7 +26,7 @@ enum class UpdateResult { Succeeded, Canceled, Failed, NotAvailable };
 
 // The store's in-app update. Answers, states and the result arrive on later frames.
 class StoreUpdate : public RecordedService {
-  public:
+public:
     virtual void GetUpdateInfo(std::function<void(const UpdateInfo&)> done) = 0;
     virtual void StartUpdate(const UpdateOptions& options, std::function<void(UpdateState)> onState,
                              std::function<void(UpdateResult)> done) = 0;

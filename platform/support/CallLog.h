@@ -21,7 +21,7 @@ struct PlatformCall {
 
 // The calls made on one stand-in, in order. Secrets (tokens) never go in here.
 class CallLog {
-  public:
+public:
     void SetClock(const engine::Clock* clock) { clock_ = clock; }
     void Record(std::string method, nlohmann::json args = nlohmann::json::object());
 
@@ -32,7 +32,7 @@ class CallLog {
     const PlatformCall* Last(std::string_view method) const;
     void Clear() { calls_.clear(); }
 
-  private:
+private:
     const engine::Clock* clock_ = nullptr;
     std::vector<PlatformCall> calls_;
 };

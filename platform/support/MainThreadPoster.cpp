@@ -11,15 +11,12 @@ MainThreadPoster::MainThreadPoster(engine::World& world) : world_(world), alive_
     hook_ = world_.AddPhaseHook(engine::FramePhase::Input, [this] { ReleaseDue(); });
 }
 
-MainThreadPoster::~MainThreadPoster() {
-    world_.RemovePhaseHook(hook_);
-}
+MainThreadPoster::~MainThreadPoster() { world_.RemovePhaseHook(hook_); }
 
 void MainThreadPoster::Post(std::function<void()> action) {
     std::weak_ptr<char> alive = alive_;
     world_.Queue().Post([alive, action = std::move(action)] {
-        if (alive.lock() && action)
-            action();
+        if (alive.lock() && action) action();
     });
 }
 
@@ -32,8 +29,7 @@ void MainThreadPoster::PostAfter(double seconds, std::function<void()> action) {
 }
 
 void MainThreadPoster::ReleaseDue() {
-    if (timed_.empty())
-        return;
+    if (timed_.empty()) return;
     const double now = world_.GetClock().UnscaledTime();
     std::vector<Timed> due;
     for (auto it = timed_.begin(); it != timed_.end();) {
@@ -44,11 +40,9 @@ void MainThreadPoster::ReleaseDue() {
             ++it;
         }
     }
-    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (auto& timed : due)
-        Post(std::move(timed.action));
+    std::sort(due.begin(), due.end(),
+              [](const Timed& a, const Timed& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    for (auto& timed : due) Post(std::move(timed.action));
 }
 
 }  // namespace platform

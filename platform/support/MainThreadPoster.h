@@ -18,7 +18,7 @@ namespace platform {
 // that asked for it. Delayed answers wait on the clock's unscaled time (simulated in tests). Answers still
 // queued when the stand-in dies are dropped, never run on a dead object. Main thread only.
 class MainThreadPoster {
-  public:
+public:
     explicit MainThreadPoster(engine::World& world);
     ~MainThreadPoster();
     MainThreadPoster(const MainThreadPoster&) = delete;
@@ -33,7 +33,7 @@ class MainThreadPoster {
     // Delayed answers not yet handed to the queue.
     std::size_t Waiting() const { return timed_.size(); }
 
-  private:
+private:
     struct Timed {
         double due;
         std::uint64_t order;

@@ -6,12 +6,12 @@ namespace platform {
 
 // The base of every stand-in: the record of the calls made on it.
 class RecordedService {
-  public:
+public:
     virtual ~RecordedService() = default;
     const CallLog& Calls() const { return calls_; }
     void ClearCalls() { calls_.Clear(); }
 
-  protected:
+protected:
     CallLog calls_;
 };
 

@@ -11,8 +11,7 @@ namespace platform {
 
 std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file) {
     std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto value = engine::JsonText::Parse(text);
@@ -25,8 +24,7 @@ std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file
 
 std::filesystem::path ScriptFile::ContentFolder(const std::string& contentUrl) {
     constexpr std::string_view kFileScheme = "file://";
-    if (contentUrl.rfind(kFileScheme, 0) != 0)
-        return {};
+    if (contentUrl.rfind(kFileScheme, 0) != 0) return {};
     return std::filesystem::path(contentUrl.substr(kFileScheme.size()));
 }
 

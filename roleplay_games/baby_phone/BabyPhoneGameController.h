@@ -6,7 +6,8 @@
 
 // The baby phone's controller ("BabyPhoneMain"). So far what the overlay's back handling calls: the
 // phone's own back road.
-class BabyPhoneGameController : public com::Merrowin::Core::BaseGameController, public com::Merrowin::Core::SubMenuRegister {
+class BabyPhoneGameController : public com::Merrowin::Core::BaseGameController,
+                                public com::Merrowin::Core::SubMenuRegister {
 public:
     static inline engine::Ref<BabyPhoneGameController> instance;
 

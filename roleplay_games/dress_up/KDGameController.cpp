@@ -24,7 +24,8 @@ void KDGameController::MovePanel() {
     for (std::size_t i = 0; i < std::size(kBannerRoom); ++i) {
         engine::GameObject* kid = i < placeholders.size() ? placeholders[i].Get() : nullptr;
         if (!kid) {
-            engine::Log::Error("KDGameController: placeholder " + std::to_string(i) + " is missing; it cannot make room");
+            engine::Log::Error("KDGameController: placeholder " + std::to_string(i) +
+                               " is missing; it cannot make room");
             continue;
         }
         kid->GetTransform()->SetLocalPosition(kBannerRoom[i]);

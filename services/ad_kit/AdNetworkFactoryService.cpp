@@ -31,15 +31,17 @@ std::optional<AdNetworkFactoryService::ADNETWORK> AdNetworkFactoryService::Netwo
     return std::nullopt;
 }
 
-std::vector<std::shared_ptr<IInterestialAd>> AdNetworkFactoryService::GetInterestialAds(std::string_view networks,
-                                                                                        std::function<void()> onComplete) {
+std::vector<std::shared_ptr<IInterestialAd>> AdNetworkFactoryService::GetInterestialAds(
+    std::string_view networks, std::function<void()> onComplete) {
     engine::Log::AppInfo("Interstitial networks: " + std::string(networks));
     std::vector<std::shared_ptr<IInterestialAd>> ads;
     for (std::string_view name : Split(networks)) {
         const auto network = Network(name);
         std::shared_ptr<IInterestialAd> ad = network ? GetInterestial(*network, onComplete) : nullptr;
-        if (ad) ads.push_back(std::move(ad));
-        else LogUndefined(name);
+        if (ad)
+            ads.push_back(std::move(ad));
+        else
+            LogUndefined(name);
     }
     return ads;
 }
@@ -49,8 +51,10 @@ std::vector<std::shared_ptr<IBannerAd>> AdNetworkFactoryService::GetBannerAds(st
     for (std::string_view name : Split(networks)) {
         std::shared_ptr<IBannerAd> ad;
         if (const auto network = Network(name)) ad = GetBanner(*network);
-        if (ad) ads.push_back(std::move(ad));
-        else LogUndefined(name);
+        if (ad)
+            ads.push_back(std::move(ad));
+        else
+            LogUndefined(name);
     }
     return ads;
 }

@@ -18,7 +18,17 @@ namespace brm::ads {
 // makes a banner. Names it cannot use are logged.
 class AdNetworkFactoryService {
 public:
-    enum class ADNETWORK { APPODEAL = 0, ADEX = 1, READADEX = 2, SUPERAWESOME = 3, ADMOB = 4, YODO = 5, KIDOZ = 6, IRONSOURCE = 7, LOCAL = 8 };
+    enum class ADNETWORK {
+        APPODEAL = 0,
+        ADEX = 1,
+        READADEX = 2,
+        SUPERAWESOME = 3,
+        ADMOB = 4,
+        YODO = 5,
+        KIDOZ = 6,
+        IRONSOURCE = 7,
+        LOCAL = 8
+    };
 
     static constexpr std::array<std::pair<std::string_view, ADNETWORK>, 6> networkMapping{{
         {"adex", ADNETWORK::ADEX},
@@ -32,7 +42,7 @@ public:
     static std::optional<ADNETWORK> Network(std::string_view name);
 
     static std::vector<std::shared_ptr<IInterestialAd>> GetInterestialAds(std::string_view networks,
-                                                                         std::function<void()> onComplete);
+                                                                          std::function<void()> onComplete);
     static std::vector<std::shared_ptr<IBannerAd>> GetBannerAds(std::string_view networks);
     // The house interstitial for LOCAL; nothing for the other networks.
     static std::shared_ptr<IInterestialAd> GetInterestial(ADNETWORK network, std::function<void()> onComplete);

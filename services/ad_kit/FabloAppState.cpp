@@ -16,7 +16,8 @@ FabloAppState* FabloAppState::GenericInstance() {
     return genericInsance.Get();
 }
 
-void FabloAppState::SetCallbacks(engine::HandlerKey key, std::function<void(bool)> onPause, std::function<void()> onQuit) {
+void FabloAppState::SetCallbacks(engine::HandlerKey key, std::function<void(bool)> onPause,
+                                 std::function<void()> onQuit) {
     onAppPause.Add(key, std::move(onPause));
     onAppQuit.Add(key, std::move(onQuit));
 }

@@ -17,9 +17,9 @@ public:
     virtual ~IAdNetworkFactoryService() = default;
     virtual std::vector<std::shared_ptr<IBannerAd>> GetBannerAds(std::string_view networks) = 0;
     virtual std::vector<std::shared_ptr<IInterestialAd>> GetInterestialAds(std::string_view networks,
-                                                                          std::function<void()> onComplete) = 0;
+                                                                           std::function<void()> onComplete) = 0;
     virtual std::vector<std::shared_ptr<IRewardVideoAd>> GetRewardVideoAds(std::string_view networks,
-                                                                          std::function<void()> onComplete) = 0;
+                                                                           std::function<void()> onComplete) = 0;
 };
 
 }  // namespace brm::ads

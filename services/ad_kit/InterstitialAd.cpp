@@ -17,7 +17,8 @@ void InterstitialAd::CreatePanel() {
     if (!panel) return;
     auto* ad = panel->GetComponentInChildren<InternalAd>(true);
     if (!ad) {
-        engine::Log::Error(std::string("house interstitial: the template '") + internalAdPath + "' has no InternalAd panel");
+        engine::Log::Error(std::string("house interstitial: the template '") + internalAdPath +
+                           "' has no InternalAd panel");
         engine::Object::Destroy(panel);
         return;
     }

@@ -36,7 +36,9 @@ std::string RemoteService::DefaultNewContentData() {
 }
 
 std::string RemoteService::BANNER_NETWORKS_KEY() { return Text("BANNER_NETWORKS_KEY", kDefaultBannerNetworks); }
-std::string RemoteService::INTERESTIAL_NETWORKS_KEY() { return Text("INTERESTIAL_NETWORKS_KEY", kDefaultInterestialNetworks); }
+std::string RemoteService::INTERESTIAL_NETWORKS_KEY() {
+    return Text("INTERESTIAL_NETWORKS_KEY", kDefaultInterestialNetworks);
+}
 std::string RemoteService::REWARD_NETWORKS_KEY() { return Text("REWARD_NETWORKS_KEY", kDefaultRewardNetworks); }
 
 std::string RemoteService::ADMOB_BANNER_ADS_PRIORITY_KEY() { return Text("ADMOB_BANNER_ADS_PRIORITY_KEY"); }

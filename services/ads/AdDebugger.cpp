@@ -40,8 +40,8 @@ std::string AdDebugger::Text() {
          << ",\nBanner Response Count :" << AdManager::bannerResponseCount
          << ",\nReward Response Count :" << AdManager::rewardedResponseCount
          << ",\nInterstitial Show Count :" << AdManager::interstitialShowCount
-         << ",\nBanner Show Count :" << AdManager::bannerShowCount << " , \nReward Show Count :"
-         << AdManager::rewardedShowCount;
+         << ",\nBanner Show Count :" << AdManager::bannerShowCount
+         << " , \nReward Show Count :" << AdManager::rewardedShowCount;
     return text.str();
 }
 

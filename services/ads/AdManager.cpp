@@ -263,7 +263,8 @@ void AdManager::ShowRewardedAd(std::function<void()> onComplete) {
             self->isRewardedAdShowed = true;
         }
         AnalyticsManager::LogEvent("rewardinterstitial_ads", "selected", "show");
-        AdsLog::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + std::to_string(reward.amount) + ".");
+        AdsLog::Info("Rewarded ad rewarded the user. Type: " + reward.type +
+                     ", amount: " + std::to_string(reward.amount) + ".");
     };
     Network().Show(rewardedAd, std::move(handlers));
 }
@@ -287,14 +288,16 @@ void AdManager::RequestBanner(platform::BannerSize size) {
     if (_bannerView != 0) Network().DestroyBanner(_bannerView);
     isBannerAdLoaded = false;
     bannerSize_ = size;
-    const auto position = BannerPosition == kBannerTop ? platform::BannerPosition::Top : platform::BannerPosition::Bottom;
+    const auto position =
+        BannerPosition == kBannerTop ? platform::BannerPosition::Top : platform::BannerPosition::Bottom;
     _bannerView = Network().CreateBanner(adUnitBannerArray[currentBannerAdIndex], size, position);
     ++bannerRequestCount;
     AnalyticsManager::CrashLogEvent(kLoadingBanner);
-    Network().LoadBanner(_bannerView, request,
-                         [self = engine::Ref<AdManager>(this), view = _bannerView](const platform::AdLoadResult& result) {
-                             if (self) self->OnBannerLoaded(view, result);
-                         });
+    Network().LoadBanner(
+        _bannerView, request,
+        [self = engine::Ref<AdManager>(this), view = _bannerView](const platform::AdLoadResult& result) {
+            if (self) self->OnBannerLoaded(view, result);
+        });
 }
 
 void AdManager::OnBannerLoaded(int bannerView, const platform::AdLoadResult& result) {

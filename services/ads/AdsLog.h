@@ -10,13 +10,17 @@ class AdsLog {
 public:
     static void Info(std::string_view message) {
         using Kestrelwood::Common::GameInitializer;
-        if (auto* init = GameInitializer::Instance.Get()) init->Adlogger.Log(init->ADSTAG, message);
-        else Kestrelwood::Common::TaggedLogger().Log(kTag, message);
+        if (auto* init = GameInitializer::Instance.Get())
+            init->Adlogger.Log(init->ADSTAG, message);
+        else
+            Kestrelwood::Common::TaggedLogger().Log(kTag, message);
     }
     static void Error(std::string_view message) {
         using Kestrelwood::Common::GameInitializer;
-        if (auto* init = GameInitializer::Instance.Get()) init->Adlogger.LogError(init->ADSTAG, message);
-        else Kestrelwood::Common::TaggedLogger().LogError(kTag, message);
+        if (auto* init = GameInitializer::Instance.Get())
+            init->Adlogger.LogError(init->ADSTAG, message);
+        else
+            Kestrelwood::Common::TaggedLogger().LogError(kTag, message);
     }
 
 private:

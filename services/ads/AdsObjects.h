@@ -1,8 +1,8 @@
 #pragma once
 
 // Places the objects the ads and the rewarded-ad gate live on for the whole run: the driver AdManager and
-// the facade BRMAdsHandler wired to it, the developer overlay AdDebugger, and the RewardAdJsonController, which must have started before the
-// first version fetch of the configuration.
+// the facade BRMAdsHandler wired to it, the developer overlay AdDebugger, and the RewardAdJsonController, which must
+// have started before the first version fetch of the configuration.
 class AdsObjects {
 public:
     static constexpr const char* kObjectName = "BRMAds";

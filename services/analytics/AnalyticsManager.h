@@ -29,8 +29,7 @@ public:
 
     static void LogEvent(std::string_view event, std::string_view parameter, std::string_view value);
     static std::string GetAnalyticsNameForScenes(std::string_view name);
-    static void FabloAnalyticsLogEvent(std::string_view event, std::string_view parameter,
-                                       std::string_view value);
+    static void FabloAnalyticsLogEvent(std::string_view event, std::string_view parameter, std::string_view value);
     static void CrashLogEvent(std::string_view message);
     static void SetUserProperty(std::string_view name, std::string_view value);
     // The environment the cloud data is filed under for a package id; empty for an unknown package.

@@ -55,12 +55,13 @@ void FirebaseDatabaseManager::Save(const std::string& userId, const std::string&
     engine::Log::AppInfo("[DB] Saving the record at " + *path);
     // Field names in declaration order; text that is not UTF-8 is replaced rather than refused.
     const std::string text = data.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    Database().Set(*path, text, [path = *path, onSuccess = std::move(onSuccess), onError = std::move(onError)](
-                                    const CloudRecordResult& result) {
-        engine::Log::AppInfo("[DB] Save ended for " + path);
-        if (Failed(result, "Save", path, onError)) return;
-        if (onSuccess) onSuccess();
-    });
+    Database().Set(*path, text,
+                   [path = *path, onSuccess = std::move(onSuccess),
+                    onError = std::move(onError)](const CloudRecordResult& result) {
+                       engine::Log::AppInfo("[DB] Save ended for " + path);
+                       if (Failed(result, "Save", path, onError)) return;
+                       if (onSuccess) onSuccess();
+                   });
 }
 
 void FirebaseDatabaseManager::Fetch(const std::string& userId, const std::string& tableName, OnError onError,
@@ -70,8 +71,8 @@ void FirebaseDatabaseManager::Fetch(const std::string& userId, const std::string
         if (onError) onError(kNotInitialized);
         return;
     }
-    Database().Get(*path, [path = *path, onError = std::move(onError), onFetched = std::move(onFetched)](
-                              const CloudRecordResult& result) {
+    Database().Get(*path, [path = *path, onError = std::move(onError),
+                           onFetched = std::move(onFetched)](const CloudRecordResult& result) {
         if (Failed(result, "Get", path, onError)) return;
         onFetched(result, onError);
     });

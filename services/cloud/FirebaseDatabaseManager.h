@@ -12,7 +12,7 @@ class World;
 namespace platform {
 class CloudRecordStore;
 struct CloudRecordResult;
-}
+}  // namespace platform
 
 namespace brm::database {
 

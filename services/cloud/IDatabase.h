@@ -18,8 +18,7 @@ public:
     virtual void Initialize(const std::string& userId, const std::string& databaseAddress) = 0;
     virtual void Save(const std::string& userId, const std::string& tableName, const UserData& data,
                       OnSuccess onSuccess, OnError onError) = 0;
-    virtual void Get(const std::string& userId, const std::string& tableName, OnRecord onSuccess,
-                     OnError onError) = 0;
+    virtual void Get(const std::string& userId, const std::string& tableName, OnRecord onSuccess, OnError onError) = 0;
 };
 
 }  // namespace brm::database

@@ -29,7 +29,8 @@ NetworkHandler* NetworkHandler::Get() {
 std::string NetworkHandler::ConfiguredUrl(bool& offline) {
     const platform::PlatformSettings& settings = engine::World::Current()->Service<platform::Platform>().Settings();
     offline = settings.offline;
-    return settings.probeUrl.empty() ? platform::LocalReachability::DefaultProbeUrl(settings.contentUrl) : settings.probeUrl;
+    return settings.probeUrl.empty() ? platform::LocalReachability::DefaultProbeUrl(settings.contentUrl)
+                                     : settings.probeUrl;
 }
 
 void NetworkHandler::Init() { StartCoroutine(Check(_connectionURL)); }
@@ -84,10 +85,17 @@ void NetworkHandler::OnStatusUpdate(InternetStates state) {
     if (state == _currentState) return;
     _currentState = state;
     switch (state) {
-    case InternetStates::Connected: OnInternetconnected.Invoke(); break;
-    case InternetStates::SlowConnection: OnSlowInternet.Invoke(); break;
-    case InternetStates::Disconnected: OnInternetDisconnected.Invoke(); break;
-    case InternetStates::Unknown: break;
+        case InternetStates::Connected:
+            OnInternetconnected.Invoke();
+            break;
+        case InternetStates::SlowConnection:
+            OnSlowInternet.Invoke();
+            break;
+        case InternetStates::Disconnected:
+            OnInternetDisconnected.Invoke();
+            break;
+        case InternetStates::Unknown:
+            break;
     }
 }
 

@@ -20,13 +20,17 @@ std::string SessionController::Email() { return PlayerPrefs::GetEncryptedString(
 void SessionController::SetEmail(std::string_view email) { PlayerPrefs::SetEncryptedString(kEmailKey, email); }
 
 std::string SessionController::Password() { return PlayerPrefs::GetEncryptedString(kPasswordKey); }
-void SessionController::SetPassword(std::string_view password) { PlayerPrefs::SetEncryptedString(kPasswordKey, password); }
+void SessionController::SetPassword(std::string_view password) {
+    PlayerPrefs::SetEncryptedString(kPasswordKey, password);
+}
 
 int SessionController::RemainingTime() { return PlayerPrefs::GetEncryptedInt(kRemainingTimeKey, 0); }
 void SessionController::SetRemainingTime(int seconds) { PlayerPrefs::SetEncryptedInt(kRemainingTimeKey, seconds); }
 
 std::string SessionController::MobileNumber() { return PlayerPrefs::GetEncryptedString(kMobileNumberKey); }
-void SessionController::SetMobileNumber(std::string_view number) { PlayerPrefs::SetEncryptedString(kMobileNumberKey, number); }
+void SessionController::SetMobileNumber(std::string_view number) {
+    PlayerPrefs::SetEncryptedString(kMobileNumberKey, number);
+}
 
 std::string SessionController::AppleUserId() { return PlayerPrefs::GetEncryptedString(kAppleUserIdKey); }
 void SessionController::SetAppleUserId(std::string_view id) { PlayerPrefs::SetEncryptedString(kAppleUserIdKey, id); }

@@ -84,15 +84,13 @@ void RemoteContentChecker::OpenContentUi() {
     FileManager* files = FileManager::Instance();
     if (!files) return;
     engine::Ref<RemoteContentChecker> self(this);
-    files->GetImage(
-        [seen = r == std::numeric_limits<int>::max() ? r : r + 1](const auto&) {
-            engine::PlayerPrefs::SetInt(kActivityIndexKey, seen);
-        },
-        this,
-        [self](EFailureReason reason, const std::string& text) {
-            if (self) self->OnFailed(reason, text);
-        },
-        nullptr, true, {notice->picture});
+    files->GetImage([seen = r == std::numeric_limits<int>::max() ? r : r + 1](
+                        const auto&) { engine::PlayerPrefs::SetInt(kActivityIndexKey, seen); },
+                    this,
+                    [self](EFailureReason reason, const std::string& text) {
+                        if (self) self->OnFailed(reason, text);
+                    },
+                    nullptr, true, {notice->picture});
 }
 
 void RemoteContentChecker::OnFailed(EFailureReason /*reason*/, const std::string& /*text*/) {}

@@ -11,7 +11,8 @@
 // app's version is also the lower one). Offers the yes-no dialog that leads to the app's store page.
 class RemoteUpdateChecker : public GenericDontDestroyOnLoad<RemoteUpdateChecker> {
 public:
-    static constexpr const char* kUpdateText = "We have found a new update. Please press YES to go to our Appstore page";
+    static constexpr const char* kUpdateText =
+        "We have found a new update. Please press YES to go to our Appstore page";
 
     float RemoteUpdateValue = 0.0f;
     float CurrentUpdateValue = 0.0f;

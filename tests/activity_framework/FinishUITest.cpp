@@ -61,9 +61,8 @@ public:
         engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
         engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
         for (const char* name : {kLearning, kBalloonPop, kPuzzle}) {
-            engine::SceneRegistry::Register(name, [] {
-                engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-            });
+            engine::SceneRegistry::Register(
+                name, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         }
         world.Service<engine::EventSystem>();
         Enter(kLearning);
@@ -144,7 +143,12 @@ TEST_F(FinishUITest, ALearningRoundShowsBannerThenThreeStarsAndContinuesFromTheC
     int runs = 0;
     double ranAt = -1;
     const double start = Now();
-    panel->ShowFinishStars([&] { ++runs; ranAt = Now() - start; }, false, 3);
+    panel->ShowFinishStars(
+        [&] {
+            ++runs;
+            ranAt = Now() - start;
+        },
+        false, 3);
     EXPECT_TRUE(log.Contains(std::string("[finish] ") + kLearning + " stars=3"));
     EXPECT_TRUE(log.Contains("[analytics] finish_panel selected"));
 
@@ -176,7 +180,12 @@ TEST_F(FinishUITest, InBalloonPopTheContinuationRunsWhenThePanelCloses) {
     int runs = 0;
     double ranAt = -1;
     const double start = Now();
-    panel->ShowFinishStars([&] { ++runs; ranAt = Now() - start; }, false, 3);
+    panel->ShowFinishStars(
+        [&] {
+            ++runs;
+            ranAt = Now() - start;
+        },
+        false, 3);
     StepUntil(start + 4.0);
     EXPECT_EQ(runs, 1);
     EXPECT_NEAR(ranAt, 2.4, 2 * kFrame);
@@ -279,7 +288,12 @@ TEST_F(FinishUITest, AHolderWithoutTheCelebrationStillContinuesOnceOnTime) {
     int runs = 0;
     double ranAt = -1;
     const double start = Now();
-    panel->ShowFinishStars([&] { ++runs; ranAt = Now() - start; }, false, 3);
+    panel->ShowFinishStars(
+        [&] {
+            ++runs;
+            ranAt = Now() - start;
+        },
+        false, 3);
     StepUntil(start + 4.0);
     EXPECT_EQ(runs, 1);
     EXPECT_NEAR(ranAt, 2.6, 2 * kFrame);

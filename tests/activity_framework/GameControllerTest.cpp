@@ -57,7 +57,8 @@ public:
         root->SetActive(false);
         auto* controller = root->AddComponent<Controller>();
         for (int n = 0; n < phaseCount; ++n) {
-            auto* phase = engine::GameObject::Create(std::to_string(n), root->GetTransform())->AddComponent<RecordingPhase>();
+            auto* phase =
+                engine::GameObject::Create(std::to_string(n), root->GetTransform())->AddComponent<RecordingPhase>();
             phase->journal = &journal;
             phase->GetGameObject()->SetActive(false);  // placed hidden; the controller shows the running one
             phases.push_back(phase);

@@ -295,15 +295,13 @@ TEST_F(GameHUDManagerTest, DoneSwitchesOffTheDressUpAndSalonEffectsAtThePress) {
          }},
         {"KidsSaloon",
          [this](engine::GameObject* effect) {
-             OpenGame<KidsSaloonGameController>("KidsSaloon", [effect](engine::GameObject*, auto* game) {
-                 game->AreaStarEffect = effect;
-             });
+             OpenGame<KidsSaloonGameController>(
+                 "KidsSaloon", [effect](engine::GameObject*, auto* game) { game->AreaStarEffect = effect; });
          }},
         {"PetSaloonMain",
          [this](engine::GameObject* effect) {
-             OpenGame<PetSaloonGameController>("PetSaloonMain", [effect](engine::GameObject*, auto* game) {
-                 game->FinalAreaStarEffect = effect;
-             });
+             OpenGame<PetSaloonGameController>(
+                 "PetSaloonMain", [effect](engine::GameObject*, auto* game) { game->FinalAreaStarEffect = effect; });
          }},
     };
     for (const Case& c : cases) {
@@ -337,7 +335,8 @@ TEST_F(GameHUDManagerTest, DoneRunsThePhasesListenersAtThePressAndTheCompletionA
     ASSERT_TRUE(hud->doneButton->ActiveSelf()) << "the placeholder offers Done";
     EXPECT_FALSE(hud->tutorialButton->ActiveSelf()) << "showing Done hides the tutorial button";
     std::vector<std::string> order;
-    hud->AddOnDoneClickedListener([&] { order.push_back(hud->doneButton->ActiveSelf() ? "phase, Done shown" : "late"); });
+    hud->AddOnDoneClickedListener(
+        [&] { order.push_back(hud->doneButton->ActiveSelf() ? "phase, Done shown" : "late"); });
 
     Tap("DoneButton");
     ASSERT_EQ(order.size(), 1u);
@@ -431,7 +430,7 @@ TEST_F(FlowerShopTest, DoneKeepsTheChosenShopOpenWhileOneOfItsPotsIsUnfinished) 
         bool locked;
     };
     const Case cases[] = {
-        {0, 0, true}, {1, 1, true}, {2, 2, true}, {7, 2, true},  // past the second variant: the third shop
+        {0, 0, true},  {1, 1, true}, {2, 2, true}, {7, 2, true},  // past the second variant: the third shop
         {0, 1, false},                                            // another shop's pot does not count
     };
     for (const Case& c : cases) {

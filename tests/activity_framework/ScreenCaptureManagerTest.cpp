@@ -28,7 +28,8 @@ public:
     }
     // A capture whose picture lands in `into`.
     void Capture(engine::SpritePtr& into, bool cache, int width = 64, int height = 32) {
-        manager->ReadPixels(width, height, [&into](engine::SpritePtr sprite) { into = std::move(sprite); }, cache);
+        manager->ReadPixels(
+            width, height, [&into](engine::SpritePtr sprite) { into = std::move(sprite); }, cache);
     }
 
     engine::Camera* camera = nullptr;

@@ -21,7 +21,8 @@ using com::Merrowin::Core::Example::CreationStateController;
 // A step that writes its hooks to a journal.
 class RecordingState : public State {
 public:
-    RecordingState(std::vector<std::string>& journal, std::string name) : State(nullptr, std::move(name)), journal_(journal) {}
+    RecordingState(std::vector<std::string>& journal, std::string name)
+        : State(nullptr, std::move(name)), journal_(journal) {}
 
     void OnStateStart() override {
         State::OnStateStart();
@@ -79,8 +80,8 @@ TEST_F(StateMachineTest, ThreeStepsRunInOrderAndTheLastOneIsLeftOnce) {
     machine->ChengeToNextState();
     EXPECT_EQ(machine->CurrentState(), nullptr);
     EXPECT_TRUE(log.Contains("Current state is the last state"));
-    const std::vector<std::string> expected{"Flour.start", "Flour.change", "Butter.start",
-                                            "Butter.change", "Oven.start", "Oven.change"};
+    const std::vector<std::string> expected{"Flour.start",   "Flour.change", "Butter.start",
+                                            "Butter.change", "Oven.start",   "Oven.change"};
     EXPECT_EQ(journal, expected);
 }
 

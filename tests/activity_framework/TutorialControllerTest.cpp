@@ -216,16 +216,19 @@ TEST_F(GameTutorialTest, AskedForInAGameSceneTheGamesOwnTutorialShowsTheHand) {
 TEST_F(GameTutorialTest, AskedForInTheKidsRoomPlaysTheMenusTutorialAnimation) {
     engine::Animator* animator = nullptr;
     // The menu's holders start with the scene, so the request comes later, from the tutorial popup's Yes.
-    TutorialController* tutorial = OpenAsked("KidsRoomArrangement", [&animator](engine::GameObject* root) {
-        auto* category = engine::GameObject::Create("Category", root->GetTransform());
-        auto* holder = category->AddComponent<KidsRoomMenuItemHolder>();
-        animator = holder->GetGameObject()->AddComponent<engine::Animator>();
-        auto states = std::make_shared<engine::AnimatorController>();
-        states->states = {{"Idle"}, {KidsRoomMenuItemHolder::kTutorialState}};
-        animator->SetController(states);
-        holder->tutorialAnimator = animator;
-        return Plain(root);
-    }, false);
+    TutorialController* tutorial = OpenAsked(
+        "KidsRoomArrangement",
+        [&animator](engine::GameObject* root) {
+            auto* category = engine::GameObject::Create("Category", root->GetTransform());
+            auto* holder = category->AddComponent<KidsRoomMenuItemHolder>();
+            animator = holder->GetGameObject()->AddComponent<engine::Animator>();
+            auto states = std::make_shared<engine::AnimatorController>();
+            states->states = {{"Idle"}, {KidsRoomMenuItemHolder::kTutorialState}};
+            animator->SetController(states);
+            holder->tutorialAnimator = animator;
+            return Plain(root);
+        },
+        false);
     EXPECT_FALSE(animator->IsInState(KidsRoomMenuItemHolder::kTutorialState));
     ActivityTrackerManager::Instance()->IsTutorialEnabled = true;
     tutorial->EnableTutorial();

@@ -14,7 +14,8 @@ class UIResultImageManagerTest : public testsupport::WorldTest {
 public:
     UIResultImageManagerTest() {
         Kestrelwood::Common::ManagerFactory::Refresh();
-        capture = engine::GameObject::Create("ScreenCaptureManager")->AddComponent<com::Merrowin::Utils::ScreenCaptureManager>();
+        capture = engine::GameObject::Create("ScreenCaptureManager")
+                      ->AddComponent<com::Merrowin::Utils::ScreenCaptureManager>();
     }
     ~UIResultImageManagerTest() override { Kestrelwood::Common::ManagerFactory::Refresh(); }
 

@@ -26,7 +26,7 @@ struct Seen {
 Seen RunWith(const std::vector<std::string>& display) {
     testsupport::TempDir data;
     const std::string dataDir = data.Path().string();
-    std::vector<const char*> args{"merrowin",  "--headless", "--offline",        "--frames", "120",
+    std::vector<const char*> args{"merrowin",   "--headless",    "--offline", "--frames",           "120",
                                   "--data-dir", dataDir.c_str(), "--content", "file:///nonexistent"};
     for (const auto& arg : display) args.push_back(arg.c_str());
     std::ostringstream out, err;
@@ -53,9 +53,9 @@ TEST(AppManagersTest, TheDragThresholdFollowsTheDpiSwitch) {
         int dragThreshold;
     };
     const Case cases[] = {
-        {{}, 8},                   // the screen's default 96 dpi: 7.68
-        {{"--dpi", "240"}, 19},    // 19.2
-        {{"--dpi", "131.25"}, 10}, // 10.5 to the even neighbour
+        {{}, 8},                    // the screen's default 96 dpi: 7.68
+        {{"--dpi", "240"}, 19},     // 19.2
+        {{"--dpi", "131.25"}, 10},  // 10.5 to the even neighbour
         {{"--window", "2400x1080", "--safe-area", "80,0,2240,1080", "--dpi", "480"}, 38},
     };
     for (const auto& c : cases) {

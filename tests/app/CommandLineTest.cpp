@@ -101,8 +101,8 @@ TEST(CommandLineTest, HelpListsTheSwitchesAndExitsZero) {
     auto result = ParseArgs({"--help"}, &text);
     EXPECT_FALSE(result.options);
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* sw : {"--edition", "--data-dir", "--content", "--headless", "--realtime", "--seconds",
-                           "--frames", "--until-scene", "--offline"}) {
+    for (const char* sw : {"--edition", "--data-dir", "--content", "--headless", "--realtime", "--seconds", "--frames",
+                           "--until-scene", "--offline"}) {
         EXPECT_NE(text.find(sw), std::string::npos) << sw;
     }
 }

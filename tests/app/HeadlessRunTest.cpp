@@ -39,11 +39,24 @@ TEST(HeadlessRunTest, AnEmptyDataFolderEndsWithAStateFileThatPassesItsCheck) {
     std::vector<std::string> members;
     auto ordered = nlohmann::ordered_json::parse(*text);
     for (const auto& item : ordered.items()) members.push_back(item.key());
-    const std::vector<std::string> expected{
-        "AudioLayerToggle", "VibrationSetting", "AllowDownload", "Autoplay", "CurrentLanguage", "MainConfigData",
-        "ConfigVersion", "scatchedImages", "currentSpeechCategory", "MainSpeechScroller", "hopscapeSubActivityName",
-        "FavoriteVideos", "FeedbackData", "eventToRun", "firstTime", "EventRunningDays", "GetCurrentSession",
-        "ShowInterestialAd"};
+    const std::vector<std::string> expected{"AudioLayerToggle",
+                                            "VibrationSetting",
+                                            "AllowDownload",
+                                            "Autoplay",
+                                            "CurrentLanguage",
+                                            "MainConfigData",
+                                            "ConfigVersion",
+                                            "scatchedImages",
+                                            "currentSpeechCategory",
+                                            "MainSpeechScroller",
+                                            "hopscapeSubActivityName",
+                                            "FavoriteVideos",
+                                            "FeedbackData",
+                                            "eventToRun",
+                                            "firstTime",
+                                            "EventRunningDays",
+                                            "GetCurrentSession",
+                                            "ShowInterestialAd"};
     EXPECT_EQ(members, expected);
     EXPECT_EQ(ordered["GetCurrentSession"], 1);
     EXPECT_EQ(ordered["firstTime"], true);

@@ -58,9 +58,8 @@ protected:
         renderer.SetScreenshotDir(shots.Path());
         poster = SolidCamera("Poster", Color::Blue(), 5);
         engine::Object::DontDestroyOnLoad(poster.Get());
-        engine::SceneRegistry::Register("Passing", [] {
-            SolidCamera("Camera", Color::Red(), 0)->AddComponent<LoadOnStart>()->next = "Menu";
-        });
+        engine::SceneRegistry::Register(
+            "Passing", [] { SolidCamera("Camera", Color::Red(), 0)->AddComponent<LoadOnStart>()->next = "Menu"; });
         engine::SceneRegistry::Register("Menu", [this] {
             SolidCamera("Camera", Color::Green(), 0)->AddComponent<DestroyOnStart>()->target = poster;
         });
@@ -72,7 +71,8 @@ protected:
 
     std::vector<std::string> Pictures() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(shots.Path())) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(shots.Path()))
+            names.push_back(entry.path().filename().string());
         return names;
     }
 

@@ -148,7 +148,8 @@ protected:
     int RecordedAppSessions() const {
         int sessions = -1;
         WithStoredData([&sessions] {
-            const auto text = Utilities::LoadJsonData(LocalDataManager::kSaveDataKey, Utilities::ESaveTypes::Unreadable);
+            const auto text =
+                Utilities::LoadJsonData(LocalDataManager::kSaveDataKey, Utilities::ESaveTypes::Unreadable);
             if (!text) return;
             const auto record = nlohmann::json::parse(*text, nullptr, false);
             if (record.is_object()) sessions = record["FeedbackData"].value("LocalAppSession", -1);
@@ -240,10 +241,12 @@ TEST_F(StartupRoadTest, AnalyticsAreMappedTimedAndFiledUnderTheEditionsEnvironme
                          [&](engine::World& world) {
                              Reachability(world).SetPlatformReachable(true);
                              auto& services = world.Service<platform::Platform>();
-                             environment = static_cast<platform::LocalCloudAnalytics&>(
-                                               services.Get<platform::CloudAnalytics>()).Environment();
+                             environment =
+                                 static_cast<platform::LocalCloudAnalytics&>(services.Get<platform::CloudAnalytics>())
+                                     .Environment();
                              engineAnalyticsStarted = services.Get<platform::EngineAnalytics>().IsInitialized();
-                             if (tapped || world.Service<engine::SceneManager>().ActiveSceneName() != "MainMenu") return;
+                             if (tapped || world.Service<engine::SceneManager>().ActiveSceneName() != "MainMenu")
+                                 return;
                              for (auto* cabin : engine::GameObject::FindObjectsOfType<FerrisCabin>()) {
                                  if (cabin->GetGameObject()->Name() != "Puzzle") continue;
                                  tapped = true;

@@ -154,12 +154,18 @@ TEST(ContentGeneratorUrlTest, RelativeUrlsAreRecognisedByPathAndExtension) {
         bool relative;
     };
     constexpr Case kCases[] = {
-        {"media/img/star.png", true},        {"Videos.json", true},
-        {"media/rhymes/a.mp4", true},        {"https://host/x.png", false},
-        {"market://details?id=a.b", false},  {"/abs/x.png", false},
-        {"Mia had a red kite", false},       {"photo.JPG", false},
-        {"media/a.b.wav", false},            {"", false},
-        {"Thanks for your feedback!", false}, {"media/no extension", false},
+        {"media/img/star.png", true},
+        {"Videos.json", true},
+        {"media/rhymes/a.mp4", true},
+        {"https://host/x.png", false},
+        {"market://details?id=a.b", false},
+        {"/abs/x.png", false},
+        {"Mia had a red kite", false},
+        {"photo.JPG", false},
+        {"media/a.b.wav", false},
+        {"", false},
+        {"Thanks for your feedback!", false},
+        {"media/no extension", false},
     };
     for (const auto& c : kCases) EXPECT_EQ(ContentGenerator::IsRelativeUrl(c.text), c.relative) << c.text;
 }
@@ -221,9 +227,11 @@ TEST_F(ContentGeneratorFaultTest, AVoiceOverListThatCannotBeSpokenFailsWithAReas
     const Case kCases[] = {
         {R"({"VoiceOvers": 3})", "not a list of voice-overs"},
         {R"({"Voices": []})", "not a list of voice-overs"},
-        {R"({"VoiceOvers": [{"File": "../up.mp3", "Language": "Spanish", "Text": "Hola"}]})", "inside the content tree"},
+        {R"({"VoiceOvers": [{"File": "../up.mp3", "Language": "Spanish", "Text": "Hola"}]})",
+         "inside the content tree"},
         {R"({"VoiceOvers": [{"File": "media/hola.wav", "Language": "Spanish", "Text": "Hola"}]})", "no MP3 path"},
-        {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Klingon", "Text": "Hola"}]})", "no voice for the language"},
+        {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Klingon", "Text": "Hola"}]})",
+         "no voice for the language"},
         {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Spanish", "Text": ""}]})", "no text to speak"},
         {R"({"VoiceOvers": [{"File": "media/hola.mp3", "Language": "Spanish"}]})", "no text to speak"},
     };
@@ -236,7 +244,8 @@ TEST_F(ContentGeneratorFaultTest, AVoiceOverListThatCannotBeSpokenFailsWithAReas
 }
 
 TEST_F(ContentGeneratorFaultTest, ASecondRunTakesItsVoiceOversFromTheCacheAndSpeaksNone) {
-    if (!OnPath("espeak-ng") || !OnPath("lame")) GTEST_SKIP() << "espeak-ng or lame missing (tools/install-deps.sh installs them)";
+    if (!OnPath("espeak-ng") || !OnPath("lame"))
+        GTEST_SKIP() << "espeak-ng or lame missing (tools/install-deps.sh installs them)";
     testsupport::TempDir cache;
     Write(std::string(ContentGenerator::kVoiceOverList),
           R"({"VoiceOvers": [{"File": "media/es/hola.mp3", "Language": "Spanish", "Text": "¡Hola, amigos!"}]})");

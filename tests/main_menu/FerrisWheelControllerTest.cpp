@@ -47,7 +47,8 @@ public:
         auto* object = GameObject::Create("FerrisWheelController");
         object->SetActive(false);
         auto* wheel = object->AddComponent<FerrisWheelController>();
-        for (auto* icon : {&wheel->rhymesIcon, &wheel->showsIcon, &wheel->storiesIcon}) *icon = GameObject::Create("icon");
+        for (auto* icon : {&wheel->rhymesIcon, &wheel->showsIcon, &wheel->storiesIcon})
+            *icon = GameObject::Create("icon");
         object->SetActive(true);
         return wheel;
     }

@@ -115,9 +115,9 @@ public:
 };
 
 TEST_F(ParentalLockSystemTest, DigitsBecomeWords) {
-    const std::pair<int, const char*> cases[] = {{1, "One"},  {2, "Two"},   {3, "Three"}, {4, "Four"},
-                                                 {5, "Five"}, {6, "Six"},   {7, "Seven"}, {8, "Eight"},
-                                                 {9, "Nine"}, {0, ""},      {10, ""},     {-3, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "One"},  {2, "Two"}, {3, "Three"}, {4, "Four"},
+                                                 {5, "Five"}, {6, "Six"}, {7, "Seven"}, {8, "Eight"},
+                                                 {9, "Nine"}, {0, ""},    {10, ""},     {-3, ""}};
     for (const auto& [digit, word] : cases) EXPECT_EQ(ParentalLockSystem::ConvertIntToWords(digit), word) << digit;
 }
 
@@ -198,9 +198,18 @@ TEST_F(ParentalLockSystemTest, AWrongKeyShakesTheGateAndDrawsANewCodeHalfASecond
     };
     const Case cases[] = {
         {"a digit outside the code", [](const auto&, int outside) { return std::vector<int>{outside}; }},
-        {"the right digits out of order", [](const auto& c, int) { return std::vector<int>{c[0], c[2]}; }},
-        {"a green key again", [](const auto& c, int) { return std::vector<int>{c[0], c[0]}; }},
-        {"the last digit wrong", [](const auto& c, int outside) { return std::vector<int>{c[0], c[1], outside}; }},
+        {"the right digits out of order",
+         [](const auto& c, int) {
+             return std::vector<int>{c[0], c[2]};
+         }},
+        {"a green key again",
+         [](const auto& c, int) {
+             return std::vector<int>{c[0], c[0]};
+         }},
+        {"the last digit wrong",
+         [](const auto& c, int outside) {
+             return std::vector<int>{c[0], c[1], outside};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,7 +286,8 @@ TEST_F(ParentalLockSystemTest, TheCloseButtonHidesTheGateAndRunsTheCancelAction)
     Step(kSuccessFrames + 2);
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(cancelled, 1);
-    EXPECT_EQ(GateLines(), (std::vector<std::string>{"[gate] shown", "[gate] cancelled", "[gate] shown", "[gate] passed"}));
+    EXPECT_EQ(GateLines(),
+              (std::vector<std::string>{"[gate] shown", "[gate] cancelled", "[gate] shown", "[gate] passed"}));
 }
 
 TEST_F(ParentalLockSystemTest, TheBackKeyHidesAFullyShownGateAndRunsNeitherAction) {
@@ -343,7 +353,8 @@ TEST_F(ParentalLockSystemTest, TheGateFitsWideAndTallScreensWithKeysForSmallFing
             return rect.value_or(engine::Rect{});
         };
         auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
-            return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+            return inner.x >= outer.x && inner.y >= outer.y && inner.XMax() <= outer.XMax() &&
+                   inner.YMax() <= outer.YMax();
         };
         const engine::Rect panel = on(GameObject::Find("ContainerPanel"));
         EXPECT_TRUE(inside(screenRect, panel));

@@ -12,7 +12,7 @@
 namespace {
 
 class PlatformTest : public testsupport::WorldTest {
-  protected:
+protected:
     platform::Platform& Services() { return world.Service<platform::Platform>(); }
     testsupport::TempDir data;
 };
@@ -49,8 +49,7 @@ TEST_F(PlatformTest, ADoubleTakesAServicesPlace) {
     raw->Show(loaded->adId, {});
     EXPECT_TRUE(world.Service<engine::Input>().PointerBlocked())
         << "the double blocks input as the network it replaced";
-    world.Service<engine::Renderer>()
-        .CaptureScreen();  // draws the overlays with no painter left on the old one
+    world.Service<engine::Renderer>().CaptureScreen();  // draws the overlays with no painter left on the old one
 
     auto remote = std::make_unique<platform::ScriptedRemoteSettings>(world);
     remote->Script().values = {{"REMOTE_VERSION", 4}};

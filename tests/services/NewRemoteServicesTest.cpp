@@ -88,8 +88,10 @@ TEST_F(NewRemoteServicesTest, TheServerDefaultsFollowTheContentServerTheStartUpN
 }
 
 TEST_F(NewRemoteServicesTest, OnlyAnAnswerFromTheServiceItselfChangesTheSettings) {
-    const nlohmann::json values = {{"AD_BUFFER_PERIOD", 45},        {"ENABLE_REWARD_AD", true},
-                                   {"REMOVE_NOADS", false},         {"REMOTE_VERSION", 1.2},
+    const nlohmann::json values = {{"AD_BUFFER_PERIOD", 45},
+                                   {"ENABLE_REWARD_AD", true},
+                                   {"REMOVE_NOADS", false},
+                                   {"REMOTE_VERSION", 1.2},
                                    {"INTERSTITIAL_AD_UNITS", "int-a$int-b"}};
     struct Case {
         const char* origin;
@@ -192,7 +194,8 @@ TEST_F(NewRemoteServicesTest, OnlineItSignsInThenFetchesItsEditionsEnvironment) 
         EXPECT_EQ(R::RemoteConfigId(), c.environment);
         std::vector<std::string> methods;
         for (const auto& call : service.Calls().Calls()) methods.push_back(call.method);
-        EXPECT_EQ(methods, (std::vector<std::string>{"Initialize", "SignInAnonymously", "SetEnvironmentId", "FetchConfigs"}))
+        EXPECT_EQ(methods,
+                  (std::vector<std::string>{"Initialize", "SignInAnonymously", "SetEnvironmentId", "FetchConfigs"}))
             << c.package;
         EXPECT_EQ(service.EnvironmentId(), c.environment);
         const auto* fetch = service.Calls().Last("FetchConfigs");

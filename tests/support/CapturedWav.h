@@ -19,9 +19,7 @@ public:
     }
 
     int SampleRate() const { return bytes_.size() < 44 ? 0 : static_cast<int>(Number(24, 4)); }
-    long long Frames() const {
-        return bytes_.size() < 44 ? 0 : static_cast<long long>((bytes_.size() - 44) / 4);
-    }
+    long long Frames() const { return bytes_.size() < 44 ? 0 : static_cast<long long>((bytes_.size() - 44) / 4); }
 
     // The largest absolute left-channel sample between the two times, as a fraction of full scale.
     double Peak(double fromSeconds, double toSeconds) const {

@@ -13,7 +13,7 @@ public:
     HookRecorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     bool recordUpdates = true;
-    int value = 0;          // set by builders before activation
+    int value = 0;  // set by builders before activation
     int valueSeenInAwake = -1;
 
 protected:

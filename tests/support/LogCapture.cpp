@@ -11,7 +11,8 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
 
 bool LogCapture::Contains(std::string_view part) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
 }  // namespace testsupport

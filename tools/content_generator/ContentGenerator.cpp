@@ -73,8 +73,9 @@ void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
     }
     for (const auto& entry : json["VoiceOvers"]) {
         const auto text = [&entry](const char* member) {
-            return entry.is_object() && entry.contains(member) && entry[member].is_string() ? entry[member].get<std::string>()
-                                                                                              : std::string();
+            return entry.is_object() && entry.contains(member) && entry[member].is_string()
+                       ? entry[member].get<std::string>()
+                       : std::string();
         };
         const VoiceSynthesiser::Line line{text("File"), text("Language"), text("Text")};
         const fs::path target = fs::path(line.file).lexically_normal();

@@ -92,8 +92,9 @@ bool VoiceSynthesiser::Synthesise(const Line& line, const fs::path& mp3) {
         spoken = NonEmptyFile(wav);
         if (!spoken) {
             festivalFailed_ = true;
-            warnings_.push_back("festival's voice cmu_us_slt_arctic_hts did not speak (festival and festvox-us-slt-hts "
-                                "installed?); English voice-overs use espeak-ng");
+            warnings_.push_back(
+                "festival's voice cmu_us_slt_arctic_hts did not speak (festival and festvox-us-slt-hts "
+                "installed?); English voice-overs use espeak-ng");
         }
     }
     if (!spoken) {
@@ -108,8 +109,8 @@ bool VoiceSynthesiser::Synthesise(const Line& line, const fs::path& mp3) {
         return Fail("\"" + line.text + "\" (" + line.language + "): no synthesiser spoke it (espeak-ng installed?)");
     }
     const fs::path encoded = Beside(mp3, ".part.mp3");
-    const bool ok = RunProgram({"lame", "--quiet", "-m", "m", "-b", "48", wav.string(), encoded.string()}) &&
-                    NonEmptyFile(encoded);
+    const bool ok =
+        RunProgram({"lame", "--quiet", "-m", "m", "-b", "48", wav.string(), encoded.string()}) && NonEmptyFile(encoded);
     fs::remove(wav, ignored);
     if (!ok) {
         fs::remove(encoded, ignored);
@@ -127,7 +128,8 @@ bool VoiceSynthesiser::Synthesise(const Line& line, const fs::path& mp3) {
 
 bool VoiceSynthesiser::Speak(const Line& line, const fs::path& to) {
     error_.clear();
-    if (!KnowsLanguage(line.language)) return Fail("\"" + line.text + "\": no voice for the language \"" + line.language + "\"");
+    if (!KnowsLanguage(line.language))
+        return Fail("\"" + line.text + "\": no voice for the language \"" + line.language + "\"");
     if (line.text.empty()) return Fail(line.file + ": has no text to speak");
     std::error_code error;
     fs::create_directories(to.parent_path(), error);

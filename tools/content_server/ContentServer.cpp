@@ -23,9 +23,9 @@ struct MimeType {
     std::string_view type;
 };
 constexpr MimeType kMimeTypes[] = {
-    {".json", "application/json"}, {".txt", "text/plain"},  {".png", "image/png"},   {".jpg", "image/jpeg"},
-    {".jpeg", "image/jpeg"},       {".mp3", "audio/mpeg"},  {".ogg", "audio/ogg"},   {".wav", "audio/wav"},
-    {".mp4", "video/mp4"},         {".html", "text/html"},  {".csv", "text/csv"},
+    {".json", "application/json"}, {".txt", "text/plain"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},       {".mp3", "audio/mpeg"}, {".ogg", "audio/ogg"}, {".wav", "audio/wav"},
+    {".mp4", "video/mp4"},         {".html", "text/html"}, {".csv", "text/csv"},
 };
 
 std::string MimeOf(const std::filesystem::path& path) {
@@ -118,30 +118,36 @@ struct ContentServer::Impl {
             Note(request, 404);
             return;
         }
-        auto body = std::make_shared<std::string>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto body =
+            std::make_shared<std::string>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         response.status = 200;
         Note(request, 200);
         if (fault == Fault::Stall) {
-            response.set_content_provider(body->size(), MimeOf(*path), [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                return Stall(body, offset, sink);
-            });
+            response.set_content_provider(body->size(), MimeOf(*path),
+                                          [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return Stall(body, offset, sink);
+                                          });
         } else if (fault == Fault::Trickle) {
-            response.set_content_provider(body->size(), MimeOf(*path), [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                return Trickle(body, offset, sink);
-            });
+            response.set_content_provider(body->size(), MimeOf(*path),
+                                          [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return Trickle(body, offset, sink);
+                                          });
         } else if (fault == Fault::Truncate) {
             // Announces the whole length, sends half and closes the connection.
-            response.set_content_provider(body->size(), MimeOf(*path), [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                if (offset == 0) sink.write(body->data(), body->size() / 2);
-                return false;
-            });
+            response.set_content_provider(body->size(), MimeOf(*path),
+                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset == 0) sink.write(body->data(), body->size() / 2);
+                                              return false;
+                                          });
         } else {
             response.set_content(*body, MimeOf(*path));
         }
     }
 };
 
-ContentServer::ContentServer(std::filesystem::path root) : impl_(std::make_unique<Impl>()) { impl_->root = std::move(root); }
+ContentServer::ContentServer(std::filesystem::path root) : impl_(std::make_unique<Impl>()) {
+    impl_->root = std::move(root);
+}
 
 ContentServer::~ContentServer() { Stop(); }
 
@@ -166,8 +172,11 @@ bool ContentServer::Start(int port, Connect connect) {
     server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(100000);
     server->set_keep_alive_timeout(kKeepAliveSeconds);
-    server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) { impl_->Serve(request, response); });
-    const int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+    server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
+        impl_->Serve(request, response);
+    });
+    const int bound =
+        port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         engine::Log::Error("[content_server] cannot listen on 127.0.0.1:" + std::to_string(port));
         return false;
@@ -175,7 +184,8 @@ bool ContentServer::Start(int port, Connect connect) {
     impl_->port = bound;
     impl_->server = std::move(server);
     impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
-    for (int i = 0; i < 2000 && !impl_->server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !impl_->server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -205,8 +215,10 @@ std::string ContentServer::Url(std::string_view path) const {
 
 void ContentServer::SetFault(std::string path, Fault fault) {
     std::lock_guard lock(impl_->mutex);
-    if (fault == Fault::None) impl_->faults.erase(path);
-    else impl_->faults[std::move(path)] = fault;
+    if (fault == Fault::None)
+        impl_->faults.erase(path);
+    else
+        impl_->faults[std::move(path)] = fault;
 }
 
 void ContentServer::ClearFaults() {

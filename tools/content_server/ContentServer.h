@@ -2,9 +2,10 @@
 
 // Content server: a static HTTP server (cpp-httplib, TCP_NODELAY) that serves one folder on 127.0.0.1 at
 // a chosen or free port, for development runs and tests. Faults can be injected per path (404, 500, a body
-// that stalls half-way, a body cut short, a body sent one byte every half second) or for the whole port (connections refused, connections that
-// never complete), and every request is logged. Not for the open internet: no TLS, no listing, no uploads.
-// The program (content_server --help) reads its switches from the command line; the library reads none.
+// that stalls half-way, a body cut short, a body sent one byte every half second) or for the whole port (connections
+// refused, connections that never complete), and every request is logged. Not for the open internet: no TLS, no
+// listing, no uploads. The program (content_server --help) reads its switches from the command line; the library reads
+// none.
 
 #include <filesystem>
 #include <memory>

@@ -37,15 +37,16 @@ int main(int argc, char** argv) {
 
     using contentserver::ContentServer;
     ContentServer server(root);
-    for (const auto& [paths, fault] : {std::pair{&notFound, ContentServer::Fault::NotFound},
-                                       std::pair{&serverError, ContentServer::Fault::ServerError},
-                                       std::pair{&stall, ContentServer::Fault::Stall},
-                                       std::pair{&truncate, ContentServer::Fault::Truncate},
-                                       std::pair{&trickle, ContentServer::Fault::Trickle}}) {
+    for (const auto& [paths, fault] :
+         {std::pair{&notFound, ContentServer::Fault::NotFound},
+          std::pair{&serverError, ContentServer::Fault::ServerError}, std::pair{&stall, ContentServer::Fault::Stall},
+          std::pair{&truncate, ContentServer::Fault::Truncate}, std::pair{&trickle, ContentServer::Fault::Trickle}}) {
         for (const auto& path : *paths) server.SetFault(path, fault);
     }
     if (log) server.SetLogStream(&std::cout);
-    const auto connect = refuse ? ContentServer::Connect::Refuse : hang ? ContentServer::Connect::Hang : ContentServer::Connect::Serve;
+    const auto connect = refuse ? ContentServer::Connect::Refuse
+                         : hang ? ContentServer::Connect::Hang
+                                : ContentServer::Connect::Serve;
     if (!server.Start(port, connect)) return 1;
     std::cout << "port " << server.Port() << std::endl;
 

@@ -56,9 +56,7 @@ engine::Routine AudioBase::FadeInAudioCoroutine() {
     co_await FadeTo(AudioController::Volume, AudioController::AudioFadeInDelay);
 }
 
-engine::Routine AudioBase::FadeOutAudioCoroutine() {
-    co_await FadeTo(0.0f, AudioController::AudioFadeOutDelay);
-}
+engine::Routine AudioBase::FadeOutAudioCoroutine() { co_await FadeTo(0.0f, AudioController::AudioFadeOutDelay); }
 
 engine::Routine AudioBase::FadeTo(float volume, double seconds) {
     engine::AudioSource* source = GetAudioSource();

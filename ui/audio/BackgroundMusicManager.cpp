@@ -103,9 +103,7 @@ void BackgroundMusicManager::OnValueChange() {
     }
 }
 
-void BackgroundMusicManager::OnSceneChanged(engine::Scene /*previous*/, engine::Scene /*next*/) {
-    OnValueChange();
-}
+void BackgroundMusicManager::OnSceneChanged(engine::Scene /*previous*/, engine::Scene /*next*/) { OnValueChange(); }
 
 void BackgroundMusicManager::PlayAudio() {
     StopAllCoroutines();
@@ -143,8 +141,8 @@ std::shared_ptr<const engine::AudioClip> BackgroundMusicManager::AlternateTuneCl
     static std::array<std::shared_ptr<const engine::AudioClip>, 2> tunes;
     auto& tune = tunes[static_cast<std::size_t>(position)];
     if (!tune)
-        tune = MenuMusic::Tune("MerrowinTune" + std::to_string(position),
-                               kAlternateSecondsPerBeat[position], kAlternateMoods[position]);
+        tune = MenuMusic::Tune("MerrowinTune" + std::to_string(position), kAlternateSecondsPerBeat[position],
+                               kAlternateMoods[position]);
     return tune;
 }
 

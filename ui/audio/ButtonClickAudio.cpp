@@ -27,13 +27,11 @@ void ButtonClickAudio::CheckIfNullRefs() {
 
 void ButtonClickAudio::OnClick() {
     auto* scenes = engine::SceneManager::Current();
-    if (button && button->GetGameObject()->Name() == CLOSE_BTN && scenes &&
-        scenes->ActiveSceneName() == VIDEO_SCENE) {
+    if (button && button->GetGameObject()->Name() == CLOSE_BTN && scenes && scenes->ActiveSceneName() == VIDEO_SCENE) {
         VideoPlayerManager* videos = VideoPlayerManager::Instance.Get();
         if (MediaPlayer* player = videos ? videos->mediaPlayer.Get() : nullptr) player->Stop();
     }
-    if (AudioController::IsLayerOn(AudioController::EAudioLayer::Sound) &&
-        GetGameObject()->ActiveInHierarchy()) {
+    if (AudioController::IsLayerOn(AudioController::EAudioLayer::Sound) && GetGameObject()->ActiveInHierarchy()) {
         StartCoroutine(PlayOnce());
     }
 }

@@ -81,7 +81,8 @@ Clip Noise(std::string name, engine::ShapedNoise::Shape shape) {
 // A cheer's brass call: up the chord to a held top note over a timpani roll's last stroke.
 Notes FanfareNotes(int root, double step) {
     return Run(kTrumpet, {root, root + 4, root + 7}, step, step * 0.9, 110) +
-           Notes{{kTrumpet, root + 12, 120, step * 3, step * 4}, {kBrass, root, 90, step * 3, step * 4},
+           Notes{{kTrumpet, root + 12, 120, step * 3, step * 4},
+                 {kBrass, root, 90, step * 3, step * 4},
                  {kTimpani, root - 24, 100, step * 3, step * 2}};
 }
 
@@ -98,7 +99,8 @@ constexpr NamedRecipe kRecipes[] = {
     {"Shake",
      [](std::string name, double s) {
          Notes notes;
-         for (int i = 0; i < 6; ++i) notes.push_back({kDrums, i % 2 ? kCabasa : kMaracas, 90 + 5 * (i % 3), s * i / 6, 0.05});
+         for (int i = 0; i < 6; ++i)
+             notes.push_back({kDrums, i % 2 ? kCabasa : kMaracas, 90 + 5 * (i % 3), s * i / 6, 0.05});
          return Play(std::move(name), notes);
      }},
     {"Drop",
@@ -113,7 +115,10 @@ constexpr NamedRecipe kRecipes[] = {
                                           Notes{{kDrums, kOpenTriangle, 70, s / 2, 0.2}});
      }},
     {"SubMenuPopup", [](std::string name, double) { return InstrumentSounds::Pop(std::move(name)); }},
-    {"Clap", [](std::string name, double) { return Play(std::move(name), {{kDrums, kHandClap, 115, 0, 0.1}}); }},
+    {"Clap",
+     [](std::string name, double) {
+         return Play(std::move(name), {{kDrums, kHandClap, 115, 0, 0.1}});
+     }},
     {"AutoScroll", [](std::string name, double s) { return InstrumentSounds::Whoosh(std::move(name), s); }},
     {"Drag",
      [](std::string name, double s) {
@@ -121,8 +126,9 @@ constexpr NamedRecipe kRecipes[] = {
      }},
     {"VehicleMoving",
      [](std::string name, double s) {
-         return Noise(std::move(name), {.seconds = s, .fromHz = 70, .toHz = 130, .q = 3, .attack = 0.3,
-                                        .wobbleHz = 9, .peak = 0.5f, .seed = 3});
+         return Noise(
+             std::move(name),
+             {.seconds = s, .fromHz = 70, .toHz = 130, .q = 3, .attack = 0.3, .wobbleHz = 9, .peak = 0.5f, .seed = 3});
      }},
     {"Birthday",
      [](std::string name, double s) {
@@ -138,8 +144,14 @@ constexpr NamedRecipe kRecipes[] = {
     {"MenuSound", [](std::string name, double) { return InstrumentSounds::Tap(std::move(name)); }},
     {"BallonTap",
      [](std::string name, double s) {
-         return Noise(std::move(name), {.seconds = s, .fromHz = 1800, .toHz = 500, .q = 0.8, .attack = 0.03,
-                                        .decay = 3, .peak = 0.55f, .seed = 4});
+         return Noise(std::move(name), {.seconds = s,
+                                        .fromHz = 1800,
+                                        .toHz = 500,
+                                        .q = 0.8,
+                                        .attack = 0.03,
+                                        .decay = 3,
+                                        .peak = 0.55f,
+                                        .seed = 4});
      }},
     {"Sparkle",
      [](std::string name, double s) {
@@ -147,12 +159,23 @@ constexpr NamedRecipe kRecipes[] = {
                                           Notes{{kTinkleBell, 103, 70, s / 2, 0.1}});
      }},
     {"TimerComplete",
-     [](std::string name, double s) { return Play(std::move(name), Run(kVibraphone, {91, 96}, s * 0.35, s * 0.5, 110)); }},
-    {"TimerProgress", [](std::string name, double) { return Play(std::move(name), {{kDrums, kClaves, 90, 0, 0.04}}, kEffectPeak, 0.1); }},
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kVibraphone, {91, 96}, s * 0.35, s * 0.5, 110));
+     }},
+    {"TimerProgress",
+     [](std::string name, double) {
+         return Play(std::move(name), {{kDrums, kClaves, 90, 0, 0.04}}, kEffectPeak, 0.1);
+     }},
     {"Pouring",
      [](std::string name, double s) {
-         return Noise(std::move(name), {.seconds = s, .fromHz = 500, .toHz = 1100, .q = 4, .attack = 0.2,
-                                        .wobbleHz = 13, .peak = 0.35f, .seed = 5});
+         return Noise(std::move(name), {.seconds = s,
+                                        .fromHz = 500,
+                                        .toHz = 1100,
+                                        .q = 4,
+                                        .attack = 0.2,
+                                        .wobbleHz = 13,
+                                        .peak = 0.35f,
+                                        .seed = 5});
      }},
     {"Unused16", &Soft},
     {"Unused17", &Soft},
@@ -163,32 +186,48 @@ constexpr NamedRecipe kRecipes[] = {
          return Play(std::move(name), FanfareNotes(76, s / 6) + Notes{{kDrums, kCrash, 90, s / 2, 0.3}});
      }},
     {"Unused21", &Soft},
-    {"TryAgain", [](std::string name, double s) { return Play(std::move(name), Run(kTrombone, {67, 64}, s / 2, s * 0.45, 85)); }},
+    {"TryAgain",
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kTrombone, {67, 64}, s / 2, s * 0.45, 85));
+     }},
     {"Oops",
      [](std::string name, double s) {
-         return Play(std::move(name), Run(kMutedTrumpet, {65, 62}, s * 0.3, s * 0.3, 95) +
-                                          Notes{{kDrums, kLowBongo, 80, 0, 0.05}});
+         return Play(std::move(name),
+                     Run(kMutedTrumpet, {65, 62}, s * 0.3, s * 0.3, 95) + Notes{{kDrums, kLowBongo, 80, 0, 0.05}});
      }},
     {"Unused24", &Soft},
-    {"SectionTitle", [](std::string name, double s) { return Play(std::move(name), Run(kHarp, {72, 74, 76, 79, 81, 84}, s / 8, s / 2, 95)); }},
+    {"SectionTitle",
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kHarp, {72, 74, 76, 79, 81, 84}, s / 8, s / 2, 95));
+     }},
     {"WeDidIt", [](std::string name, double) { return InstrumentSounds::Cheer(std::move(name)); }},
-    {"Giggle", [](std::string name, double s) { return Play(std::move(name), Run(kXylophone, {88, 91, 88, 91, 93}, s / 6, s / 6, 90)); }},
+    {"Giggle",
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kXylophone, {88, 91, 88, 91, 93}, s / 6, s / 6, 90));
+     }},
     {"Wow",
      [](std::string name, double s) {
          return Play(std::move(name), Notes{{kOcarina, 79, 95, 0, s * 0.3}, {kOcarina, 86, 105, s * 0.3, s * 0.6}});
      }},
-    {"Hmm", [](std::string name, double s) { return Play(std::move(name), Run(kClarinet, {64, 65}, s / 2, s * 0.45, 75)); }},
+    {"Hmm",
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kClarinet, {64, 65}, s / 2, s * 0.45, 75));
+     }},
     {"Unused30", &Soft},
     {"CarHonk",
      [](std::string name, double s) {
          const double honk = s * 0.35;
-         return Play(std::move(name), Notes{{kBrass, 65, 115, 0, honk},
-                                            {kBrass, 69, 115, 0, honk},
-                                            {kBrass, 65, 115, s * 0.5, honk},
-                                            {kBrass, 69, 115, s * 0.5, honk}},
+         return Play(std::move(name),
+                     Notes{{kBrass, 65, 115, 0, honk},
+                           {kBrass, 69, 115, 0, honk},
+                           {kBrass, 65, 115, s * 0.5, honk},
+                           {kBrass, 69, 115, s * 0.5, honk}},
                      kEffectPeak, 0.2);
      }},
-    {"BikeHonk", [](std::string name, double s) { return Play(std::move(name), Run(kTinkleBell, {93, 93}, s * 0.4, s * 0.3, 110)); }},
+    {"BikeHonk",
+     [](std::string name, double s) {
+         return Play(std::move(name), Run(kTinkleBell, {93, 93}, s * 0.4, s * 0.3, 110));
+     }},
 };
 
 }  // namespace
@@ -198,17 +237,17 @@ Clip InstrumentSounds::Tap(std::string name) {
 }
 
 Clip InstrumentSounds::Pop(std::string name) {
-    return Play(std::move(name), Run(kXylophone, {84, 91}, 0.035, 0.05, 100) +
-                                     Notes{{kDrums, kHighConga, 70, 0, 0.04}},
+    return Play(std::move(name), Run(kXylophone, {84, 91}, 0.035, 0.05, 100) + Notes{{kDrums, kHighConga, 70, 0, 0.04}},
                 kEffectPeak, 0.3);
 }
 
 Clip InstrumentSounds::Fanfare(std::string name) { return Play(std::move(name), FanfareNotes(72, 0.09)); }
 
 Clip InstrumentSounds::Cheer(std::string name) {
-    return Play(std::move(name), FanfareNotes(72, 0.08) + Notes{{kApplause, 60, 110, 0.1, 0.8},
-                                                                {kDrums, kLongWhistle, 90, 0.15, 0.3},
-                                                                {kDrums, kCrash, 80, 0.24, 0.3}},
+    return Play(std::move(name),
+                FanfareNotes(72, 0.08) + Notes{{kApplause, 60, 110, 0.1, 0.8},
+                                               {kDrums, kLongWhistle, 90, 0.15, 0.3},
+                                               {kDrums, kCrash, 80, 0.24, 0.3}},
                 kEffectPeak, 0.5);
 }
 

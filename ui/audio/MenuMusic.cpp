@@ -70,7 +70,7 @@ std::shared_ptr<const engine::AudioClip> MenuMusic::Tune(std::string name, doubl
         const auto drums = InstrumentSynth::Percussion();
         for (int eighth = 0; eighth < static_cast<int>(kBeats) * 2; ++eighth) {
             const double start = eighth * beat / 2;
-            notes.push_back({drums, 70, eighth % 2 ? 34 : 46, start, beat / 4});    // shaker
+            notes.push_back({drums, 70, eighth % 2 ? 34 : 46, start, beat / 4});     // shaker
             if (eighth % 8 == 0) notes.push_back({drums, 36, 70, start, beat / 2});  // kick on each bar
             if (eighth % 8 == 4) notes.push_back({drums, 37, 55, start, beat / 2});  // side stick on beat 3
         }

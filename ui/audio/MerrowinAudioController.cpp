@@ -89,8 +89,8 @@ void MerrowinAudioController::PlayBikeHonk() { PlayOnce(kBikeHonk); }
 
 void MerrowinAudioController::PlayCharecterExpression() {
     if (!IsSound) return;
-    const int position = engine::Random::Range(kCharecterExpressionFirst,
-                                               kCharecterExpressionFirst + kCharecterExpressionCount);
+    const int position =
+        engine::Random::Range(kCharecterExpressionFirst, kCharecterExpressionFirst + kCharecterExpressionCount);
     PlayOnce(ListSound{position, true});
 }
 

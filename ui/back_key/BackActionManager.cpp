@@ -7,7 +7,9 @@ void BackActionManager::Awake() {
     HardwareInputManager::OnBack.Add(this, &BackActionManager::RunActionAndRemove);
 }
 
-void BackActionManager::OnDestroy() { HardwareInputManager::OnBack.Remove(this, &BackActionManager::RunActionAndRemove); }
+void BackActionManager::OnDestroy() {
+    HardwareInputManager::OnBack.Remove(this, &BackActionManager::RunActionAndRemove);
+}
 
 void BackActionManager::RemoveTopMostAction() {
     if (!backActions.empty()) backActions.pop_front();

@@ -25,10 +25,9 @@ void NetworkStatusUI::Start() {
     if (!internet) return;
     internet_ = internet;
     engine::Ref<NetworkStatusUI> self(this);
-    statusKey_ = internet->onStatusChanged.Add(
-        [self](bool online) {
-            if (self) self->ShowStatus(online);
-        });
+    statusKey_ = internet->onStatusChanged.Add([self](bool online) {
+        if (self) self->ShowStatus(online);
+    });
     ShowStatus(internet->Status());
 }
 

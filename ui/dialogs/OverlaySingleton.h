@@ -39,7 +39,8 @@ public:
             IsSpawnedAlready = false;
             instance = Make(container);
             if (!instance) return nullptr;
-        } else if (container && !PlaceOnlyWhenMade() && instance->GetTransform()->Parent() != container->GetTransform()) {
+        } else if (container && !PlaceOnlyWhenMade() &&
+                   instance->GetTransform()->Parent() != container->GetTransform()) {
             instance->GetTransform()->SetParent(container->GetTransform());
         }
         instance_ = instance;
@@ -59,7 +60,7 @@ protected:
             engine::Object::Destroy(GetGameObject());
         }
         IsSpawnedAlready = true;
-        if constexpr (requires(T& t) { t.CriticalLayerSortingOrder; }) {
+        if constexpr (requires(T & t) { t.CriticalLayerSortingOrder; }) {
             // Its own canvas: overlays may share a container, so the panel's root-canvas lookup could
             // find a neighbour's.
             if (auto* canvas = GetGameObject()->template GetComponentInChildren<engine::Canvas>(true)) {
@@ -95,8 +96,9 @@ private:
             if (engine::GameObject* object = original->Instantiate(container->GetTransform())) {
                 made = object->GetComponent<T>();
                 if (!made) made = object->template GetComponentInChildren<T>(true);
-                if (!made) engine::Log::Error(std::string("overlay template \"") + T::kTemplatePath + "\" holds no " +
-                                              TypeName::Simple<T>());
+                if (!made)
+                    engine::Log::Error(std::string("overlay template \"") + T::kTemplatePath + "\" holds no " +
+                                       TypeName::Simple<T>());
             }
         } else {
             engine::Log::Error(std::string("overlay template \"") + T::kTemplatePath +
@@ -109,7 +111,8 @@ private:
 
     // Without its template the overlay has nothing to show, so it does not show itself.
     static T* MakeBare(engine::GameObject* container) {
-        engine::GameObject* object = engine::RectTransform::CreateObject(TypeName::Simple<T>(), container->GetTransform(), false);
+        engine::GameObject* object =
+            engine::RectTransform::CreateObject(TypeName::Simple<T>(), container->GetTransform(), false);
         if (!object) return nullptr;
         object->AddComponent<engine::Canvas>();
         T* made = object->AddComponent<T>();

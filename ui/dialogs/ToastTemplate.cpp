@@ -24,7 +24,8 @@ engine::GameObject* ToastTemplate::Build(engine::Transform* parent) {
     auto* toast = root->AddComponent<UIToastNotification>();
     toast->isActiveOnStart = false;
 
-    engine::GameObject* strip = SceneKit::Object("Strip", root->GetTransform(), {0.5f, 0}, {0, kStripFromBottom}, kStripSize);
+    engine::GameObject* strip =
+        SceneKit::Object("Strip", root->GetTransform(), {0.5f, 0}, {0, kStripFromBottom}, kStripSize);
     auto* image = strip->AddComponent<engine::Image>();
     image->SetSprite(SceneKit::RoundedRect("Toast/Strip", kStripSize, kStrip, 40));
     // A toast never takes a tap meant for the screen under it.

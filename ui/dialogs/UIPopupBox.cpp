@@ -168,9 +168,7 @@ void UIPopupBox::SetTextProperties(engine::TextAnchor alignment, engine::Text::F
     description->SetColor(color.value_or(engine::Color::White()));
 }
 
-void UIPopupBox::ResetFormat() {
-    SetTextProperties(engine::TextAnchor::MiddleCenter, engine::Text::FontStyle::Normal);
-}
+void UIPopupBox::ResetFormat() { SetTextProperties(engine::TextAnchor::MiddleCenter, engine::Text::FontStyle::Normal); }
 
 void UIPopupBox::SetImageProperties(engine::SpritePtr picture, std::optional<engine::Color> color) {
     auto* image = ImageAnnouncement.Get();

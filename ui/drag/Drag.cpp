@@ -88,7 +88,8 @@ void Drag::Grab() {
 
 void Drag::Update() {
     if (grabbed) {
-        if (const auto pointer = PointerPoint()) Dragged()->SetPosition({pointer->x - offset.x, pointer->y - offset.y, 0.0f});
+        if (const auto pointer = PointerPoint())
+            Dragged()->SetPosition({pointer->x - offset.x, pointer->y - offset.y, 0.0f});
         ExecuteWhileDragging();
     }
     if (backToSource) MoveBackToSource();

@@ -12,7 +12,8 @@
 #include "foundation/extensions/TextForm.h"
 
 int AdaptingEventSystemDragThreshold::RoundHalfToEven(float value) {
-    if (!(value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX))) return value > 0 ? INT_MAX : INT_MIN;
+    if (!(value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX)))
+        return value > 0 ? INT_MAX : INT_MIN;
     const float below = std::floor(value);
     const float fraction = value - below;
     float rounded = below;
@@ -25,8 +26,8 @@ void AdaptingEventSystemDragThreshold::UpdatePixelDrag(float screenDpi) {
     auto* eventSystem = GetWorld().FindService<engine::EventSystem>();
     if (!eventSystem) return;
     if (screenDpi <= 0.0f || referenceDPI <= 0) {
-        engine::Log::Warning("AdaptingEventSystemDragThreshold: keeps the drag threshold for dpi " + TextForm::Of(screenDpi) +
-                             " against reference " + TextForm::Of(referenceDPI));
+        engine::Log::Warning("AdaptingEventSystemDragThreshold: keeps the drag threshold for dpi " +
+                             TextForm::Of(screenDpi) + " against reference " + TextForm::Of(referenceDPI));
         return;
     }
     eventSystem->SetDragThreshold(RoundHalfToEven(referencePixelDrag * screenDpi / static_cast<float>(referenceDPI)));

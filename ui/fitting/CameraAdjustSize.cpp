@@ -8,7 +8,8 @@
 #include "ui/fitting/RenderQuality.h"
 #include "ui/fitting/CameraFitting.h"
 
-CameraAdjustSize::AspectRow CameraAdjustSize::RowFor(float aspect, float widthToBeSeen, int screenWidth, int screenHeight) {
+CameraAdjustSize::AspectRow CameraAdjustSize::RowFor(float aspect, float widthToBeSeen, int screenWidth,
+                                                     int screenHeight) {
     for (const AspectRow& row : kRows) {
         if (aspect >= row.minAspect) return row;
     }

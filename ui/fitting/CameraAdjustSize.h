@@ -16,8 +16,8 @@ public:
         std::optional<float> ownHeight;  // world y of this object; unset leaves it alone
     };
     static constexpr AspectRow kRows[] = {
-        {2.596f, 4.2f, 0.2f}, {2.166f, 4.25f, 0.275f}, {2.165f, 4.3f, 0.29f}, {2.0f, 4.2f, 0.2f},
-        {1.9f, 5.0f, std::nullopt}, {1.77f, 4.1f, 0.1f},
+        {2.596f, 4.2f, 0.2f}, {2.166f, 4.25f, 0.275f},    {2.165f, 4.3f, 0.29f},
+        {2.0f, 4.2f, 0.2f},   {1.9f, 5.0f, std::nullopt}, {1.77f, 4.1f, 0.1f},
     };
 
     float _widthToBeSeen = 15.6f;

@@ -31,7 +31,8 @@ void CameraFitting::LogScreenAndSafeArea() {
     if (!screen) return;
     const engine::Rect safe = screen->SafeArea();
     PrintGreen("Screen.width " + TextForm::Of(screen->Width()) + " Screen.height " + TextForm::Of(screen->Height()));
-    PrintGreen("SafeArea xMax = " + TextForm::Of(safe.XMax()) + " xMin = " + TextForm::Of(safe.x) + " X = " + TextForm::Of(safe.x));
+    PrintGreen("SafeArea xMax = " + TextForm::Of(safe.XMax()) + " xMin = " + TextForm::Of(safe.x) +
+               " X = " + TextForm::Of(safe.x));
 }
 
 void CameraFitting::FitSizeAndQuality(engine::Camera& camera, float widthToBeSeen) {

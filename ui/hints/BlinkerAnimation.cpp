@@ -24,7 +24,8 @@ constexpr LampState kSecondPicture[] = {{0, false}, {3, false}, {2, true}, {1, t
 
 void BlinkerAnimation::Start() {
     std::vector<engine::Ref<engine::GameObject>> lamps;
-    for (engine::GameObject* child : ComponentExtensions::GetFirstLevelChildren(GetGameObject())) lamps.emplace_back(child);
+    for (engine::GameObject* child : ComponentExtensions::GetFirstLevelChildren(GetGameObject()))
+        lamps.emplace_back(child);
     if (static_cast<int>(lamps.size()) < kLamps) {
         engine::Log::Error("BlinkerAnimation on \"" + GetGameObject()->Name() + "\" needs " + std::to_string(kLamps) +
                            " child lamps, has " + std::to_string(lamps.size()));
@@ -33,7 +34,8 @@ void BlinkerAnimation::Start() {
     auto show = [lamps](const auto& picture) {
         return [lamps, picture] {
             for (const LampState& state : picture) {
-                if (engine::GameObject* lamp = lamps[static_cast<std::size_t>(state.lamp)].Get()) lamp->SetActive(state.shown);
+                if (engine::GameObject* lamp = lamps[static_cast<std::size_t>(state.lamp)].Get())
+                    lamp->SetActive(state.shown);
             }
         };
     };

@@ -27,8 +27,8 @@ public:
     static constexpr int kScrollFromStep = 3;
     // Scenes whose menu shows every category, so the hint never scrolls it.
     static constexpr std::array<std::string_view, 10> kScenesWithoutScroll = {
-        "BakeryMain",   "JuicerMain",   "PBPMain",        "IcecreamMaker", "PetSaloonMain",
-        "BirthdayPartyArrangement", "FarmAnimals", "FlowerShopNew", "KidsMusicMain", "BabyPhoneMain"};
+        "BakeryMain",  "JuicerMain",    "PBPMain",       "IcecreamMaker", "PetSaloonMain", "BirthdayPartyArrangement",
+        "FarmAnimals", "FlowerShopNew", "KidsMusicMain", "BabyPhoneMain"};
 
     // Set in the scene.
     engine::Ref<engine::GameObject> ContentParentObj;  // its children are the category buttons

@@ -40,13 +40,11 @@ CommonTimer* CommonTimer::Create() {
 void CommonTimer::StartCountDownTimer(float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
                                       std::function<void()> OnTimeOut) {
     if (running_) StopCoroutine(running_);
-    running_ =
-        StartCoroutine(CountDown(++starts_, delay, isLerp, std::move(OnTimerUpdate), std::move(OnTimeOut)));
+    running_ = StartCoroutine(CountDown(++starts_, delay, isLerp, std::move(OnTimerUpdate), std::move(OnTimeOut)));
 }
 
 engine::Routine CommonTimer::CountDown(std::uint64_t start, float delay, bool isLerp,
-                                       std::function<void(float)> OnTimerUpdate,
-                                       std::function<void()> OnTimeOut) {
+                                       std::function<void(float)> OnTimerUpdate, std::function<void()> OnTimeOut) {
     downTimer = delay;
     while (true) {
         if (OnTimerUpdate) OnTimerUpdate(downTimer);

@@ -30,8 +30,8 @@ public:
     float appminimizeTime = 0;
 
 private:
-    engine::Routine CountDown(std::uint64_t start, float delay, bool isLerp,
-                              std::function<void(float)> OnTimerUpdate, std::function<void()> OnTimeOut);
+    engine::Routine CountDown(std::uint64_t start, float delay, bool isLerp, std::function<void(float)> OnTimerUpdate,
+                              std::function<void()> OnTimeOut);
 
     engine::Coroutine running_;
     std::uint64_t starts_ = 0;  // a count started from inside a callback outdates the one that called it

@@ -47,7 +47,8 @@ void ImageCache::SaveImageInCache(const std::string& filePath, const Bytes& byte
     engine::PrivateFiles::MakeFolders(directory, error);
     const auto path = InsideCache(filePath);
     if (error || path.empty()) {
-        LogRed("Directory not found : " + directory + " : " + (error ? error.message() : "outside the cache: " + filePath));
+        LogRed("Directory not found : " + directory + " : " +
+               (error ? error.message() : "outside the cache: " + filePath));
         return;
     }
     // Only the cache folder itself is made: a path into a missing subfolder is not saved.

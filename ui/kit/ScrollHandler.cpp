@@ -16,7 +16,8 @@ void ScrollHandler::Awake() {
         return;
     }
     _endPos = {scroll->Content()->AnchoredPosition().x, _initialPosition - _disstance};
-    if (auto* scrollable = scroll->GetComponent<IScrollable>()) _scrollView = dynamic_cast<engine::Component*>(scrollable);
+    if (auto* scrollable = scroll->GetComponent<IScrollable>())
+        _scrollView = dynamic_cast<engine::Component*>(scrollable);
     if (_disstance <= 0) {
         engine::Log::Error("ScrollHandler \"" + Name() + "\" has a pull length of " + std::to_string(_disstance) +
                            ": pulls never refresh");

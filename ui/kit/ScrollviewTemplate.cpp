@@ -14,7 +14,8 @@ void ScrollviewTemplate::OnEnable() {
 
 // Only this listener goes: what the scene wired to the handler stays.
 void ScrollviewTemplate::OnDisable() {
-    if (ScrollHandler* handler = listenedTo_.Get()) handler->OnRefresh().Remove(this, &ScrollviewTemplate::RefreshItems);
+    if (ScrollHandler* handler = listenedTo_.Get())
+        handler->OnRefresh().Remove(this, &ScrollviewTemplate::RefreshItems);
     listenedTo_ = {};
 }
 

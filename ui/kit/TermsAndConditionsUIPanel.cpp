@@ -52,7 +52,8 @@ engine::Routine TermsAndConditionsUIPanel::EntryRoutine() {
     }
 
     const Common::UXTweensManager* tweens = Common::UXTweensManager::instance();
-    if (!tweens) engine::Log::Error("TermsAndConditionsUIPanel: no UXTweensManager in the scene, moves keep the default ease");
+    if (!tweens)
+        engine::Log::Error("TermsAndConditionsUIPanel: no UXTweensManager in the scene, moves keep the default ease");
     const std::size_t ends = std::min(_movingObjs.size(), _movingObjsTo.size());
     for (std::size_t i = 0; i < ends; ++i) {
         engine::GameObject* object = _movingObjs[i].Get();

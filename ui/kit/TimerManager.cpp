@@ -13,9 +13,7 @@ TimerManager::LocalDateTime TimerManager::GetInternalDateTime() const {
     return LocalDateTime{_internalDateTime.time_since_epoch() + GetWorld().GetClock().UtcOffset()};
 }
 
-void TimerManager::OnEnable() {
-    AddressableManager::onSceneLoadedEvent.Add(this, &TimerManager::OnSceneLoaded);
-}
+void TimerManager::OnEnable() { AddressableManager::onSceneLoadedEvent.Add(this, &TimerManager::OnSceneLoaded); }
 
 void TimerManager::OnDisable() { AddressableManager::onSceneLoadedEvent.Remove(this, &TimerManager::OnSceneLoaded); }
 

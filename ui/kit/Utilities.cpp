@@ -146,7 +146,8 @@ Utilities::LocalDateTime Utilities::UnixTimeStampToLocalDateTime(double seconds)
                            Plain(taken));
         seconds = taken;
     }
-    auto sinceEpoch = std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     return LocalDateTime{sinceEpoch + UtcOffset()};
 }
 

@@ -52,7 +52,8 @@ void GameInitializer::Update() {
 
 void GameInitializer::Vibrate() {
     if (engine::PlayerPrefs::GetInt(kVibrationKey, 1) != 1) return;
-    if (auto* world = engine::World::Current()) world->Service<platform::Platform>().Get<platform::Vibration>().Vibrate();
+    if (auto* world = engine::World::Current())
+        world->Service<platform::Platform>().Get<platform::Vibration>().Vibrate();
 }
 
 }  // namespace Kestrelwood::Common

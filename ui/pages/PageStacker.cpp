@@ -31,8 +31,8 @@ void PageStacker::AddPage(IPage* newPage) {
     Page* top = pages_.empty() ? nullptr : pages_.back().Get();
     if (page->CanHidePreviousPanel() && top && top->IsActive()) top->OnPageClosed();
     if (page->IsStackable()) {
-        const auto found =
-            std::find_if(pages_.begin(), pages_.end(), [page](const engine::Ref<Page>& entry) { return page->IsEqual(entry.Get()); });
+        const auto found = std::find_if(pages_.begin(), pages_.end(),
+                                        [page](const engine::Ref<Page>& entry) { return page->IsEqual(entry.Get()); });
         if (found == pages_.end()) {
             pages_.emplace_back(page);
         } else {

@@ -5,7 +5,8 @@
 #include "engine/ui/ScrollRect.h"
 
 void MovePanelByScroll::Start() {
-    if (engine::ScrollRect* view = scrollRect.Get()) view->OnValueChanged().Add(this, &MovePanelByScroll::OnScrollChanged);
+    if (engine::ScrollRect* view = scrollRect.Get())
+        view->OnValueChanged().Add(this, &MovePanelByScroll::OnScrollChanged);
 }
 
 void MovePanelByScroll::OnScrollChanged(engine::Vector2 normalizedPosition) {

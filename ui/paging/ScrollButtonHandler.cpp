@@ -18,7 +18,8 @@ void ScrollButtonHandler::Start() {
 }
 
 float ScrollButtonHandler::AnchoredHeight() const {
-    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(GetTransform())) return rect->AnchoredPosition().y;
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(GetTransform()))
+        return rect->AnchoredPosition().y;
     return GetTransform()->LocalPosition().y;
 }
 

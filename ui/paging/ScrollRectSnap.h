@@ -19,9 +19,9 @@ class ScrollRect;
 class ScrollRectSnap : public engine::Component, public engine::IDragHandler, public engine::IEndDragHandler {
 public:
     // Set in the scene.
-    std::vector<float> points;  // snap positions, normalised 0 to 1
-    int screens = 1;            // pages; two or more for a working snap
-    float snapSpeed = 10.0f;    // per second
+    std::vector<float> points;            // snap positions, normalised 0 to 1
+    int screens = 1;                      // pages; two or more for a working snap
+    float snapSpeed = 10.0f;              // per second
     float inertiaCutoffMagnitude = 0.0f;  // pixels per second
     float stepSize = 0.0f;
     engine::Ref<engine::ScrollRect> scroll;

@@ -13,7 +13,8 @@ void UIPagination::Start() { OrderPages(); }
 
 float UIPagination::PageSize() const {
     const engine::CanvasScaler* scaler = canvasScaler.Get();
-    const float size = scaler ? (IsHorizontal ? scaler->ReferenceResolution().x : scaler->ReferenceResolution().y) : 0.0f;
+    const float size =
+        scaler ? (IsHorizontal ? scaler->ReferenceResolution().x : scaler->ReferenceResolution().y) : 0.0f;
     if (size <= 0.0f) engine::Log::Error("UIPagination on \"" + GetGameObject()->Name() + "\" has no page size");
     return size;
 }
@@ -45,7 +46,8 @@ void UIPagination::BringPageToView(engine::RectTransform* page) {
         // A slide still running would fight this one for the page; this one decides where pages end.
         engine::TweenManager::Current().KillTarget(dynamic_cast<const void*>(rect));
         const engine::Vector2 from = rect->AnchoredPosition();
-        const engine::Vector2 to = IsHorizontal ? engine::Vector2{from.x - shift, from.y} : engine::Vector2{from.x, from.y - shift};
+        const engine::Vector2 to =
+            IsHorizontal ? engine::Vector2{from.x - shift, from.y} : engine::Vector2{from.x, from.y - shift};
         engine::Ref<engine::CanvasGroup> group(child->GetGameObject()->GetComponent<engine::CanvasGroup>());
         engine::UiTweens::AnchorPos(rect, to, PageSlideSpeed)
             .OnStart([group] {

@@ -164,8 +164,8 @@ void UIPanel::CheckVisibility() {
     const engine::Rect bounds = area->WorldRect();
     const engine::Rect panel = own->WorldRect();
     // Half out of the canvas still counts as inside; only wholly outside does not.
-    const bool inside = !(panel.XMax() < bounds.x || panel.YMax() < bounds.y || panel.x > bounds.XMax() ||
-                          panel.y > bounds.YMax());
+    const bool inside =
+        !(panel.XMax() < bounds.x || panel.YMax() < bounds.y || panel.x > bounds.XMax() || panel.y > bounds.YMax());
     ChangeVisibility(inside && IsAlphaOn());
 }
 

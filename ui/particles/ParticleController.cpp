@@ -83,7 +83,9 @@ ParticleController* ParticleController::Instance() {
     return made;
 }
 
-void ParticleController::OnDrag(Callback oncomplete) { PlayParticles(kDrag.tag, std::move(oncomplete), kDrag.deleteAfter); }
+void ParticleController::OnDrag(Callback oncomplete) {
+    PlayParticles(kDrag.tag, std::move(oncomplete), kDrag.deleteAfter);
+}
 
 void ParticleController::OnItemMatchSuccess(Callback oncomplete) {
     PlayParticles(kMatch.tag, std::move(oncomplete), kMatch.deleteAfter);
@@ -125,7 +127,9 @@ void ParticleController::PerformCelebration(Callback oncomplete) {
     StartCoroutine(DelayCelebration(std::move(oncomplete), kCelebrationDeleteAfter));
 }
 
-void ParticleController::OnClick(const SceneData& /*sceneData*/, Callback oncomplete) { ClickProperty(std::move(oncomplete)); }
+void ParticleController::OnClick(const SceneData& /*sceneData*/, Callback oncomplete) {
+    ClickProperty(std::move(oncomplete));
+}
 
 void ParticleController::OnClickSubCategory(Callback oncomplete) { ClickProperty(std::move(oncomplete)); }
 
@@ -163,7 +167,8 @@ void ParticleController::EmitParticle(const std::string& particleTag, Vector3 em
     engine::TransformTweens::Scale(t, size, kScaleInSeconds).SetTarget(t);
     t->SetParent(GetTransform(), true);
     t->SetPosition(emitLocation);
-    StartCoroutine(PlayAndDeleteParticle(engine::Ref<engine::GameObject>(instance), deleteAfter, std::move(oncomplete)));
+    StartCoroutine(
+        PlayAndDeleteParticle(engine::Ref<engine::GameObject>(instance), deleteAfter, std::move(oncomplete)));
 }
 
 const ParticleElements* ParticleController::FindElement(std::string_view particleTag) const {

@@ -31,16 +31,16 @@ struct Look {
     std::array<Layer, 4> layers;
     int layerCount;
     double duration;
-    int burst;         // particles per layer at the start
-    float rate;        // particles per layer per second while the effect runs
+    int burst;   // particles per layer at the start
+    float rate;  // particles per layer per second while the effect runs
     FloatRange lifetime;
     FloatRange speed;  // local units: the controller scales the effect
     FloatRange size;
-    FloatRange spin;   // degrees per second
-    float gravity;     // world units per second squared, downward
+    FloatRange spin;  // degrees per second
+    float gravity;    // world units per second squared, downward
     EmitterShapeKind shape;
     float angle;
-    float rotation;    // of the emitting direction, degrees counter-clockwise from up
+    float rotation;  // of the emitting direction, degrees counter-clockwise from up
     float radius;
     Vector2 box;
 };
@@ -54,32 +54,127 @@ constexpr Color kOrange{1.00f, 0.58f, 0.20f};
 constexpr Color kViolet{0.66f, 0.45f, 1.00f};
 
 constexpr Look kLooks[] = {
-    {ParticleController::ON_DRAG, {{{SpriteKind::Star, kGold}, {SpriteKind::Star, kWhite}}}, 2,
-     0.4, 6, 0.0f, {0.25f, 0.4f}, {0.5f, 1.5f}, {0.10f, 0.22f}, {-180.0f, 180.0f}, 0.0f,
-     EmitterShapeKind::Circle, 0.0f, 0.0f, 0.05f, {0, 0}},
-    {ParticleController::POP, {{{SpriteKind::Circle, kSky}, {SpriteKind::Circle, kWhite}}}, 2,
-     0.3, 7, 0.0f, {0.2f, 0.3f}, {1.5f, 2.5f}, {0.06f, 0.14f}, {0.0f}, 0.0f,
-     EmitterShapeKind::Circle, 0.0f, 0.0f, 0.02f, {0, 0}},
+    {ParticleController::ON_DRAG,
+     {{{SpriteKind::Star, kGold}, {SpriteKind::Star, kWhite}}},
+     2,
+     0.4,
+     6,
+     0.0f,
+     {0.25f, 0.4f},
+     {0.5f, 1.5f},
+     {0.10f, 0.22f},
+     {-180.0f, 180.0f},
+     0.0f,
+     EmitterShapeKind::Circle,
+     0.0f,
+     0.0f,
+     0.05f,
+     {0, 0}},
+    {ParticleController::POP,
+     {{{SpriteKind::Circle, kSky}, {SpriteKind::Circle, kWhite}}},
+     2,
+     0.3,
+     7,
+     0.0f,
+     {0.2f, 0.3f},
+     {1.5f, 2.5f},
+     {0.06f, 0.14f},
+     {0.0f},
+     0.0f,
+     EmitterShapeKind::Circle,
+     0.0f,
+     0.0f,
+     0.02f,
+     {0, 0}},
     {ParticleController::MUSIC_NOTES,
-     {{{SpriteKind::Emoji, kWhite, "\U0001F3B5"}, {SpriteKind::Emoji, kWhite, "\U0001F3B6"}}}, 2,
-     0.4, 2, 0.0f, {0.45f, 0.5f}, {0.8f, 1.2f}, {0.30f, 0.40f}, {-40.0f, 40.0f}, 0.0f,
-     EmitterShapeKind::Cone, 30.0f, 0.0f, 0.2f, {0, 0}},
+     {{{SpriteKind::Emoji, kWhite, "\U0001F3B5"}, {SpriteKind::Emoji, kWhite, "\U0001F3B6"}}},
+     2,
+     0.4,
+     2,
+     0.0f,
+     {0.45f, 0.5f},
+     {0.8f, 1.2f},
+     {0.30f, 0.40f},
+     {-40.0f, 40.0f},
+     0.0f,
+     EmitterShapeKind::Cone,
+     30.0f,
+     0.0f,
+     0.2f,
+     {0, 0}},
     {ParticleController::ON_MATCH_SUCCESS,
-     {{{SpriteKind::Star, kGold}, {SpriteKind::Star, kPink}, {SpriteKind::Star, kSky}, {SpriteKind::Circle, kLime}}}, 4,
-     0.6, 7, 0.0f, {0.45f, 0.8f}, {2.0f, 4.0f}, {0.12f, 0.24f}, {-270.0f, 270.0f}, 3.0f,
-     EmitterShapeKind::Circle, 0.0f, 0.0f, 0.05f, {0, 0}},
+     {{{SpriteKind::Star, kGold}, {SpriteKind::Star, kPink}, {SpriteKind::Star, kSky}, {SpriteKind::Circle, kLime}}},
+     4,
+     0.6,
+     7,
+     0.0f,
+     {0.45f, 0.8f},
+     {2.0f, 4.0f},
+     {0.12f, 0.24f},
+     {-270.0f, 270.0f},
+     3.0f,
+     EmitterShapeKind::Circle,
+     0.0f,
+     0.0f,
+     0.05f,
+     {0, 0}},
     {ParticleController::LEFT_FOUNTAIN,
-     {{{SpriteKind::Confetti, kPink}, {SpriteKind::Confetti, kSky}, {SpriteKind::Confetti, kGold}, {SpriteKind::Star, kLime}}}, 4,
-     1.2, 4, 14.0f, {1.3f, 1.8f}, {1.4f, 1.9f}, {0.03f, 0.06f}, {180.0f, 540.0f}, 6.0f,
-     EmitterShapeKind::Cone, 12.0f, -25.0f, 0.05f, {0, 0}},
+     {{{SpriteKind::Confetti, kPink},
+       {SpriteKind::Confetti, kSky},
+       {SpriteKind::Confetti, kGold},
+       {SpriteKind::Star, kLime}}},
+     4,
+     1.2,
+     4,
+     14.0f,
+     {1.3f, 1.8f},
+     {1.4f, 1.9f},
+     {0.03f, 0.06f},
+     {180.0f, 540.0f},
+     6.0f,
+     EmitterShapeKind::Cone,
+     12.0f,
+     -25.0f,
+     0.05f,
+     {0, 0}},
     {ParticleController::RIGHT_FOUNTAIN,
-     {{{SpriteKind::Confetti, kOrange}, {SpriteKind::Confetti, kViolet}, {SpriteKind::Confetti, kLime}, {SpriteKind::Star, kGold}}}, 4,
-     1.2, 4, 14.0f, {1.3f, 1.8f}, {1.4f, 1.9f}, {0.03f, 0.06f}, {180.0f, 540.0f}, 6.0f,
-     EmitterShapeKind::Cone, 12.0f, 25.0f, 0.05f, {0, 0}},
+     {{{SpriteKind::Confetti, kOrange},
+       {SpriteKind::Confetti, kViolet},
+       {SpriteKind::Confetti, kLime},
+       {SpriteKind::Star, kGold}}},
+     4,
+     1.2,
+     4,
+     14.0f,
+     {1.3f, 1.8f},
+     {1.4f, 1.9f},
+     {0.03f, 0.06f},
+     {180.0f, 540.0f},
+     6.0f,
+     EmitterShapeKind::Cone,
+     12.0f,
+     25.0f,
+     0.05f,
+     {0, 0}},
     {ParticleController::ON_CELEBRATION,
-     {{{SpriteKind::Confetti, kPink}, {SpriteKind::Confetti, kSky}, {SpriteKind::Confetti, kGold}, {SpriteKind::Star, kViolet}}}, 4,
-     1.0, 6, 30.0f, {1.6f, 2.0f}, {0.05f, 0.25f}, {0.04f, 0.07f}, {90.0f, 360.0f}, 2.5f,
-     EmitterShapeKind::Box, 20.0f, 180.0f, 0.0f, {2.8f, 0.05f}},
+     {{{SpriteKind::Confetti, kPink},
+       {SpriteKind::Confetti, kSky},
+       {SpriteKind::Confetti, kGold},
+       {SpriteKind::Star, kViolet}}},
+     4,
+     1.0,
+     6,
+     30.0f,
+     {1.6f, 2.0f},
+     {0.05f, 0.25f},
+     {0.04f, 0.07f},
+     {90.0f, 360.0f},
+     2.5f,
+     EmitterShapeKind::Box,
+     20.0f,
+     180.0f,
+     0.0f,
+     {2.8f, 0.05f}},
 };
 
 // By SpriteKind (an emoji has no shape).
@@ -120,7 +215,8 @@ engine::ParticleSettings SettingsOf(const Look& look, int index) {
     s.shape.rotation = look.rotation;
     s.shape.radius = look.radius;
     s.shape.boxSize = look.box;
-    s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
+    s.colorOverLifetime =
+        engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     s.sprite = SpriteOf(layer, std::string("Particles/") + look.tag + "/" + std::to_string(index));
     // Above the activity's sprites and camera canvases.
     s.sortingOrder = 100;
@@ -131,8 +227,9 @@ engine::GameObject* BuildEffect(const Look& look, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(look.tag, parent);
     root->SetActive(false);
     for (int i = 0; i < look.layerCount; ++i) {
-        engine::GameObject* host = i == 0 ? root : engine::GameObject::Create(std::string(look.tag) + "-" + std::to_string(i),
-                                                                          root->GetTransform());
+        engine::GameObject* host =
+            i == 0 ? root
+                   : engine::GameObject::Create(std::string(look.tag) + "-" + std::to_string(i), root->GetTransform());
         host->AddComponent<engine::ParticleSystem>()->settings = SettingsOf(look, i);
     }
     root->SetActive(true);
@@ -151,8 +248,9 @@ const Look* FindLook(std::string_view tag) {
 std::shared_ptr<const engine::Template> ParticlesHolderTemplate::Effect(const char* tag) {
     const Look* look = FindLook(tag);
     if (!look) return nullptr;
-    return std::make_shared<const engine::Template>(std::string("Particles/") + look->tag,
-                                                    [look](engine::Transform* parent) { return BuildEffect(*look, parent); });
+    return std::make_shared<const engine::Template>(
+        std::string("Particles/") + look->tag,
+        [look](engine::Transform* parent) { return BuildEffect(*look, parent); });
 }
 
 engine::GameObject* ParticlesHolderTemplate::Build(engine::Transform* parent) {

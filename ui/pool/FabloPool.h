@@ -20,7 +20,8 @@ namespace Kestrelwood::Common::Pool {
 class FabloPool : public Pool<engine::GameObject> {
 public:
     FabloPool(engine::GameObject* prefab, int maxCapacity, engine::Transform* parent);
-    FabloPool(const std::vector<engine::Ref<engine::GameObject>>& prefabList, int maxCapacity, engine::Transform* parent);
+    FabloPool(const std::vector<engine::Ref<engine::GameObject>>& prefabList, int maxCapacity,
+              engine::Transform* parent);
 
     // A missing or destroyed object is ignored; a component stands for its object.
     void Add(Item item) override;

@@ -44,8 +44,8 @@ public:
     Item Get() {
         if (!_pool) MakeList();
         std::erase_if(*_pool, [](const Item& item) { return !Handle::Alive(item); });
-        const auto found =
-            std::find_if(_pool->begin(), _pool->end(), [](const Item& item) { return Handle::template IsExactly<U>(item); });
+        const auto found = std::find_if(_pool->begin(), _pool->end(),
+                                        [](const Item& item) { return Handle::template IsExactly<U>(item); });
         if (found == _pool->end()) return CreateObject<U>();
         Item item = std::move(*found);
         _pool->erase(found);
@@ -65,7 +65,8 @@ protected:
     bool Holds(const Item& item) const {
         if (!_pool) return false;
         const void* address = Handle::Address(item);
-        return std::any_of(_pool->begin(), _pool->end(), [&](const Item& idle) { return Handle::Address(idle) == address; });
+        return std::any_of(_pool->begin(), _pool->end(),
+                           [&](const Item& idle) { return Handle::Address(idle) == address; });
     }
 
     std::optional<std::vector<Item>> _pool;

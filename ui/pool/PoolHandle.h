@@ -35,7 +35,7 @@ struct PoolHandle {
 // Engine objects belong to the world, so the pool keeps weak handles: one destroyed while idle reads as
 // gone and is never handed out.
 template <class T>
-    requires std::derived_from<T, engine::Object>
+requires std::derived_from<T, engine::Object>
 struct PoolHandle<T> {
     using Type = engine::Ref<T>;
 

@@ -37,9 +37,12 @@ public:
     template <class T>
     void OpenPopup(const std::string& popupName, std::function<void(T*)> onOpened = {}, bool darkenBackground = true) {
         static_assert(std::is_base_of_v<Popup, T>);
-        OpenAny(popupName, [onOpened = std::move(onOpened)](engine::GameObject* popup) {
-            if (onOpened) onOpened(popup->GetComponent<T>());
-        }, darkenBackground);
+        OpenAny(
+            popupName,
+            [onOpened = std::move(onOpened)](engine::GameObject* popup) {
+                if (onOpened) onOpened(popup->GetComponent<T>());
+            },
+            darkenBackground);
     }
 
     // Removes the topmost popup entry and the topmost backdrop.

@@ -36,14 +36,15 @@ void DialogBoxController::OpenNoInternetPopup() {
 void DialogBoxController::OpenResultScreenPopup(std::function<void()> Oncomplete) {
     auto* host = Host(MerrowinGameConstants::RESULTSCREEN_POPUP);
     if (!host) return;
-    host->OpenPopup<ResultScreenPopup>(MerrowinGameConstants::RESULTSCREEN_POPUP,
-                                       [Oncomplete = std::move(Oncomplete)](ResultScreenPopup*) {
-                                           if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) {
-                                               hud->DisablebackButton();
-                                           }
-                                           if (Oncomplete) Oncomplete();
-                                       },
-                                       true);
+    host->OpenPopup<ResultScreenPopup>(
+        MerrowinGameConstants::RESULTSCREEN_POPUP,
+        [Oncomplete = std::move(Oncomplete)](ResultScreenPopup*) {
+            if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) {
+                hud->DisablebackButton();
+            }
+            if (Oncomplete) Oncomplete();
+        },
+        true);
 }
 
 void DialogBoxController::OpenTutorialPopup() {
@@ -54,7 +55,8 @@ void DialogBoxController::OpenTutorialPopup() {
 
 void DialogBoxController::OpenDecoratePopup() {
     if (auto* host = Host(MerrowinGameConstants::DECORATE_POPUP)) {
-        host->OpenPopup<DecoratePopup>(MerrowinGameConstants::DECORATE_POPUP, [](DecoratePopup*) {}, true);
+        host->OpenPopup<DecoratePopup>(
+            MerrowinGameConstants::DECORATE_POPUP, [](DecoratePopup*) {}, true);
     }
 }
 
@@ -66,21 +68,23 @@ void DialogBoxController::OpenPromoPopup(const std::string& ThumbnailLink, const
     }
     auto* host = Host(MerrowinGameConstants::PROMO_POPUP);
     if (!host) return;
-    host->OpenPopup<PromoAppsPopup>(MerrowinGameConstants::PROMO_POPUP,
-                                    [ThumbnailLink, StoreUrl](PromoAppsPopup* popup) {
-                                        if (!popup) return;
-                                        popup->ImageUrlLink = ThumbnailLink;
-                                        popup->StoreLink = StoreUrl;
-                                    },
-                                    true);
+    host->OpenPopup<PromoAppsPopup>(
+        MerrowinGameConstants::PROMO_POPUP,
+        [ThumbnailLink, StoreUrl](PromoAppsPopup* popup) {
+            if (!popup) return;
+            popup->ImageUrlLink = ThumbnailLink;
+            popup->StoreLink = StoreUrl;
+        },
+        true);
 }
 
 void DialogBoxController::OpenPermissionPopup(const std::string& Message, std::function<void()> action) {
     auto* host = Host(MerrowinGameConstants::PERMISSION_POPUP);
     if (!host) return;
-    host->OpenPopup<PermissionPopup>(MerrowinGameConstants::PERMISSION_POPUP,
-                                     [Message, action = std::move(action)](PermissionPopup* popup) {
-                                         if (popup) popup->SetpopupText(Message, action);
-                                     },
-                                     true);
+    host->OpenPopup<PermissionPopup>(
+        MerrowinGameConstants::PERMISSION_POPUP,
+        [Message, action = std::move(action)](PermissionPopup* popup) {
+            if (popup) popup->SetpopupText(Message, action);
+        },
+        true);
 }

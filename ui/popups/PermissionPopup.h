@@ -15,8 +15,7 @@ namespace Merrowin::Game::Popups {
 // Asks for the microphone before a speech screen listens.
 class PermissionPopup : public Popup {
 public:
-    static constexpr const char* kSettingsHint =
-        "Please allow the microphone for this app in your device's settings.";
+    static constexpr const char* kSettingsHint = "Please allow the microphone for this app in your device's settings.";
 
     engine::Ref<engine::Text> popupText;
 

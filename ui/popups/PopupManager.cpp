@@ -86,7 +86,8 @@ void PopupManager::EnablePromoAppPopup() {
 
 bool PopupManager::Randomization() {
     if (_otherAppDatas.empty()) return false;
-    RandomData = _otherAppDatas[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_otherAppDatas.size())))];
+    RandomData =
+        _otherAppDatas[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_otherAppDatas.size())))];
     return true;
 }
 

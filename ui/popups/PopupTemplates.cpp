@@ -64,8 +64,8 @@ engine::Text* AddMessage(engine::GameObject* panel, const std::string& text) {
 template <class P>
 engine::Button* AddButton(engine::GameObject* panel, const char* name, const char* label, Vector2 at, Color fill,
                           P* popup, void (P::*press)()) {
-    engine::Button* button = SceneKit::TextButton(name, panel->GetTransform(), label, at, ButtonLook(fill),
-                                                  std::string("Popups/") + name);
+    engine::Button* button =
+        SceneKit::TextButton(name, panel->GetTransform(), label, at, ButtonLook(fill), std::string("Popups/") + name);
     if (press) button->OnClick().Add(popup, press);
     return button;
 }
@@ -98,8 +98,8 @@ engine::GameObject* PopupTemplates::BuildDecorate(engine::Transform* parent) {
     engine::GameObject* root = MakeRoot("DecoratePopup", parent, panel);
     auto* popup = root->AddComponent<DecoratePopup>();
     popup->contentText = AddMessage(panel, "Let's decorate!");
-    popup->LetsGo = AddButton(panel, "LetsGo", "Go!", kMiddleAt, kYes, popup, &DecoratePopup::OnClick_LetsGo)
-                        ->GetGameObject();
+    popup->LetsGo =
+        AddButton(panel, "LetsGo", "Go!", kMiddleAt, kYes, popup, &DecoratePopup::OnClick_LetsGo)->GetGameObject();
     root->SetActive(true);
     return root;
 }

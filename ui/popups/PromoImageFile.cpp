@@ -17,9 +17,8 @@ std::optional<std::string_view> PromoImageFile::FileName(std::string_view url) {
     const auto slash = url.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? url : url.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return std::nullopt;
-    const bool plain = std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
-    });
+    const bool plain = std::all_of(name.begin(), name.end(),
+                                   [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
     if (!plain || !engine::SafePath::IsSafeName(name)) return std::nullopt;
     return name;
 }

@@ -14,7 +14,8 @@ class Button;
 namespace Merrowin::Game::Popups {
 
 // The end of a round: stars, then Collect (tapped, or by itself after 3 s) shows the finish panel; once its
-// celebration is over it asks for an interstitial and reloads the game. The collect step runs once, however it was reached.
+// celebration is over it asks for an interstitial and reloads the game. The collect step runs once, however it was
+// reached.
 class ResultScreenPopup : public Popup {
 public:
     static constexpr double kAutoCollectSeconds = 3.0;

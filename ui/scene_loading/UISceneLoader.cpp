@@ -36,7 +36,7 @@ constexpr const char* kActivitySelection = "ActivitySelection";
 
 // Activities a child returns into from the activity selection.
 constexpr std::array<std::string_view, 8> kActivitiesOfTheSelection = {
-    "JoinDotsActivity", "ShadowMatchActivity", "ColoringActivity", "PuzzleActivity",
+    "JoinDotsActivity", "ShadowMatchActivity", "ColoringActivity",   "PuzzleActivity",
     "TracingMain",      "TracingGame",         "ScratchingActivity", "LearningWheelActivity"};
 
 // Pairs of scenes that lead into each other inside one activity.
@@ -73,7 +73,8 @@ void UISceneLoader::Start() {
 }
 
 void UISceneLoader::OnDestroy() {
-    if (auto* scenes = engine::SceneManager::Current()) scenes->SceneLoaded().Remove(this, &UISceneLoader::OnSceneLoaded);
+    if (auto* scenes = engine::SceneManager::Current())
+        scenes->SceneLoaded().Remove(this, &UISceneLoader::OnSceneLoaded);
     sequence_.Kill();
     OverlaySingleton::OnDestroy();
 }
@@ -84,7 +85,9 @@ void UISceneLoader::OnApplicationQuit() {
     IsSpawnedAlready = false;
 }
 
-void UISceneLoader::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) { isLoadingInProgress = false; }
+void UISceneLoader::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) {
+    isLoadingInProgress = false;
+}
 
 std::string UISceneLoader::ActiveSceneName() {
     auto* scenes = engine::SceneManager::Current();
@@ -178,7 +181,8 @@ void UISceneLoader::BuildAnimation() {
     if (!loader) return;
     auto& tweens = engine::TweenManager::Current();
     sequence_ = tweens.CreateSequence();
-    sequence_.Append(engine::TransformTweens::LocalMoveX(loader->GetTransform(), moveValue, 2.0).SetEase(engine::Ease::InOutQuad));
+    sequence_.Append(
+        engine::TransformTweens::LocalMoveX(loader->GetTransform(), moveValue, 2.0).SetEase(engine::Ease::InOutQuad));
     sequence_.SetLoopDelay(DelayFactor);
     sequence_.SetLoops(engine::Tween::kInfiniteLoops, engine::LoopType::Restart);
     sequence_.SetUpdate(engine::UpdateMode::Late);

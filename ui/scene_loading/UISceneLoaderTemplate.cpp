@@ -17,7 +17,8 @@ engine::GameObject* UISceneLoaderTemplate::Build(engine::Transform* parent) {
     root->GetComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
 
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* ball = SceneKit::Object("Loader", root->GetTransform(), {0.5f, 0.5f}, {kLoaderStartX, 0}, {96, 96});
+    engine::GameObject* ball =
+        SceneKit::Object("Loader", root->GetTransform(), {0.5f, 0.5f}, {kLoaderStartX, 0}, {96, 96});
     auto* loader = ball->AddComponent<engine::Image>();
     engine::ShapeStyle circle;
     circle.kind = engine::ShapeKind::Circle;

@@ -45,7 +45,8 @@ void AnimateObjects::Shake(engine::Transform* target) const {
         engine::TransformTweens::ShakeRotation(target, AnimationDuration, engine::Vector3::One() * rotationStrength,
                                                kShakeVibrato, kShakeRandomness, true);
     } else if (UseShakeScale) {
-        engine::TransformTweens::ShakeScale(target, AnimationDuration, scaleStrength, kShakeVibrato, kShakeRandomness, true);
+        engine::TransformTweens::ShakeScale(target, AnimationDuration, scaleStrength, kShakeVibrato, kShakeRandomness,
+                                            true);
     }
 }
 

@@ -13,7 +13,8 @@ void ParallaxElement::Init(const engine::Bounds& screenBounds, engine::RectTrans
     MaxEdge = centre + extent;
     ScreenRect = screenRect;
     ObjectsInLayer.clear();
-    for (engine::GameObject* child : ComponentExtensions::GetFirstLevelChildren(Layer.Get())) ObjectsInLayer.emplace_back(child);
+    for (engine::GameObject* child : ComponentExtensions::GetFirstLevelChildren(Layer.Get()))
+        ObjectsInLayer.emplace_back(child);
 }
 
 void ParallaxElement::Move(float distance) {

@@ -66,11 +66,13 @@ void UIScrollableGrid::SetViewPortSize() {
     const engine::Vector2 current = content->SizeDelta();
     if (IsVertical()) {
         ComponentExtensions::SetAnchor(content, AnchorPresets::HorStretchTop, 0, 0);
-        content->SetSizeDelta({current.x, _elementHeight * static_cast<float>(LinesFor(_totalGameobjects, _numberOfColumns))});
+        content->SetSizeDelta(
+            {current.x, _elementHeight * static_cast<float>(LinesFor(_totalGameobjects, _numberOfColumns))});
         grid->SetStartAxis(engine::GridLayoutGroup::Axis::Horizontal);
     } else {
         ComponentExtensions::SetAnchor(content, AnchorPresets::VertStretchLeft, 0, 0);
-        content->SetSizeDelta({_elementWidth * static_cast<float>(LinesFor(_totalGameobjects, _numberOfRows)), current.y});
+        content->SetSizeDelta(
+            {_elementWidth * static_cast<float>(LinesFor(_totalGameobjects, _numberOfRows)), current.y});
         grid->SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
     }
 }

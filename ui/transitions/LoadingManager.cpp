@@ -9,8 +9,8 @@
 void LoadingManager::Awake() {
     bgAlphaImage = GetComponent<engine::Image>();
     if (engine::Image* image = loadingImage.Get()) {
-        turn_ = engine::TransformTweens::LocalRotate(image->GetTransform(), {0.0f, 0.0f, kHalfTurnDegrees}, AnimationSpeed,
-                                                     engine::RotationMode::AsGiven);
+        turn_ = engine::TransformTweens::LocalRotate(image->GetTransform(), {0.0f, 0.0f, kHalfTurnDegrees},
+                                                     AnimationSpeed, engine::RotationMode::AsGiven);
         turn_.SetLoops(engine::Tween::kInfiniteLoops, engine::LoopType::Yoyo)
             .SetEase(engine::Ease::Flash)
             .SetAutoKill(false)

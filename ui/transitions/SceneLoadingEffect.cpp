@@ -45,7 +45,8 @@ void SetLayerAlpha(engine::GameObject* layer, float alpha) {
 engine::TweenHandle FadeLayerIn(engine::GameObject* layer, double seconds) {
     if (auto* group = layer->GetComponent<engine::CanvasGroup>()) return engine::UiTweens::Fade(group, 1.0f, seconds);
     if (auto* image = layer->GetComponent<engine::Image>()) return engine::UiTweens::Fade(image, 1.0f, seconds);
-    if (auto* sprite = layer->GetComponent<engine::SpriteRenderer>()) return engine::ComponentTweens::Fade(sprite, 1.0f, seconds);
+    if (auto* sprite = layer->GetComponent<engine::SpriteRenderer>())
+        return engine::ComponentTweens::Fade(sprite, 1.0f, seconds);
     return {};
 }
 
@@ -130,9 +131,8 @@ engine::Routine SceneLoadingEffect::ShowBanner() {
 
 engine::Routine SceneLoadingEffect::LogReachability() {
     for (;;) {
-        Utilities::InternetStateChange([](bool online) {
-            engine::Log::AppInfo(std::string("Internet state: ") + (online ? "True" : "False"));
-        });
+        Utilities::InternetStateChange(
+            [](bool online) { engine::Log::AppInfo(std::string("Internet state: ") + (online ? "True" : "False")); });
         co_await engine::Wait::Seconds(kReachabilityLogSeconds);
     }
 }

@@ -148,7 +148,8 @@ void ScreenTransition::HookFinished(engine::TweenComponent* tween, const std::st
         }
     }
     const engine::HandlerKey key = engine::HandlerKey::NewToken();
-    tween->onFinished.Add(key, [this, guid] { OnTweenFinished(guid); }, RegistryKey());
+    tween->onFinished.Add(
+        key, [this, guid] { OnTweenFinished(guid); }, RegistryKey());
     hooks_.push_back({tween, key});
 }
 

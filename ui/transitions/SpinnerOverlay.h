@@ -65,7 +65,8 @@ protected:
     // Its own canvas: the two loaders share their container, so the panel's root lookup could find the
     // other one's.
     void UseOwnCanvas() {
-        if (auto* own = this->GetGameObject()->template GetComponentInChildren<engine::Canvas>(true)) this->SetCanvas(own);
+        if (auto* own = this->GetGameObject()->template GetComponentInChildren<engine::Canvas>(true))
+            this->SetCanvas(own);
     }
 
     // A turn by -AngleIncreaseFactor degrees in no time, each loop after DelayFactor seconds and adding to

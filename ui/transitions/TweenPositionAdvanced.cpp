@@ -45,7 +45,9 @@ engine::Vector3 TweenPositionAdvanced::StartPoint() const {
     return Follows(from, absoluteFrom) ? from->Position() : fromPosition;
 }
 
-engine::Vector3 TweenPositionAdvanced::EndPoint() const { return Follows(to, absoluteTo) ? to->Position() : toPosition; }
+engine::Vector3 TweenPositionAdvanced::EndPoint() const {
+    return Follows(to, absoluteTo) ? to->Position() : toPosition;
+}
 
 void TweenPositionAdvanced::OnTweenUpdate(double factor, bool /*finished*/) {
     const auto f = static_cast<float>(factor);

@@ -11,7 +11,9 @@ namespace {
 
 using Kestrelwood::Common::GameInitializer;
 
-platform::Vibration& Device(engine::World& world) { return world.Service<platform::Platform>().Get<platform::Vibration>(); }
+platform::Vibration& Device(engine::World& world) {
+    return world.Service<platform::Platform>().Get<platform::Vibration>();
+}
 
 }  // namespace
 

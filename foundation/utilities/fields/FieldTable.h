@@ -5,7 +5,8 @@
 //
 //   template <> struct FieldTable<Settings> {
 //       static std::vector<FieldInfo<Settings>> Fields() {
-//           return {MakeField("volume", &Settings::volume), MakeField("cache", &Settings::cache, SkipFieldAttribute{})};
+//           return {MakeField("volume", &Settings::volume), MakeField("cache", &Settings::cache,
+//           SkipFieldAttribute{})};
 //       }
 //   };
 

@@ -25,8 +25,10 @@ public:
         field.equals_ = [](const std::any& a, const std::any& b) {
             const V* x = std::any_cast<V>(&a);
             const V* y = std::any_cast<V>(&b);
-            if constexpr (std::equality_comparable<V>) return x && y && *x == *y;
-            else return false;
+            if constexpr (std::equality_comparable<V>)
+                return x && y && *x == *y;
+            else
+                return false;
         };
         field.value_ = std::move(value);
         return field;
@@ -48,18 +50,27 @@ public:
 private:
     template <class V>
     static bool IsDefaultOf(const V& value) {
-        if constexpr (std::is_convertible_v<const V&, std::string_view>) return false;
-        else if constexpr (std::is_pointer_v<V>) return value == nullptr;
-        else if constexpr (requires { value.has_value(); }) return !value.has_value();
-        else if constexpr (std::is_constructible_v<bool, const V&> && !std::is_arithmetic_v<V>) return !static_cast<bool>(value);
-        else if constexpr (std::equality_comparable<V> && std::is_default_constructible_v<V>) return value == V{};
-        else return false;
+        if constexpr (std::is_convertible_v<const V&, std::string_view>)
+            return false;
+        else if constexpr (std::is_pointer_v<V>)
+            return value == nullptr;
+        else if constexpr (requires { value.has_value(); })
+            return !value.has_value();
+        else if constexpr (std::is_constructible_v<bool, const V&> && !std::is_arithmetic_v<V>)
+            return !static_cast<bool>(value);
+        else if constexpr (std::equality_comparable<V> && std::is_default_constructible_v<V>)
+            return value == V{};
+        else
+            return false;
     }
     template <class V>
     static std::string TextOf(const V& value) {
-        if constexpr (requires { TextForm::Of(value); }) return TextForm::Of(value);
-        else if constexpr (requires { value.has_value(); }) return value.has_value() ? TextOf(*value) : std::string();
-        else return std::string();
+        if constexpr (requires { TextForm::Of(value); })
+            return TextForm::Of(value);
+        else if constexpr (requires { value.has_value(); })
+            return value.has_value() ? TextOf(*value) : std::string();
+        else
+            return std::string();
     }
 
     std::any value_;

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 TEST(AnimationClipTest, LengthComesFromTheLastKeyOrEventUnlessGiven) {
-    const AnimationClip keyed("a", {AnimationTrack::Position("", {{0, {}}, {0.8, {}}}), AnimationTrack::Rotation("x", {{1.2, 0.0f}})});
+    const AnimationClip keyed(
+        "a", {AnimationTrack::Position("", {{0, {}}, {0.8, {}}}), AnimationTrack::Rotation("x", {{1.2, 0.0f}})});
     EXPECT_DOUBLE_EQ(keyed.Length(), 1.2);
     const AnimationClip evented("b", {}, false, 0.0, {{2.0, "late"}});
     EXPECT_DOUBLE_EQ(evented.Length(), 2.0);
@@ -66,7 +67,8 @@ TEST_F(AnimationTrackTest, KeysInterpolateBetweenAndHoldOutside) {
     auto* root = GameObject::Create("root");
     auto* arm = GameObject::Create("arm", root->GetTransform());
     // Keys given out of order are sorted.
-    const AnimationTrack track = AnimationTrack::Position("arm", {{1.0, {2, 0, 0}}, {0.0, {0, 0, 0}}, {2.0, {2, 4, 0}}});
+    const AnimationTrack track =
+        AnimationTrack::Position("arm", {{1.0, {2, 0, 0}}, {0.0, {0, 0, 0}}, {2.0, {2, 4, 0}}});
     struct Case {
         double time;
         Vector3 expected;

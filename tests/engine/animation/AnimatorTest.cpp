@@ -149,7 +149,8 @@ TEST_F(AnimatorTest, ConditionsOnBoolsAndIntsDecideTransitions) {
 TEST_F(AnimatorTest, AnExitTimeHoldsAConditionalTransitionBack) {
     auto controller = std::make_shared<AnimatorController>();
     controller->states = {{"Walk", Clip("walk", {}, true, 1.0)}, {"Stop", nullptr}};
-    controller->transitions = {{.from = "Walk", .to = "Stop", .conditions = {{"Tired", AnimatorConditionMode::True}}, .exitTime = 0.75}};
+    controller->transitions = {
+        {.from = "Walk", .to = "Stop", .conditions = {{"Tired", AnimatorConditionMode::True}}, .exitTime = 0.75}};
     Animator* animator = MakeAnimator(controller);
     animator->SetBool("Tired", true);
     animator->Advance(0.5);
@@ -208,7 +209,8 @@ TEST_F(AnimatorTest, AListenerMayDestroyTheAnimatorsObjectAtOnce) {
                  if (name == "shut") gone();
              });
          }},
-        {"state finished", [](Animator& a, std::function<void()> gone) {
+        {"state finished",
+         [](Animator& a, std::function<void()> gone) {
              a.onStateFinished.Add([gone](const std::string&) { gone(); });
          }},
     };
@@ -271,8 +273,9 @@ TEST_F(AnimatorTest, TracksKeyColourSpriteAndAChildsActiveFlag) {
 
 TEST_F(AnimatorTest, MissingTargetsAndParametersAreReportedOnceAndSkipped) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->states = {{"Wave", Clip("wave", {AnimationTrack::Position("Arm", {{0, {0, 0, 0}}, {1, {1, 0, 0}}}),
-                                                 AnimationTrack::Tint("", {{0, Color::Red()}})},
+    controller->states = {{"Wave", Clip("wave",
+                                        {AnimationTrack::Position("Arm", {{0, {0, 0, 0}}, {1, {1, 0, 0}}}),
+                                         AnimationTrack::Tint("", {{0, Color::Red()}})},
                                         true)}};
     testsupport::LogCapture log;
     Animator* animator = MakeAnimator(controller);

@@ -18,7 +18,8 @@ protected:
         renderer = object->AddComponent<SpriteRenderer>();
         auto* animation = object->AddComponent<FrameAnimation>();
         for (int i = 0; i < frames; ++i) {
-            animation->frames.push_back(std::make_shared<Sprite>(nullptr, Rect{}, Vector2{}, 100.0f, std::to_string(i)));
+            animation->frames.push_back(
+                std::make_shared<Sprite>(nullptr, Rect{}, Vector2{}, 100.0f, std::to_string(i)));
         }
         animation->framesPerSecond = 10.0;
         animation->mode = mode;

@@ -24,10 +24,14 @@ class SkeletalFigureTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
         ArtKit& art = world.Service<ArtKit>();
-        greenBody = art.Shape({.kind = ShapeKind::Circle, .width = 100, .height = 100, .fill = Color::Green()}, "body-green");
-        purpleBody = art.Shape({.kind = ShapeKind::Circle, .width = 100, .height = 100, .fill = {0.6f, 0, 0.8f, 1}}, "body-purple");
-        openEyes = art.Shape({.kind = ShapeKind::RoundedRectangle, .width = 40, .height = 40, .fill = Color::White()}, "eyes-open");
-        shutEyes = art.Shape({.kind = ShapeKind::RoundedRectangle, .width = 40, .height = 40, .fill = Color::Red()}, "eyes-shut");
+        greenBody =
+            art.Shape({.kind = ShapeKind::Circle, .width = 100, .height = 100, .fill = Color::Green()}, "body-green");
+        purpleBody = art.Shape({.kind = ShapeKind::Circle, .width = 100, .height = 100, .fill = {0.6f, 0, 0.8f, 1}},
+                               "body-purple");
+        openEyes = art.Shape({.kind = ShapeKind::RoundedRectangle, .width = 40, .height = 40, .fill = Color::White()},
+                             "eyes-open");
+        shutEyes = art.Shape({.kind = ShapeKind::RoundedRectangle, .width = 40, .height = 40, .fill = Color::Red()},
+                             "eyes-shut");
 
         frog = GameObject::Create("Frog");
         frog->SetActive(false);
@@ -196,7 +200,8 @@ TEST_F(SkeletalFigureTest, ACompletionListenerMayDestroyTheFigureAtOnce) {
         std::function<void(SkeletalFigure&, std::function<void()>)> listen;
     };
     const Case cases[] = {
-        {"entry", [](SkeletalFigure& f, std::function<void()> gone) { f.SetAnimation(0, "hop", false)->onComplete.Add(gone); }},
+        {"entry",
+         [](SkeletalFigure& f, std::function<void()> gone) { f.SetAnimation(0, "hop", false)->onComplete.Add(gone); }},
         {"figure",
          [](SkeletalFigure& f, std::function<void()> gone) {
              f.SetAnimation(0, "hop", false);
@@ -227,7 +232,8 @@ TEST_F(SkeletalFigureTest, ACopyAnimatesItsOwnParts) {
     EXPECT_NEAR(copy->GetTransform()->Find("Body")->LocalPosition().y, 1.0f, 1e-4f);
     EXPECT_NEAR(BodyHeight(), 0.5f, 1e-4f);
     copied->ClearTracks();
-    EXPECT_NEAR(copy->GetTransform()->Find("Body")->LocalPosition().y, 0.0f, 1e-4f) << "the copy's setup pose is its own";
+    EXPECT_NEAR(copy->GetTransform()->Find("Body")->LocalPosition().y, 0.0f, 1e-4f)
+        << "the copy's setup pose is its own";
 }
 
 }  // namespace

@@ -108,15 +108,13 @@ TEST_P(RunLoopBounds, StopsAtTheFirstBoundReached) {
 INSTANTIATE_TEST_SUITE_P(
     , RunLoopBounds,
     testing::Values(
-        BoundCase{"Frames", {.frames = 10}, 0, 0, 0, 10},
-        BoundCase{"SimulatedSeconds", {.seconds = 1.5}, 0, 0, 0, 90},
+        BoundCase{"Frames", {.frames = 10}, 0, 0, 0, 10}, BoundCase{"SimulatedSeconds", {.seconds = 1.5}, 0, 0, 0, 90},
         BoundCase{"FramesBeforeSeconds", {.seconds = 10.0, .frames = 5}, 0, 0, 0, 5},
         BoundCase{"SceneReached", {.frames = 100, .untilScene = "Menu"}, 20, 0, 0, 20},
         BoundCase{"SceneReachedOnItsLastFrame", {.frames = 20, .untilScene = "Menu"}, 20, 0, 0, 20},
         BoundCase{"SceneMissed", {.frames = 30, .untilScene = "Menu"}, 40, 0, RunLoop::kMissedScene, 30},
         BoundCase{"OtherSceneOnly", {.seconds = 1.0, .untilScene = "Elsewhere"}, 10, 0, RunLoop::kMissedScene, 60},
-        BoundCase{"QuitRequest", {.frames = 100}, 0, 7, 3, 7},
-        BoundCase{"QuitWithoutBounds", {}, 0, 12, 3, 12},
+        BoundCase{"QuitRequest", {.frames = 100}, 0, 7, 3, 7}, BoundCase{"QuitWithoutBounds", {}, 0, 12, 3, 12},
         BoundCase{"QuitBeforeTheScene", {.untilScene = "Menu"}, 50, 12, 3, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -136,7 +134,8 @@ TEST(RunLoopDeadlineTest, TheBoundsSetTheRunDeadlineForTheRunOnly) {
     const struct {
         RunLoop::Bounds bounds;
         double left;
-    } cases[] = {{{.seconds = 2.0}, 2.0}, {{.frames = 60}, 1.0}, {{.seconds = 5.0, .frames = 30}, 0.5}, {{.frames = 0}, 0}};
+    } cases[] = {
+        {{.seconds = 2.0}, 2.0}, {{.frames = 60}, 1.0}, {{.seconds = 5.0, .frames = 30}, 0.5}, {{.frames = 0}, 0}};
     for (const auto& c : cases) {
         testsupport::TempDir dir;
         engine::World world;

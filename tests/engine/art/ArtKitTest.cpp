@@ -30,9 +30,12 @@ int HueBucket(Color32 p) {
     const int lo = std::min({p.r, p.g, p.b});
     if (hi - lo < 60) return -1;
     float hue;
-    if (hi == p.r) hue = std::fmod((p.g - p.b) / float(hi - lo) + 6.0f, 6.0f);
-    else if (hi == p.g) hue = (p.b - p.r) / float(hi - lo) + 2.0f;
-    else hue = (p.r - p.g) / float(hi - lo) + 4.0f;
+    if (hi == p.r)
+        hue = std::fmod((p.g - p.b) / float(hi - lo) + 6.0f, 6.0f);
+    else if (hi == p.g)
+        hue = (p.b - p.r) / float(hi - lo) + 2.0f;
+    else
+        hue = (p.r - p.g) / float(hi - lo) + 4.0f;
     return static_cast<int>(hue) % 6;
 }
 
@@ -171,7 +174,8 @@ TEST_F(ArtKitTest, TextStandsUprightWithRowsFromTheBottom) {
 }
 
 TEST_F(ArtKitTest, TextsAreInAndikaWithDejaVuForGlyphsItLacks) {
-    if (!std::filesystem::exists("/usr/share/fonts/truetype/andika/Andika-Regular.ttf")) GTEST_SKIP() << "fonts-sil-andika is not installed";
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/andika/Andika-Regular.ttf"))
+        GTEST_SKIP() << "fonts-sil-andika is not installed";
     auto& fonts = world.Service<TextRasterizer>();
     for (bool bold : {false, true}) {
         TextStyle style;

@@ -48,7 +48,8 @@ TEST_F(PictureTest, DrawingsComeAtTheAskedSizeOpaqueWhereDrawnAndUpright) {
     EXPECT_NEAR(centre.r, 0xe0, 1);
     EXPECT_NEAR(centre.g, 0x30, 1);
     EXPECT_NEAR(centre.b, 0x20, 1);
-    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) EXPECT_EQ(circle.GetPixel32(x, y).a, 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
+        EXPECT_EQ(circle.GetPixel32(x, y).a, 0) << x << "," << y;
 
     // The band at the top of the drawing lands in the top rows: texture rows count from the bottom.
     const Texture& bar = Drawn("top-bar", 100);
@@ -134,8 +135,10 @@ TEST_F(PictureTest, TheCacheGivesTheSameSpriteForTheSamePictureSizeAndForm) {
     EXPECT_EQ(kit().Picture("filled-circle", 64), a);
     EXPECT_NE(kit().Picture("filled-circle", 65), a);
     EXPECT_NE(kit().Picture("filled-circle", 64, PictureForm::LineArt()), a);
-    EXPECT_EQ(kit().Picture("filled-circle", 64, PictureForm::LineArt()), kit().Picture("filled-circle", 64, PictureForm::LineArt()));
-    EXPECT_NE(kit().Picture("filled-circle", 64, PictureForm::LineArt(2.0f)), kit().Picture("filled-circle", 64, PictureForm::LineArt(5.0f)));
+    EXPECT_EQ(kit().Picture("filled-circle", 64, PictureForm::LineArt()),
+              kit().Picture("filled-circle", 64, PictureForm::LineArt()));
+    EXPECT_NE(kit().Picture("filled-circle", 64, PictureForm::LineArt(2.0f)),
+              kit().Picture("filled-circle", 64, PictureForm::LineArt(5.0f)));
     EXPECT_NE(kit().Picture("filled-circle", 64, PictureForm::Silhouette(Color::Red())),
               kit().Picture("filled-circle", 64, PictureForm::Silhouette(Color::Blue())));
 
@@ -144,7 +147,8 @@ TEST_F(PictureTest, TheCacheGivesTheSameSpriteForTheSamePictureSizeAndForm) {
     ASSERT_NE(emoji, nullptr);
     EXPECT_EQ(emoji->Name(), kRedCircle);
     EXPECT_EQ(emoji->GetTexture()->Width(), 48);
-    EXPECT_EQ(emoji->GetTexture()->GetPixel32(24, 24), kit().Picture("filled-circle", 48)->GetTexture()->GetPixel32(24, 24));
+    EXPECT_EQ(emoji->GetTexture()->GetPixel32(24, 24),
+              kit().Picture("filled-circle", 48)->GetTexture()->GetPixel32(24, 24));
     EXPECT_EQ(kit().Emoji(kRedCircle, 48), emoji);
 }
 
@@ -176,7 +180,8 @@ TEST_F(PictureTest, ALineArtPageCentresThePictureWithinItsMargin) {
     EXPECT_NEAR(bottom, 384 - 269, 4);
     EXPECT_NEAR(top, 384 + 269, 4);
     EXPECT_TRUE(White(t.GetPixel32(512, 384)));
-    for (auto [x, y] : {std::pair{0, 0}, {1023, 767}, {100, 384}, {512, 40}}) EXPECT_TRUE(White(t.GetPixel32(x, y))) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {1023, 767}, {100, 384}, {512, 40}})
+        EXPECT_TRUE(White(t.GetPixel32(x, y))) << x << "," << y;
 }
 
 struct FaultCase {
@@ -278,7 +283,8 @@ TEST(PictureSetKeyTest, CodePointsAreSpelledAsTheSetSpellsThem) {
 class NotoPictureTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        if (!world.Service<ArtKit>().HasPictures()) GTEST_SKIP() << "no Noto Emoji SVG set here (tools/install-deps.sh fetches it)";
+        if (!world.Service<ArtKit>().HasPictures())
+            GTEST_SKIP() << "no Noto Emoji SVG set here (tools/install-deps.sh fetches it)";
     }
     ArtKit& kit() { return world.Service<ArtKit>(); }
 };
@@ -292,11 +298,12 @@ TEST_F(NotoPictureTest, AnAppleIsDrawnAtTheAskedSizeWithClearCorners) {
     EXPECT_EQ(t.Height(), 256);
     EXPECT_EQ(t.GetPixel32(128, 110).a, 255);
     EXPECT_GT(t.GetPixel32(128, 110).r, 150) << "a red apple";
-    for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}}) EXPECT_EQ(t.GetPixel32(x, y).a, 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}})
+        EXPECT_EQ(t.GetPixel32(x, y).a, 0) << x << "," << y;
     // The same drawing by name; every emoji the app shows has one.
     EXPECT_EQ(kit().Picture("red-apple", 256)->GetTexture()->GetPixel32(128, 110), t.GetPixel32(128, 110));
-    for (const char* emoji : {"\xE2\xAD\x90", "\xE2\x9D\x93", "\xF0\x9F\x91\x86", "\xF0\x9F\x9A\xA7", "\xE2\xAC\x85\xEF\xB8\x8F",
-                              "\xE2\x98\x80\xEF\xB8\x8F", "1\xEF\xB8\x8F\xE2\x83\xA3"}) {
+    for (const char* emoji : {"\xE2\xAD\x90", "\xE2\x9D\x93", "\xF0\x9F\x91\x86", "\xF0\x9F\x9A\xA7",
+                              "\xE2\xAC\x85\xEF\xB8\x8F", "\xE2\x98\x80\xEF\xB8\x8F", "1\xEF\xB8\x8F\xE2\x83\xA3"}) {
         EXPECT_NE(kit().Emoji(emoji, 32), nullptr) << emoji;
     }
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();

@@ -16,8 +16,8 @@
 namespace {
 
 using audiotest::DataFile;
-using testsupport::LogCapture;
 using engine::AudioClip;
+using testsupport::LogCapture;
 
 std::vector<std::byte> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -31,7 +31,8 @@ std::vector<std::byte> ReadBytes(const std::filesystem::path& file) {
 float MiddlePeak(const AudioClip& clip) {
     float peak = 0;
     const auto samples = clip.Samples();
-    for (std::size_t i = samples.size() / 4; i < samples.size() * 3 / 4; ++i) peak = std::max(peak, std::abs(samples[i]));
+    for (std::size_t i = samples.size() / 4; i < samples.size() * 3 / 4; ++i)
+        peak = std::max(peak, std::abs(samples[i]));
     return peak;
 }
 

@@ -65,8 +65,7 @@ protected:
         return AudioClip::FromPcm("flat", halves, 2, rate);
     }
     // Expects the captured signal from `from` on to be `signal(k)` for k frames after `from`.
-    void ExpectSignal(long long from, long long to, const std::function<float(long long)>& signal,
-                      const char* what) {
+    void ExpectSignal(long long from, long long to, const std::function<float(long long)>& signal, const char* what) {
         ASSERT_LE(to, sink->Frames()) << what;
         for (long long frame = from; frame < to; ++frame) {
             ASSERT_NEAR(sink->At(frame, 0), signal(frame - from), 1e-5f) << what << " at frame " << frame;
@@ -74,7 +73,8 @@ protected:
         }
     }
     void ExpectSilence(long long from, long long to, const char* what) {
-        ExpectSignal(from, to, [](long long) { return 0.0f; }, what);
+        ExpectSignal(
+            from, to, [](long long) { return 0.0f; }, what);
     }
     long long FramesAt(double seconds) const { return std::llround(seconds * rate); }
     // The mixer's ramp gain k frames into a fade in or out (a cut, pause or start inside a clip).
@@ -97,13 +97,15 @@ TEST_F(AudioSourceTest, ToneStartsAtTheSampleOfTheFrameThatPlayedIt) {
     Step(2);
     // Frame 10 is done, so the first voice starts at 10 frames' worth of samples.
     ExpectSilence(0, 10 * perFrame, "before the play");
-    ExpectSignal(10 * perFrame, 12 * perFrame, [&](long long k) { return ToneSample(440.0, k, rate); }, "the tone");
+    ExpectSignal(
+        10 * perFrame, 12 * perFrame, [&](long long k) { return ToneSample(440.0, k, rate); }, "the tone");
     Step(30);
     // The second one starts at the time of frame 13, during which its Update played it.
     const long long second = 13 * perFrame;
-    ExpectSignal(second, 42 * perFrame,
-                 [&](long long k) { return ToneSample(440.0, k + second - 10 * perFrame, rate) + ToneSample(660.0, k, rate); },
-                 "both tones");
+    ExpectSignal(
+        second, 42 * perFrame,
+        [&](long long k) { return ToneSample(440.0, k + second - 10 * perFrame, rate) + ToneSample(660.0, k, rate); },
+        "both tones");
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndKeepTheClip) {
@@ -126,12 +128,13 @@ TEST_F(AudioSourceTest, OneShotsOverlapEachOtherAndKeepTheClip) {
         const long long k = frame - start;
         return (k >= 0 && k < FramesAt(seconds)) ? gain * ToneSample(hz, k, rate, 0.25f) : 0.0f;
     };
-    ExpectSignal(0, 52 * perFrame,
-                 [&](long long f) {
-                     return ToneSample(220.0, f, rate, 0.25f) + part(f, dingAt, 880.0, 0.2, 1.0f) +
-                            part(f, dongAt, 330.0, 0.3, 0.5f) + part(f, secondDingAt, 880.0, 0.2, 1.0f);
-                 },
-                 "clip plus one-shots");
+    ExpectSignal(
+        0, 52 * perFrame,
+        [&](long long f) {
+            return ToneSample(220.0, f, rate, 0.25f) + part(f, dingAt, 880.0, 0.2, 1.0f) +
+                   part(f, dongAt, 330.0, 0.3, 0.5f) + part(f, secondDingAt, 880.0, 0.2, 1.0f);
+        },
+        "clip plus one-shots");
 }
 
 TEST_F(AudioSourceTest, PauseSeekAndResumeContinueAtTheRightSample) {
@@ -153,13 +156,17 @@ TEST_F(AudioSourceTest, PauseSeekAndResumeContinueAtTheRightSample) {
         EXPECT_TRUE(source->IsPlaying());
         Step(30);
         EXPECT_NEAR(source->Time(), 1.75, 1e-9);
-        auto tone = [&](long long offset) { return [&, offset](long long k) { return ToneSample(440.0, k + offset, rate); }; };
+        auto tone = [&](long long offset) {
+            return [&, offset](long long k) { return ToneSample(440.0, k + offset, rate); };
+        };
         ExpectSignal(0, 30 * perFrame, tone(0), "before the pause");
-        ExpectSignal(30 * perFrame, 30 * perFrame + ramp, [&](long long k) { return tone(30 * perFrame)(k) * Out(k); },
-                     "fading into the pause");
+        ExpectSignal(
+            30 * perFrame, 30 * perFrame + ramp, [&](long long k) { return tone(30 * perFrame)(k) * Out(k); },
+            "fading into the pause");
         ExpectSilence(30 * perFrame + ramp, 48 * perFrame, "while paused");
-        ExpectSignal(48 * perFrame, 78 * perFrame, [&](long long k) { return tone(FramesAt(1.25))(k) * In(k); },
-                     "after the resume");
+        ExpectSignal(
+            48 * perFrame, 78 * perFrame, [&](long long k) { return tone(FramesAt(1.25))(k) * In(k); },
+            "after the resume");
         EXPECT_EQ(sink->Frames(), 78 * perFrame);
         source->Stop();
         Step(1);  // its fade ends before the next round listens
@@ -173,15 +180,17 @@ TEST_F(AudioSourceTest, TimeSetBeforePlayChoosesTheStart) {
     EXPECT_DOUBLE_EQ(source->Time(), 0.75);
     source->Play();
     Step(3);
-    ExpectSignal(0, 3 * perFrame, [&](long long k) { return ToneSample(440.0, k + FramesAt(0.75), rate) * In(k); },
-                 "from 0.75 s");
+    ExpectSignal(
+        0, 3 * perFrame, [&](long long k) { return ToneSample(440.0, k + FramesAt(0.75), rate) * In(k); },
+        "from 0.75 s");
     // Playing again while it plays starts over (where it was fades out); stopping rewinds.
     source->Play();
     Step(1);
     const long long was = FramesAt(0.75) + 3 * perFrame;
-    ExpectSignal(3 * perFrame, 4 * perFrame,
-                 [&](long long k) { return ToneSample(440.0, k, rate) + ToneSample(440.0, was + k, rate) * Out(k); },
-                 "restarted");
+    ExpectSignal(
+        3 * perFrame, 4 * perFrame,
+        [&](long long k) { return ToneSample(440.0, k, rate) + ToneSample(440.0, was + k, rate) * Out(k); },
+        "restarted");
     source->Stop();
     EXPECT_DOUBLE_EQ(source->Time(), 0.0);
     source->SetTime(99.0);
@@ -241,7 +250,8 @@ TEST_F(AudioSourceTest, LoopingClipRepeatsSeamlessly) {
     Step(60);
     EXPECT_TRUE(source->IsPlaying());
     const long long clipFrames = FramesAt(0.1);
-    ExpectSignal(0, 60 * perFrame, [&](long long k) { return ToneSample(440.0, k % clipFrames, rate); }, "looped");
+    ExpectSignal(
+        0, 60 * perFrame, [&](long long k) { return ToneSample(440.0, k % clipFrames, rate); }, "looped");
     EXPECT_NEAR(source->Time(), 0.0, 1e-9) << "a whole number of loops";
     source->SetLoop(false);
     Step(6);
@@ -255,7 +265,8 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheClipAndOneShotsAtOnce) {
     source->Play();
     source->PlayOneShot(flat, 0.5f);
     Step(1);
-    ExpectSignal(0, perFrame, [](long long) { return 0.5f * 0.5f + 0.5f * 0.25f; }, "at half volume");
+    ExpectSignal(
+        0, perFrame, [](long long) { return 0.5f * 0.5f + 0.5f * 0.25f; }, "at half volume");
     source->SetMute(true);
     Step(1);
     EXPECT_TRUE(source->IsPlaying());
@@ -266,7 +277,8 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheClipAndOneShotsAtOnce) {
     source->SetVolume(7.0f);
     EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
     Step(2);
-    ExpectSignal(4 * perFrame, 5 * perFrame, [](long long) { return 0.5f + 0.5f * 0.5f; }, "full volume");
+    ExpectSignal(
+        4 * perFrame, 5 * perFrame, [](long long) { return 0.5f + 0.5f * 0.5f; }, "full volume");
 }
 
 TEST_F(AudioSourceTest, AOneShotScaleThatIsNotANumberPlaysSilentAndLeavesTheMixClean) {
@@ -279,7 +291,8 @@ TEST_F(AudioSourceTest, AOneShotScaleThatIsNotANumberPlaysSilentAndLeavesTheMixC
     source->PlayOneShot(flat, std::numeric_limits<float>::infinity());
     EXPECT_EQ(log.Lines().size(), 2u);
     Step(1);
-    ExpectSignal(0, perFrame, [](long long) { return 0.25f; }, "the clip alone");
+    ExpectSignal(
+        0, perFrame, [](long long) { return 0.25f; }, "the clip alone");
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheSceneAndDisablingStops) {
@@ -319,8 +332,9 @@ TEST_F(AudioSourceTest, NewClipStopsTheOldOne) {
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->Clip()->Name(), "second");
     Step(2);
-    ExpectSignal(3 * perFrame, 3 * perFrame + ramp,
-                 [&](long long k) { return ToneSample(440.0, 3 * perFrame + k, rate) * Out(k); }, "fading out");
+    ExpectSignal(
+        3 * perFrame, 3 * perFrame + ramp,
+        [&](long long k) { return ToneSample(440.0, 3 * perFrame + k, rate) * Out(k); }, "fading out");
     ExpectSilence(3 * perFrame + ramp, 5 * perFrame, "after the change");
 }
 
@@ -351,8 +365,9 @@ TEST_F(AudioSourceTest, PauseHoldsOneShotsToo) {
     source->Pause();
     source->PlayOneShot(tone);  // joins the pause
     Step(6);
-    ExpectSignal(6 * perFrame, 6 * perFrame + ramp,
-                 [&](long long k) { return ToneSample(440.0, 6 * perFrame + k, rate) * Out(k); }, "fading into the pause");
+    ExpectSignal(
+        6 * perFrame, 6 * perFrame + ramp,
+        [&](long long k) { return ToneSample(440.0, 6 * perFrame + k, rate) * Out(k); }, "fading into the pause");
     ExpectSilence(6 * perFrame + ramp, 12 * perFrame, "paused, the later one-shot too");
     source->UnPause();
     Step(24);

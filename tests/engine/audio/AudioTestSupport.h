@@ -29,7 +29,8 @@ inline std::shared_ptr<engine::MemorySink> Capture(engine::World& world) {
 
 // The value the generated tone has `frame` frames after it started.
 inline float ToneSample(double frequency, long long frame, int rate, float amplitude = 0.5f) {
-    return static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(frame) / rate));
+    return static_cast<float>(amplitude *
+                              std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(frame) / rate));
 }
 
 }  // namespace audiotest

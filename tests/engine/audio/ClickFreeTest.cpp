@@ -90,10 +90,28 @@ TEST_F(ClickFreeTest, StoppingPausingJumpingOrStartingInsideTheClipNeverSteps) {
     const Case cases[] = {
         {"stop", [](AudioSource& s) { s.Stop(); }, false},
         {"pause", [](AudioSource& s) { s.Pause(); }, false},
-        {"resume", [this](AudioSource& s) { s.Pause(); Step(2); s.UnPause(); }, true},
+        {"resume",
+         [this](AudioSource& s) {
+             s.Pause();
+             Step(2);
+             s.UnPause();
+         },
+         true},
         {"jump", [this](AudioSource& s) { s.SetTime(2.0 + offBeat); }, true},
-        {"restart inside the clip", [this](AudioSource& s) { s.Stop(); Step(2); s.SetTime(1.0 + offBeat); s.Play(); }, true},
-        {"new clip", [](AudioSource& s) { s.SetClip(AudioClip::Tone("other", kHz * 1.5, 4.0, kAmplitude)); s.Play(); }, true},
+        {"restart inside the clip",
+         [this](AudioSource& s) {
+             s.Stop();
+             Step(2);
+             s.SetTime(1.0 + offBeat);
+             s.Play();
+         },
+         true},
+        {"new clip",
+         [](AudioSource& s) {
+             s.SetClip(AudioClip::Tone("other", kHz * 1.5, 4.0, kAmplitude));
+             s.Play();
+         },
+         true},
         {"disable", [](AudioSource& s) { s.SetEnabled(false); }, false},
         {"destroy", [](AudioSource& s) { engine::Object::Destroy(s.GetGameObject()); }, false},
     };

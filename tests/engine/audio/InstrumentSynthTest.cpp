@@ -92,7 +92,8 @@ TEST_F(InstrumentSynthTest, ADrumIsNoiseWhereAXylophoneIsAClearNote) {
 }
 
 TEST_F(InstrumentSynthTest, AnExactLengthIsCutSmoothlyAndALoopJoinsItsEndToItsStart) {
-    const std::vector<Note> chord = {{kPiano, 60, 100, 0.0, 0.9}, {kPiano, 64, 100, 0.0, 0.9}, {kPiano, 67, 100, 0.0, 0.9}};
+    const std::vector<Note> chord = {
+        {kPiano, 60, 100, 0.0, 0.9}, {kPiano, 64, 100, 0.0, 0.9}, {kPiano, 67, 100, 0.0, 0.9}};
     InstrumentSynth::Options cut;
     cut.length = 0.3;
     auto shortened = Synth().Render("cut", chord, cut);
@@ -118,7 +119,8 @@ TEST_F(InstrumentSynthTest, AnExactLengthIsCutSmoothlyAndALoopJoinsItsEndToItsSt
 TEST_F(InstrumentSynthTest, PiecesThatCannotBeRenderedGiveNothingAndSaySo) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<Note> crowded;
-    for (int program = 0; program < 17; ++program) crowded.push_back({InstrumentSynth::Program(program), 60, 90, 0, 0.1});
+    for (int program = 0; program < 17; ++program)
+        crowded.push_back({InstrumentSynth::Program(program), 60, 90, 0, 0.1});
     InstrumentSynth::Options endless;
     endless.maxTail = std::numeric_limits<double>::infinity();
     struct Case {
@@ -150,7 +152,8 @@ TEST_F(SynthFixture, WithoutAUsableSoundfontRendersGiveNothingAfterOneLine) {
         std::filesystem::path file;
         const char* said;
     };
-    for (const Case& c : {Case{dir.Path() / "absent.sf2", "no soundfont at"}, Case{garbage, "cannot read the soundfont"}}) {
+    for (const Case& c :
+         {Case{dir.Path() / "absent.sf2", "no soundfont at"}, Case{garbage, "cannot read the soundfont"}}) {
         testsupport::LogCapture log;
         Synth().SetSoundFont(c.file);
         EXPECT_FALSE(Synth().Available());
@@ -167,8 +170,15 @@ TEST(InstrumentSynthKeysTest, FrequenciesMapToTheNearestKey) {
         double hz;
         int key;
     };
-    const Case cases[] = {{440.0, 69}, {523.25, 72}, {261.63, 60}, {452.0, 69}, {0.0, 0}, {-5.0, 0},
-                          {std::numeric_limits<double>::quiet_NaN(), 0}, {1e9, 127}, {1.0, 0}};
+    const Case cases[] = {{440.0, 69},
+                          {523.25, 72},
+                          {261.63, 60},
+                          {452.0, 69},
+                          {0.0, 0},
+                          {-5.0, 0},
+                          {std::numeric_limits<double>::quiet_NaN(), 0},
+                          {1e9, 127},
+                          {1.0, 0}};
     for (const Case& c : cases) EXPECT_EQ(InstrumentSynth::NearestKey(c.hz), c.key) << c.hz;
 }
 

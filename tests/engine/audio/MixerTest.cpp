@@ -150,8 +150,12 @@ TEST_F(MixerTest, EveryJoinOrCutInsideAClipIsRampedOverAFewMilliseconds) {
     const long long ramp = mixer.RampFrames();
     ASSERT_GT(ramp, 0);
     EXPECT_LE(ramp, rate / 100) << "at most 10 ms, short enough not to blur a tap";
-    const auto in = [ramp](long long k) { return std::min(1.0f, static_cast<float>(k + 1) / static_cast<float>(ramp)); };
-    const auto out = [ramp](long long k) { return std::max(0.0f, 1.0f - static_cast<float>(k + 1) / static_cast<float>(ramp)); };
+    const auto in = [ramp](long long k) {
+        return std::min(1.0f, static_cast<float>(k + 1) / static_cast<float>(ramp));
+    };
+    const auto out = [ramp](long long k) {
+        return std::max(0.0f, 1.0f - static_cast<float>(k + 1) / static_cast<float>(ramp));
+    };
     const auto steady = [](long long) { return 1.0f; };
     const auto clip = Flat(10 * ramp, rate);
     struct Case {

@@ -37,8 +37,8 @@ TEST(ShapedNoiseTest, AWhooshSwellsOutOfSilenceBackIntoSilenceAndIsTheSameEachTi
 
 TEST(ShapedNoiseTest, AShapeThatCannotBeMadeGivesAnEmptyClipAndOneLine) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const ShapedNoise::Shape shapes[] = {{.seconds = 0}, {.seconds = -1}, {.seconds = 3600}, {.seconds = nan},
-                                         {.fromHz = nan}, {.q = 0}, {.decay = -2}};
+    const ShapedNoise::Shape shapes[] = {{.seconds = 0},  {.seconds = -1}, {.seconds = 3600}, {.seconds = nan},
+                                         {.fromHz = nan}, {.q = 0},        {.decay = -2}};
     for (const auto& shape : shapes) {
         testsupport::LogCapture log;
         auto clip = ShapedNoise::Make("bad", shape);

@@ -29,7 +29,8 @@ inline std::vector<float> CapturedLeft(const std::filesystem::path& file) {
 // The largest jump between two neighbouring samples: a click is a jump far above what the sound itself makes.
 inline float LargestStep(std::span<const float> samples) {
     float largest = 0.0f;
-    for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::fabs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::fabs(samples[i] - samples[i - 1]));
     return largest;
 }
 
@@ -37,7 +38,8 @@ inline float LargestStep(std::span<const float> samples) {
 inline std::vector<double> Spectrum(std::span<const float> samples, std::size_t size) {
     std::vector<std::complex<double>> data(size);
     for (std::size_t i = 0; i < size && i < samples.size(); ++i) {
-        const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size));
+        const double window =
+            0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size));
         data[i] = samples[i] * window;
     }
     for (std::size_t i = 1, j = 0; i < size; ++i) {
@@ -96,7 +98,8 @@ inline double Flatness(std::span<const float> samples, std::size_t size, int rat
     const double binHz = static_cast<double>(rate) / static_cast<double>(size);
     double logSum = 0, sum = 0;
     int count = 0;
-    for (auto bin = static_cast<std::size_t>(lowestHz / binHz); bin < spectrum.size() && bin * binHz < highestHz; ++bin) {
+    for (auto bin = static_cast<std::size_t>(lowestHz / binHz); bin < spectrum.size() && bin * binHz < highestHz;
+         ++bin) {
         logSum += std::log(spectrum[bin] + 1e-12);
         sum += spectrum[bin];
         ++count;

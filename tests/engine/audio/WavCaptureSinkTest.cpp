@@ -36,7 +36,8 @@ struct WavFile {
         return value;
     }
     std::int16_t Sample(long long frame, int channel) const {
-        return static_cast<std::int16_t>(Number(44 + static_cast<std::size_t>(frame) * 4 + static_cast<std::size_t>(channel) * 2, 2));
+        return static_cast<std::int16_t>(
+            Number(44 + static_cast<std::size_t>(frame) * 4 + static_cast<std::size_t>(channel) * 2, 2));
     }
 };
 

@@ -116,8 +116,7 @@ std::vector<LifecycleCase> Cases() {
              });
              t.world.StepFrames(2);
          },
-         {"late.Awake", "late.OnEnable", "added", "late.Start", "late.FixedUpdate", "late.Update",
-          "late.LateUpdate"}},
+         {"late.Awake", "late.OnEnable", "added", "late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}},
         {"DisabledComponentSkipsStartUntilEnabled",
          [](ComponentTest& t, Journal& j) {
              auto* go = engine::GameObject::Create("a");
@@ -224,8 +223,8 @@ TEST_F(ComponentTest, PauseAndQuitReachActiveComponents) {
     world.SetPaused(true);
     world.SetPaused(false);
     world.Shutdown();
-    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Pause", "a.Resume", "a.Quit", "a.OnDisable",
-                                "a.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (Journal{"a.Awake", "a.OnEnable", "a.Pause", "a.Resume", "a.Quit", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 

@@ -121,12 +121,11 @@ using engine::Vector3;
 
 // A transform kind of its own, with a field the copier has to carry over.
 class TaggedTransform : public Transform {
-  public:
+public:
     int mark = 0;
     void CopyLocalPlacement(const Transform& from) override {
         Transform::CopyLocalPlacement(from);
-        if (auto* tagged = dynamic_cast<const TaggedTransform*>(&from))
-            mark = tagged->mark;
+        if (auto* tagged = dynamic_cast<const TaggedTransform*>(&from)) mark = tagged->mark;
     }
     std::unique_ptr<Transform> NewOfSameType() const override { return std::make_unique<TaggedTransform>(); }
 };
@@ -135,8 +134,7 @@ class TransformKindTest : public testsupport::WorldTest {};
 
 TEST_F(TransformKindTest, ObjectMadeWithAKindKeepsItAsItsTransform) {
     GameObject* parent = GameObject::Create("parent");
-    GameObject* child =
-        GameObject::Create("child", parent->GetTransform(), std::make_unique<TaggedTransform>());
+    GameObject* child = GameObject::Create("child", parent->GetTransform(), std::make_unique<TaggedTransform>());
     ASSERT_NE(child, nullptr);
     EXPECT_NE(dynamic_cast<TaggedTransform*>(child->GetTransform()), nullptr);
     EXPECT_EQ(child->GetComponent<Transform>(), child->GetTransform());
@@ -174,8 +172,7 @@ TEST_F(TransformKindTest, CopiesGetTheTransformKindOfTheirSource) {
     GameObject* root = GameObject::Create("root", nullptr, std::make_unique<TaggedTransform>());
     static_cast<TaggedTransform*>(root->GetTransform())->mark = 7;
     GameObject* plainChild = GameObject::Create("plain", root->GetTransform());
-    GameObject* taggedChild =
-        GameObject::Create("tagged", root->GetTransform(), std::make_unique<TaggedTransform>());
+    GameObject* taggedChild = GameObject::Create("tagged", root->GetTransform(), std::make_unique<TaggedTransform>());
     static_cast<TaggedTransform*>(taggedChild->GetTransform())->mark = 9;
     (void)plainChild;
 

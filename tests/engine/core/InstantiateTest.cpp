@@ -57,8 +57,8 @@ public:
 
 protected:
     void Awake() override {
-        sawChildCounter = GetGameObject()->GetComponentInChildren<Counter>(true) != nullptr &&
-                          GetTransform()->ChildCount() == 1;
+        sawChildCounter =
+            GetGameObject()->GetComponentInChildren<Counter>(true) != nullptr && GetTransform()->ChildCount() == 1;
         siblingCountSeen = sibling ? sibling->count : -1;
     }
 };

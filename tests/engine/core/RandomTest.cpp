@@ -12,7 +12,8 @@ using engine::Random;
 TEST(RandomTest, ASeedReplaysTheSameDraws) {
     auto draw = [] {
         std::vector<float> values;
-        for (int i = 0; i < 8; ++i) values.push_back(Random::Range(0.0f, 100.0f) + static_cast<float>(Random::Range(0, 3)));
+        for (int i = 0; i < 8; ++i)
+            values.push_back(Random::Range(0.0f, 100.0f) + static_cast<float>(Random::Range(0, 3)));
         return values;
     };
     Random::InitState(1234);

@@ -45,18 +45,18 @@ TEST_P(WaitTable, ResumesOnTheExpectedFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, WaitTable,
-    ::testing::Values(WaitCase{"NextFrame", [] { return Wait::NextFrame(); }, 1},
-                      WaitCase{"ZeroSeconds", [] { return Wait::Seconds(0); }, 1},
-                      WaitCase{"OneSecond", [] { return Wait::Seconds(1.0); }, 60},
-                      WaitCase{"HalfSecondRealtime", [] { return Wait::Realtime(0.5); }, 30},
-                      WaitCase{"EndOfFrame", [] { return Wait::EndOfFrame(); }, 1},
-                      WaitCase{"FixedStep", [] { return Wait::FixedStep(); }, 2},  // the first step is in frame 2
-                      WaitCase{"UntilFrame90",
-                               [] { return Wait::Until([] { return engine::World::Current()->GetClock().FrameCount() >= 90; }); },
-                               90},
-                      WaitCase{"WhileBeforeFrame7",
-                               [] { return Wait::While([] { return engine::World::Current()->GetClock().FrameCount() < 7; }); },
-                               7}),
+    ::testing::Values(
+        WaitCase{"NextFrame", [] { return Wait::NextFrame(); }, 1},
+        WaitCase{"ZeroSeconds", [] { return Wait::Seconds(0); }, 1},
+        WaitCase{"OneSecond", [] { return Wait::Seconds(1.0); }, 60},
+        WaitCase{"HalfSecondRealtime", [] { return Wait::Realtime(0.5); }, 30},
+        WaitCase{"EndOfFrame", [] { return Wait::EndOfFrame(); }, 1},
+        WaitCase{"FixedStep", [] { return Wait::FixedStep(); }, 2},  // the first step is in frame 2
+        WaitCase{"UntilFrame90",
+                 [] { return Wait::Until([] { return engine::World::Current()->GetClock().FrameCount() >= 90; }); },
+                 90},
+        WaitCase{"WhileBeforeFrame7",
+                 [] { return Wait::While([] { return engine::World::Current()->GetClock().FrameCount() < 7; }); }, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, ScaledWaitFollowsTimeScaleRealtimeWaitDoesNot) {

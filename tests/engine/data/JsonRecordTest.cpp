@@ -17,7 +17,8 @@ using engine::EnumTable;
 using engine::JsonRecord;
 
 enum class Channel { Music = 0, Sound = 1, Voice = 4 };
-constexpr EnumTable<Channel>::Entry kChannelEntries[] = {{Channel::Music, "Music"}, {Channel::Sound, "Sound"}, {Channel::Voice, "Voice"}};
+constexpr EnumTable<Channel>::Entry kChannelEntries[] = {
+    {Channel::Music, "Music"}, {Channel::Sound, "Sound"}, {Channel::Voice, "Voice"}};
 constexpr EnumTable<Channel> kChannels{kChannelEntries};
 
 struct Volume {
@@ -70,8 +71,15 @@ TEST(JsonRecordTest, IntegralMembersReadFromTextAndListsTakeOnlyWhatTheirTypeHol
         int expected;
     };
     const Case cases[] = {
-        {"1e300", 1}, {"-1e300", 1}, {"2147483648", 1}, {"-2147483649", 1}, {"1.5", 1},
-        {"18446744073709551615", 1}, {"2147483647", 2147483647}, {"-2147483648", -2147483648}, {"3.0", 3},
+        {"1e300", 1},
+        {"-1e300", 1},
+        {"2147483648", 1},
+        {"-2147483649", 1},
+        {"1.5", 1},
+        {"18446744073709551615", 1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648},
+        {"3.0", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -83,7 +91,8 @@ TEST(JsonRecordTest, IntegralMembersReadFromTextAndListsTakeOnlyWhatTheirTypeHol
     }
     // Text cannot hold an infinity, but a value built in code can.
     Settings infinite;
-    EXPECT_FALSE(JsonRecord(nlohmann::json{{"session", std::numeric_limits<double>::infinity()}}).Read("session", infinite.session));
+    EXPECT_FALSE(JsonRecord(nlohmann::json{{"session", std::numeric_limits<double>::infinity()}})
+                     .Read("session", infinite.session));
     EXPECT_EQ(infinite.session, 1);
     struct Counts {
         std::vector<int> counts;
@@ -121,17 +130,20 @@ TEST_P(EnumMembers, ReadByNameOrNumber) {
     EXPECT_EQ(settings->channel, GetParam().expected) << GetParam().json;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, EnumMembers,
-    ::testing::Values(EnumCase{R"({"channel": "Voice"})", Channel::Voice}, EnumCase{R"({"channel": 4})", Channel::Voice},
-                      EnumCase{R"({"channel": "4"})", Channel::Voice}, EnumCase{R"({"channel": 0})", Channel::Music},
-                      // unknown names and numbers keep the default
-                      EnumCase{R"({"channel": "voice"})", Channel::Sound}, EnumCase{R"({"channel": 3})", Channel::Sound},
-                      EnumCase{R"({"channel": 1.5})", Channel::Sound}, EnumCase{R"({"channel": "4x"})", Channel::Sound}));
+INSTANTIATE_TEST_SUITE_P(Channels, EnumMembers,
+                         ::testing::Values(EnumCase{R"({"channel": "Voice"})", Channel::Voice},
+                                           EnumCase{R"({"channel": 4})", Channel::Voice},
+                                           EnumCase{R"({"channel": "4"})", Channel::Voice},
+                                           EnumCase{R"({"channel": 0})", Channel::Music},
+                                           // unknown names and numbers keep the default
+                                           EnumCase{R"({"channel": "voice"})", Channel::Sound},
+                                           EnumCase{R"({"channel": 3})", Channel::Sound},
+                                           EnumCase{R"({"channel": 1.5})", Channel::Sound},
+                                           EnumCase{R"({"channel": "4x"})", Channel::Sound}));
 
 TEST(JsonRecordTest, MalformedDeepOrNonObjectTextGivesNoRecordAndOneLogLine) {
-    for (const std::string& text : {std::string(R"({"session": )"), std::string(100, '[') + std::string(100, ']'),
-                                   std::string("[1, 2]")}) {
+    for (const std::string& text :
+         {std::string(R"({"session": )"), std::string(100, '[') + std::string(100, ']'), std::string("[1, 2]")}) {
         testsupport::LogCapture log;
         EXPECT_FALSE(JsonRecord::Load<Settings>(text).has_value()) << text;
         EXPECT_EQ(log.Lines().size(), 1u) << text;

@@ -29,7 +29,8 @@ TEST(JsonSkimmerTest, FindsMembersWithTheirOwnTextInPlace) {
 }
 
 TEST(JsonSkimmerTest, DamagedTextGivesNothing) {
-    const std::string deep = "{\"a\": " + std::string(JsonSkimmer::kMaxDepth + 1, '[') + std::string(JsonSkimmer::kMaxDepth + 1, ']') + "}";
+    const std::string deep =
+        "{\"a\": " + std::string(JsonSkimmer::kMaxDepth + 1, '[') + std::string(JsonSkimmer::kMaxDepth + 1, ']') + "}";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"not an object", "[1, 2]"},

@@ -31,15 +31,16 @@ TEST_P(BadTexts, GiveAnEmptyResultAndOneLogLine) {
     EXPECT_TRUE(log.Contains(GetParam().logPart)) << log.Lines()[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BadTexts,
-    ::testing::Values(BadText{"Truncated", R"({"a": [1, 2)", "malformed"}, BadText{"Empty", "", "malformed"},
-                      BadText{"TrailingGarbage", "{} x", "malformed"}, BadText{"NotJson", "<html>", "malformed"},
-                      BadText{"OneTooDeep", Nested(65), "nested 65 deep"},
-                      // far deeper than any stack would survive if it reached the recursive parts
-                      BadText{"Hostile", Nested(1000000), "nested"},
-                      BadText{"DeepAndMalformed", std::string(100000, '{'), "nested"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, BadTexts,
+                         ::testing::Values(BadText{"Truncated", R"({"a": [1, 2)", "malformed"},
+                                           BadText{"Empty", "", "malformed"},
+                                           BadText{"TrailingGarbage", "{} x", "malformed"},
+                                           BadText{"NotJson", "<html>", "malformed"},
+                                           BadText{"OneTooDeep", Nested(65), "nested 65 deep"},
+                                           // far deeper than any stack would survive if it reached the recursive parts
+                                           BadText{"Hostile", Nested(1000000), "nested"},
+                                           BadText{"DeepAndMalformed", std::string(100000, '{'), "nested"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTextTest, DepthCountsOnlyBracketsOutsideStrings) {
     EXPECT_EQ(JsonText::TextDepth(R"("[[[[")"), 0);

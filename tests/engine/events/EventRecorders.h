@@ -43,7 +43,9 @@ private:
     std::string label_;
 };
 
-class PressRecorder : public Recorder, public engine::IPointerDownHandler, public engine::IPointerUpHandler,
+class PressRecorder : public Recorder,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler,
                       public engine::IPointerClickHandler {
 public:
     using Recorder::Recorder;
@@ -65,8 +67,11 @@ public:
     void OnPointerExit(engine::PointerEventData& d) override { Keep(d, "exit"); }
 };
 
-class DragRecorder : public Recorder, public engine::IInitializePotentialDragHandler, public engine::IBeginDragHandler,
-                     public engine::IDragHandler, public engine::IEndDragHandler {
+class DragRecorder : public Recorder,
+                     public engine::IInitializePotentialDragHandler,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
 public:
     using Recorder::Recorder;
     void OnInitializePotentialDrag(engine::PointerEventData& d) override { Keep(d, "init-drag"); }
@@ -87,8 +92,12 @@ public:
     void OnScroll(engine::PointerEventData& d) override { Keep(d, "scroll"); }
 };
 
-class SelectRecorder : public Recorder, public engine::ISelectHandler, public engine::IDeselectHandler,
-                       public engine::IUpdateSelectedHandler, public engine::IMoveHandler, public engine::ISubmitHandler,
+class SelectRecorder : public Recorder,
+                       public engine::ISelectHandler,
+                       public engine::IDeselectHandler,
+                       public engine::IUpdateSelectedHandler,
+                       public engine::IMoveHandler,
+                       public engine::ISubmitHandler,
                        public engine::ICancelHandler {
 public:
     using Recorder::Recorder;

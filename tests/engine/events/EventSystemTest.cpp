@@ -63,17 +63,29 @@ TEST_P(OverlapTest, TheTopmostHandlingElementTakesTheTap) {
 INSTANTIATE_TEST_SUITE_P(
     Elements, OverlapTest,
     ::testing::Values(
-        OverlapCase{"BackAlone", {25, 25}, [](FakeRaycaster&, FakeRaycaster::Group&) {}, {"back.down", "back.up", "back.click"}},
-        OverlapCase{"FrontOverBack", {100, 100}, [](FakeRaycaster&, FakeRaycaster::Group&) {}, {"front.down", "front.up", "front.click"}},
-        OverlapCase{"ChildBubblesToFront", {65, 65}, [](FakeRaycaster&, FakeRaycaster::Group&) {},
+        OverlapCase{"BackAlone",
+                    {25, 25},
+                    [](FakeRaycaster&, FakeRaycaster::Group&) {},
+                    {"back.down", "back.up", "back.click"}},
+        OverlapCase{"FrontOverBack",
+                    {100, 100},
+                    [](FakeRaycaster&, FakeRaycaster::Group&) {},
                     {"front.down", "front.up", "front.click"}},
-        OverlapCase{"GroupNotBlockingLetsBackTakeIt", {100, 100},
-                    [](FakeRaycaster&, FakeRaycaster::Group& g) { g.blocksRaycasts = false; }, {"back.down", "back.up", "back.click"}},
+        OverlapCase{"ChildBubblesToFront",
+                    {65, 65},
+                    [](FakeRaycaster&, FakeRaycaster::Group&) {},
+                    {"front.down", "front.up", "front.click"}},
+        OverlapCase{"GroupNotBlockingLetsBackTakeIt",
+                    {100, 100},
+                    [](FakeRaycaster&, FakeRaycaster::Group& g) { g.blocksRaycasts = false; },
+                    {"back.down", "back.up", "back.click"}},
         OverlapCase{"NonHandlingElementOnTopSwallowsIt", {180, 180}, [](FakeRaycaster&, FakeRaycaster::Group&) {}, {}},
-        OverlapCase{"NonTargetElementOnTopLetsItThrough", {180, 180},
+        OverlapCase{"NonTargetElementOnTopLetsItThrough",
+                    {180, 180},
                     [](FakeRaycaster& r, FakeRaycaster::Group&) { r.elements.back().raycastTarget = false; },
                     {"back.down", "back.up", "back.click"}},
-        OverlapCase{"InactiveFrontIsSkipped", {100, 100},
+        OverlapCase{"InactiveFrontIsSkipped",
+                    {100, 100},
                     [](FakeRaycaster& r, FakeRaycaster::Group&) { r.elements[1].object->SetActive(false); },
                     {"back.down", "back.up", "back.click"}}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
@@ -93,8 +105,8 @@ TEST_F(EventSystemTest, RaycastersGoByPriorityThenSortOrderWhateverTheirRegistra
     Tap({10, 10});
     Tap({40, 40});
     Tap({80, 80});
-    EXPECT_EQ(log, (Strings{"popup.down", "popup.up", "popup.click", "button.down", "button.up", "button.click", "sprite.down",
-                            "sprite.up", "sprite.click"}));
+    EXPECT_EQ(log, (Strings{"popup.down", "popup.up", "popup.click", "button.down", "button.up", "button.click",
+                            "sprite.down", "sprite.up", "sprite.click"}));
 }
 
 TEST_F(EventSystemTest, EveryHandlerOnThePressedObjectGetsThePointerDownInComponentOrder) {
@@ -179,8 +191,8 @@ TEST_F(EventSystemTest, UpThenDropOnTheTargetThenEndDragOnTheDraggedItem) {
     MoveTo({350, 50});
     MoveTo({350, 50});  // no move, no drag event
     Release({350, 50});
-    EXPECT_EQ(log, (Strings{"item.down", "item.init-drag", "item.begin-drag", "item.drag", "item.drag", "item.up", "slot.drop",
-                            "item.end-drag"}));
+    EXPECT_EQ(log, (Strings{"item.down", "item.init-drag", "item.begin-drag", "item.drag", "item.drag", "item.up",
+                            "slot.drop", "item.end-drag"}));
     EXPECT_EQ(drop->last.pointerDrag.Get(), item);
     EXPECT_EQ(drop->last.pressPosition, (Vector2{50, 50}));
     EXPECT_EQ(drag->last.position, (Vector2{350, 50}));
@@ -195,7 +207,8 @@ TEST_F(EventSystemTest, DraggingAParentEndsThePressOnTheChildWithoutAClick) {
     Press({50, 50});
     MoveTo({80, 50});
     Release({50, 50});
-    EXPECT_EQ(log, (Strings{"button.down", "list.init-drag", "list.begin-drag", "button.up", "list.drag", "list.end-drag"}));
+    EXPECT_EQ(log,
+              (Strings{"button.down", "list.init-drag", "list.begin-drag", "button.up", "list.drag", "list.end-drag"}));
 }
 
 TEST_F(EventSystemTest, DragEventsCarryDeltaAndPressPosition) {
@@ -275,7 +288,8 @@ TEST_F(EventSystemTest, SelectionGetsItsEventsAndAPressElsewhereClearsIt) {
     Step();
     EXPECT_EQ(sel->lastMove, engine::AxisEventData::MoveDirection::Left);
     Tap({500, 500});
-    EXPECT_EQ(log, (Strings{"field.select", "field.update-selected", "field.move", "field.submit", "field.cancel", "field.deselect"}));
+    EXPECT_EQ(log, (Strings{"field.select", "field.update-selected", "field.move", "field.submit", "field.cancel",
+                            "field.deselect"}));
     EXPECT_EQ(events.CurrentSelectedGameObject(), nullptr);
 }
 
@@ -295,8 +309,8 @@ TEST_F(EventSystemTest, ABlockedPointerCancelsThePressWithoutClickOrDrop) {
     Release({250, 50});
     Tap({50, 50});
     // The pointer left the item while dragging; the ad then cancels the press: up and end-drag, no drop.
-    EXPECT_EQ(log, (Strings{"item.enter", "item.down", "item.init-drag", "item.exit", "item.begin-drag", "item.drag", "item.up",
-                            "item.end-drag"}));
+    EXPECT_EQ(log, (Strings{"item.enter", "item.down", "item.init-drag", "item.exit", "item.begin-drag", "item.drag",
+                            "item.up", "item.end-drag"}));
     log.clear();
     adShown = false;
     Tap({50, 50});
@@ -314,9 +328,12 @@ TEST_F(EventSystemTest, ADestroyedPressTargetIsSafeAndGetsNothingMore) {
 
 // Destroys its own object at once from one pointer event (a balloon that pops on touch), logging the
 // events it saw.
-class SelfDestroyer : public testsupport::Recorder, public engine::IPointerEnterHandler,
-                      public engine::IPointerExitHandler, public engine::IPointerDownHandler,
-                      public engine::IPointerUpHandler, public engine::IPointerClickHandler {
+class SelfDestroyer : public testsupport::Recorder,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerExitHandler,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler,
+                      public engine::IPointerClickHandler {
 public:
     SelfDestroyer(Strings& log, std::string label, std::string onEvent)
         : Recorder(log, std::move(label)), onEvent_(std::move(onEvent)) {}
@@ -365,35 +382,42 @@ TEST_P(SelfDestroyTest, AnElementDestroyedAtOnceByItsOwnEventGetsNothingMore) {
     EXPECT_NE(std::find(log.begin(), log.end(), "panel.enter"), log.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, SelfDestroyTest,
-    ::testing::Values(
-        SelfDestroyCase{"OnEnter", "enter", [](SelfDestroyTest& t) { t.MoveTo({10, 10}); }, {"item.enter"}},
-        SelfDestroyCase{"OnExitToItsParent", "exit",
-                        [](SelfDestroyTest& t) {
-                            t.MoveTo({10, 10});
-                            t.MoveTo({150, 150});
-                        },
-                        {"item.enter", "item.exit"}},
-        SelfDestroyCase{"OnDown", "down",
-                        [](SelfDestroyTest& t) {
-                            t.Press({10, 10});
-                            t.Release({10, 10});
-                        },
-                        {"item.enter", "item.down"}},
-        SelfDestroyCase{"OnUp", "up",
-                        [](SelfDestroyTest& t) {
-                            t.Press({10, 10});
-                            t.Release({10, 10});
-                        },
-                        {"item.enter", "item.down", "item.up"}},
-        SelfDestroyCase{"OnClick", "click",
-                        [](SelfDestroyTest& t) {
-                            t.Press({10, 10});
-                            t.Release({10, 10});
-                        },
-                        {"item.enter", "item.down", "item.up", "item.click"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Events, SelfDestroyTest,
+                         ::testing::Values(SelfDestroyCase{"OnEnter",
+                                                           "enter",
+                                                           [](SelfDestroyTest& t) {
+                                                               t.MoveTo({10, 10});
+                                                           },
+                                                           {"item.enter"}},
+                                           SelfDestroyCase{"OnExitToItsParent",
+                                                           "exit",
+                                                           [](SelfDestroyTest& t) {
+                                                               t.MoveTo({10, 10});
+                                                               t.MoveTo({150, 150});
+                                                           },
+                                                           {"item.enter", "item.exit"}},
+                                           SelfDestroyCase{"OnDown",
+                                                           "down",
+                                                           [](SelfDestroyTest& t) {
+                                                               t.Press({10, 10});
+                                                               t.Release({10, 10});
+                                                           },
+                                                           {"item.enter", "item.down"}},
+                                           SelfDestroyCase{"OnUp",
+                                                           "up",
+                                                           [](SelfDestroyTest& t) {
+                                                               t.Press({10, 10});
+                                                               t.Release({10, 10});
+                                                           },
+                                                           {"item.enter", "item.down", "item.up"}},
+                                           SelfDestroyCase{"OnClick",
+                                                           "click",
+                                                           [](SelfDestroyTest& t) {
+                                                               t.Press({10, 10});
+                                                               t.Release({10, 10});
+                                                           },
+                                                           {"item.enter", "item.down", "item.up", "item.click"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, DisabledEventSystemSendsNothing) {
     auto* item = Element("item", {0, 0, 100, 100});

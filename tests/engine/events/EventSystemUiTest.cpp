@@ -82,14 +82,17 @@ TEST_P(EventSystemUiTest, ATapInTheMiddleReaches) {
 INSTANTIATE_TEST_SUITE_P(
     Canvases, EventSystemUiTest,
     ::testing::Values(UiCase{"FrontImage", [](Scene&) {}, {"front.down", "front.up", "front.click"}},
-                      UiCase{"BackThroughANonBlockingGroup", [](Scene& s) { s.frontGroup->SetBlocksRaycasts(false); },
+                      UiCase{"BackThroughANonBlockingGroup",
+                             [](Scene& s) { s.frontGroup->SetBlocksRaycasts(false); },
                              {"back.down", "back.up", "back.click"}},
-                      UiCase{"FrontThoughItsGroupIsNotInteractable", [](Scene& s) { s.frontGroup->SetInteractable(false); },
+                      UiCase{"FrontThoughItsGroupIsNotInteractable",
+                             [](Scene& s) { s.frontGroup->SetInteractable(false); },
                              {"front.down", "front.up", "front.click"}},
                       UiCase{"BackWhenFrontIsNoRaycastTarget",
                              [](Scene& s) { s.front->GetComponent<engine::Image>()->SetRaycastTarget(false); },
                              {"back.down", "back.up", "back.click"}},
-                      UiCase{"PopupOnAHigherCanvas", [](Scene& s) { s.popupCanvas->GetGameObject()->SetActive(true); },
+                      UiCase{"PopupOnAHigherCanvas",
+                             [](Scene& s) { s.popupCanvas->GetGameObject()->SetActive(true); },
                              {"popup.down", "popup.up", "popup.click"}}),
     [](const ::testing::TestParamInfo<UiCase>& info) { return std::string(info.param.name); });
 

@@ -21,7 +21,8 @@ protected:
     }
     std::vector<std::string> FolderContents() {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -22,18 +22,20 @@ TEST_P(SafeNames, AreAcceptedOrRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SafeNames,
-    ::testing::Values(NameCase{"state.dat", true}, NameCase{"Save/Data/main.json", true}, NameCase{"./a/./b", true},
-                      NameCase{"", true}, NameCase{"a..b/c...json", true}, NameCase{"name%20with%20blanks.mp4", true},
-                      NameCase{"100%.txt", true},
-                      // leaving the base
-                      NameCase{"../secret", false}, NameCase{"a/../../secret", false}, NameCase{"a/b/..", false},
-                      NameCase{"..", false}, NameCase{"/etc/passwd", false}, NameCase{"a\\..\\b", false},
-                      // percent-encoded escapes, in either letter case and encoded twice
-                      NameCase{"%2e%2e%2fsecret", false}, NameCase{"%2E%2E/secret", false}, NameCase{"a%2f..%2fb", false},
-                      NameCase{"%252e%252e%252fsecret", false}, NameCase{"%2fetc%2fpasswd", false},
-                      NameCase{"a%2fb", false}, NameCase{"a%5c..%5cb", false}, NameCase{"bad%00name", false}));
+INSTANTIATE_TEST_SUITE_P(Names, SafeNames,
+                         ::testing::Values(NameCase{"state.dat", true}, NameCase{"Save/Data/main.json", true},
+                                           NameCase{"./a/./b", true}, NameCase{"", true},
+                                           NameCase{"a..b/c...json", true}, NameCase{"name%20with%20blanks.mp4", true},
+                                           NameCase{"100%.txt", true},
+                                           // leaving the base
+                                           NameCase{"../secret", false}, NameCase{"a/../../secret", false},
+                                           NameCase{"a/b/..", false}, NameCase{"..", false},
+                                           NameCase{"/etc/passwd", false}, NameCase{"a\\..\\b", false},
+                                           // percent-encoded escapes, in either letter case and encoded twice
+                                           NameCase{"%2e%2e%2fsecret", false}, NameCase{"%2E%2E/secret", false},
+                                           NameCase{"a%2f..%2fb", false}, NameCase{"%252e%252e%252fsecret", false},
+                                           NameCase{"%2fetc%2fpasswd", false}, NameCase{"a%2fb", false},
+                                           NameCase{"a%5c..%5cb", false}, NameCase{"bad%00name", false}));
 
 TEST(SafePathTest, EmptyNameIsTheBaseItself) {
     EXPECT_EQ(SafePath::Join("/data/app/", ""), std::filesystem::path("/data/app"));

@@ -119,10 +119,11 @@ TEST_F(InputScriptPlayerTest, AMissingObjectIsLoggedAndSkipped) {
 TEST_F(InputScriptPlayerTest, AddedLocatorsComeBeforeTheBuiltInOnes) {
     auto* panel = GameObject::Create("Panel");  // no renderer or collider: only a locator knows where it is
     auto* counter = Box("Button", {2, 0})->AddComponent<ClickCounter>();
-    world.Service<engine::ObjectScreenLocator>().AddLocator([panel](const GameObject& object) -> std::optional<engine::Rect> {
-        if (&object != panel) return std::nullopt;
-        return engine::Rect{764, 340, 40, 40};  // over the button
-    });
+    world.Service<engine::ObjectScreenLocator>().AddLocator(
+        [panel](const GameObject& object) -> std::optional<engine::Rect> {
+            if (&object != panel) return std::nullopt;
+            return engine::Rect{764, 340, 40, 40};  // over the button
+        });
     Play("tap \"Panel\"\n");
     Step(3);
     EXPECT_EQ(counter->clicks, 1);

@@ -55,8 +55,16 @@ TEST(SdlInputTranslatorTest, PointersFlipToBottomLeftScreenPixels) {
         Vector2 position;
     };
     const Case cases[] = {
-        {"mouse down", MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), Kind::PointerDown, InputEvent::kMouseSource, {10, 590}},
-        {"mouse up at the bottom", MouseButton(SDL_MOUSEBUTTONUP, 0, 600), Kind::PointerUp, InputEvent::kMouseSource, {0, 0}},
+        {"mouse down",
+         MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10),
+         Kind::PointerDown,
+         InputEvent::kMouseSource,
+         {10, 590}},
+        {"mouse up at the bottom",
+         MouseButton(SDL_MOUSEBUTTONUP, 0, 600),
+         Kind::PointerUp,
+         InputEvent::kMouseSource,
+         {0, 0}},
         {"finger down at the top right", Finger(SDL_FINGERDOWN, 1.0f, 0.0f, 4), Kind::PointerDown, 4, {800, 600}},
         {"finger move in the middle", Finger(SDL_FINGERMOTION, 0.5f, 0.25f, 4), Kind::PointerMove, 4, {400, 450}},
         {"finger up", Finger(SDL_FINGERUP, 0.0f, 1.0f, 9), Kind::PointerUp, 9, {0, 0}},

@@ -155,15 +155,23 @@ std::string Restarted(testsupport::ContentServerTest& t, ContentServer::Connect 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTable,
     ::testing::Values(
-        FaultCase{"NotFound", [](auto& t) { return FaultyFile(t, ContentServer::Fault::NotFound); }, ErrorKind::Http, 404, "404"},
-        FaultCase{"ServerError", [](auto& t) { return FaultyFile(t, ContentServer::Fault::ServerError); }, ErrorKind::Http, 500, "500"},
+        FaultCase{"NotFound", [](auto& t) { return FaultyFile(t, ContentServer::Fault::NotFound); }, ErrorKind::Http,
+                  404, "404"},
+        FaultCase{"ServerError", [](auto& t) { return FaultyFile(t, ContentServer::Fault::ServerError); },
+                  ErrorKind::Http, 500, "500"},
         FaultCase{"MissingFile", [](auto& t) { return t.Url("/missing.json"); }, ErrorKind::Http, 404, "404"},
-        FaultCase{"Truncated", [](auto& t) { return FaultyFile(t, ContentServer::Fault::Truncate); }, ErrorKind::Network, 200, "fewer bytes"},
-        FaultCase{"Stalled", [](auto& t) { return FaultyFile(t, ContentServer::Fault::Stall); }, ErrorKind::Network, 200, "no data"},
-        FaultCase{"Refused", [](auto& t) { return Restarted(t, ContentServer::Connect::Refuse); }, ErrorKind::Network, 0, "connect"},
-        FaultCase{"ConnectHangs", [](auto& t) { return Restarted(t, ContentServer::Connect::Hang); }, ErrorKind::Network, 0, "no connection"},
-        FaultCase{"MissingLocalFile", [](auto& t) { return "file://" + (t.data.Path() / "none.json").string(); }, ErrorKind::Network, 0, "file"},
-        FaultCase{"UnsupportedScheme", [](auto&) { return std::string("ftp://127.0.0.1/x"); }, ErrorKind::Network, 0, "rotocol"},
+        FaultCase{"Truncated", [](auto& t) { return FaultyFile(t, ContentServer::Fault::Truncate); },
+                  ErrorKind::Network, 200, "fewer bytes"},
+        FaultCase{"Stalled", [](auto& t) { return FaultyFile(t, ContentServer::Fault::Stall); }, ErrorKind::Network,
+                  200, "no data"},
+        FaultCase{"Refused", [](auto& t) { return Restarted(t, ContentServer::Connect::Refuse); }, ErrorKind::Network,
+                  0, "connect"},
+        FaultCase{"ConnectHangs", [](auto& t) { return Restarted(t, ContentServer::Connect::Hang); },
+                  ErrorKind::Network, 0, "no connection"},
+        FaultCase{"MissingLocalFile", [](auto& t) { return "file://" + (t.data.Path() / "none.json").string(); },
+                  ErrorKind::Network, 0, "file"},
+        FaultCase{"UnsupportedScheme", [](auto&) { return std::string("ftp://127.0.0.1/x"); }, ErrorKind::Network, 0,
+                  "rotocol"},
         FaultCase{"MalformedUrl", [](auto&) { return std::string("http://[::1"); }, ErrorKind::Network, 0, "URL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -182,7 +190,8 @@ TEST_F(HttpClientTest, ATrickledAnswerEndsAtItsDeadlineThoughBytesKeepComing) {
 }
 
 TEST_F(HttpClientTest, ARequestWithoutAUsableDeadlineTakesTheDefaultOne) {
-    for (double deadline : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double deadline :
+         {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         HttpOptions options;
         options.deadline = deadline;
         EXPECT_EQ(HttpRequest("http://127.0.0.1/x", HttpRequest::Method::Get, options).Options().deadline,
@@ -268,7 +277,8 @@ TEST_F(HttpClientTest, DownloadWritesTheFileAndAFailedOneKeepsTheOldFileWhole) {
         EXPECT_EQ(ReadFile(target), std::string(30000, 'p')) << failing;
     }
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) left.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"pic.png"}) << "a temporary file was left behind";
 }
 

@@ -19,11 +19,31 @@ TEST(EmitterShapeTest, StartsAndDirectionsStayInsideEachShape) {
         bool onEdge;
     };
     const Case cases[] = {
-        {"narrow cone up", {.kind = EmitterShapeKind::Cone, .angle = 10.0f, .radius = 0.0f}, 80.0f, 100.0f, 0.0f, false},
-        {"cone turned left", {.kind = EmitterShapeKind::Cone, .angle = 5.0f, .radius = 0.5f, .rotation = 90.0f}, 175.0f, 185.0f, 0.5f, false},
-        {"circle edge", {.kind = EmitterShapeKind::Circle, .radius = 2.0f, .fromEdge = true}, -180.0f, 180.0f, 2.0f, true},
+        {"narrow cone up",
+         {.kind = EmitterShapeKind::Cone, .angle = 10.0f, .radius = 0.0f},
+         80.0f,
+         100.0f,
+         0.0f,
+         false},
+        {"cone turned left",
+         {.kind = EmitterShapeKind::Cone, .angle = 5.0f, .radius = 0.5f, .rotation = 90.0f},
+         175.0f,
+         185.0f,
+         0.5f,
+         false},
+        {"circle edge",
+         {.kind = EmitterShapeKind::Circle, .radius = 2.0f, .fromEdge = true},
+         -180.0f,
+         180.0f,
+         2.0f,
+         true},
         {"quarter circle", {.kind = EmitterShapeKind::Circle, .radius = 1.0f, .arc = 90.0f}, 0.0f, 90.0f, 1.0f, false},
-        {"box", {.kind = EmitterShapeKind::Box, .angle = 0.0f, .boxSize = {2.0f, 1.0f}}, 90.0f, 90.0f, std::sqrt(1.25f), false},
+        {"box",
+         {.kind = EmitterShapeKind::Box, .angle = 0.0f, .boxSize = {2.0f, 1.0f}},
+         90.0f,
+         90.0f,
+         std::sqrt(1.25f),
+         false},
     };
     for (const Case& c : cases) {
         std::mt19937 random(3);

@@ -65,11 +65,10 @@ TEST_F(LineRendererTest, CornersAndCapsFillAsAsked) {
         bool drawn;
     };
     const Case cases[] = {
-        {0, 0, {0.15f, -0.15f}, true},   // the bevel closes the outside of the corner
-        {0, 0, {0.3f, -0.3f}, false},
-        {5, 0, {0.3f, -0.3f}, true},     // a rounded corner reaches further
-        {0, 0, {-2.3f, 0.0f}, false},    // square ends
-        {0, 5, {-2.3f, 0.0f}, true},     // round caps
+        {0, 0, {0.15f, -0.15f}, true},                               // the bevel closes the outside of the corner
+        {0, 0, {0.3f, -0.3f}, false},  {5, 0, {0.3f, -0.3f}, true},  // a rounded corner reaches further
+        {0, 0, {-2.3f, 0.0f}, false},                                // square ends
+        {0, 5, {-2.3f, 0.0f}, true},                                 // round caps
         {0, 5, {0.3f, 2.3f}, true},
     };
     particletest::ScreenProbe screen(world);
@@ -77,7 +76,8 @@ TEST_F(LineRendererTest, CornersAndCapsFillAsAsked) {
     for (const Case& c : cases) {
         line->numCornerVertices = c.corners;
         line->numCapVertices = c.caps;
-        EXPECT_EQ(screen.CaptureAt(c.probe) != kBlack, c.drawn) << c.corners << "/" << c.caps << " at " << c.probe.x << "," << c.probe.y;
+        EXPECT_EQ(screen.CaptureAt(c.probe) != kBlack, c.drawn)
+            << c.corners << "/" << c.caps << " at " << c.probe.x << "," << c.probe.y;
     }
 }
 

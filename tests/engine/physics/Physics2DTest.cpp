@@ -41,7 +41,7 @@ TEST_F(Physics2DTest, OverlapPointFollowsShapeOffsetRotationAndScale) {
     auto* turned = Make<engine::BoxCollider2D>("turned", {10, 0, 0}, 90);
     turned->SetSize({2, 1});  // 1 wide and 2 tall once turned
     auto* circle = Make<engine::CircleCollider2D>("circle", {0, 10, 0}, 0, {2, 1, 1});
-    circle->SetRadius(1);  // the larger scale sizes it: radius 2
+    circle->SetRadius(1);       // the larger scale sizes it: radius 2
     circle->SetOffset({1, 0});  // scaled with the object: centre at x = 2
     auto* ell = Make<engine::PolygonCollider2D>("ell", {20, 0, 0});
     ell->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});  // concave: the corner (1.5, 1.5) is outside
@@ -51,9 +51,8 @@ TEST_F(Physics2DTest, OverlapPointFollowsShapeOffsetRotationAndScale) {
         const char* expected;
     };
     const Case cases[] = {
-        {{0.9f, 0.4f}, "box"},    {{1.1f, 0}, ""},           {{0, 0.6f}, ""},         {{10, 0.9f}, "turned"},
-        {{10.7f, 0}, ""},         {{3.9f, 10}, "circle"},    {{-0.1f, 10}, ""},       {{20.5f, 1.5f}, "ell"},
-        {{21.5f, 0.5f}, "ell"},   {{21.5f, 1.5f}, ""},
+        {{0.9f, 0.4f}, "box"},  {{1.1f, 0}, ""},   {{0, 0.6f}, ""},        {{10, 0.9f}, "turned"}, {{10.7f, 0}, ""},
+        {{3.9f, 10}, "circle"}, {{-0.1f, 10}, ""}, {{20.5f, 1.5f}, "ell"}, {{21.5f, 0.5f}, "ell"}, {{21.5f, 1.5f}, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NameAt(c.point), c.expected) << "at " << c.point.x << "," << c.point.y;
@@ -150,9 +149,13 @@ class TriggerLog : public engine::Component, public engine::ITriggerHandler2D {
 public:
     TriggerLog(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
     int stays = 0;
-    void OnTriggerEnter2D(engine::Collider2D& other) override { log_.push_back(label_ + ".enter:" + other.GetGameObject()->Name()); }
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        log_.push_back(label_ + ".enter:" + other.GetGameObject()->Name());
+    }
     void OnTriggerStay2D(engine::Collider2D&) override { ++stays; }
-    void OnTriggerExit2D(engine::Collider2D& other) override { log_.push_back(label_ + ".exit:" + other.GetGameObject()->Name()); }
+    void OnTriggerExit2D(engine::Collider2D& other) override {
+        log_.push_back(label_ + ".exit:" + other.GetGameObject()->Name());
+    }
 
 private:
     std::vector<std::string>& log_;
@@ -206,7 +209,8 @@ TEST_F(TriggerTest, DisablingOrDestroyingAColliderSendsExit) {
     ball->GetTransform()->SetPosition({0, 0, 0});
     Step(2);
     ball->SetEnabled(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone", "zone.exit:ball", "ball.exit:zone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone", "zone.exit:ball", "ball.exit:zone"}));
 
     ball->SetEnabled(true);
     Step(2);
@@ -224,7 +228,8 @@ TEST_F(TriggerTest, AMovingBodyCarriesItsColliderThroughTheTrigger) {
     auto* body = ball->GetGameObject()->AddComponent<engine::Rigidbody2D>();
     body->SetVelocity({6, 0});  // crosses the 2-unit zone in about a second
     Step(120);
-    EXPECT_EQ(log, (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone", "zone.exit:ball", "ball.exit:zone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"zone.enter:ball", "ball.enter:zone", "zone.exit:ball", "ball.exit:zone"}));
     EXPECT_NEAR(ball->GetTransform()->Position().x, 9.0f, 0.2f);
 }
 

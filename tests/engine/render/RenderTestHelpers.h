@@ -22,7 +22,8 @@ namespace rendertest {
 class LogCapture {
 public:
     LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+        previous_ =
+            engine::Log::SetSink([this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { engine::Log::SetSink(previous_); }
     std::vector<std::string> lines;

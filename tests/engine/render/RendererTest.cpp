@@ -34,7 +34,8 @@ protected:
 // A camera-mode canvas stand-in: one item with its own layer and order, like the UI module submits.
 class FakeCanvas : public DrawSource, public Drawable {
 public:
-    FakeCanvas(std::string layer, int order, Color32 color) : layer_(std::move(layer)), order_(order), sprite_(rendertest::SolidSprite(color, 2.0f)) {}
+    FakeCanvas(std::string layer, int order, Color32 color)
+        : layer_(std::move(layer)), order_(order), sprite_(rendertest::SolidSprite(color, 2.0f)) {}
     void CollectDrawItems(const Camera&, std::vector<DrawItem>& out) const override {
         DrawItem item;
         item.sortingLayer = World::Current()->Service<SortingLayers>().Rank(layer_);
@@ -42,7 +43,9 @@ public:
         item.drawable = this;
         out.push_back(item);
     }
-    void Draw(DrawContext& context) const override { context.DrawSprite(*sprite_, Affine2D::Identity(), Color::White()); }
+    void Draw(DrawContext& context) const override {
+        context.DrawSprite(*sprite_, Affine2D::Identity(), Color::White());
+    }
 
 private:
     std::string layer_;
@@ -221,7 +224,7 @@ TEST_F(RendererTest, ScreenshotOfASmallSceneHasItsPixelsInPlace) {
     testsupport::TempDir dir;
     renderer().SetScreenshotDir(dir.Path());
     camera->SetBackgroundColor(Color(0, 0, 0, 1));
-    rendertest::AddSprite("red", rendertest::SolidSprite(kRed), {2, 1, 0});      // pixels x 115..125, y 55..65
+    rendertest::AddSprite("red", rendertest::SolidSprite(kRed), {2, 1, 0});              // pixels x 115..125, y 55..65
     rendertest::AddSprite("green", rendertest::SolidSprite(kGreen, 2.0f), {-6, -3, 0});  // x 30..50, y 10..30
     auto* half = rendertest::AddSprite("half blue", rendertest::SolidSprite(kBlue), {6, 3, 0});
     half->SetColor(Color(1, 1, 1, 0.5f));
@@ -278,7 +281,7 @@ TEST_F(RendererTest, RenderToTextureDrawsOneCameraAtItsOwnSize) {
     const auto texture = renderer().RenderCameraToTexture(*camera, 40, 40);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Width(), 40);
-    EXPECT_EQ(texture->GetPixel32(20, 20), kRed);   // 4 px per unit: the unit square covers 18..22
+    EXPECT_EQ(texture->GetPixel32(20, 20), kRed);  // 4 px per unit: the unit square covers 18..22
     EXPECT_EQ(texture->GetPixel32(2, 2), kBlack);
     EXPECT_EQ(overlayCalls, 0);
     EXPECT_EQ(camera->PixelWidth(), 200);  // the camera follows the screen again
@@ -294,7 +297,7 @@ TEST_F(RendererTest, OverlayHooksPaintOnTopUntilRemoved) {
     auto shot = renderer().CaptureScreen();
     EXPECT_EQ(shot->GetPixel32(75, 25), kGreen);
     EXPECT_NE(shot->GetPixel32(150, 40), kRed);  // inside the box
-    int lit = 0;  // the label's white text over the red
+    int lit = 0;                                 // the label's white text over the red
     for (int y = 60; y < 75; ++y) {
         for (int x = 10; x < 50; ++x) lit += shot->GetPixel32(x, y).g > 200 ? 1 : 0;
     }

@@ -37,10 +37,10 @@ TEST_F(SpriteMaskTest, ChildrenAreClippedToTheMaskShape) {
     rendertest::AddSprite("clipped", rendertest::SolidSprite(kRed, 4.0f), {0, 0, 0}, holder->GetTransform());
     rendertest::AddSprite("free", rendertest::SolidSprite(kBlue), {4, 0, 0});
 
-    EXPECT_EQ(Capture({-0.5f, 0}), kRed);     // inside the shape
-    EXPECT_EQ(Capture({0.5f, 0}), kBlack);    // the child, but outside the shape
-    EXPECT_EQ(Capture({-1.5f, 0}), kBlack);   // the child, beyond the shape's box
-    EXPECT_EQ(Capture({4, 0}), kBlue);        // not under the mask
+    EXPECT_EQ(Capture({-0.5f, 0}), kRed);    // inside the shape
+    EXPECT_EQ(Capture({0.5f, 0}), kBlack);   // the child, but outside the shape
+    EXPECT_EQ(Capture({-1.5f, 0}), kBlack);  // the child, beyond the shape's box
+    EXPECT_EQ(Capture({4, 0}), kBlue);       // not under the mask
 
     // Without the mask the child shows whole.
     holder->GetComponent<SpriteMask>()->SetEnabled(false);
@@ -54,7 +54,8 @@ TEST_F(SpriteMaskTest, TheMaskGraphicShowsAndTheGroupSortsAsOne) {
     auto* frame = rendertest::AddSprite("frame", LeftHalfShape(), {0, 0, 0});
     frame->SetColor(Color(0, 1, 0, 1));
     frame->GetGameObject()->AddComponent<SpriteMask>();
-    auto* piece = rendertest::AddSprite("piece", rendertest::SolidSprite(kRed), {-0.5f, 0.5f, 0}, frame->GetTransform());
+    auto* piece =
+        rendertest::AddSprite("piece", rendertest::SolidSprite(kRed), {-0.5f, 0.5f, 0}, frame->GetTransform());
     piece->SetSortingOrder(1);
     auto* cover = rendertest::AddSprite("cover", rendertest::SolidSprite(kBlue, 0.5f), {-0.5f, -0.5f, 0});
 
@@ -88,7 +89,8 @@ TEST_F(SpriteMaskTest, SoftEdgesKeepTheContentColour) {
     auto shape = rendertest::SolidTexture(Color32(255, 255, 255, 128), 100, 100);
     auto* holder = GameObject::Create("holder");
     holder->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(shape));
-    rendertest::AddSprite("content", rendertest::SolidSprite(Color32(200, 100, 50, 255)), {0, 0, 0}, holder->GetTransform());
+    rendertest::AddSprite("content", rendertest::SolidSprite(Color32(200, 100, 50, 255)), {0, 0, 0},
+                          holder->GetTransform());
     const Color32 c = Capture({0, 0});  // half the content over black
     EXPECT_NEAR(c.r, 100, 4);
     EXPECT_NEAR(c.g, 50, 4);

@@ -65,7 +65,7 @@ TEST_F(SpriteRendererTest, FlipsAndRotationsMoveThePicture) {
 
 TEST_F(SpriteRendererTest, PivotScaleAndSkewPlaceThePicture) {
     auto* sprite = rendertest::AddSprite("q", Quadrants({0, 0}), {1, 1, 0});
-    EXPECT_EQ(Capture({1.5f, 1.5f}), kRed);    // the sprite hangs up and right of its pivot
+    EXPECT_EQ(Capture({1.5f, 1.5f}), kRed);  // the sprite hangs up and right of its pivot
     EXPECT_EQ(Capture({0.5f, 0.5f}), kBlack);
     sprite->GetTransform()->SetLocalScale({2, 1, 1});
     EXPECT_EQ(Capture({3.5f, 1.2f}), kBlue);
@@ -77,7 +77,7 @@ TEST_F(SpriteRendererTest, PivotScaleAndSkewPlaceThePicture) {
     auto* child = rendertest::AddSprite("child", rendertest::SolidSprite(kGreen), {0, -3, 0}, parent->GetTransform());
     child->GetTransform()->SetLocalEulerAngles({0, 0, 45});
     EXPECT_EQ(Capture({0, -3}), kGreen);
-    EXPECT_EQ(Capture({1.2f, -3}), kGreen);   // stretched sideways past a plain diamond's reach
+    EXPECT_EQ(Capture({1.2f, -3}), kGreen);  // stretched sideways past a plain diamond's reach
     EXPECT_EQ(Capture({0, -2.2f}), kBlack);
 }
 

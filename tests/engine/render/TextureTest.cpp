@@ -68,7 +68,10 @@ TEST(TextureTest, ChangesBeyondTheHistoryMeanTheWholeTexture) {
 TEST(TextureTest, PngRoundTripKeepsEveryPixelAndItsRow) {
     Texture texture(4, 3, "rows");
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x) texture.SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 100), 7, static_cast<std::uint8_t>(255 - x)));
+        for (int x = 0; x < 4; ++x)
+            texture.SetPixel32(x, y,
+                               Color32(static_cast<std::uint8_t>(x * 60), static_cast<std::uint8_t>(y * 100), 7,
+                                       static_cast<std::uint8_t>(255 - x)));
     }
     const auto png = ImageCodec::EncodePng(texture);
     ASSERT_FALSE(png.empty());

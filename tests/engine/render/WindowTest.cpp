@@ -15,7 +15,8 @@ namespace {
 class WindowTest : public testsupport::WorldTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("MERROWIN_WINDOW_TEST")) GTEST_SKIP() << "needs a display (its own entry runs it under xvfb-run)";
+        if (!std::getenv("MERROWIN_WINDOW_TEST"))
+            GTEST_SKIP() << "needs a display (its own entry runs it under xvfb-run)";
     }
 };
 
@@ -53,7 +54,8 @@ TEST_F(WindowTest, MasksClipOnTheWindowRenderer) {
     shape->Apply();
     auto* holder = GameObject::Create("holder");
     holder->AddComponent<SpriteMask>()->SetSprite(Sprite::Create(shape));
-    rendertest::AddSprite("clipped", rendertest::SolidSprite(rendertest::kRed, 4.0f), {0, 0, 0}, holder->GetTransform());
+    rendertest::AddSprite("clipped", rendertest::SolidSprite(rendertest::kRed, 4.0f), {0, 0, 0},
+                          holder->GetTransform());
     Renderer& renderer = world.Service<Renderer>();
     ASSERT_TRUE(renderer.OpenWindow("Merrowin mask test"));
     renderer.RenderTo(renderer.GetWindow()->Surface());

@@ -125,7 +125,8 @@ TEST_F(SceneManagerTest, AsyncProgressClimbsToNinetyPercentAndWaitsWhileActivati
         progress.push_back(operation->Progress());
     }
     for (int i = 0; i < SceneManager::kAsyncLoadFrames; ++i) {
-        EXPECT_NEAR(progress[static_cast<std::size_t>(i)], 0.9f * static_cast<float>(i + 1) / SceneManager::kAsyncLoadFrames, 1e-6);
+        EXPECT_NEAR(progress[static_cast<std::size_t>(i)],
+                    0.9f * static_cast<float>(i + 1) / SceneManager::kAsyncLoadFrames, 1e-6);
     }
     EXPECT_FLOAT_EQ(progress.back(), 0.9f);
     EXPECT_FALSE(operation->IsDone());

@@ -78,7 +78,8 @@ TEST_F(TemplateTest, KeepingWorldPlacementStillWakesTheCopyUnderItsRealParent) {
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->GetTransform()->Parent(), canvas->GetTransform());
     EXPECT_EQ(toast->GetComponent<ParentProbe>()->parentInAwake, "Canvas");
-    EXPECT_EQ(toast->GetTransform()->Position(), engine::Vector3(5, 0, 0)) << "the template's placement is kept in the world";
+    EXPECT_EQ(toast->GetTransform()->Position(), engine::Vector3(5, 0, 0))
+        << "the template's placement is kept in the world";
     EXPECT_EQ(world.ObjectCount(), before + 2) << "no building holder is left behind";
 }
 

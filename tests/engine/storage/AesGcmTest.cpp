@@ -11,7 +11,8 @@ using engine::AesGcm;
 TEST(AesGcmTest, SealedTextOpensWithTheSameKeyAndNameOnly) {
     const auto key = AesGcm::NewKey();
     ASSERT_EQ(key.size(), AesGcm::kKeySize);
-    for (const std::string& text : {std::string(), std::string("a"), std::string(1000, 'z'), std::string("nul\0inside", 10)}) {
+    for (const std::string& text :
+         {std::string(), std::string("a"), std::string(1000, 'z'), std::string("nul\0inside", 10)}) {
         auto sealed = AesGcm::Seal(key, text, "name");
         ASSERT_TRUE(sealed);
         EXPECT_EQ(sealed->size(), AesGcm::kNonceSize + text.size() + AesGcm::kTagSize);
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TamperCase{"NonceByte", [](auto&, auto& s, auto&) { s[0] ^= 1; }},
                     TamperCase{"CipherByte", [](auto&, auto& s, auto&) { s[AesGcm::kNonceSize + 2] ^= 0x80; }},
                     TamperCase{"TagByte", [](auto&, auto& s, auto&) { s.back() ^= 1; }},
-                    TamperCase{"Truncated", [](auto&, auto& s, auto&) { s.resize(AesGcm::kNonceSize + AesGcm::kTagSize - 1); }},
+                    TamperCase{"Truncated",
+                               [](auto&, auto& s, auto&) { s.resize(AesGcm::kNonceSize + AesGcm::kTagSize - 1); }},
                     TamperCase{"OtherKey", [](auto& k, auto&, auto&) { k = AesGcm::NewKey(); }},
                     TamperCase{"OtherName", [](auto&, auto&, auto& a) { a = "other"; }},
                     TamperCase{"ShortKey", [](auto& k, auto&, auto&) { k.resize(16); }}),

@@ -66,9 +66,9 @@ TEST(DamagedFileTest, OnlyAnswersAboutTheFileItselfCountAsDamage) {
         int code;
         bool damage;
     };
-    const Case cases[] = {{SQLITE_NOTADB, true},  {SQLITE_CORRUPT, true},   {SQLITE_FORMAT, true},
-                          {SQLITE_ERROR, true},   {SQLITE_BUSY, false},     {SQLITE_LOCKED, false},
-                          {SQLITE_READONLY, false}, {SQLITE_NOMEM, false}, {SQLITE_CANTOPEN, false},
+    const Case cases[] = {{SQLITE_NOTADB, true},      {SQLITE_CORRUPT, true},     {SQLITE_FORMAT, true},
+                          {SQLITE_ERROR, true},       {SQLITE_BUSY, false},       {SQLITE_LOCKED, false},
+                          {SQLITE_READONLY, false},   {SQLITE_NOMEM, false},      {SQLITE_CANTOPEN, false},
                           {SQLITE_IOERR_READ, false}, {SQLITE_CORRUPT_VTAB, true}};
     for (const auto& c : cases) EXPECT_EQ(DamagedFile::IsSqliteDamage(c.code, file), c.damage) << c.code;
 }

@@ -93,22 +93,22 @@ TEST_P(UnreadableKeyFile, IsLeftAloneAndGivesNoKeyUntilReadableAgain) {
     EXPECT_EQ(InstallKey::LoadOrCreate(File()), key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , UnreadableKeyFile,
-    testing::Values(Unreachable{"FolderInItsPlace", false,
-                                [](const fs::path& file) {
-                                    fs::rename(file, file.string() + ".away");
-                                    fs::create_directory(file);
-                                },
-                                [](const fs::path& file) {
-                                    fs::remove(file);
-                                    fs::rename(file.string() + ".away", file);
-                                }},
-                    Unreachable{"NoReadPermission", true,
-                                [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
-                                [](const fs::path& file) {
-                                    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, UnreadableKeyFile,
+                         testing::Values(Unreachable{"FolderInItsPlace", false,
+                                                     [](const fs::path& file) {
+                                                         fs::rename(file, file.string() + ".away");
+                                                         fs::create_directory(file);
+                                                     },
+                                                     [](const fs::path& file) {
+                                                         fs::remove(file);
+                                                         fs::rename(file.string() + ".away", file);
+                                                     }},
+                                         Unreachable{
+                                             "NoReadPermission", true,
+                                             [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+                                             [](const fs::path& file) {
+                                                 fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -105,8 +105,9 @@ TEST_F(PreferenceStoreTest, RowsUseTheDocumentedTableWithStringsAsText) {
     store->Save();
     EXPECT_THAT(Query("SELECT key, typeof(value), value FROM preferences ORDER BY key"),
                 ElementsAre("f|real|1.5", "i|integer|3", "s|text|12"));
-    EXPECT_THAT(Query("SELECT name, pk FROM pragma_table_info('preferences') WHERE name IN ('key', 'value') ORDER BY name"),
-                ElementsAre("key|1", "value|0"));
+    EXPECT_THAT(
+        Query("SELECT name, pk FROM pragma_table_info('preferences') WHERE name IN ('key', 'value') ORDER BY name"),
+        ElementsAre("key|1", "value|0"));
 }
 
 TEST_F(PreferenceStoreTest, ReopeningWithoutSaveLosesOnlyWhatWasNotSaved) {
@@ -279,33 +280,36 @@ TEST_P(DamagedDatabase, IsMovedAsideWithOneLineAndANewOneStarted) {
     EXPECT_EQ(log.Lines().size(), 1u) << "the new database opens quietly";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DamagedDatabase,
-    testing::Values(DamageCase{"Garbage",
-                               [](const fs::path& db) {
-                                   std::ofstream(db, std::ios::binary | std::ios::trunc) << "this is not a database at all";
-                               }},
-                    DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }},
-                    DamageCase{"ScribbledPages",
-                               [](const fs::path& db) {
-                                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-                                   file.seekp(4096 + 8);
-                                   for (int i = 0; i < 4000; ++i) file.put(static_cast<char>(i * 37));
-                               }},
-                    DamageCase{"DirectoryInItsPlace",
-                               [](const fs::path& db) {
-                                   fs::remove(db);
-                                   fs::create_directory(db);
-                               }},
-                    DamageCase{"TableOfAnotherShape",
-                               [](const fs::path& db) {
-                                   fs::remove(db);
-                                   sqlite3* raw = nullptr;
-                                   sqlite3_open(db.c_str(), &raw);
-                                   sqlite3_exec(raw, "CREATE TABLE preferences (id INTEGER)", nullptr, nullptr, nullptr);
-                                   sqlite3_close(raw);
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, DamagedDatabase,
+                         testing::Values(DamageCase{"Garbage",
+                                                    [](const fs::path& db) {
+                                                        std::ofstream(db, std::ios::binary | std::ios::trunc)
+                                                            << "this is not a database at all";
+                                                    }},
+                                         DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }},
+                                         DamageCase{"ScribbledPages",
+                                                    [](const fs::path& db) {
+                                                        std::fstream file(
+                                                            db, std::ios::binary | std::ios::in | std::ios::out);
+                                                        file.seekp(4096 + 8);
+                                                        for (int i = 0; i < 4000; ++i)
+                                                            file.put(static_cast<char>(i * 37));
+                                                    }},
+                                         DamageCase{"DirectoryInItsPlace",
+                                                    [](const fs::path& db) {
+                                                        fs::remove(db);
+                                                        fs::create_directory(db);
+                                                    }},
+                                         DamageCase{"TableOfAnotherShape",
+                                                    [](const fs::path& db) {
+                                                        fs::remove(db);
+                                                        sqlite3* raw = nullptr;
+                                                        sqlite3_open(db.c_str(), &raw);
+                                                        sqlite3_exec(raw, "CREATE TABLE preferences (id INTEGER)",
+                                                                     nullptr, nullptr, nullptr);
+                                                        sqlite3_close(raw);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferenceStoreTest, ASecondDamagedFileDoesNotOverwriteTheFirstSetAside) {
     for (int round = 0; round < 2; ++round) {

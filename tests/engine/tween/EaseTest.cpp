@@ -62,8 +62,7 @@ const EasePoint kEasePoints[] = {
 
 TEST(EaseTest, MatchesEachFamilysFormula) {
     for (const auto& p : kEasePoints) {
-        EXPECT_NEAR(engine::EvaluateEase(p.ease, p.t), p.expected, 1e-9)
-            << engine::EaseName(p.ease) << " at " << p.t;
+        EXPECT_NEAR(engine::EvaluateEase(p.ease, p.t), p.expected, 1e-9) << engine::EaseName(p.ease) << " at " << p.t;
     }
 }
 
@@ -83,12 +82,12 @@ TEST(EaseTest, ParametersChangeBackElasticAndFlash) {
         double amount, period, t, expected;
     };
     const Case cases[] = {
-        {Ease::InBack, 0.0, 0.0, 0.5, 0.125},        // no overshoot: a plain cubic
+        {Ease::InBack, 0.0, 0.0, 0.5, 0.125},  // no overshoot: a plain cubic
         {Ease::OutElastic, 2.0, 0.5, 0.2, 1.4567727288213006},
-        {Ease::Flash, 2.0, 0.0, 0.25, 0.5},           // two flashes: up and back to the start
+        {Ease::Flash, 2.0, 0.0, 0.25, 0.5},  // two flashes: up and back to the start
         {Ease::Flash, 2.0, 0.0, 0.5, 1.0},
         {Ease::Flash, 2.0, 0.0, 1.0, 0.0},
-        {Ease::Flash, 3.0, 1.0, 0.5, 0.75},           // decaying swings close in on the end value
+        {Ease::Flash, 3.0, 1.0, 0.5, 0.75},  // decaying swings close in on the end value
         {Ease::Flash, 3.0, 0.0, 1.0, 1.0},
     };
     for (const auto& c : cases) {

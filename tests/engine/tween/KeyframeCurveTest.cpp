@@ -14,8 +14,8 @@ TEST(KeyframeCurveTest, HermiteBetweenKeysAndHeldOutside) {
         double t, expected;
     };
     const Case cases[] = {
-        {&linear, 0.5, 1.0}, {&linear, 1.0, 2.0}, {&linear, -1.0, 0.0}, {&linear, 3.0, 4.0},
-        {&smooth, 0.5, 0.5}, {&smooth, 0.25, 0.15625},  // 3t^2 - 2t^3 with flat ends
+        {&linear, 0.5, 1.0}, {&linear, 1.0, 2.0}, {&linear, -1.0, 0.0},
+        {&linear, 3.0, 4.0}, {&smooth, 0.5, 0.5}, {&smooth, 0.25, 0.15625},  // 3t^2 - 2t^3 with flat ends
     };
     for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-12) << c.t;
 }

@@ -48,8 +48,9 @@ TEST_F(PunchTweenTest, SwingShapeAtItsLobes) {
 
 TEST_F(PunchTweenTest, VectorPunchMovesOnlyThePunchedAxes) {
     tweentest::Vec3 scale{1, 1, 1};
-    tweens.Punch<tweentest::Vec3>([&] { return scale; }, [&](const tweentest::Vec3& s) { scale = s; },
-                                  tweentest::Vec3{0.12f, 0.12f, 0}, 0.7, 1, 0.5)
+    tweens
+        .Punch<tweentest::Vec3>([&] { return scale; }, [&](const tweentest::Vec3& s) { scale = s; },
+                                tweentest::Vec3{0.12f, 0.12f, 0}, 0.7, 1, 0.5)
         .SetLoops(-1);
     Step(10);
     EXPECT_GT(scale.x, 1.0f);

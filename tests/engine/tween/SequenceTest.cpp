@@ -59,10 +59,10 @@ TEST_F(SequenceTest, TimesThatAreNotNumbersCountAsZeroAndKeepTheRestOfTheTimelin
 
 TEST_F(SequenceTest, JoinInsertAndPrependPlaceOnTheTimeline) {
     auto seq = tweens.CreateSequence();
-    seq.Append(FloatTo(1.0f, 0.5));            // 0 .. 0.5
-    seq.Join(OtherTo(1.0f, 0.25));             // 0 .. 0.25
-    seq.Insert(1.0, FloatTo(0.0f, 0.5));       // 1.0 .. 1.5
-    seq.PrependInterval(0.5);                  // everything half a second later
+    seq.Append(FloatTo(1.0f, 0.5));       // 0 .. 0.5
+    seq.Join(OtherTo(1.0f, 0.25));        // 0 .. 0.25
+    seq.Insert(1.0, FloatTo(0.0f, 0.5));  // 1.0 .. 1.5
+    seq.PrependInterval(0.5);             // everything half a second later
     seq.InsertCallback(0.75, Note("cb"));
     EXPECT_DOUBLE_EQ(seq.Duration(), 2.0);
     Step(30);

@@ -15,9 +15,9 @@ TEST(TextTweenRevealTest, RevealsLetterByLetter) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "Success", 0.0, ""},          {"", "Success", 0.5, "Suc"},
-        {"", "Success", 1.0, "Success"},   {"abcdef", "XY", 0.5, "Xbcdef"},
-        {"abcdef", "XY", 1.0, "XYcdef"},   {"", "h\xc3\xa9llo", 0.4, "h\xc3\xa9"},  // whole UTF-8 letters
+        {"", "Success", 0.0, ""},        {"", "Success", 0.5, "Suc"},
+        {"", "Success", 1.0, "Success"}, {"abcdef", "XY", 0.5, "Xbcdef"},
+        {"abcdef", "XY", 1.0, "XYcdef"}, {"", "h\xc3\xa9llo", 0.4, "h\xc3\xa9"},  // whole UTF-8 letters
         {"old", "", 1.0, "old"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextTween::Reveal(c.start, c.end, c.f), c.expected) << c.end << " " << c.f;

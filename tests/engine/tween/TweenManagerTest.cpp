@@ -93,12 +93,13 @@ TEST_F(TweenManagerTest, ActionsByIdAndTarget) {
 
 TEST_F(TweenManagerTest, ADestroyedTargetKillsItsTweenWithoutCallbacks) {
     int writes = 0;
-    tweens.To<float>([&] { return panel->alpha; },
-                     [&](const float& a) {
-                         ++writes;
-                         panel->alpha = a;
-                     },
-                     0.0f, 1.0)
+    tweens
+        .To<float>([&] { return panel->alpha; },
+                   [&](const float& a) {
+                       ++writes;
+                       panel->alpha = a;
+                   },
+                   0.0f, 1.0)
         .SetTarget(panel)
         .OnComplete(Note("complete"))
         .OnKill(Note("kill"));

@@ -307,7 +307,7 @@ TEST_F(TweenTest, LateTweensRunAfterLateUpdate) {
     Step(2);
     ASSERT_EQ(watcher->seen.size(), 2u);
     EXPECT_NEAR(watcher->seen[0].first, 1.0f / 60.0f, 1e-6);  // normal: already moved this frame
-    EXPECT_EQ(watcher->seen[0].second, 0.0f);                   // late: moves after LateUpdate
+    EXPECT_EQ(watcher->seen[0].second, 0.0f);                 // late: moves after LateUpdate
     EXPECT_NEAR(watcher->seen[1].second, 1.0f / 60.0f, 1e-6);
 }
 
@@ -315,11 +315,13 @@ TEST_F(TweenTest, GenericValueKindsTweenAxisByAxis) {
     tweentest::Vec3 position{1, 2, 3};
     tweentest::Rgba colour{1, 1, 1, 1};
     int count = 0;
-    tweens.To<tweentest::Vec3>([&] { return position; }, [&](const tweentest::Vec3& v) { position = v; },
-                               tweentest::Vec3{3, 2, -1}, 0.5)
+    tweens
+        .To<tweentest::Vec3>([&] { return position; }, [&](const tweentest::Vec3& v) { position = v; },
+                             tweentest::Vec3{3, 2, -1}, 0.5)
         .SetEase(Ease::Linear);
-    tweens.To<tweentest::Rgba>([&] { return colour; }, [&](const tweentest::Rgba& v) { colour = v; },
-                               tweentest::Rgba{0, 1, 0, 0.5f}, 0.5)
+    tweens
+        .To<tweentest::Rgba>([&] { return colour; }, [&](const tweentest::Rgba& v) { colour = v; },
+                             tweentest::Rgba{0, 1, 0, 0.5f}, 0.5)
         .SetEase(Ease::Linear);
     tweens.To<int>([&] { return count; }, [&](const int& v) { count = v; }, 10, 0.5).SetEase(Ease::Linear);
     Step(15);

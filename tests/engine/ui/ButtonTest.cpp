@@ -14,7 +14,7 @@ using engine::Color;
 using engine::Selectable;
 
 class ButtonTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         canvas = MakeCanvas();
         engine::GameObject* object = engine::RectTransform::CreateObject("button", canvas->GetTransform());

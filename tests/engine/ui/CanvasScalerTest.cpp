@@ -37,8 +37,7 @@ TEST_F(CanvasScalerTest, ScaleWithScreenSizeBlendsWidthAndHeightLogarithmically)
     for (const ScalerCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
         scaler->SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(scaler->FactorFor(static_cast<float>(c.width), static_cast<float>(c.height)), c.factor,
-                    1e-3f);
+        EXPECT_NEAR(scaler->FactorFor(static_cast<float>(c.width), static_cast<float>(c.height)), c.factor, 1e-3f);
         SetScreen(c.width, c.height);
         engine::Canvas::ForceUpdateCanvases();
         EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-3f);
@@ -80,8 +79,7 @@ TEST_F(CanvasScalerTest, ScaledCanvasPlacesChildrenInItsUnits) {
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({800, 600});
     engine::Canvas::ForceUpdateCanvases();
-    engine::RectTransform* box =
-        MakeRect("box", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 50}, {200, 100});
+    engine::RectTransform* box = MakeRect("box", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 50}, {200, 100});
     // Twice the reference: every canvas unit is two screen pixels.
     uitest::ExpectRectNear(box->WorldRect(), {200, 100, 400, 200});
 }

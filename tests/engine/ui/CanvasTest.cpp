@@ -27,7 +27,7 @@ constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlack{0, 0, 0, 255};
 
 class CanvasTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override { SetScreen(200, 200); }
     Image* Box(engine::Transform* parent, engine::Rect area, Color color) {
         auto* image = MakeRect("box", parent, {0, 0}, {0, 0}, {0, 0}, area.Min(), area.Size())
@@ -149,8 +149,7 @@ TEST_F(CanvasTest, ACanvasGivesItsObjectARectTransformCoveringTheScreen) {
 
 TEST_F(CanvasTest, ACopiedPanelIsAWholeUiTreeWithItsReferencesRemapped) {
     engine::Canvas* canvas = MakeCanvas();
-    engine::RectTransform* view =
-        MakeRect("view", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    engine::RectTransform* view = MakeRect("view", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
     engine::RectTransform* content = MakeRect("content", view, {0, 1}, {0, 1}, {0, 1}, {}, {300, 100});
     view->GetGameObject()->AddComponent<Image>();  // white backdrop
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();

@@ -12,7 +12,7 @@ using engine::RectTransform;
 using engine::Vector2;
 
 class GridLayoutGroupTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(800, 600);
         canvas = MakeCanvas();
@@ -57,30 +57,15 @@ TEST_F(GridLayoutGroupTest, PlacesCellsByConstraintCornerAndAxis) {
          C::UpperLeft,
          A::Horizontal,
          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}}},
-        {"two columns",
-         K::FixedColumnCount,
-         5,
-         C::UpperLeft,
-         A::Horizontal,
-         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
+        {"two columns", K::FixedColumnCount, 5, C::UpperLeft, A::Horizontal, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
         {"two rows, down first",
          K::FixedRowCount,
          5,
          C::UpperLeft,
          A::Vertical,
          {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}},
-        {"from the upper right",
-         K::FixedColumnCount,
-         3,
-         C::UpperRight,
-         A::Horizontal,
-         {{1, 0}, {0, 0}, {1, 1}}},
-        {"from the lower left",
-         K::FixedColumnCount,
-         3,
-         C::LowerLeft,
-         A::Horizontal,
-         {{0, 1}, {1, 1}, {0, 0}}},
+        {"from the upper right", K::FixedColumnCount, 3, C::UpperRight, A::Horizontal, {{1, 0}, {0, 0}, {1, 1}}},
+        {"from the lower left", K::FixedColumnCount, 3, C::LowerLeft, A::Horizontal, {{0, 1}, {1, 1}, {0, 0}}},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,7 +15,7 @@ using engine::TextAnchor;
 using uitest::ExpectRectNear;
 
 class LayoutGroupTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(800, 600);
         canvas = MakeCanvas();

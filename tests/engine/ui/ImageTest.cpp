@@ -20,7 +20,7 @@ constexpr Color32 kBlack{0, 0, 0, 255};
 
 // A 100x100 red image at (100, 100) on a 300x300 screen.
 class ImageTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(300, 300);
         canvas = MakeCanvas();
@@ -147,8 +147,7 @@ TEST_F(ImageTest, QuarterFillCoversAQuarterOfThePixels) {
     auto shot = Shot();
     int red = 0;
     for (int y = 100; y < 200; ++y)
-        for (int x = 100; x < 200; ++x)
-            red += shot->GetPixel32(x, y) == kRed ? 1 : 0;
+        for (int x = 100; x < 200; ++x) red += shot->GetPixel32(x, y) == kRed ? 1 : 0;
     EXPECT_NEAR(red, 2500, 60);
 }
 

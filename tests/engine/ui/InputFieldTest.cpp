@@ -14,16 +14,15 @@ namespace {
 using engine::InputField;
 
 class InputFieldTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         canvas = MakeCanvas();
         engine::GameObject* object = engine::RectTransform::CreateObject("field", canvas->GetTransform());
         object->AddComponent<engine::Image>();
         field = object->AddComponent<InputField>();
-        shown =
-            engine::RectTransform::CreateObject("text", object->GetTransform())->AddComponent<engine::Text>();
-        placeholder = engine::RectTransform::CreateObject("placeholder", object->GetTransform())
-                          ->AddComponent<engine::Text>();
+        shown = engine::RectTransform::CreateObject("text", object->GetTransform())->AddComponent<engine::Text>();
+        placeholder =
+            engine::RectTransform::CreateObject("placeholder", object->GetTransform())->AddComponent<engine::Text>();
         field->SetTextComponent(shown);
         field->SetPlaceholder(placeholder);
         field->OnValueChanged().Add([this](std::string t) { changes.push_back(t); });

@@ -50,8 +50,8 @@ TEST_F(RectTransformTest, AnchoredAndStretchedRectsFollowTheCanvasSize) {
     engine::Canvas* canvas = MakeCanvas();
     std::vector<RectTransform*> rects;
     for (const PlacementCase& c : kPlacements) {
-        rects.push_back(MakeRect(c.name, canvas->GetTransform(), c.anchorMin, c.anchorMax, c.pivot,
-                                 c.anchored, c.sizeDelta));
+        rects.push_back(
+            MakeRect(c.name, canvas->GetTransform(), c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.sizeDelta));
     }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         SCOPED_TRACE(kPlacements[i].name);
@@ -82,8 +82,7 @@ TEST_F(RectTransformTest, NestedStretchFollowsTheParentsResize) {
 TEST_F(RectTransformTest, OffsetsAreTheEdgesRelativeToTheAnchors) {
     SetScreen(800, 600);
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* rect =
-        MakeRect("r", canvas->GetTransform(), {0, 0}, {1, 1}, {0.25f, 0.75f}, {0, 0}, {0, 0});
+    RectTransform* rect = MakeRect("r", canvas->GetTransform(), {0, 0}, {1, 1}, {0.25f, 0.75f}, {0, 0}, {0, 0});
     rect->SetOffsetMin({10, 20});
     rect->SetOffsetMax({-30, -40});
     EXPECT_EQ(rect->OffsetMin(), (Vector2{10, 20}));
@@ -95,8 +94,7 @@ TEST_F(RectTransformTest, OffsetsAreTheEdgesRelativeToTheAnchors) {
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsSetsTheRealSize) {
     SetScreen(800, 600);
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* rect =
-        MakeRect("r", canvas->GetTransform(), {0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* rect = MakeRect("r", canvas->GetTransform(), {0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 100);
     EXPECT_FLOAT_EQ(rect->Size().x, 300);
@@ -125,8 +123,7 @@ TEST_F(RectTransformTest, PresetsSetAnchorsAndOptionallyPivotAndPosition) {
 TEST_F(RectTransformTest, WorldCornersTurnWithTheObject) {
     SetScreen(800, 600);
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* rect =
-        MakeRect("r", canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50});
+    RectTransform* rect = MakeRect("r", canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50});
     rect->SetLocalEulerAngles({0, 0, 90});
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);
@@ -142,8 +139,7 @@ TEST_F(RectTransformTest, WorldCornersTurnWithTheObject) {
 TEST_F(RectTransformTest, ScreenPointsMapIntoTheRect) {
     SetScreen(800, 600);
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* rect =
-        MakeRect("r", canvas->GetTransform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
+    RectTransform* rect = MakeRect("r", canvas->GetTransform(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
     EXPECT_EQ(RectTransform::ScreenPointToLocalPoint(*rect, {110, 95}, nullptr), (Vector2{10, -5}));
     EXPECT_TRUE(rect->ContainsScreenPoint({125, 75}, nullptr)) << "edges count";
     EXPECT_FALSE(rect->ContainsScreenPoint({126, 100}, nullptr));
@@ -176,10 +172,8 @@ TEST_F(RectTransformTest, CopiesKeepTheirLayoutUnderANewParent) {
 TEST_F(RectTransformTest, ReparentingKeepingWorldPositionKeepsTheChildrensPlaces) {
     SetScreen(800, 600);
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* left =
-        MakeRect("left", canvas->GetTransform(), {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    RectTransform* right =
-        MakeRect("right", canvas->GetTransform(), {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* left = MakeRect("left", canvas->GetTransform(), {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* right = MakeRect("right", canvas->GetTransform(), {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectTransform* box = MakeRect("box", left, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {30, 30});
     box->SetParent(right, true);
     ExpectRectNear(box->WorldRect(), {10, 10, 30, 30});

@@ -11,8 +11,7 @@ using engine::Color;
 using engine::RichText;
 using TextRun = RichText::Run;
 
-TextRun Styled(std::string text, Color color = Color::White(), bool bold = false, bool italic = false,
-               int size = 14) {
+TextRun Styled(std::string text, Color color = Color::White(), bool bold = false, bool italic = false, int size = 14) {
     TextRun run;
     run.text = std::move(text);
     run.color = color;
@@ -51,8 +50,7 @@ TEST(RichTextTest, UnknownMalformedOrUnbalancedTagsStayAsText) {
     for (const char* markup : kept) {
         SCOPED_TRACE(markup);
         std::string joined;
-        for (const TextRun& run : RichText::Parse(markup, TextRun{}))
-            joined += run.text;
+        for (const TextRun& run : RichText::Parse(markup, TextRun{})) joined += run.text;
         EXPECT_EQ(joined, markup);
     }
     EXPECT_EQ(RichText::Strip("<b>on</b> <i>off</i> <sprite=0>"), "on off <sprite=0>");

@@ -16,12 +16,11 @@ using engine::Vector2;
 
 // A 200x100 viewport at (100, 100) with content anchored to its top-left, 400x300.
 class ScrollRectTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(800, 600);
         canvas = MakeCanvas();
-        viewport =
-            MakeRect("viewport", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
+        viewport = MakeRect("viewport", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100});
         viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
         content = MakeRect("content", viewport, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 300});
         scroll = viewport->GetGameObject()->AddComponent<ScrollRect>();

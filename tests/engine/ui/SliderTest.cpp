@@ -13,12 +13,11 @@ using engine::Slider;
 
 // A 200x20 slider at (100, 100) with a stretched fill area holding the fill and a handle area.
 class SliderTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(400, 300);
         canvas = MakeCanvas();
-        RectTransform* root =
-            MakeRect("slider", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 20});
+        RectTransform* root = MakeRect("slider", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 20});
         slider = root->GetGameObject()->AddComponent<Slider>();
         RectTransform* fillArea = MakeRect("fill area", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
         fill = MakeRect("fill", fillArea, {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {});

@@ -14,7 +14,7 @@ namespace {
 using engine::Text;
 
 class TextTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(400, 200);
         canvas = MakeCanvas();
@@ -34,12 +34,9 @@ class TextTest : public uitest::UiTest {
             for (int x = 0; x < shot->Width(); ++x) {
                 const engine::Color32 p = shot->GetPixel32(x, y);
                 const bool inside = x >= 50 && x < 350 && y >= 50 && y < 150;
-                if (p.r > 128 && p.g < 64)
-                    count.red += inside;
-                if (p.g > 128 && p.r < 64)
-                    count.green += inside;
-                if (!inside && (p.r > 0 || p.g > 0 || p.b > 0))
-                    ++count.outside;
+                if (p.r > 128 && p.g < 64) count.red += inside;
+                if (p.g > 128 && p.r < 64) count.green += inside;
+                if (!inside && (p.r > 0 || p.g > 0 || p.b > 0)) ++count.outside;
             }
         }
         return count;

@@ -14,7 +14,7 @@ using engine::Toggle;
 using engine::ToggleGroup;
 
 class ToggleGroupTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         canvas = MakeCanvas();
         group = canvas->GetGameObject()->AddComponent<ToggleGroup>();

@@ -20,7 +20,7 @@ using engine::Image;
 using engine::RectTransform;
 
 class UiRaycasterTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override { SetScreen(400, 300); }
 
     Image* AddImage(const std::string& name, engine::Transform* parent, engine::Rect area) {
@@ -31,11 +31,9 @@ class UiRaycasterTest : public uitest::UiTest {
         const auto& raycasters = world.Service<engine::RaycasterRegistry>().All();
         std::vector<engine::RaycastResult> results;
         auto data = Pointer(x, y);
-        for (const engine::Raycaster* raycaster : raycasters)
-            raycaster->Raycast(data, results);
+        for (const engine::Raycaster* raycaster : raycasters) raycaster->Raycast(data, results);
         std::vector<std::string> names;
-        for (const auto& r : results)
-            names.push_back(r.gameObject ? r.gameObject->Name() : "?");
+        for (const auto& r : results) names.push_back(r.gameObject ? r.gameObject->Name() : "?");
         return names;
     }
     using Names = std::vector<std::string>;
@@ -61,8 +59,7 @@ TEST_F(UiRaycasterTest, TopmostFirstHonouringGroupsTargetsAndAlphaThreshold) {
     auto texture = engine::Texture::Create(10, 10, "half");
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x)
-            texture->SetPixel32(x, y,
-                                x < 5 ? engine::Color32(0, 0, 0, 0) : engine::Color32(255, 255, 255, 255));
+            texture->SetPixel32(x, y, x < 5 ? engine::Color32(0, 0, 0, 0) : engine::Color32(255, 255, 255, 255));
     texture->Apply();
     Image* half = AddImage("half", canvas->GetTransform(), {100, 100, 100, 100});
     half->SetSprite(engine::Sprite::Create(texture));
@@ -110,8 +107,7 @@ TEST_F(UiRaycasterTest, OverlaysBySortingOrderAboveCameraCanvasesAndMasksClipHit
     Step();
 
     EXPECT_EQ(HitsAt(75, 75), (Names{"high image", "inside mask", "mask", "on camera"}));
-    EXPECT_EQ(HitsAt(150, 150), (Names{"high image", "on camera"}))
-        << "outside the mask its child is not hit";
+    EXPECT_EQ(HitsAt(150, 150), (Names{"high image", "on camera"})) << "outside the mask its child is not hit";
     EXPECT_EQ(HitsAt(350, 50), (Names{"nested image", "on camera"}));
     EXPECT_EQ(HitsAt(350, 250), (Names{"on camera"}));
 

@@ -16,7 +16,7 @@ namespace uitest {
 
 // A world with a screen of a chosen size and helpers to build UI trees.
 class UiTest : public testsupport::WorldTest {
-  public:
+public:
     void SetScreen(int width, int height) { world.Service<engine::Screen>().SetResolution(width, height); }
 
     // An overlay canvas covering the screen.
@@ -29,9 +29,8 @@ class UiTest : public testsupport::WorldTest {
 
     // A rect under `parent` with the given anchors, pivot, anchored position and size delta.
     static engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent,
-                                           engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                                           engine::Vector2 pivot, engine::Vector2 anchored,
-                                           engine::Vector2 sizeDelta) {
+                                           engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
+                                           engine::Vector2 anchored, engine::Vector2 sizeDelta) {
         auto* rect = engine::RectTransform::Of(engine::RectTransform::CreateObject(name, parent));
         rect->SetAnchors(anchorMin, anchorMax);
         rect->SetPivot(pivot);
@@ -53,8 +52,7 @@ class UiTest : public testsupport::WorldTest {
     }
 };
 
-inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected,
-                           float tolerance = 1e-3f) {
+inline void ExpectRectNear(const engine::Rect& actual, const engine::Rect& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.width, expected.width, tolerance);

@@ -12,7 +12,7 @@ namespace {
 using engine::UiTweens;
 
 class UiTweensTest : public uitest::UiTest {
-  public:
+public:
     void SetUp() override {
         SetScreen(400, 300);
         canvas = MakeCanvas();
@@ -39,13 +39,11 @@ TEST_F(UiTweensTest, FadesFillsAndMovesReachTheirEndsOnTime) {
     EXPECT_FLOAT_EQ(image->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
     EXPECT_FLOAT_EQ(image->FillAmount(), 0.0f);
-    EXPECT_EQ(uitest::UiTest::RectOf(image)->AnchoredPosition(), (engine::Vector2{80, 40}))
-        << "the axes combine";
+    EXPECT_EQ(uitest::UiTest::RectOf(image)->AnchoredPosition(), (engine::Vector2{80, 40})) << "the axes combine";
 }
 
 TEST_F(UiTweensTest, ScrollPositionTweensMoveTheContent) {
-    engine::RectTransform* view =
-        MakeRect("view", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {}, {100, 100});
+    engine::RectTransform* view = MakeRect("view", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {}, {100, 100});
     engine::RectTransform* content = MakeRect("content", view, {0, 1}, {0, 1}, {0, 1}, {}, {300, 100});
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetContent(content);

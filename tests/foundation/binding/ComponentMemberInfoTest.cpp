@@ -28,8 +28,8 @@ TEST_F(ComponentMemberInfoTest, IsValidNeedsAComponentANameAndAPublicMemberOfTha
         const char* name;
         bool valid;
     } cases[] = {
-        {board, "points", true},    {board, "Label", true},   {board, "OnScored", true},
-        {board, "Refresh", true},   {board, "", false},       {board, "nope", false},
+        {board, "points", true},    {board, "Label", true},      {board, "OnScored", true},
+        {board, "Refresh", true},   {board, "", false},          {board, "nope", false},
         {board, "Points", false},   {board, "Hidden", false},  // names are exact; non-public members are not members
         {nullptr, "points", false}, {untabled, "points", false},
     };

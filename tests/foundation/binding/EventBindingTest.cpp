@@ -65,7 +65,8 @@ TEST_F(EventBindingTest, ANonPublicHandlerIsNoValidTarget) {
     binding->Bind();
     // A non-public member does not make the target member valid.
     EXPECT_FALSE(binding->IsBound());
-    EXPECT_TRUE(log.Contains("Invalid event binding configuration - Source:ScoreBoard.OnScored, Target:ScoreBoard.Hidden"));
+    EXPECT_TRUE(
+        log.Contains("Invalid event binding configuration - Source:ScoreBoard.OnScored, Target:ScoreBoard.Hidden"));
 }
 
 TEST_F(EventBindingTest, ACallbackFieldRunsTheNewHandlerFirstAndLosesOnlyItOnUnbind) {
@@ -108,11 +109,17 @@ TEST_F(EventBindingTest, SetUpFaultsAreLogged) {
         const char* logged;
         bool disabled;
     } cases[] = {
-        {"nope", "Refresh", "Invalid event binding configuration - Source:ScoreBoard.nope, Target:ScoreBoard.Refresh", false},
+        {"nope", "Refresh", "Invalid event binding configuration - Source:ScoreBoard.nope, Target:ScoreBoard.Refresh",
+         false},
         {"OnScored", "points", "Event handler not found: ScoreBoard.points", false},
-        {"OnScored", "TakePoints", "Event binding failed - Failed to create event handler for ScoreBoard.OnScored (TakePoints)", true},
-        {"OnPoints", "Total", "Event binding failed - Failed to create event handler for ScoreBoard.OnPoints (Total)", true},
-        {"points", "Refresh", "Event binding failed - Failed to create event handler for ScoreBoard.points (Refresh) - the field points holds no callback", true},
+        {"OnScored", "TakePoints",
+         "Event binding failed - Failed to create event handler for ScoreBoard.OnScored (TakePoints)", true},
+        {"OnPoints", "Total", "Event binding failed - Failed to create event handler for ScoreBoard.OnPoints (Total)",
+         true},
+        {"points", "Refresh",
+         "Event binding failed - Failed to create event handler for ScoreBoard.points (Refresh) - the field points "
+         "holds no callback",
+         true},
     };
     for (const auto& c : cases) {
         testsupport::LogCapture log;

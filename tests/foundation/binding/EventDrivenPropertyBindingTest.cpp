@@ -155,8 +155,8 @@ TEST_F(EventDrivenPropertyBindingTest, ACopiedObjectMirrorsOncePerEvent) {
 }
 
 TEST_F(EventDrivenPropertyBindingTest, DestroyingTheHostTakesEverythingAlong) {
-    auto* binding = EventDrivenPropertyBinding::Bind(target->GetGameObject(), source, "points", "OnScored", target,
-                                                     "points", "");
+    auto* binding =
+        EventDrivenPropertyBinding::Bind(target->GetGameObject(), source, "points", "OnScored", target, "points", "");
     engine::Object::Destroy(binding->GetGameObject());
     Step();
     EXPECT_TRUE(source->OnScored.Empty());

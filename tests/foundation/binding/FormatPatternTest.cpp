@@ -71,12 +71,9 @@ TEST(FormatPatternTest, PercentMovesThePointOfThePlainDigits) {
         const char* suffix;
     } cases[] = {
         {2.675, "{0:0%}", "{0:0.00}", "%"},  // just below the midpoint: 267%, as 2.67
-        {1e307, "{0:0%}", "{0:0.00}", "%"},
-        {1e307, "{0:0.00%}", "{0:0.0000}", "%"},
-        {-1e307, "{0:0%}", "{0:0.00}", "%"},
-        {1e307, "{0:P}", "{0:F4}", " %"},
-        {1e307, "{0:P5}", "{0:F7}", " %"},
-        {-std::numeric_limits<double>::max(), "{0:P0}", "{0:F2}", " %"},
+        {1e307, "{0:0%}", "{0:0.00}", "%"},  {1e307, "{0:0.00%}", "{0:0.0000}", "%"},
+        {-1e307, "{0:0%}", "{0:0.00}", "%"}, {1e307, "{0:P}", "{0:F4}", " %"},
+        {1e307, "{0:P5}", "{0:F7}", " %"},   {-std::numeric_limits<double>::max(), "{0:P0}", "{0:F2}", " %"},
     };
     auto signAndDigits = [](const std::string& text) {
         std::string kept;
@@ -95,7 +92,8 @@ TEST(FormatPatternTest, PercentMovesThePointOfThePlainDigits) {
 }
 
 TEST(FormatPatternTest, AMalformedPatternIsAnError) {
-    for (const char* pattern : {"{0", "{1}", "}", "a } b", "{a}", "{}", "{0,}", "{0:0", "{0:D}", "{0:Q}", "{0:'open}"}) {
+    for (const char* pattern :
+         {"{0", "{1}", "}", "a } b", "{a}", "{}", "{0,}", "{0:0", "{0:D}", "{0:Q}", "{0:'open}"}) {
         const FormatPattern::Result result = FormatPattern::Format(pattern, FieldValue::Of(1.5));
         EXPECT_FALSE(result.Ok()) << pattern;
     }

@@ -26,7 +26,8 @@ TEST_F(ObservablePropertyTest, ByNameOnlyFieldsAndPropertiesAreWatched) {
             ObservableProperty property(board, name);
             FAIL() << name;
         } catch (const std::invalid_argument& error) {
-            EXPECT_EQ(std::string(error.what()), "Invalid property or field name: " + std::string(name) + " (memberName)");
+            EXPECT_EQ(std::string(error.what()),
+                      "Invalid property or field name: " + std::string(name) + " (memberName)");
         }
     }
     EXPECT_THROW(ObservableProperty(nullptr, "points"), std::invalid_argument);
@@ -115,7 +116,9 @@ TEST_F(ObservablePropertyTest, AValueThatCannotBeConvertedIsRefusedWithALogLine)
     points.ClearChangedFlag();
     testsupport::LogCapture log;
     const FieldValue refused[] = {
-        FieldValue::Of<std::string>("abc"), FieldValue::Of<std::string>("7.5"), FieldValue::Of<std::string>(""),
+        FieldValue::Of<std::string>("abc"),
+        FieldValue::Of<std::string>("7.5"),
+        FieldValue::Of<std::string>(""),
         FieldValue::Of<std::string>("+-5"),
         FieldValue::Of(1e12),  // out of range
         FieldValue::Of(std::vector<int>{1}),

@@ -211,7 +211,8 @@ TEST_F(PropertyBindingTest, StaticBindChecksItsArgumentsInOrder) {
             PropertyBinding::Bind(c.host, c.source, c.sourceMember, c.target, c.targetMember);
             FAIL() << c.missing;
         } catch (const std::invalid_argument& error) {
-            EXPECT_NE(std::string(error.what()).find(std::string("'") + c.missing + "'"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(std::string("'") + c.missing + "'"), std::string::npos)
+                << error.what();
         }
     }
 }

@@ -119,7 +119,8 @@ TEST_F(FileManagerTest, CacheNamesFollowTheWorkedExamples) {
     for (const auto& c : kCases) {
         EXPECT_EQ(FileManager::GetFilePath(c.url), Utilities::SavePath() / c.relative) << c.url;
     }
-    EXPECT_NE(FileManager::GetFilePath("https://a.test/x/clip.mp4"), FileManager::GetFilePath("https://a.test/y/clip.mp4"))
+    EXPECT_NE(FileManager::GetFilePath("https://a.test/x/clip.mp4"),
+              FileManager::GetFilePath("https://a.test/y/clip.mp4"))
         << "media files are named after the whole URL";
     EXPECT_EQ(FileManager::GetFileName("https://a.test/my%20song.mp3"), "my song");
     EXPECT_EQ(FileManager::GetLocalFileName("https://a.test/x/Version.json"), "Version.json");
@@ -386,7 +387,10 @@ TEST_F(FileManagerTest, AFailedCacheWriteLeavesNoFileAndKeepsTheFormerCopy) {
         bool cachedBefore;
     };
     const Case kCases[] = {
-        {"clip.mp4", 10, true}, {"song.mp3", 0, true}, {"pic.png", 10, true}, {"fresh.png", 10, false},
+        {"clip.mp4", 10, true},
+        {"song.mp3", 0, true},
+        {"pic.png", 10, true},
+        {"fresh.png", 10, false},
     };
     std::vector<std::filesystem::path> cached;
     for (const auto& c : kCases) {

@@ -23,8 +23,8 @@ TEST_F(CatalogueReadingTest, BuiltInCataloguesComeFromTheResourceFolder) {
     std::filesystem::create_directories(resources.Path() / "_BundledAssets/Colouring");
     std::ofstream(resources.Path() / "_BundledAssets/Colouring/ColoringBook.json")
         << R"({"ColoringBookPages": [{"ColoringPageUrl": "Colouring/Pages/whale"}, {"Other": 1}]})";
-    const auto book = LocalDataManager::Instance()->GetLocalConfig<GameData::ColoringBookCollection>(
-        EConfigFileName::ColoringBook);
+    const auto book =
+        LocalDataManager::Instance()->GetLocalConfig<GameData::ColoringBookCollection>(EConfigFileName::ColoringBook);
     ASSERT_TRUE(book);
     ASSERT_EQ(book->ColoringBookPages.size(), 2u);
     EXPECT_EQ(book->ColoringBookPages[0].ColoringPageUrl, "Colouring/Pages/whale");

@@ -36,7 +36,7 @@ constexpr const char* kMainPath = "bq/pebblix/android/json_cdn_new/MainTest.json
 constexpr const char* kLocalizationPath = "cdn/Localization.json";
 constexpr const char* kVideosPath = "cdn/Videos.json";
 // The six catalogue paths in the main configuration's field order.
-constexpr const char* kCataloguePaths[] = {kLocalizationPath, "cdn/Videos.json",    "cdn/Stories.json",
+constexpr const char* kCataloguePaths[] = {kLocalizationPath,     "cdn/Videos.json",    "cdn/Stories.json",
                                            "cdn/PianoMusic.json", "cdn/OtherApps.json", "cdn/SpeechRecognition.json"};
 constexpr const char* kMainFields[] = {"LocalizationUrl", "VideoDataUrl", "StoryDataurl",
                                        "PianoDataUrl",    "OtherAppUrl",  "SpeechRecognition"};
@@ -99,7 +99,8 @@ protected:
     }
     std::vector<std::string> RequestedPaths() const {
         std::vector<std::string> paths;
-        for (const auto& request : server.RequestLog()) paths.push_back(request.path.substr(1, request.path.find('?') - 1));
+        for (const auto& request : server.RequestLog())
+            paths.push_back(request.path.substr(1, request.path.find('?') - 1));
         return paths;
     }
     std::optional<std::string> CachedHello() {
@@ -218,7 +219,8 @@ TEST_F(ConfigManagerTest, AFailedVersionDownloadAfterAFailedRoadGoesOnWithTheOld
     config->FetchVersion();
     ASSERT_TRUE(StepUntil([&] { return Dialog().IsShown(); }));
     // The next start: the server is gone, the stored version is the old one, its catalogues are whole.
-    server.SetFault(std::string(contentserver::ContentServer::kEveryPath), contentserver::ContentServer::Fault::NotFound);
+    server.SetFault(std::string(contentserver::ContentServer::kEveryPath),
+                    contentserver::ContentServer::Fault::NotFound);
     ASSERT_TRUE(RunRoad());
     EXPECT_FLOAT_EQ(Save().ConfigVersion, 2.0f);
     EXPECT_FALSE(config->PendingVersion());
@@ -253,7 +255,8 @@ const FailureCase kFailureCases[] = {
 const char* FailingPath(EStep step) {
     constexpr std::pair<EStep, const char*> kPaths[] = {
         {EStep::Version, kVersionPath}, {EStep::MainConfig, kMainPath}, {EStep::SubConfigs, kVideosPath}};
-    return std::find_if(std::begin(kPaths), std::end(kPaths), [step](const auto& p) { return p.first == step; })->second;
+    return std::find_if(std::begin(kPaths), std::end(kPaths), [step](const auto& p) { return p.first == step; })
+        ->second;
 }
 
 // The request that comes before the failing step's, after which the network goes away.
@@ -340,8 +343,8 @@ TEST_F(ConfigManagerTest, AMainConfigurationWithAMissingMemberFailsTheCatalogueS
     config->FetchVersion();
     ASSERT_TRUE(StepUntil([&] { return Dialog().IsShown(); }));
     EXPECT_EQ(Dialog().Text(), GlobalConstant::ErrorOccurred);
-    EXPECT_FALSE(MainMenuLoaded());  // the catalogue step loads no scene
-    EXPECT_EQ(Requests(kLocalizationPath), 0);      // the batch never started
+    EXPECT_FALSE(MainMenuLoaded());             // the catalogue step loads no scene
+    EXPECT_EQ(Requests(kLocalizationPath), 0);  // the batch never started
     EXPECT_FLOAT_EQ(Save().ConfigVersion, 0.0f);
 }
 
@@ -377,7 +380,8 @@ protected:
     // A cached texts catalogue whose Spanish column has one voice-over and one tag without a URL.
     void CacheCatalogueWithVoiceOvers(const std::string& helloUrl) {
         ServeRoad("1.0", R"({"Languages": ["English", "Spanish"], "LocalizationTextBindings": {},
-            "LocalizationAudioBindings": {"Hello": ["", ")" + helloUrl + R"("], "Bye": ["", ""]}})");
+            "LocalizationAudioBindings": {"Hello": ["", ")" +
+                             helloUrl + R"("], "Bye": ["", ""]}})");
         ASSERT_TRUE(RunRoad());
         server.ClearRequestLog();
     }
@@ -449,7 +453,7 @@ TEST(ConfigInfoTest, OnlyANumericVersionIsAVersion) {
     };
     const Case kCases[] = {
         {R"({"ver": 3.5, "md5": "0"})", 3.5f}, {R"({"ver": 3})", 3.0f}, {R"({"ver": "3.5"})", std::nullopt},
-        {R"({"md5": "0"})", std::nullopt},     {"[3.5]", std::nullopt},  {"not json", std::nullopt},
+        {R"({"md5": "0"})", std::nullopt},     {"[3.5]", std::nullopt}, {"not json", std::nullopt},
     };
     for (const auto& c : kCases) {
         const auto info = ConfigInfo::FromText(c.text);
@@ -463,8 +467,10 @@ TEST(ConfigInfoTest, OnlyANumericVersionIsAVersion) {
 TEST(EEndPointsTest, EndpointsAreTheFixedPathsOnTheContentServer) {
     const std::string kept = AppSettings::ContentServer;  // no world ends here to put it back
     AppSettings::ContentServer = "http://127.0.0.1:1";
-    EXPECT_EQ(EndPointUrl(EEndPoints::VersionEndPoint), "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/Version.json");
-    EXPECT_EQ(EndPointUrl(EEndPoints::ConfigEndPoint), "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/MainTest.json");
+    EXPECT_EQ(EndPointUrl(EEndPoints::VersionEndPoint),
+              "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/Version.json");
+    EXPECT_EQ(EndPointUrl(EEndPoints::ConfigEndPoint),
+              "http://127.0.0.1:1/bq/pebblix/android/json_cdn_new/MainTest.json");
     AppSettings::ContentServer = kept;
 }
 

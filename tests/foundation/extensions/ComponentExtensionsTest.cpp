@@ -299,9 +299,9 @@ TEST_F(ComponentExtensionsTest, AnchorPresetsFollowTheirTable) {
         Vector2 min, max;
     };
     const Case cases[] = {
-        {AnchorPresets::TopLeft, {0, 1}, {0, 1}},           {AnchorPresets::BottonCenter, {0.5f, 0}, {0.5f, 0}},
-        {AnchorPresets::VertStretchRight, {1, 0}, {1, 1}},  {AnchorPresets::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
-        {AnchorPresets::StretchAll, {0, 0}, {1, 1}},        {AnchorPresets::MiddleRight, {1, 0.5f}, {1, 0.5f}},
+        {AnchorPresets::TopLeft, {0, 1}, {0, 1}},          {AnchorPresets::BottonCenter, {0.5f, 0}, {0.5f, 0}},
+        {AnchorPresets::VertStretchRight, {1, 0}, {1, 1}}, {AnchorPresets::HorStretchMiddle, {0, 0.5f}, {1, 0.5f}},
+        {AnchorPresets::StretchAll, {0, 0}, {1, 1}},       {AnchorPresets::MiddleRight, {1, 0.5f}, {1, 0.5f}},
     };
     GameObject* canvas = engine::RectTransform::CreateObject("canvas");
     for (const auto& c : cases) {
@@ -337,11 +337,11 @@ TEST_F(ComponentExtensionsTest, PutChildInsideParentPushesBackAcrossEachEdge) {
         Vector3 start, expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          // inside: untouched
-        {{-105, 0, 0}, {-90, 0, 0}},     // past the left edge
-        {{95, 0, 0}, {90, 0, 0}},        // past the right edge
-        {{0, 48, 0}, {0, 45, 0}},        // past the top
-        {{-100, -52, 0}, {-90, -45, 0}}, // a corner
+        {{0, 0, 0}, {0, 0, 0}},           // inside: untouched
+        {{-105, 0, 0}, {-90, 0, 0}},      // past the left edge
+        {{95, 0, 0}, {90, 0, 0}},         // past the right edge
+        {{0, 48, 0}, {0, 45, 0}},         // past the top
+        {{-100, -52, 0}, {-90, -45, 0}},  // a corner
     };
     for (const auto& c : cases) {
         child->SetLocalPosition(c.start);
@@ -367,9 +367,9 @@ TEST(ComponentExtensionsTextTest, SpacesFromCamel) {
         const char* text;
         const char* expected;
     };
-    const Case cases[] = {{"", ""},           {"myValueX", "My Value X"},           {"ABD", "A B D"},
-                          {"Hello World", "Hello World"}, {"x", "X"}, {"already Spaced", "Already Spaced"},
-                          {"XMLFile", "X M L File"}};
+    const Case cases[] = {
+        {"", ""},   {"myValueX", "My Value X"},           {"ABD", "A B D"},         {"Hello World", "Hello World"},
+        {"x", "X"}, {"already Spaced", "Already Spaced"}, {"XMLFile", "X M L File"}};
     for (const auto& c : cases) EXPECT_EQ(C::SpacesFromCamel(c.text), c.expected) << c.text;
 }
 
@@ -377,7 +377,9 @@ TEST(ComponentExtensionsTextTest, RemoveSpaceAndSymbol) {
     EXPECT_EQ(C::RemoveSpaceAndSymbol("Rhymes & Songs_2!"), "RhymesSongs_2");
     EXPECT_EQ(C::RemoveSpaceAndSymbol(""), "");
     EXPECT_EQ(C::RemoveSpaceAndSymbol("tab\there\n"), "tabhere");
-    EXPECT_EQ(C::RemoveSpaceAndSymbol("caf\xC3\xA9 1"), "caf\xC3\xA9" "1");
+    EXPECT_EQ(C::RemoveSpaceAndSymbol("caf\xC3\xA9 1"),
+              "caf\xC3\xA9"
+              "1");
 }
 
 }  // namespace
@@ -455,7 +457,8 @@ TEST_F(ComponentExtensionsTest, ActiveToggleIsTheFirstOneOn) {
     group->SetAllowSwitchOff(true);
     std::vector<engine::Toggle*> toggles;
     for (const char* name : {"t0", "t1", "t2"}) {
-        auto* toggle = engine::RectTransform::CreateObject(name, canvas->GetTransform())->AddComponent<engine::Toggle>();
+        auto* toggle =
+            engine::RectTransform::CreateObject(name, canvas->GetTransform())->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
         toggles.push_back(toggle);
     }

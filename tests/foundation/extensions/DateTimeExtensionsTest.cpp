@@ -39,7 +39,8 @@ TEST_F(DateTimeExtensionsTest, UnixTimeTextUsesTheGeneralNumberForm) {
         double seconds;
         const char* text;
     };
-    const Case cases[] = {{12.5, "12.5"}, {12, "12"}, {0, "0"}, {1767225600, "1767225600"}, {1767225600.25, "1767225600.25"}};
+    const Case cases[] = {
+        {12.5, "12.5"}, {12, "12"}, {0, "0"}, {1767225600, "1767225600"}, {1767225600.25, "1767225600.25"}};
     for (const auto& c : cases) EXPECT_EQ(D::ToUnixTime(Utc(c.seconds)), c.text) << c.seconds;
 }
 

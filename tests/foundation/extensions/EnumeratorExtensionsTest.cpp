@@ -157,7 +157,8 @@ TEST_F(EnumeratorExtensionsTest, JumpByWrapsOnce) {
         int start, step;
         std::optional<char> expected;
     };
-    const Case cases[] = {{4, 1, 'a'}, {0, -1, 'e'}, {2, 0, 'c'}, {3, 4, 'c'}, {0, 11, std::nullopt}, {0, -6, std::nullopt}};
+    const Case cases[] = {{4, 1, 'a'}, {0, -1, 'e'},          {2, 0, 'c'},
+                          {3, 4, 'c'}, {0, 11, std::nullopt}, {0, -6, std::nullopt}};
     testsupport::LogCapture log;
     for (const auto& c : cases) EXPECT_EQ(E::JumpBy(list, c.start, c.step), c.expected) << c.start << " " << c.step;
     EXPECT_EQ(log.Lines().size(), 2u);
@@ -243,7 +244,8 @@ TEST_F(EnumeratorExtensionsTest, InteractablesAndTogglesChangeTogether) {
     for (const char* name : {"x", "y"}) {
         buttons.push_back(engine::RectTransform::CreateObject(name)->AddComponent<engine::Button>());
         auto* toggle = engine::RectTransform::CreateObject(name)->AddComponent<engine::Toggle>();
-        toggle->OnValueChanged().Add([&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
+        toggle->OnValueChanged().Add(
+            [&events, name](bool on) { events.push_back(std::string(name) + (on ? "+" : "-")); });
         toggles.push_back(toggle);
     }
     buttons.push_back(nullptr);

@@ -196,8 +196,8 @@ TEST_F(DataManagerTest, LoadImageReturnsTheLastBytesAndShowsOnlyWhatDecodesWhere
     ASSERT_TRUE(DataManager::saveImage(data.Path() / "one.png", pngBytes));
     ASSERT_TRUE(DataManager::saveImage(data.Path() / "three.png", pngBytes));
 
-    const auto last = manager->LoadImage(
-        {(data.Path() / "text.png").string(), (data.Path() / "one.png").string(), (data.Path() / "three.png").string()});
+    const auto last = manager->LoadImage({(data.Path() / "text.png").string(), (data.Path() / "one.png").string(),
+                                          (data.Path() / "three.png").string()});
     EXPECT_EQ(last, pngBytes);
     EXPECT_FALSE(manager->rawImage[0]->GetTexture());
     ASSERT_TRUE(manager->rawImage[1]->GetTexture());

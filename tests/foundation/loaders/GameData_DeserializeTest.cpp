@@ -76,7 +76,8 @@ public:
 };
 
 TEST(GameRootTest, ReadsTheTenActivitiesAndLeavesMissingWeightsAtZero) {
-    const auto root = GameRoot::Parse(R"({"bubbles":{"ShadowMatchActivity":{"m":1,"o":2,"e":3,"l":4,"a":5,"i":6,"c":7,"s":8},
+    const auto root =
+        GameRoot::Parse(R"({"bubbles":{"ShadowMatchActivity":{"m":1,"o":2,"e":3,"l":4,"a":5,"i":6,"c":7,"s":8},
         "Story":{"s":-2147483648},"Video":{}}})");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->bubbles.ShadowMatchActivity, (Activity{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -88,9 +89,10 @@ TEST(GameRootTest, ReadsTheTenActivitiesAndLeavesMissingWeightsAtZero) {
 
 TEST(GameRootTest, RefusesTextsThatAreNoTable) {
     testsupport::LogCapture log;
-    for (const char* text : {"", "not json", "[1,2]", R"({"bubbles":[]})", R"({"bubbles":{"Video":7}})",
-                             R"({"bubbles":{"Video":{"m":"3"}}})", R"({"bubbles":{"Video":{"m":1.5}}})",
-                             R"({"bubbles":{"Video":{"m":2147483648}}})", R"({"bubbles":{"Video":{"m":-2147483649}}})"}) {
+    for (const char* text :
+         {"", "not json", "[1,2]", R"({"bubbles":[]})", R"({"bubbles":{"Video":7}})",
+          R"({"bubbles":{"Video":{"m":"3"}}})", R"({"bubbles":{"Video":{"m":1.5}}})",
+          R"({"bubbles":{"Video":{"m":2147483648}}})", R"({"bubbles":{"Video":{"m":-2147483649}}})"}) {
         EXPECT_FALSE(GameRoot::Parse(text)) << text;
     }
 }
@@ -103,7 +105,8 @@ TEST_F(GameData_DeserializeTest, OnlineTheCloudRecordIsLoadedAndKeptAsTheCachedC
     EXPECT_EQ(Loaded(), Table(kCloudTable));
     EXPECT_TRUE(GameData_Deserialize::IsParsed);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(GameRoot::Parse(PlayerPrefsService::GetStringValue("performance_local_json")), GameData_Deserialize::GameData);
+    EXPECT_EQ(GameRoot::Parse(PlayerPrefsService::GetStringValue("performance_local_json")),
+              GameData_Deserialize::GameData);
     EXPECT_TRUE(log.Contains("Received Data :"));
 }
 

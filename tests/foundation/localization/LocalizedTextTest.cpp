@@ -26,8 +26,8 @@ protected:
         Save().MainConfigData.LocalizationUrl = kCatalogueUrl;
         const auto path = FileManager::GetFilePath(kCatalogueUrl);
         std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(Utilities::SaveJson(kCatalogue, path.stem().string(), FileManager::DataSaveType,
-                                        path.parent_path(), path.extension().string()));
+        ASSERT_TRUE(Utilities::SaveJson(kCatalogue, path.stem().string(), FileManager::DataSaveType, path.parent_path(),
+                                        path.extension().string()));
     }
     // A scene text with its designed text, enabled at once.
     engine::Text* MakeText(const std::string& designed, LocalizedText** localized = nullptr) {
@@ -47,7 +47,8 @@ TEST_F(LocalizedTextTest, DesignedTextsWithoutACatalogueShowTheirDefaults) {
         const char* shown;
     };
     constexpr Case kCases[] = {
-        {"T:Hello", "T", "Hello"}, {"T:Hi:There", "T", "Hi"}, {"NoColon", "", "NoColon"}, {"", "", ""}, {":Only", "", "Only"},
+        {"T:Hello", "T", "Hello"}, {"T:Hi:There", "T", "Hi"}, {"NoColon", "", "NoColon"}, {"", "", ""},
+        {":Only", "", "Only"},
     };
     for (const auto& c : kCases) {
         LocalizedText* localized = nullptr;

@@ -10,7 +10,9 @@ namespace {
 
 class CategoryAnalayticsDataTest : public testsupport::FoundationTest {
 public:
-    static std::string Stored() { return engine::PlayerPrefs::GetString(CategoryAnalayticsData::categoryAnalyticsDataKey); }
+    static std::string Stored() {
+        return engine::PlayerPrefs::GetString(CategoryAnalayticsData::categoryAnalyticsDataKey);
+    }
     testsupport::LogCapture log;
 };
 
@@ -25,8 +27,9 @@ TEST_F(CategoryAnalayticsDataTest, EachOpeningIsCountedAndStoredAtOnce) {
 }
 
 TEST_F(CategoryAnalayticsDataTest, CountsOfAnEarlierRunAreKeptWhenTheFirstSceneOfARunIsCounted) {
-    engine::PlayerPrefs::SetString(CategoryAnalayticsData::categoryAnalyticsDataKey,
-                                   R"({"allCategoriesAnalyticsData":[{"sceneOpened":3,"sceneName":"PuzzleActivity"}]})");
+    engine::PlayerPrefs::SetString(
+        CategoryAnalayticsData::categoryAnalyticsDataKey,
+        R"({"allCategoriesAnalyticsData":[{"sceneOpened":3,"sceneName":"PuzzleActivity"}]})");
     // Counted in the same frame the counter is made, before its start could read the store.
     CategoryAnalayticsData::Instance()->OnSceneOpened("PuzzleActivity");
     EXPECT_EQ(Stored(), R"({"allCategoriesAnalyticsData":[{"sceneOpened":4,"sceneName":"PuzzleActivity"}]})");

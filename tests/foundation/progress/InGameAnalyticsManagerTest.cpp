@@ -86,7 +86,8 @@ TEST_F(InGameAnalyticsManagerTest, PlayedAndCompletedListsKeepEachSubActivityOnc
         PlayerPrefs::DeleteKey(InGameAnalyticsManager::kActivityCompletedKey);
         for (int n : c.added) manager->AddActivityPlayed(n);
         for (int n : c.added) manager->AddActivityCompleted(static_cast<SubActivities>(n));
-        for (const char* key : {InGameAnalyticsManager::kActivityPlayedKey, InGameAnalyticsManager::kActivityCompletedKey}) {
+        for (const char* key :
+             {InGameAnalyticsManager::kActivityPlayedKey, InGameAnalyticsManager::kActivityCompletedKey}) {
             EXPECT_EQ(PlayerPrefs::HasKey(key), c.stored != nullptr);
             if (c.stored) {
                 EXPECT_EQ(PlayerPrefs::GetEncryptedString(key), c.stored);
@@ -159,13 +160,16 @@ TEST_F(InGameAnalyticsManagerTest, PlayTimeIsBookedToTheLocalDayOnWhichItIsAdded
 }
 
 TEST_F(InGameAnalyticsManagerTest, AStartRemovesDayEntriesOlderThanTheWeekAndTheWeekSumsTheSevenDaysBefore) {
-    for (int daysAgo = 0; daysAgo <= 8; ++daysAgo) PlayerPrefs::SetEncryptedInt(InGameAnalyticsManager::DayKey(daysAgo), 60 * (daysAgo + 1));
+    for (int daysAgo = 0; daysAgo <= 8; ++daysAgo)
+        PlayerPrefs::SetEncryptedInt(InGameAnalyticsManager::DayKey(daysAgo), 60 * (daysAgo + 1));
     // Days on which the app was not started, long ago.
     for (int daysAgo : {9, 30, 400}) PlayerPrefs::SetEncryptedInt(InGameAnalyticsManager::DayKey(daysAgo), 5);
     auto* manager = Started();
 
-    for (int daysAgo = 0; daysAgo <= 7; ++daysAgo) EXPECT_TRUE(PlayerPrefs::HasKey(InGameAnalyticsManager::DayKey(daysAgo))) << daysAgo;
-    for (int daysAgo : {8, 9, 30, 400}) EXPECT_FALSE(PlayerPrefs::HasKey(InGameAnalyticsManager::DayKey(daysAgo))) << daysAgo;
+    for (int daysAgo = 0; daysAgo <= 7; ++daysAgo)
+        EXPECT_TRUE(PlayerPrefs::HasKey(InGameAnalyticsManager::DayKey(daysAgo))) << daysAgo;
+    for (int daysAgo : {8, 9, 30, 400})
+        EXPECT_FALSE(PlayerPrefs::HasKey(InGameAnalyticsManager::DayKey(daysAgo))) << daysAgo;
     // Days 1..7 hold 120..480 s; today's 60 s are not part of the week.
     EXPECT_EQ(manager->GetWeeklyActivitySecond(), 2100);
     EXPECT_EQ(manager->GetWeeklyActivityMinute(), 35);
@@ -189,9 +193,12 @@ TEST_F(InGameAnalyticsManagerTest, TheSummaryIsWrittenHalfASecondAfterTheBooking
     const std::string& deviceId = world.Service<platform::Platform>().Get<platform::DeviceId>().Value();
     const std::string userId = manager->inGameAnalyticsParam.User_ID;
     ASSERT_EQ(userId.size(), 64u);
-    EXPECT_TRUE(std::all_of(userId.begin(), userId.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
-    EXPECT_EQ(Summary(), R"({"User_ID":")" + userId +
-                             R"(","ActivitiesPlayed":"2","ActivitiesCompleted":"1","DailyPlayableTime":"12","WeeklyPlayableTime":"95"})");
+    EXPECT_TRUE(
+        std::all_of(userId.begin(), userId.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
+    EXPECT_EQ(
+        Summary(),
+        R"({"User_ID":")" + userId +
+            R"(","ActivitiesPlayed":"2","ActivitiesCompleted":"1","DailyPlayableTime":"12","WeeklyPlayableTime":"95"})");
     EXPECT_EQ(Summary().find(deviceId), std::string::npos);
 }
 
@@ -268,8 +275,10 @@ TEST_P(InGameAnalyticsFileTest, ADamagedSummaryIsReportedOnceAndReplacedWithoutT
     Pause(true);
     Play(1);
 
-    EXPECT_EQ(Summary(), R"({"User_ID":")" + manager->inGameAnalyticsParam.User_ID +
-                             R"(","ActivitiesPlayed":"1","ActivitiesCompleted":"0","DailyPlayableTime":"1","WeeklyPlayableTime":"0"})");
+    EXPECT_EQ(
+        Summary(),
+        R"({"User_ID":")" + manager->inGameAnalyticsParam.User_ID +
+            R"(","ActivitiesPlayed":"1","ActivitiesCompleted":"0","DailyPlayableTime":"1","WeeklyPlayableTime":"0"})");
     std::ifstream state(dataDir.Path() / "Save" / "LunaBell.lunabell");
     std::string stateText;
     std::getline(state, stateText);
@@ -281,15 +290,18 @@ TEST_P(InGameAnalyticsFileTest, ADamagedSummaryIsReportedOnceAndReplacedWithoutT
 INSTANTIATE_TEST_SUITE_P(
     Contents, InGameAnalyticsFileTest,
     ::testing::Values(
-        FileCase{"Sound",
-                 R"({"User_ID":"a","ActivitiesPlayed":"9","ActivitiesCompleted":"9","DailyPlayableTime":"9","WeeklyPlayableTime":"9"})",
-                 false},
+        FileCase{
+            "Sound",
+            R"({"User_ID":"a","ActivitiesPlayed":"9","ActivitiesCompleted":"9","DailyPlayableTime":"9","WeeklyPlayableTime":"9"})",
+            false},
         FileCase{"Empty", "", true}, FileCase{"Truncated", R"({"User_ID":"a","Activi)", true},
         FileCase{"NotAnObject", R"(["User_ID"])", true}, FileCase{"MembersMissing", R"({"User_ID":"a"})", true},
-        FileCase{"NumbersNotTexts",
-                 R"({"User_ID":"a","ActivitiesPlayed":9,"ActivitiesCompleted":"9","DailyPlayableTime":"9","WeeklyPlayableTime":"9"})",
-                 true},
-        FileCase{"DeeplyNested", std::string(200000, '['), true}, FileCase{"Binary", std::string("\x00\xff\xfe{", 4), true}),
+        FileCase{
+            "NumbersNotTexts",
+            R"({"User_ID":"a","ActivitiesPlayed":9,"ActivitiesCompleted":"9","DailyPlayableTime":"9","WeeklyPlayableTime":"9"})",
+            true},
+        FileCase{"DeeplyNested", std::string(200000, '['), true},
+        FileCase{"Binary", std::string("\x00\xff\xfe{", 4), true}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InGameAnalyticsManagerTest, AFolderInPlaceOfTheSummaryIsReportedAndLeftAlone) {

@@ -91,8 +91,8 @@ TEST_F(PerformanceManagerTest, OnlyTheSubActivityCategoriesCountASuccess) {
         const char* name;
         bool counts;
     };
-    const Case cases[] = {{"alphabet", true}, {"profession", true}, {"shapes", true},
-                          {"Alphabet", false}, {"letters", false}, {"", false}};
+    const Case cases[] = {{"alphabet", true},  {"profession", true}, {"shapes", true},
+                          {"Alphabet", false}, {"letters", false},   {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = PerformanceManager::total_success;

@@ -46,8 +46,8 @@ TEST_F(ResourceSpritesTest, FallsBackToAJpeg) {
     auto texture = engine::Texture::Create(8, 8);
     texture->Fill({0, 0, 255, 255});
     const auto jpg = engine::ImageCodec::EncodeJpg(*texture);
-    std::ofstream(Root() / "Photo.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpg.data()),
-                                                                static_cast<std::streamsize>(jpg.size()));
+    std::ofstream(Root() / "Photo.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpg.data()), static_cast<std::streamsize>(jpg.size()));
     const auto sprite = ResourceSprites::Load("Photo");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->GetTexture()->Width(), 8);
@@ -55,8 +55,8 @@ TEST_F(ResourceSpritesTest, FallsBackToAJpeg) {
 
 TEST_F(ResourceSpritesTest, MissingDamagedOrEscapingPathsGiveNothing) {
     std::ofstream(Root() / "Broken.png") << "not a picture";
-    for (const char* path : {"", "Popups/None", "Popups", "Broken", "../Secret", "Popups/../../Secret",
-                             "%2e%2e/Secret", "/etc/hostname"}) {
+    for (const char* path : {"", "Popups/None", "Popups", "Broken", "../Secret", "Popups/../../Secret", "%2e%2e/Secret",
+                             "/etc/hostname"}) {
         EXPECT_FALSE(ResourceSprites::Load(path)) << path;
     }
 }

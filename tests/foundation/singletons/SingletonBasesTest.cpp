@@ -37,7 +37,7 @@ class DerivedController : public SceneController {};
 class LockedThing : public Singleton<LockedThing> {};
 namespace ads {
 class AdThing : public MBSingleton<AdThing> {};
-}
+}  // namespace ads
 class PoolThing : public Toyhouse::Pool::Singleton::GenericSingleton<PoolThing> {};
 class KitThing : public SingletonKit::GenericSingleton<KitThing> {};
 
@@ -47,8 +47,10 @@ public:
         engine::SceneRegistry::Register("Empty", [] {});
         engine::SceneRegistry::Register("WithPersistentDuplicate",
                                         [] { GameObject::Create("dup")->AddComponent<PersistentThing>(); });
-        engine::SceneRegistry::Register("WithKeptDuplicate", [] { GameObject::Create("dup")->AddComponent<KeptThing>(); });
-        engine::SceneRegistry::Register("WithLocked", [] { GameObject::Create("locked")->AddComponent<LockedThing>(); });
+        engine::SceneRegistry::Register("WithKeptDuplicate",
+                                        [] { GameObject::Create("dup")->AddComponent<KeptThing>(); });
+        engine::SceneRegistry::Register("WithLocked",
+                                        [] { GameObject::Create("locked")->AddComponent<LockedThing>(); });
         engine::Log::SetAppLogEnabled(true);
     }
     void Load(const char* scene) {

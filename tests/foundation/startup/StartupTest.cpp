@@ -75,7 +75,8 @@ TEST_F(StartupTest, EditionFollowsThePackageId) {
         const char* package;
         bool hopscape;
     };
-    for (const auto& c : {Case{"com.brelmor.merrowin", true}, Case{"com.lunabell.pebblix", false}, Case{"org.other", false}}) {
+    for (const auto& c :
+         {Case{"com.brelmor.merrowin", true}, Case{"com.lunabell.pebblix", false}, Case{"org.other", false}}) {
         SetPackage(c.package);
         LoadSplash();
         EXPECT_EQ(TheAllMotherOfInit::PackageName, c.package);

@@ -25,8 +25,9 @@ public:
     // holds it, opened by a fresh world with its own store and manager. Ends this test's world.
     LocalSaveData NextLaunchRecord() {
         testsupport::TempDir disk;
-        std::filesystem::copy(dataDir.Path(), disk.Path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            dataDir.Path(), disk.Path(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         world.Shutdown();  // the singleton starts afresh; what the shutdown saves stays in the old folder
         log.Clear();
         engine::World next;
@@ -148,7 +149,8 @@ TEST_F(LocalDataManagerTest, DamagedOrForeignStateFileIsReplacedByANewRecord) {
 }
 
 TEST_F(LocalDataManagerTest, ATruncatedStateFileIsReplacedByANewRecordThatSavesCleanly) {
-    ASSERT_TRUE(Utilities::SaveJson(R"({"CurrentLanguage": "Deutsch"})", "LunaBell", Utilities::ESaveTypes::Unreadable));
+    ASSERT_TRUE(
+        Utilities::SaveJson(R"({"CurrentLanguage": "Deutsch"})", "LunaBell", Utilities::ESaveTypes::Unreadable));
     const auto size = std::filesystem::file_size(StateFile());
     std::filesystem::resize_file(StateFile(), size - 3);  // the integrity entry stays
     auto* manager = LocalDataManager::Instance();

@@ -46,8 +46,8 @@ TEST_F(LocalSaveDataTest, ReadingKeepsNewRecordValuesForMissingMembersAndIgnores
 
 // The clock counts nanoseconds in 64 bits: a date it cannot hold keeps the record's zero date, with a line.
 TEST_F(LocalSaveDataTest, AnEventDateBeyondTheClocksRangeKeepsTheZeroDate) {
-    for (const char* date : {"1000-03-01T00:00:00", "0001-03-01T00:00:00", "4054-01-01T00:00:00+01:00",
-                             "2262-04-12T00:00:00Z"}) {
+    for (const char* date :
+         {"1000-03-01T00:00:00", "0001-03-01T00:00:00", "4054-01-01T00:00:00+01:00", "2262-04-12T00:00:00Z"}) {
         SCOPED_TRACE(date);
         testsupport::LogCapture log;
         auto record = engine::JsonRecord::Load<LocalSaveData>(std::string(R"({"EventRunningDays":")") + date + "\"}");

@@ -30,7 +30,8 @@ TEST_F(DateUtilsTest, ADateIsStoredAsSixUtcPartsAndReadBack) {
     DateUtils::SaveDateTime("Stamp_", local);
     const int expected[] = {2026, 12, 31, 23, 59, 30};
     const char* parts[] = {"year", "month", "day", "hour", "minute", "second"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(PlayerPrefs::GetInt(std::string("Stamp_") + parts[i]), expected[i]) << parts[i];
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(std::string("Stamp_") + parts[i]), expected[i]) << parts[i];
     const DateTime read = DateUtils::GetDateTime("Stamp_");
     EXPECT_EQ(read, Utc(kStart));
 }

@@ -102,11 +102,10 @@ TEST_F(UtilitiesFileFormTest, AFileOfEitherKeptDigestLoadsUntilTheNextSaveReplac
         std::optional<std::string> loaded;
     };
     const Case cases[] = {
-        {"3", false, "{\"v\":3}"},  // the save completed
-        {"2", false, "{\"v\":2}"},  // stopped between the flush and the rename
+        {"3", false, "{\"v\":3}"},   // the save completed
+        {"2", false, "{\"v\":2}"},   // stopped between the flush and the rename
         {"1", false, std::nullopt},  // two saves old
-        {"3", true, "{\"v\":3}"},
-        {"2", true, std::nullopt},
+        {"3", true, "{\"v\":3}"},   {"2", true, std::nullopt},
     };
     for (const auto& c : cases) {
         WriteFile("rec.lunabell", files[c.onDisk]);
@@ -114,7 +113,8 @@ TEST_F(UtilitiesFileFormTest, AFileOfEitherKeptDigestLoadsUntilTheNextSaveReplac
             engine::PlayerPrefs::DeleteKey("recMD5Previous");
             engine::PlayerPrefs::Save();
         }
-        EXPECT_EQ(LoadInNextLaunch("rec"), c.loaded) << c.onDisk << (c.dropPrevious ? " without the former digest" : "");
+        EXPECT_EQ(LoadInNextLaunch("rec"), c.loaded)
+            << c.onDisk << (c.dropPrevious ? " without the former digest" : "");
     }
 }
 

@@ -32,9 +32,9 @@ TEST_F(UtilitiesFilesTest, DirectoryDigestFeedsSortedPathsThenContents) {
     Write(root / "a.txt", "ay");
     fs::create_directories(root / "empty");
 
-    const std::string expected = engine::Digest::Hex(engine::Digest::Md5(
-        (root / "a.txt").string() + "ay" + (root / "b.txt").string() + "bee" + (root / "sub" / "c.bin").string() +
-        std::string("\0\1", 2)));
+    const std::string expected =
+        engine::Digest::Hex(engine::Digest::Md5((root / "a.txt").string() + "ay" + (root / "b.txt").string() + "bee" +
+                                                (root / "sub" / "c.bin").string() + std::string("\0\1", 2)));
     EXPECT_EQ(Utilities::CreateDirectoryMd5(root), expected);
 
     Write(root / "b.txt", "bea");

@@ -17,7 +17,8 @@ enum class Shape { Circle = 0, Square = 1, Star = 5 };
 template <>
 struct EnumInfo<Shape> {
     static constexpr std::string_view kTypeName = "Shape";
-    static constexpr EnumEntry<Shape> kEntries[] = {{Shape::Circle, "Circle"}, {Shape::Square, "Square"}, {Shape::Star, "Star"}};
+    static constexpr EnumEntry<Shape> kEntries[] = {
+        {Shape::Circle, "Circle"}, {Shape::Square, "Square"}, {Shape::Star, "Star"}};
 };
 
 namespace {
@@ -27,8 +28,9 @@ TEST(UtilitiesNumbersTest, ToEnumGivesTheDefaultForAnythingItCannotName) {
         const char* text;
         Shape expected;
     };
-    const Case cases[] = {{"Square", Shape::Square}, {"1", Shape::Square}, {"5", Shape::Star},  {"", Shape::Circle},
-                          {"square", Shape::Circle}, {"3", Shape::Circle}, {" 1", Shape::Circle}, {"Star!", Shape::Circle}};
+    const Case cases[] = {{"Square", Shape::Square}, {"1", Shape::Square},      {"5", Shape::Star},
+                          {"", Shape::Circle},       {"square", Shape::Circle}, {"3", Shape::Circle},
+                          {" 1", Shape::Circle},     {"Star!", Shape::Circle}};
     for (const auto& c : cases) EXPECT_EQ(Utilities::ToEnum(c.text, Shape::Circle), c.expected) << c.text;
     EXPECT_EQ(Utilities::ToEnum("nope", Shape::Star), Shape::Star);
 }
@@ -47,7 +49,8 @@ TEST(UtilitiesNumbersTest, NextOfWrapsToTheFirstElement) {
 TEST(UtilitiesNumbersTest, ZipStopsAtTheShorterSequence) {
     const std::vector<int> numbers{1, 2, 3};
     const std::vector<std::string> names{"a", "b"};
-    const auto zipped = Utilities::Zip(numbers, names, [](int n, const std::string& s) { return s + std::to_string(n); });
+    const auto zipped =
+        Utilities::Zip(numbers, names, [](int n, const std::string& s) { return s + std::to_string(n); });
     EXPECT_EQ(zipped, (std::vector<std::string>{"a1", "b2"}));
     EXPECT_TRUE(Utilities::Zip(std::vector<int>{}, names, [](int, const std::string&) { return 0; }).empty());
 }
@@ -77,8 +80,8 @@ TEST(UtilitiesNumbersTest, IntegerParsing) {
         std::uint32_t tryParse;  // fail result 77
     };
     const Case cases[] = {
-        {"12", 12, 12},       {"12a", 0, 77},         {" 42 ", 42, 42},          {"-5", -5, 77},
-        {"+8", 8, 8},         {"", 0, 77},            {std::nullopt, 0, 77},     {"2147483648", 0, 2147483648u},
+        {"12", 12, 12},        {"12a", 0, 77}, {" 42 ", 42, 42},      {"-5", -5, 77},
+        {"+8", 8, 8},          {"", 0, 77},    {std::nullopt, 0, 77}, {"2147483648", 0, 2147483648u},
         {"4294967296", 0, 77}, {"1.5", 0, 77},
     };
     for (const auto& c : cases) {
@@ -94,8 +97,8 @@ TEST(UtilitiesNumbersTest, RoundToSendsHalvesToTheEvenNeighbour) {
         int digits;
         float expected;
     };
-    const Case cases[] = {{2.5f, 0, 2.0f}, {3.5f, 0, 4.0f}, {-2.5f, 0, -2.0f}, {0.125f, 2, 0.12f}, {0.375f, 2, 0.38f},
-                          {1.2344f, 3, 1.234f}, {7.0f, 1, 7.0f}};
+    const Case cases[] = {{2.5f, 0, 2.0f},    {3.5f, 0, 4.0f},      {-2.5f, 0, -2.0f}, {0.125f, 2, 0.12f},
+                          {0.375f, 2, 0.38f}, {1.2344f, 3, 1.234f}, {7.0f, 1, 7.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(Utilities::RoundTo(c.value, c.digits), c.expected) << c.value;
 }
 

@@ -23,7 +23,9 @@ struct AsciiPicture {
     explicit AsciiPicture(const std::vector<std::string>& rows);
     AsciiPicture(int w, int h);
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
     std::span<const bool> Outline() const { return {outline.get(), colors.size()}; }
     // The column and the texture row of a character given as seen.
     int TextureRow(int rowAsSeen) const { return height - 1 - rowAsSeen; }
@@ -37,7 +39,9 @@ inline constexpr engine::Color32 kHalfBlack{0, 0, 0, 128};
 inline constexpr engine::Color32 kClear{0, 0, 0, 0};
 
 inline AsciiPicture::AsciiPicture(int w, int h)
-    : width(w), height(h), colors(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kClear),
+    : width(w),
+      height(h),
+      colors(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kClear),
       outline(new bool[colors.size()]()) {}
 
 inline AsciiPicture::AsciiPicture(const std::vector<std::string>& rows)
@@ -46,13 +50,30 @@ inline AsciiPicture::AsciiPicture(const std::vector<std::string>& rows)
         for (int x = 0; x < width; ++x) {
             const std::size_t i = Index(x, TextureRow(row));
             switch (rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)]) {
-                case '#': colors[i] = kBlack; outline[i] = true; break;
-                case '+': colors[i] = kHalfBlack; outline[i] = true; break;
-                case '~': colors[i] = kClear; outline[i] = true; break;
-                case 'r': colors[i] = kRed; break;
-                case 'g': colors[i] = kGreen; break;
-                case 'h': colors[i] = kHalfGreen; break;
-                default: colors[i] = kClear; break;
+                case '#':
+                    colors[i] = kBlack;
+                    outline[i] = true;
+                    break;
+                case '+':
+                    colors[i] = kHalfBlack;
+                    outline[i] = true;
+                    break;
+                case '~':
+                    colors[i] = kClear;
+                    outline[i] = true;
+                    break;
+                case 'r':
+                    colors[i] = kRed;
+                    break;
+                case 'g':
+                    colors[i] = kGreen;
+                    break;
+                case 'h':
+                    colors[i] = kHalfGreen;
+                    break;
+                default:
+                    colors[i] = kClear;
+                    break;
             }
         }
     }

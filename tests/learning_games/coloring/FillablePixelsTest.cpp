@@ -32,7 +32,9 @@ TEST(FillablePixelsTest, RowTestsAgreeWithThePixelRule) {
     const std::span<const bool> lines(outline.get(), colors.size());
     for (const Color32 seed : kColors) {
         const FillablePixels pixels(colors, lines, kWidth, seed);
-        const auto fillable = [&](int x, int y) { return Texture2dUtilities::isPixelSeed(x, y, seed, colors, lines, kWidth); };
+        const auto fillable = [&](int x, int y) {
+            return Texture2dUtilities::isPixelSeed(x, y, seed, colors, lines, kWidth);
+        };
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 ASSERT_EQ(pixels.IsFillable(x, y), fillable(x, y)) << x << ", " << y;

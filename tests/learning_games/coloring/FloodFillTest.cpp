@@ -20,7 +20,7 @@ using engine::Color32;
 struct AreaCase {
     const char* name;
     std::vector<std::string> picture;
-    int column;     // the seed, as seen
+    int column;  // the seed, as seen
     int rowAsSeen;
     std::vector<std::string> expected;  // '*' where the area is
 };
@@ -39,6 +39,8 @@ std::vector<std::string> Drawn(const std::vector<std::string>& picture, const Re
     return rows;
 }
 
+// The pictures read as drawn.
+// clang-format off
 const std::vector<AreaCase> kAreaCases = {
     {"ClosedBox",
      {"..........",
@@ -176,6 +178,7 @@ const std::vector<AreaCase> kAreaCases = {
      0, 0,
      {"*", "*", "#", "."}},
 };
+// clang-format on
 
 class FloodFillAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
@@ -201,7 +204,8 @@ TEST_P(FloodFillAreaTest, PaintsTheSameArea) {
         for (int x = 0; x < picture.width; ++x) {
             const std::size_t i = picture.Index(x, picture.TextureRow(row));
             const bool filled = c.expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(x)] == '*';
-            EXPECT_EQ(picture.colors[i], filled ? blue : before[i]) << "at column " << x << ", row " << row << " as seen";
+            EXPECT_EQ(picture.colors[i], filled ? blue : before[i])
+                << "at column " << x << ", row " << row << " as seen";
         }
     }
     EXPECT_EQ(texture.Pixels32(), picture.colors);
@@ -301,7 +305,8 @@ TEST(FloodFillDifferentialTest, PaintingMatchesTheSearchOnRandomPictures) {
         ASSERT_TRUE(Texture2dUtilities::DoFloodFill(texture, p.colors, {static_cast<float>(x0), static_cast<float>(y0)},
                                                     p.Outline(), Color32(10, 20, 30, 40)));
         for (std::size_t i = 0; i < p.colors.size(); ++i) {
-            ASSERT_EQ(p.colors[i], area[i] ? Color32(10, 20, 30, 255) : before[i]) << "round " << round << ", pixel " << i;
+            ASSERT_EQ(p.colors[i], area[i] ? Color32(10, 20, 30, 255) : before[i])
+                << "round " << round << ", pixel " << i;
         }
     }
 }
@@ -322,7 +327,8 @@ TEST(FloodFillGridTest, SameSizeReusesTheGridAndAnotherSizeReplacesIt) {
 TEST(FloodFillGridTest, AReusedGridForgetsTheLastArea) {
     const AsciiPicture picture({"..#..", "..#.."});
     Texture2dUtilities::floodFillLineGetRegion({0, 0}, picture.colors, picture.Outline(), 5, 2);
-    const RegionGrid& grid = Texture2dUtilities::floodFillLineGetRegion({4, 0}, picture.colors, picture.Outline(), 5, 2);
+    const RegionGrid& grid =
+        Texture2dUtilities::floodFillLineGetRegion({4, 0}, picture.colors, picture.Outline(), 5, 2);
     EXPECT_EQ(Drawn({"..#..", "..#.."}, grid), (std::vector<std::string>{"..#**", "..#**"}));
 }
 

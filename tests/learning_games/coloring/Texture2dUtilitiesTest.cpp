@@ -40,7 +40,8 @@ public:
 
 TEST_F(DoFloodFillTest, PaintsOpaqueWritesTheTextureAndUploadsOnce) {
     const auto version = texture.Version();
-    ASSERT_TRUE(Texture2dUtilities::DoFloodFill(texture, picture.colors, {2, 1}, picture.Outline(), Color32(9, 8, 7, 0)));
+    ASSERT_TRUE(
+        Texture2dUtilities::DoFloodFill(texture, picture.colors, {2, 1}, picture.Outline(), Color32(9, 8, 7, 0)));
     EXPECT_EQ(picture.colors[picture.Index(1, 1)], Color32(9, 8, 7, 255));
     EXPECT_EQ(picture.colors[picture.Index(3, 1)], Color32(9, 8, 7, 255));
     EXPECT_EQ(picture.colors[picture.Index(0, 1)], coloringtest::kBlack);
@@ -68,7 +69,8 @@ TEST_F(DoFloodFillTest, ALinePixelChangesNothing) {
     testsupport::LogCapture log;
     const std::vector<Color32> before = picture.colors;
     const auto version = texture.Version();
-    EXPECT_FALSE(Texture2dUtilities::DoFloodFill(texture, picture.colors, {0, 0}, picture.Outline(), coloringtest::kRed));
+    EXPECT_FALSE(
+        Texture2dUtilities::DoFloodFill(texture, picture.colors, {0, 0}, picture.Outline(), coloringtest::kRed));
     EXPECT_TRUE(log.Contains("Black Region"));
     EXPECT_EQ(picture.colors, before);
     EXPECT_EQ(texture.Version(), version);
@@ -87,8 +89,8 @@ TEST_P(DoFloodFillSeedTest, ASeedOutsideThePictureIsRefusedWithOneLine) {
     testsupport::LogCapture log;
     const std::vector<Color32> before = picture.colors;
     const auto version = texture.Version();
-    EXPECT_FALSE(Texture2dUtilities::DoFloodFill(texture, picture.colors, {GetParam().x, GetParam().y}, picture.Outline(),
-                                                 coloringtest::kRed));
+    EXPECT_FALSE(Texture2dUtilities::DoFloodFill(texture, picture.colors, {GetParam().x, GetParam().y},
+                                                 picture.Outline(), coloringtest::kRed));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("outside the 5x3 picture"), std::string::npos) << log.Lines()[0];
     EXPECT_EQ(picture.colors, before);
@@ -96,15 +98,13 @@ TEST_P(DoFloodFillSeedTest, ASeedOutsideThePictureIsRefusedWithOneLine) {
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-INSTANTIATE_TEST_SUITE_P(Positions, DoFloodFillSeedTest,
-                         ::testing::Values(RefusedSeed{"LeftOfThePicture", -1.0f, 1.0f},
-                                           RefusedSeed{"JustLeft", -0.5f, 1.0f},
-                                           RefusedSeed{"RightOfThePicture", 5.0f, 1.0f},
-                                           RefusedSeed{"BelowThePicture", 2.0f, -1.0f},
-                                           RefusedSeed{"AboveThePicture", 2.0f, 3.0f},
-                                           RefusedSeed{"IndexPastTheEnd", 4.0f, 2.9f},
-                                           RefusedSeed{"NotANumber", kNaN, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DoFloodFillSeedTest,
+    ::testing::Values(RefusedSeed{"LeftOfThePicture", -1.0f, 1.0f}, RefusedSeed{"JustLeft", -0.5f, 1.0f},
+                      RefusedSeed{"RightOfThePicture", 5.0f, 1.0f}, RefusedSeed{"BelowThePicture", 2.0f, -1.0f},
+                      RefusedSeed{"AboveThePicture", 2.0f, 3.0f}, RefusedSeed{"IndexPastTheEnd", 4.0f, 2.9f},
+                      RefusedSeed{"NotANumber", kNaN, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DoFloodFillTest, BuffersThatDoNotFitThePictureAreRefused) {
     std::vector<Color32> shortColors(picture.colors.begin(), picture.colors.end() - 1);
@@ -115,7 +115,8 @@ TEST_F(DoFloodFillTest, BuffersThatDoNotFitThePictureAreRefused) {
         std::span<Color32> colors;
         std::span<const bool> outline;
     };
-    const Case cases[] = {{shortColors, picture.Outline()}, {longColors, picture.Outline()}, {picture.colors, shortOutline}};
+    const Case cases[] = {
+        {shortColors, picture.Outline()}, {longColors, picture.Outline()}, {picture.colors, shortOutline}};
     for (const Case& c : cases) {
         testsupport::LogCapture log;
         const auto version = texture.Version();
@@ -130,9 +131,11 @@ TEST_F(DoFloodFillTest, BuffersThatDoNotFitThePictureAreRefused) {
 TEST(FloodFillRegionTest, BadInputMarksNothing) {
     const AsciiPicture picture(kBox);
     testsupport::LogCapture log;
-    const RegionGrid& outside = Texture2dUtilities::floodFillLineGetRegion({7, 1}, picture.colors, picture.Outline(), 5, 3);
+    const RegionGrid& outside =
+        Texture2dUtilities::floodFillLineGetRegion({7, 1}, picture.colors, picture.Outline(), 5, 3);
     EXPECT_EQ(outside.Count(), 0);
-    const RegionGrid& wrongSize = Texture2dUtilities::floodFillLineGetRegion({1, 1}, picture.colors, picture.Outline(), 4, 3);
+    const RegionGrid& wrongSize =
+        Texture2dUtilities::floodFillLineGetRegion({1, 1}, picture.colors, picture.Outline(), 4, 3);
     EXPECT_EQ(wrongSize.Count(), 0);
     EXPECT_EQ(log.Lines().size(), 2u);
 }
@@ -217,14 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
         DominantCase{"NothingToCountWithReferences", Run(coloringtest::kClear, 40), true, {0, 0, 0, 0}},
         DominantCase{"EmptyPicture", {}, true, {0, 0, 0, 0}},
         // Pixels 0, 10 and 20 are blue; the red in between is never sampled.
-        DominantCase{"OnlyEveryTenthPixel", Joined(Joined(Run(kBlue, 1), Run(coloringtest::kRed, 9)),
-                                                   Joined(Joined(Run(kBlue, 1), Run(coloringtest::kRed, 9)), Run(kBlue, 1))),
+        DominantCase{"OnlyEveryTenthPixel",
+                     Joined(Joined(Run(kBlue, 1), Run(coloringtest::kRed, 9)),
+                            Joined(Joined(Run(kBlue, 1), Run(coloringtest::kRed, 9)), Run(kBlue, 1))),
                      false, kBlue},
         DominantCase{"ExactTieGoesToTheFirstCounted", Joined(Run(kOrange, 10), Run(kBlue, 10)), false, kOrange},
         // Red is near maroon and red (green, blue and alpha only); maroon comes first in the list.
         DominantCase{"ReferencesTieGoesToTheEarlierReference", Run(coloringtest::kRed, 30), true, {128, 0, 0, 255}},
-        // Orange counts for seven references from grey on, lime for five from olive on: olive is the first counted twice.
-        DominantCase{"ReferencesCountManyPerSample", Joined(Run(kOrange, 10), Run(Color32(0, 255, 0, 255), 10)), true,
+        // Orange counts for seven references from grey on, lime for five from olive on: olive is the first counted
+        // twice.
+        DominantCase{"ReferencesCountManyPerSample",
+                     Joined(Run(kOrange, 10), Run(Color32(0, 255, 0, 255), 10)),
+                     true,
                      {128, 128, 0, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -244,13 +251,14 @@ TEST_P(ColorEqualsTest, ComparesGreenBlueAndAlpha) {
     EXPECT_EQ(Texture2dUtilities::ColorEquals(c.a, c.b, c.sensetivity), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ColorEqualsTest,
-                         ::testing::Values(EqualsCase{"OnlyRedDiffers", {0, 0.5f, 0.5f, 1}, {1, 0.5f, 0.5f, 1}, 0.1f, true},
-                                           EqualsCase{"GreenJustInside", {0, 0.0f, 0, 1}, {0, 0.49f, 0, 1}, 0.5f, true},
-                                           EqualsCase{"GreenAtTheLimit", {0, 0.0f, 0, 1}, {0, 0.5f, 0, 1}, 0.5f, false},
-                                           EqualsCase{"BlueDiffers", {0, 0, 0.0f, 1}, {0, 0, 0.6f, 1}, 0.5f, false},
-                                           EqualsCase{"AlphaDiffers", {0, 0, 0, 0.0f}, {0, 0, 0, 0.6f}, 0.5f, false},
-                                           EqualsCase{"NoSensitivity", {0, 0, 0, 1}, {0, 0, 0, 1}, 0.0f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ColorEqualsTest,
+    ::testing::Values(EqualsCase{"OnlyRedDiffers", {0, 0.5f, 0.5f, 1}, {1, 0.5f, 0.5f, 1}, 0.1f, true},
+                      EqualsCase{"GreenJustInside", {0, 0.0f, 0, 1}, {0, 0.49f, 0, 1}, 0.5f, true},
+                      EqualsCase{"GreenAtTheLimit", {0, 0.0f, 0, 1}, {0, 0.5f, 0, 1}, 0.5f, false},
+                      EqualsCase{"BlueDiffers", {0, 0, 0.0f, 1}, {0, 0, 0.6f, 1}, 0.5f, false},
+                      EqualsCase{"AlphaDiffers", {0, 0, 0, 0.0f}, {0, 0, 0, 0.6f}, 0.5f, false},
+                      EqualsCase{"NoSensitivity", {0, 0, 0, 1}, {0, 0, 0, 1}, 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

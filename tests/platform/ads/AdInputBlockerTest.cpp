@@ -10,7 +10,7 @@
 namespace {
 
 class AdInputBlockerTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override {
         ads.Initialize({}, {});
         Step();

@@ -11,7 +11,7 @@ namespace {
 using engine::Color32;
 
 class AdPlaceholderPainterTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override {
         world.Service<engine::Screen>().SetResolution(640, 360);
         ads.Initialize({}, {});

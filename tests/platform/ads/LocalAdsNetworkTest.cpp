@@ -15,7 +15,7 @@ using platform::AdKind;
 using platform::AdLoadResult;
 
 class LocalAdsNetworkTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override { settings.dataFolder = data.Path(); }
     void WriteScript(const std::string& text) {
         std::filesystem::create_directories(data.Path() / "platform");

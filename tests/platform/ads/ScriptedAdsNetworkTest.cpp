@@ -30,7 +30,7 @@ constexpr auto kClose = AdShowScript::Outcome::Close;
 constexpr auto kFail = AdShowScript::Outcome::FailToOpen;
 
 class ScriptedAdsNetworkTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override {
         ads.Initialize({}, [this] { ready = true; });
         Step();
@@ -73,8 +73,7 @@ TEST_F(ScriptedAdsNetworkTest, InitialiseRecordsTheChildSafeConfigurationAndAnsw
 
 TEST_F(ScriptedAdsNetworkTest, EveryRequestIsRecordedWithItsExtrasAndConfiguration) {
     LoadNow(AdKind::Interstitial, "int-a");
-    const int banner =
-        ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
+    const int banner = ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
     ads.LoadBanner(banner, AdRequest::ChildSafe(), {});
     for (const char* method : {"Load", "LoadBanner"}) {
         const auto* call = ads.Calls().Last(method);
@@ -93,8 +92,7 @@ TEST_F(ScriptedAdsNetworkTest, FillNoFillAndLoadDelayPerUnit) {
     ads.Script().units["empty"] = {false, "No fill", 0.0};
     ads.Script().units["slow"] = {true, "", 0.5};
     std::optional<AdLoadResult> empty, slow;
-    ads.Load(AdKind::Interstitial, "empty", AdRequest::ChildSafe(),
-             [&](const AdLoadResult& r) { empty = r; });
+    ads.Load(AdKind::Interstitial, "empty", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { empty = r; });
     ads.Load(AdKind::Rewarded, "slow", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { slow = r; });
     EXPECT_FALSE(empty);
     Step();
@@ -111,8 +109,7 @@ TEST_F(ScriptedAdsNetworkTest, FillNoFillAndLoadDelayPerUnit) {
 TEST_F(ScriptedAdsNetworkTest, LoadBeforeInitialiseFails) {
     platform::ScriptedAdsNetwork fresh(world);
     std::optional<AdLoadResult> result;
-    fresh.Load(AdKind::Interstitial, "int-a", AdRequest::ChildSafe(),
-               [&](const AdLoadResult& r) { result = r; });
+    fresh.Load(AdKind::Interstitial, "int-a", AdRequest::ChildSafe(), [&](const AdLoadResult& r) { result = r; });
     Step();
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->Loaded());
@@ -162,21 +159,13 @@ TEST_F(ScriptedAdsNetworkTest, ShowOutcomes) {
          ShowScript(kClose, 0.5, 1.0),
          true,
          {"opened", "impression", "closed"}},
-        {"reward withheld",
-         AdKind::Rewarded,
-         ShowScript(kClose, 1.0, -1.0),
-         true,
-         {"opened", "impression", "closed"}},
+        {"reward withheld", AdKind::Rewarded, ShowScript(kClose, 1.0, -1.0), true, {"opened", "impression", "closed"}},
         {"interstitials never reward",
          AdKind::Interstitial,
          ShowScript(kClose, 1.0, 0.1),
          true,
          {"opened", "impression", "closed"}},
-        {"fails to open",
-         AdKind::Interstitial,
-         ShowScript(kFail, 1.0, 0.5, "Reward", "boom"),
-         true,
-         {"failed:boom"}},
+        {"fails to open", AdKind::Interstitial, ShowScript(kFail, 1.0, 0.5, "Reward", "boom"), true, {"failed:boom"}},
         {"CanShowAd off",
          AdKind::Interstitial,
          ShowScript(kClose, 1.0),
@@ -192,8 +181,7 @@ TEST_F(ScriptedAdsNetworkTest, ShowOutcomes) {
         ads.Show(ad, Journal());
         Step(120);
         std::vector<std::string> names;
-        for (const auto& e : events)
-            names.push_back(e.substr(0, e.find('@')));
+        for (const auto& e : events) names.push_back(e.substr(0, e.find('@')));
         EXPECT_EQ(names, c.expected) << c.name;
         EXPECT_FALSE(ads.InputBlocked()) << c.name;
     }
@@ -212,8 +200,7 @@ TEST_F(ScriptedAdsNetworkTest, ASecondShowWhileOneIsOnScreenFailsToOpen) {
 
 TEST_F(ScriptedAdsNetworkTest, BannerPlacementAndLifecycle) {
     const int top = ads.CreateBanner("bn-a", platform::BannerSize::Standard, platform::BannerPosition::Top);
-    const int bottom =
-        ads.CreateBanner("bn-b", platform::BannerSize::Adaptive, platform::BannerPosition::Bottom);
+    const int bottom = ads.CreateBanner("bn-b", platform::BannerSize::Adaptive, platform::BannerPosition::Bottom);
     EXPECT_FALSE(ads.Banner(top)->Visible()) << "not before it has loaded";
     std::optional<AdLoadResult> loaded;
     ads.LoadBanner(top, AdRequest::ChildSafe(), [&](const AdLoadResult& r) { loaded = r; });
@@ -236,8 +223,7 @@ TEST_F(ScriptedAdsNetworkTest, BannerPlacementAndLifecycle) {
     EXPECT_EQ(ads.Calls().Count("DestroyBanner"), 1u);
 
     ads.Script().units["bn-x"].fill = false;
-    const int empty =
-        ads.CreateBanner("bn-x", platform::BannerSize::Standard, platform::BannerPosition::Bottom);
+    const int empty = ads.CreateBanner("bn-x", platform::BannerSize::Standard, platform::BannerPosition::Bottom);
     ads.LoadBanner(empty, AdRequest::ChildSafe(), [&](const AdLoadResult& r) { loaded = r; });
     Step();
     EXPECT_FALSE(loaded->Loaded());

@@ -14,7 +14,7 @@
 namespace {
 
 class LocalCloudAnalyticsTest : public testsupport::WorldTest {
-  protected:
+protected:
     platform::PlatformSettings Settings() {
         platform::PlatformSettings settings;
         settings.dataFolder = data.Path();
@@ -23,8 +23,7 @@ class LocalCloudAnalyticsTest : public testsupport::WorldTest {
     std::vector<nlohmann::json> ReadLines(const char* file) {
         std::vector<nlohmann::json> lines;
         std::ifstream in(data.Path() / "platform" / file);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(*engine::JsonText::Parse(line));
+        for (std::string line; std::getline(in, line);) lines.push_back(*engine::JsonText::Parse(line));
         return lines;
     }
 
@@ -72,8 +71,7 @@ TEST_F(LocalCloudAnalyticsTest, EventsCrashLinesAndKeysAreJsonLinesInTheDataFold
     // Nothing that identifies the device or the child: only these members ever appear.
     for (const auto& line : events) {
         for (const auto& [key, value] : line.items()) {
-            EXPECT_TRUE(key == "kind" || key == "name" || key == "params" || key == "value" || key == "t")
-                << key;
+            EXPECT_TRUE(key == "kind" || key == "name" || key == "params" || key == "value" || key == "t") << key;
         }
     }
 }

@@ -18,10 +18,9 @@ using platform::CloudRecordResult;
 using platform::CloudRecordStore;
 
 class SqliteCloudRecordStoreTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override { settings.dataFolder = data.Path(); }
-    std::optional<CloudRecordResult> Set(CloudRecordStore& store, const std::string& path,
-                                         const std::string& json) {
+    std::optional<CloudRecordResult> Set(CloudRecordStore& store, const std::string& path, const std::string& json) {
         std::optional<CloudRecordResult> result;
         store.Set(path, json, [&](const CloudRecordResult& r) { result = r; });
         EXPECT_FALSE(result) << "answers never arrive inside the call";
@@ -42,20 +41,19 @@ class SqliteCloudRecordStoreTest : public testsupport::WorldTest {
 
 // Another process's writer in the middle of a transaction: it holds the file's exclusive lock until Release.
 class ExclusiveLock {
-  public:
+public:
     explicit ExclusiveLock(const std::filesystem::path& file) {
         EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~ExclusiveLock() { Release(); }
     void Release() {
-        if (db_)
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db_);
         db_ = nullptr;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };
 
@@ -121,8 +119,7 @@ TEST_F(SqliteCloudRecordStoreTest, PathRules) {
         {"a\\b", false},
         {"table/user?x=1", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CloudRecordStore::IsValidPath(c.path), c.valid) << '"' << c.path << '"';
+    for (const auto& c : cases) EXPECT_EQ(CloudRecordStore::IsValidPath(c.path), c.valid) << '"' << c.path << '"';
     EXPECT_FALSE(CloudRecordStore::IsValidPath(std::string(300, 'a')));
 }
 

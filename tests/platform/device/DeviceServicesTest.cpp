@@ -16,7 +16,7 @@
 namespace {
 
 class DeviceServicesTest : public testsupport::WorldTest {
-  protected:
+protected:
     platform::PlatformSettings Settings(const testsupport::TempDir& folder) {
         platform::PlatformSettings settings;
         settings.dataFolder = folder.Path();

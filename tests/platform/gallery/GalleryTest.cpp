@@ -12,13 +12,11 @@
 namespace {
 
 class GalleryTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override { settings.picturesFolder = pictures.Path() / "Pictures"; }
-    std::optional<std::string> Save(platform::Gallery& gallery, const std::string& album,
-                                    const std::string& name) {
+    std::optional<std::string> Save(platform::Gallery& gallery, const std::string& album, const std::string& name) {
         std::optional<std::string> path;
-        gallery.SavePicture(bytes, album, name,
-                            [&](bool saved, const std::string& p) { path = saved ? p : ""; });
+        gallery.SavePicture(bytes, album, name, [&](bool saved, const std::string& p) { path = saved ? p : ""; });
         EXPECT_FALSE(path);
         Step();
         return path;
@@ -35,9 +33,7 @@ TEST_F(GalleryTest, SavesThePictureIntoItsAlbumAndAnswersLater) {
     const auto expected = settings.picturesFolder / "Mossy Pip" / "colouring-1.png";
     ASSERT_EQ(path, expected.string());
     std::ifstream in(expected, std::ios::binary);
-    EXPECT_EQ(
-        std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
-        bytes);
+    EXPECT_EQ(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), bytes);
     EXPECT_EQ(gallery.Calls().Last("SavePicture")->args["album"], "Mossy Pip");
 }
 
@@ -48,8 +44,7 @@ TEST_F(GalleryTest, NamesThatWouldLeaveTheAlbumAreRefused) {
         {"/tmp", "a.png"}, {"album", ".hidden"},  {"album", "%2e%2e%2fa.png"},
         {"", "a.png"},     {"album", ""},         {"al\\bum", "a.png"},
     };
-    for (const auto& [album, name] : cases)
-        EXPECT_EQ(Save(gallery, album, name), "") << album << " / " << name;
+    for (const auto& [album, name] : cases) EXPECT_EQ(Save(gallery, album, name), "") << album << " / " << name;
     EXPECT_FALSE(std::filesystem::exists(pictures.Path() / "a.png"));
     EXPECT_FALSE(std::filesystem::exists(settings.picturesFolder));
 }

@@ -42,8 +42,7 @@ TEST_F(DesktopLinkOpenerTest, OnlyWebLinksAreAcceptedAndEveryCallIsRecorded) {
     platform::PlatformSettings settings;  // not a window run: nothing is ever started
     platform::DesktopLinkOpener opener(world, settings);
     testsupport::LogCapture log;
-    for (const auto& c : cases)
-        EXPECT_EQ(opener.OpenUrl(c.url), c.accepted) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(opener.OpenUrl(c.url), c.accepted) << c.url;
     ASSERT_EQ(opener.Calls().Count("OpenUrl"), std::size(cases));
     EXPECT_EQ(opener.Calls().Calls()[3].args["url"], "file:///etc/passwd");
     EXPECT_EQ(opener.Calls().Calls()[3].args["accepted"], false);
@@ -58,8 +57,7 @@ TEST_F(DesktopLinkOpenerTest, AWindowRunPassesTheLinkAsOneArgumentWithoutAShell)
     const auto received = bin.Path() / "received.txt";
     const auto opener = bin.Path() / "xdg-open";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << received.string()
-                          << ".tmp\" && /bin/mv \"" << received.string() << ".tmp\" \"" << received.string()
-                          << "\"\n";
+                          << ".tmp\" && /bin/mv \"" << received.string() << ".tmp\" \"" << received.string() << "\"\n";
     ASSERT_EQ(chmod(opener.c_str(), 0700), 0);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", bin.Path().c_str(), 1);

@@ -6,7 +6,7 @@
 namespace {
 
 class DesktopMailComposerTest : public testsupport::WorldTest {
-  protected:
+protected:
     platform::DesktopMailComposer mail{world, platform::PlatformSettings{}};
 };
 

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using platform::NotificationStatus;
 
 class StoredNotificationsTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override {
         settings.dataFolder = data.Path();
         world.GetClock().SetSimulatedStart(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 9h);

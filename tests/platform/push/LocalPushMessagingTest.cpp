@@ -14,7 +14,7 @@ namespace {
 using platform::PushTaskResult;
 
 class LocalPushMessagingTest : public testsupport::WorldTest {
-  protected:
+protected:
     std::string InitialiseAndTakeToken(engine::PreferenceStore& preferences) {
         platform::LocalPushMessaging push(world, preferences);
         std::string token;
@@ -39,8 +39,7 @@ TEST_F(LocalPushMessagingTest, TheTokenIsMadeOncePerInstallAndKeptEncrypted) {
     }
     engine::PreferenceStore reopened(data.Path());
     EXPECT_EQ(InitialiseAndTakeToken(reopened), first) << "kept across a restart";
-    EXPECT_EQ(reopened.GetString(platform::LocalPushMessaging::kTokenKey), "")
-        << "only the encrypted variant holds it";
+    EXPECT_EQ(reopened.GetString(platform::LocalPushMessaging::kTokenKey), "") << "only the encrypted variant holds it";
     EXPECT_FALSE(log.Contains(first)) << "the token is never logged";
 
     testsupport::TempDir otherInstall;
@@ -54,8 +53,7 @@ TEST_F(LocalPushMessagingTest, RotationInjectedMessagesAndTheCallRecordKeepNoTok
     std::vector<std::string> tokens;
     std::vector<std::string> messages;
     push.TokenReceived.Add([&](const std::string& t) { tokens.push_back(t); });
-    push.MessageReceived.Add(
-        [&](const platform::PushMessage& m) { messages.push_back(m.from + ":" + m.body); });
+    push.MessageReceived.Add([&](const platform::PushMessage& m) { messages.push_back(m.from + ":" + m.body); });
     push.Initialize();
     Step();
     push.RotateToken();

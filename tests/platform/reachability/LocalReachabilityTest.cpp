@@ -11,12 +11,11 @@ namespace {
 using contentserver::ContentServer;
 
 class LocalReachabilityTest : public testsupport::ContentServerTest {
-  protected:
+protected:
     platform::PlatformSettings Settings(bool offline = false) {
         platform::PlatformSettings settings;
         settings.contentUrl = Url("");
-        if (!settings.contentUrl.empty() && settings.contentUrl.back() == '/')
-            settings.contentUrl.pop_back();
+        if (!settings.contentUrl.empty() && settings.contentUrl.back() == '/') settings.contentUrl.pop_back();
         settings.offline = offline;
         return settings;
     }
@@ -120,9 +119,9 @@ TEST_F(LocalReachabilityTest, AnAnswerIsSharedForAFewSecondsAndTheFlagIsThatAnsw
 // Content on this machine needs no network, whatever the machine's network does.
 TEST_F(LocalReachabilityTest, LocalContentReadsReachableWithoutAnyRequest) {
     Serve("bundle/" + std::string(kVersion), R"({"ver":1})");
-    for (const std::string& content : {"file://" + (served.Path() / "bundle").string(),
-                                       "file://" + (served.Path() / "no such folder").string(),
-                                       "FILE://" + (served.Path() / "bundle").string()}) {
+    for (const std::string& content :
+         {"file://" + (served.Path() / "bundle").string(), "file://" + (served.Path() / "no such folder").string(),
+          "FILE://" + (served.Path() / "bundle").string()}) {
         SCOPED_TRACE(content);
         platform::PlatformSettings settings;
         settings.contentUrl = content;

@@ -15,7 +15,7 @@ namespace {
 using platform::ConfigOrigin;
 
 class LocalRemoteSettingsTest : public testsupport::WorldTest {
-  protected:
+protected:
     void Write(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
@@ -77,7 +77,8 @@ TEST_F(LocalRemoteSettingsTest, TheBundledContentHoldsAFilePerEditionChosenByThe
         const char* package;
         float version;
     };
-    for (const auto& c : {Case{"com.brelmor.merrowin", 4}, Case{"com.lunabell.pebblix", 5}, Case{"org.example.other", 6}}) {
+    for (const auto& c :
+         {Case{"com.brelmor.merrowin", 4}, Case{"com.lunabell.pebblix", 5}, Case{"org.example.other", 6}}) {
         world.Service<engine::Application>().SetPackageId(c.package);
         platform::LocalRemoteSettings service(world, settings);
         Fetch(service);

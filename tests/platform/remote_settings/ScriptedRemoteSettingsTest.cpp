@@ -12,7 +12,7 @@ using platform::ScriptedRemoteSettings;
 using platform::ServiceResult;
 
 class ScriptedRemoteSettingsTest : public testsupport::WorldTest {
-  protected:
+protected:
     ScriptedRemoteSettings settings{world};
 };
 
@@ -54,8 +54,7 @@ TEST_F(ScriptedRemoteSettingsTest, ScriptedFailuresOfInitialiseAndSignIn) {
 
 TEST_F(ScriptedRemoteSettingsTest, FetchAnswersAfterItsDelayWithOriginAndRecordsAttributes) {
     settings.Script().delaySeconds = 0.5;
-    settings.Script().values = {
-        {"AD_BUFFER_PERIOD", 45}, {"ENABLE_REWARD_AD", true}, {"UNITS", "a$b"}, {"V", 1.25}};
+    settings.Script().values = {{"AD_BUFFER_PERIOD", 45}, {"ENABLE_REWARD_AD", true}, {"UNITS", "a$b"}, {"V", 1.25}};
     settings.SetEnvironmentId("production-env");
     std::optional<ConfigOrigin> origin;
     long long answeredAt = -1;

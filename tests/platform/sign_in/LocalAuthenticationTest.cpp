@@ -13,7 +13,7 @@ namespace {
 using platform::AuthResult;
 
 class LocalAuthenticationTest : public testsupport::WorldTest {
-  protected:
+protected:
     void SetUp() override { settings.dataFolder = data.Path(); }
     std::optional<AuthResult> SignIn(platform::LocalAuthentication& auth) {
         std::optional<AuthResult> result;
@@ -33,8 +33,7 @@ TEST_F(LocalAuthenticationTest, SignInGivesTheSameAnonymousUserEveryRunAndRaises
         platform::LocalAuthentication auth(world, settings);
         std::vector<bool> states;
         int tokenChanges = 0;
-        auth.StateChanged.Add(
-            [&](const std::optional<platform::AuthUser>& u) { states.push_back(u.has_value()); });
+        auth.StateChanged.Add([&](const std::optional<platform::AuthUser>& u) { states.push_back(u.has_value()); });
         auth.IdTokenChanged.Add([&] { ++tokenChanges; });
         const auto result = SignIn(auth);
         ASSERT_TRUE(result && result->user);

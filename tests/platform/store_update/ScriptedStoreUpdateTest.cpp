@@ -12,7 +12,7 @@ using platform::UpdateResult;
 using platform::UpdateState;
 
 class ScriptedStoreUpdateTest : public testsupport::WorldTest {
-  protected:
+protected:
     void Run(const platform::UpdateOptions& options) {
         update.StartUpdate(
             options, [this](UpdateState s) { states.push_back(s); }, [this](UpdateResult r) { result = r; });
@@ -42,11 +42,10 @@ TEST_F(ScriptedStoreUpdateTest, NoUpdateUnlessScripted) {
 
 TEST_F(ScriptedStoreUpdateTest, AScriptedFlowWalksItsStatesThenGivesItsResult) {
     update.ScriptInfo({true, "", true, 4, true, true});
-    update.ScriptFlow({UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled},
-                      UpdateResult::Canceled);
+    update.ScriptFlow({UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled}, UpdateResult::Canceled);
     Run({false, false});
-    EXPECT_EQ(states, (std::vector<UpdateState>{UpdateState::Pending, UpdateState::Downloading,
-                                                UpdateState::Canceled}));
+    EXPECT_EQ(states,
+              (std::vector<UpdateState>{UpdateState::Pending, UpdateState::Downloading, UpdateState::Canceled}));
     EXPECT_EQ(result, UpdateResult::Canceled);
 }
 

@@ -27,7 +27,8 @@ public:
         root->SetActive(false);
         game = root->AddComponent<BabyPhoneGameController>();
         for (const char* name : {"Selection", "Section"}) {
-            auto* phase = engine::GameObject::Create(name, root->GetTransform())->AddComponent<com::Merrowin::Core::Phase>();
+            auto* phase =
+                engine::GameObject::Create(name, root->GetTransform())->AddComponent<com::Merrowin::Core::Phase>();
             phase->GetGameObject()->SetActive(false);
             game->phases.push_back(phase);
         }

@@ -25,14 +25,15 @@ public:
         world.Service<platform::Platform>().Configure(settings);
         engine::Log::SetAppLogEnabled(true);
         SetOnline(true);
-        engine::TemplateRegistry::Register(brm::ads::InternalAds::InterstitialAd::internalAdPath, [](engine::Transform* parent) {
-            engine::GameObject* root = engine::GameObject::Create("InternalAdManager", parent);
-            root->AddComponent<InternalAd>();
-            return root;
-        });
-        engine::TemplateRegistry::Register(brm::ads::InternalAds::BannerAd::internalAdPath, [](engine::Transform* parent) {
-            return engine::GameObject::Create("LocalBanner", parent);
-        });
+        engine::TemplateRegistry::Register(
+            brm::ads::InternalAds::InterstitialAd::internalAdPath, [](engine::Transform* parent) {
+                engine::GameObject* root = engine::GameObject::Create("InternalAdManager", parent);
+                root->AddComponent<InternalAd>();
+                return root;
+            });
+        engine::TemplateRegistry::Register(
+            brm::ads::InternalAds::BannerAd::internalAdPath,
+            [](engine::Transform* parent) { return engine::GameObject::Create("LocalBanner", parent); });
     }
     ~AdKitTest() override {
         engine::TemplateRegistry::Unregister(brm::ads::InternalAds::InterstitialAd::internalAdPath);

@@ -18,9 +18,9 @@ TEST_F(AdNetworkFactoryServiceTest, KnowsTheRemoteNamesOfSixNetworks) {
         const char* name;
         std::optional<Network> network;
     } cases[] = {
-        {"adex", Network::ADEX},           {"readadex", Network::READADEX}, {"superawesome", Network::SUPERAWESOME},
-        {"admob", Network::ADMOB},         {"local", Network::LOCAL},       {"ironsource", Network::IRONSOURCE},
-        {"appodeal", std::nullopt},        {"Local", std::nullopt},         {"", std::nullopt},
+        {"adex", Network::ADEX},    {"readadex", Network::READADEX}, {"superawesome", Network::SUPERAWESOME},
+        {"admob", Network::ADMOB},  {"local", Network::LOCAL},       {"ironsource", Network::IRONSOURCE},
+        {"appodeal", std::nullopt}, {"Local", std::nullopt},         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(AdNetworkFactoryService::Network(c.name), c.network) << c.name;
 }

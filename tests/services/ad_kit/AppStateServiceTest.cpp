@@ -9,8 +9,8 @@
 
 namespace {
 
-using brm::appstate::APPSTATETYPE;
 using brm::appstate::AppStateService;
+using brm::appstate::APPSTATETYPE;
 using brm::appstate::FabloAppState;
 
 // The service's list is static: every test takes its handlers off again.
@@ -34,7 +34,8 @@ TEST_F(AppStateServiceTest, PausingResumingAndQuittingAreAnnounced) {
     world.SetPaused(true);
     world.SetPaused(false);
     world.Shutdown();
-    EXPECT_EQ(seen, (std::vector<APPSTATETYPE>{APPSTATETYPE::PAUSE_OR_QUIT, APPSTATETYPE::RESUME, APPSTATETYPE::PAUSE_OR_QUIT}));
+    EXPECT_EQ(seen, (std::vector<APPSTATETYPE>{APPSTATETYPE::PAUSE_OR_QUIT, APPSTATETYPE::RESUME,
+                                               APPSTATETYPE::PAUSE_OR_QUIT}));
 }
 
 TEST_F(AppStateServiceTest, AnUnsubscribedHandlerHearsNothing) {
@@ -59,7 +60,8 @@ TEST_F(AppStateServiceTest, TheNotifierPassesPauseAndQuitToItsCallbacks) {
     FabloAppState* state = FabloAppState::GenericInstance();
     std::vector<bool> pauses;
     int quits = 0;
-    state->SetCallbacks(engine::HandlerKey::NewToken(), [&](bool paused) { pauses.push_back(paused); }, [&] { ++quits; });
+    state->SetCallbacks(
+        engine::HandlerKey::NewToken(), [&](bool paused) { pauses.push_back(paused); }, [&] { ++quits; });
     world.SetPaused(true);
     world.SetPaused(false);
     world.Shutdown();

@@ -30,7 +30,8 @@ TEST_F(RemoteServiceTest, EachSettingHasItsBuiltInDefault) {
     EXPECT_EQ(RemoteService::INTERESTIAL_NETWORKS_KEY(), "superawesome|adex|readadex|admob|local");
     EXPECT_EQ(RemoteService::REWARD_NETWORKS_KEY(), "superawesome");
     EXPECT_EQ(RemoteService::REMOTE_VERSION(), 5.0f);
-    EXPECT_EQ(RemoteService::NEW_CONTENT_DATA(), "1|" + AppSettings::ContentServer + "/media/img/kite_cover.png|16:23:01");
+    EXPECT_EQ(RemoteService::NEW_CONTENT_DATA(),
+              "1|" + AppSettings::ContentServer + "/media/img/kite_cover.png|16:23:01");
     EXPECT_FALSE(RemoteService::CanEnableLocking());
     EXPECT_EQ(RemoteService::AD_BUFFER_PERIOD(), 100.0f);
     EXPECT_TRUE(RemoteService::ENABLE_AD_BUFFER());

@@ -20,13 +20,12 @@ TEST_F(BRMAdsHandlerTest, InterstitialsFollowTheBufferPeriodFromTheStartAndFromE
     };
     // A shown ad closes after a second and the next one loads, so each request finds one loaded.
     constexpr Case kCases[] = {
-        {0, 60, false},    // the buffer runs from the facade's start
-        {59, 60, false},
-        {61, 60, true},    // the buffer restarts here
-        {71, 60, false},   // 10 s after the shown one
-        {92, 30, true},    // a fetch shortened the period: 31 s after the last shown one
-        {152, 120, false}, // and lengthened it: 60 s after
-        {213, 120, true},  // 121 s after
+        {0, 60, false},                     // the buffer runs from the facade's start
+        {59, 60, false},   {61, 60, true},  // the buffer restarts here
+        {71, 60, false},                    // 10 s after the shown one
+        {92, 30, true},                     // a fetch shortened the period: 31 s after the last shown one
+        {152, 120, false},                  // and lengthened it: 60 s after
+        {213, 120, true},                   // 121 s after
     };
     PlaceAndStart();
     ASSERT_TRUE(driver->isInterstitialAdLoaded);
@@ -38,8 +37,8 @@ TEST_F(BRMAdsHandlerTest, InterstitialsFollowTheBufferPeriodFromTheStartAndFromE
         Continuation next;
         facade->ShowInterstitial(next.For(world));
         EXPECT_EQ(network->ShowingFullScreen().has_value(), c.shows) << c.secondsAfterStart << " s";
-        EXPECT_EQ(next.runs, c.shows ? 0 : 1) << "a request that shows nothing goes on at once, "
-                                              << c.secondsAfterStart << " s";
+        EXPECT_EQ(next.runs, c.shows ? 0 : 1)
+            << "a request that shows nothing goes on at once, " << c.secondsAfterStart << " s";
         ASSERT_TRUE(StepUntilNoAd());
         Step(3);
         EXPECT_EQ(next.runs, 1) << c.secondsAfterStart << " s";
@@ -107,8 +106,8 @@ TEST_F(BRMAdsHandlerTest, EachContinuationRunsExactlyOnce) {
         network->Script().defaultUnit.fill = true;
         for (const char* unit : {"rw-a", "rw-b"}) network->Script().units[unit].fill = c.rewardedFills;
         for (const char* unit : {"int-a", "int-b", "int-c"}) network->Script().units[unit].fill = c.interstitialFills;
-        const AdKind shows = c.request == Ad::Reward && c.rewardedFills ? AdKind::RewardedInterstitial
-                                                                          : AdKind::Interstitial;
+        const AdKind shows =
+            c.request == Ad::Reward && c.rewardedFills ? AdKind::RewardedInterstitial : AdKind::Interstitial;
         network->Script().shows = {{shows, c.show}};
         if (!facade) PlaceAndStart();
         driver->InitializeInterstitial();
@@ -117,8 +116,10 @@ TEST_F(BRMAdsHandlerTest, EachContinuationRunsExactlyOnce) {
         StepToSecondsAfterStart(SinceStart() + 61);  // past any buffer
 
         Continuation next;
-        if (c.request == Ad::Interstitial) facade->ShowInterstitial(next.For(world));
-        else facade->ShowReward(next.For(world));
+        if (c.request == Ad::Interstitial)
+            facade->ShowInterstitial(next.For(world));
+        else
+            facade->ShowReward(next.For(world));
         EXPECT_EQ(next.runs, c.runsAtOnce ? 1 : 0);
         ASSERT_TRUE(StepUntilNoAd());
         Step(60);

@@ -20,10 +20,10 @@ TEST_F(AnalyticsManagerTest, SceneNamesMapInAnyLetterCaseAndOthersPassUnchanged)
         const char* expected;
     };
     constexpr Case kCases[] = {
-        {"MainMenu", "mainmenu"},     {"MAINMENU", "mainmenu"},
-        {"colors", "color_sorting"},  {"AnimalFeed", "feed_animal"},
-        {"Quiz", "speech_quiz"},      {"Some_Video Name", "Some_Video Name"},
-        {"BodyParts", "BodyParts"},   {"", ""},
+        {"MainMenu", "mainmenu"},    {"MAINMENU", "mainmenu"},
+        {"colors", "color_sorting"}, {"AnimalFeed", "feed_animal"},
+        {"Quiz", "speech_quiz"},     {"Some_Video Name", "Some_Video Name"},
+        {"BodyParts", "BodyParts"},  {"", ""},
     };
     EXPECT_EQ(Manager::GetAnalyticsNameForScenes("MainMenu"), "MainMenu") << "no table before the facade starts";
     StartManager();

@@ -11,8 +11,8 @@
 
 namespace {
 
-using brm::database::FireDatabaseService;
 using brm::database::FirebaseDatabaseManager;
+using brm::database::FireDatabaseService;
 using platform::CloudRecordResult;
 
 constexpr const char* kTable = "user_activity_data";
@@ -119,16 +119,26 @@ TEST_F(FirebaseDatabaseManagerTest, WhatTheCloudHandsBackDecidesBetweenTheRecord
     const Case cases[] = {
         {"a record with an id", {Status::Succeeded, "", true, R"({"id":"x","coins":2})"}, "x", nullptr},
         {"an empty value", {Status::Succeeded, "", true, ""}, std::nullopt, "Fetched Exists but not parsable"},
-        {"text that is not JSON", {Status::Succeeded, "", true, "{broken"}, std::nullopt,
+        {"text that is not JSON",
+         {Status::Succeeded, "", true, "{broken"},
+         std::nullopt,
          "Fetched Exists but not parsable"},
-        {"JSON that is not an object", {Status::Succeeded, "", true, "[1,2]"}, std::nullopt,
+        {"JSON that is not an object",
+         {Status::Succeeded, "", true, "[1,2]"},
+         std::nullopt,
          "Fetched Exists but not parsable"},
-        {"a record with an empty id", {Status::Succeeded, "", true, R"({"id":"","coins":2})"}, std::nullopt,
+        {"a record with an empty id",
+         {Status::Succeeded, "", true, R"({"id":"","coins":2})"},
+         std::nullopt,
          "Fetched Exists but empty"},
-        {"a record without an id", {Status::Succeeded, "", true, R"({"coins":2})"}, std::nullopt,
+        {"a record without an id",
+         {Status::Succeeded, "", true, R"({"coins":2})"},
+         std::nullopt,
          "Fetched Exists but empty"},
         {"a failed read", {Status::Failed, "Permission denied", false, ""}, std::nullopt, "Permission denied"},
-        {"a cancelled read", {Status::Cancelled, "The operation was cancelled", false, ""}, std::nullopt,
+        {"a cancelled read",
+         {Status::Cancelled, "The operation was cancelled", false, ""},
+         std::nullopt,
          "The operation was cancelled"},
     };
     auto& store = UseScriptedStore();

@@ -40,8 +40,10 @@ TEST_F(PlayerPrefsServiceTest, IncrementsAddToTheStoredIntAndStopAtItsRange) {
         const char* key = "counter";
         engine::PlayerPrefs::DeleteKey(key);
         if (c.stored) PlayerPrefsService::SetIntValue(key, *c.stored);
-        if (c.asDouble) PlayerPrefsService::IncrementDouble(key, c.add);
-        else PlayerPrefsService::IncrementInt(key, static_cast<int>(c.add));
+        if (c.asDouble)
+            PlayerPrefsService::IncrementDouble(key, c.add);
+        else
+            PlayerPrefsService::IncrementInt(key, static_cast<int>(c.add));
         EXPECT_EQ(PlayerPrefsService::GetIntValue(key, -1), c.expected);
         EXPECT_EQ(PlayerPrefsService::GetDoubleValue(key, -1), c.expected);
     }

@@ -74,10 +74,14 @@ TEST_F(NewLocalNotificationTest, EachStartRegistersBothChannelsAndSchedulesTheTw
 
     const auto channels = notifications.Calls().CallsTo("RegisterChannel");
     ASSERT_EQ(channels.size(), 2u);
-    EXPECT_EQ(channels[0].args, (nlohmann::json{{"id", "channel_id_1"}, {"name", "Notification Channel"},
-                                           {"description", "Reminder Notification"}, {"importance", 3}}));
-    EXPECT_EQ(channels[1].args, (nlohmann::json{{"id", "channel_id_3"}, {"name", "Notification Channel3"},
-                                           {"description", "Reminder Notification"}, {"importance", 3}}));
+    EXPECT_EQ(channels[0].args, (nlohmann::json{{"id", "channel_id_1"},
+                                                {"name", "Notification Channel"},
+                                                {"description", "Reminder Notification"},
+                                                {"importance", 3}}));
+    EXPECT_EQ(channels[1].args, (nlohmann::json{{"id", "channel_id_3"},
+                                                {"name", "Notification Channel3"},
+                                                {"description", "Reminder Notification"},
+                                                {"importance", 3}}));
 
     EXPECT_EQ(Pending(notifications),
               (std::vector<Reminder>{{"channel_id_1", kFirstStart + 24h}, {"channel_id_3", kFirstStart + 72h}}));

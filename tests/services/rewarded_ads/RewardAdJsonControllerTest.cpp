@@ -96,9 +96,9 @@ TEST_F(RewardAdJsonControllerTest, AnswersPerCategoryAndItem) {
     };
     const Case kCases[] = {
         {"Activity", false, {false, true, true, false}},
-        {"Stylist", true, {false, true, true, false}},  // items of the first, mark of the last
-        {"CarSpa", true, {false, false, false, false}}, // an empty item entry carries no mark
-        {"stylist", false, {false, false, false, false}},  // letter case counts
+        {"Stylist", true, {false, true, true, false}},      // items of the first, mark of the last
+        {"CarSpa", true, {false, false, false, false}},     // an empty item entry carries no mark
+        {"stylist", false, {false, false, false, false}},   // letter case counts
         {"Learning", false, {false, false, false, false}},  // not in the file
     };
     for (const Case& c : kCases) {

@@ -45,9 +45,8 @@ TEST_F(RemoteContentCheckerTest, NewContentIsActiveUnlessItIsANeighbourOfTheLast
         bool after;
     };
     constexpr Case kCases[] = {
-        {0, 2, false, true},  {3, 2, false, false}, {3, 3, false, true}, {3, 4, false, false},
-        {3, 6, false, true},  {3, 1, false, true},  {3, 2, true, true},  {3, 4, true, true},
-        {0, 0, false, true},  {-5, 7, false, true},
+        {0, 2, false, true}, {3, 2, false, false}, {3, 3, false, true}, {3, 4, false, false}, {3, 6, false, true},
+        {3, 1, false, true}, {3, 2, true, true},   {3, 4, true, true},  {0, 0, false, true},  {-5, 7, false, true},
     };
     RemoteContentChecker* checker = Place<RemoteContentChecker>("RemoteContentChecker");
     for (const auto& c : kCases) {
@@ -63,8 +62,8 @@ TEST_F(RemoteContentCheckerTest, NewContentIsActiveUnlessItIsANeighbourOfTheLast
 }
 
 TEST_F(RemoteContentCheckerTest, AnEmptyOrUnreadableNoticeAnnouncesNothing) {
-    const char* kNotices[] = {"", "2|https://cdn.test/new.png", "two|https://cdn.test/new.png|1:00",
-                              "2.5|a|b", "|a|b", "99999999999|a|b"};
+    const char* kNotices[] = {
+        "", "2|https://cdn.test/new.png", "two|https://cdn.test/new.png|1:00", "2.5|a|b", "|a|b", "99999999999|a|b"};
     PlayerPrefs::SetInt(RemoteContentChecker::kActivityIndexKey, 0);
     NewRemoteServices::NEW_CONTENT_DATA = "";
     RemoteContentChecker* checker = Place<RemoteContentChecker>("RemoteContentChecker");

@@ -17,8 +17,8 @@ public:
         engine::GameObject* object = engine::RectTransform::CreateObject("RemoteContentPopUpBox", nullptr, false);
         object->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);  // placed hidden
         auto* popup = object->AddComponent<RemoteContentPopUpBox>();
-        popup->mainImage = engine::RectTransform::CreateObject("Picture", object->GetTransform())
-                               ->AddComponent<engine::RawImage>();
+        popup->mainImage =
+            engine::RectTransform::CreateObject("Picture", object->GetTransform())->AddComponent<engine::RawImage>();
         popup->text = engine::RectTransform::CreateObject("Text", object->GetTransform())->AddComponent<engine::Text>();
         object->SetActive(true);
         return popup;

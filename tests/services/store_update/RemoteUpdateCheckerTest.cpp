@@ -17,9 +17,12 @@ TEST_F(RemoteUpdateCheckerTest, VersionTextsReadAsDecimalNumbers) {
         std::optional<float> value;
     };
     const Case kCases[] = {
-        {"1.19", 1.19f}, {"1", 1.0f},   {" 2.5 ", 2.5f},         {"1.20", 1.2f},
-        {"", std::nullopt}, {"1.19.2", std::nullopt}, {"1,19", std::nullopt}, {"v1.19", std::nullopt},
-        {"1e3", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"1.19", 1.19f},        {"1", 1.0f},
+        {" 2.5 ", 2.5f},        {"1.20", 1.2f},
+        {"", std::nullopt},     {"1.19.2", std::nullopt},
+        {"1,19", std::nullopt}, {"v1.19", std::nullopt},
+        {"1e3", std::nullopt},  {"nan", std::nullopt},
+        {"inf", std::nullopt},
     };
     for (const auto& c : kCases) EXPECT_EQ(RemoteUpdateChecker::ReadVersion(c.text), c.value) << '"' << c.text << '"';
 }
@@ -33,12 +36,9 @@ TEST_F(RemoteUpdateCheckerTest, AnUpdateIsAnnouncedWhenTheVersionsDifferAndBadge
     };
     constexpr Case kCases[] = {
         {"1.19", 1.0f, true, false},  // the built-in remote value: announced, no badge
-        {"1.19", 1.19f, false, false},
-        {"1.19", 1.2f, true, true},
-        {"1.19", 1.1f, true, false},
-        {"1.2", 1.20f, false, false},  // 1.2 and 1.20 are the same number
-        {"2", 2.5f, true, true},
-        {"1.19.2", 5.0f, false, false},  // no number: nothing announced
+        {"1.19", 1.19f, false, false}, {"1.19", 1.2f, true, true},
+        {"1.19", 1.1f, true, false},   {"1.2", 1.20f, false, false},    // 1.2 and 1.20 are the same number
+        {"2", 2.5f, true, true},       {"1.19.2", 5.0f, false, false},  // no number: nothing announced
     };
     RemoteUpdateChecker* checker = Place<RemoteUpdateChecker>("RemoteUpdateChecker");
     FerrisWheelController* wheel = MakeWheel();

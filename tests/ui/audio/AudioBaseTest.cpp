@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case<AudioOnScroll>("Scroll", &IScrollHandler::OnScroll),
                       Case<AudioOnSelect>("Select", &ISelectHandler::OnSelect),
                       Case<AudioOnSubmit>("Submit", &ISubmitHandler::OnSubmit),
-                      Case<AudioOnUpdateSelected>("UpdateSelected",
-                                                  &IUpdateSelectedHandler::OnUpdateSelected)),
+                      Case<AudioOnUpdateSelected>("UpdateSelected", &IUpdateSelectedHandler::OnUpdateSelected)),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioBaseTest, ASettingsChangeReplaysEveryEnabledSoundAndSoundOffSilencesThem) {

@@ -68,8 +68,7 @@ struct MissingCase {
 };
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
-class AudioControllerMissingTest : public AudioControllerTest,
-                                   public ::testing::WithParamInterface<MissingCase> {};
+class AudioControllerMissingTest : public AudioControllerTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(AudioControllerMissingTest, NothingPlaysTheCompletionComesAtOnceAndTheLengthIsZero) {
     engine::Log::SetAppLogEnabled(true);
@@ -109,8 +108,7 @@ TEST_F(AudioControllerTest, TracingGameSilencesPlayByTagButNotTrigger) {
 }
 
 TEST_F(AudioControllerTest, PlayByTagUsesTheRecordVolumeWhichStaysOnTheSource) {
-    auto* sounds =
-        Controller({Record("Zero", 0.5, 0.0f), Record("Soft", 0.5, 0.4f), Record("Plain", 0.5, 1.0f)});
+    auto* sounds = Controller({Record("Zero", 0.5, 0.0f), Record("Soft", 0.5, 0.4f), Record("Plain", 0.5, 1.0f)});
     sounds->GetAudioSource()->SetVolume(0.2f);
     sounds->PlayAudioByTag("Zero");
     EXPECT_FLOAT_EQ(sounds->GetAudioSource()->Volume(), 1.0f) << "a volume of 0 or less means full";
@@ -127,8 +125,7 @@ struct StopRuleCase {
 };
 void PrintTo(const StopRuleCase& c, std::ostream* os) { *os << c.name; }
 
-class AudioControllerStopRuleTest : public AudioControllerTest,
-                                    public ::testing::WithParamInterface<StopRuleCase> {};
+class AudioControllerStopRuleTest : public AudioControllerTest, public ::testing::WithParamInterface<StopRuleCase> {};
 
 TEST_P(AudioControllerStopRuleTest, ATriggerStopsTheSourceOnlyWhenARecordAfterTheFirstHasATag) {
     std::vector<AudioComponent> records;
@@ -193,10 +190,8 @@ TEST_P(AudioSwitchTableTest, EachPlayerFollowsItsSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, AudioSwitchTableTest,
-                         ::testing::Values(SwitchCase{"BothOn", true, true},
-                                           SwitchCase{"SoundOnly", true, false},
-                                           SwitchCase{"MusicOnly", false, true},
-                                           SwitchCase{"BothOff", false, false}),
+                         ::testing::Values(SwitchCase{"BothOn", true, true}, SwitchCase{"SoundOnly", true, false},
+                                           SwitchCase{"MusicOnly", false, true}, SwitchCase{"BothOff", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioControllerTest, ASwitchTheRecordDoesNotHoldCountsAsOn) {

@@ -35,8 +35,7 @@ struct SceneCase {
 };
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.scene; }
 
-class MenuMusicSceneTest : public BackgroundMusicManagerTest,
-                           public ::testing::WithParamInterface<SceneCase> {};
+class MenuMusicSceneTest : public BackgroundMusicManagerTest, public ::testing::WithParamInterface<SceneCase> {};
 
 TEST_P(MenuMusicSceneTest, MusicSoundsOnlyOutsideTheActivitiesWithTheirOwnSound) {
     EXPECT_EQ(BackgroundMusicManager::SceneAllowsMusic(GetParam().scene), GetParam().music);
@@ -45,12 +44,10 @@ TEST_P(MenuMusicSceneTest, MusicSoundsOnlyOutsideTheActivitiesWithTheirOwnSound)
 INSTANTIATE_TEST_SUITE_P(Scenes, MenuMusicSceneTest,
                          ::testing::Values(SceneCase{"MainMenu", true}, SceneCase{"Video", true},
                                            SceneCase{"Story", true}, SceneCase{"TracingMain", true},
-                                           SceneCase{"LearningWheelActivity", true},
-                                           SceneCase{"BalloonPop", true}, SceneCase{"TracingGame", false},
-                                           SceneCase{"Splash", false}, SceneCase{"AnimalFeed", false},
-                                           SceneCase{"ShadowMatchActivity", false},
-                                           SceneCase{"KidsDressingMain", false},
-                                           SceneCase{"VehicleAssemblyNew", false},
+                                           SceneCase{"LearningWheelActivity", true}, SceneCase{"BalloonPop", true},
+                                           SceneCase{"TracingGame", false}, SceneCase{"Splash", false},
+                                           SceneCase{"AnimalFeed", false}, SceneCase{"ShadowMatchActivity", false},
+                                           SceneCase{"KidsDressingMain", false}, SceneCase{"VehicleAssemblyNew", false},
                                            SceneCase{"JoinDotsActivity", false}, SceneCase{"PBPMain", false},
                                            // by the scene name, exactly
                                            SceneCase{"FeedAnimal", true}, SceneCase{"ShadowMatch", true},

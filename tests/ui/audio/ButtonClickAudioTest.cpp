@@ -83,8 +83,7 @@ struct CloseCase {
 };
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
-class ButtonClickAudioCloseTest : public ButtonClickAudioTest,
-                                  public ::testing::WithParamInterface<CloseCase> {};
+class ButtonClickAudioCloseTest : public ButtonClickAudioTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ButtonClickAudioCloseTest, OnlyTheCloseButtonOfTheVideoSceneStopsTheVideo) {
     const CloseCase& c = GetParam();

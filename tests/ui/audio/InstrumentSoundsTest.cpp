@@ -20,7 +20,8 @@ class InstrumentSoundsTest : public ::testing::Test {
 protected:
     void TearDown() override { InstrumentSynth::Get().SetSoundFont(InstrumentSynth::DefaultSoundFont()); }
     static void ExpectTunesLoopForTheirWholePhrase(double tolerance) {
-        for (const auto& [mood, secondsPerBeat] : {std::pair{Mood::Menu, 0.25}, {Mood::Lively, 0.2}, {Mood::Calm, 0.3}}) {
+        for (const auto& [mood, secondsPerBeat] :
+             {std::pair{Mood::Menu, 0.25}, {Mood::Lively, 0.2}, {Mood::Calm, 0.3}}) {
             auto tune = MenuMusic::Tune("tune", secondsPerBeat, mood);
             ASSERT_NE(tune, nullptr);
             EXPECT_NEAR(tune->Length(), MenuMusic::kBeats * secondsPerBeat, tolerance);
@@ -35,8 +36,9 @@ protected:
 TEST_F(InstrumentSoundsTest, TheMenuTunesPlayOnInstrumentsAndLoopOverExactlyTheirPhrase) {
     if (!InstrumentSynth::Get().Available()) GTEST_SKIP() << "no General MIDI soundfont (fluid-soundfont-gm)";
     ExpectTunesLoopForTheirWholePhrase(1e-9);
-    for (auto clip : {InstrumentSounds::Tap("tap"), InstrumentSounds::Pop("pop"), InstrumentSounds::Fanfare("fanfare"),
-                      InstrumentSounds::Cheer("cheer"), InstrumentSounds::Chime("chime"), InstrumentSounds::Jingle("logo", 2.0)}) {
+    for (auto clip :
+         {InstrumentSounds::Tap("tap"), InstrumentSounds::Pop("pop"), InstrumentSounds::Fanfare("fanfare"),
+          InstrumentSounds::Cheer("cheer"), InstrumentSounds::Chime("chime"), InstrumentSounds::Jingle("logo", 2.0)}) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->Length(), 0.05) << clip->Name();
         EXPECT_LT(clip->Length(), 2.5) << clip->Name();

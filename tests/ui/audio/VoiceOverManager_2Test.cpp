@@ -42,15 +42,15 @@ TEST_P(VoiceOverIdTest, TheIdMatchesTheNameUpToItsFirstSeparatorExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, VoiceOverIdTest,
-    ::testing::Values(IdCase{"Exact", {"1@one", "120@many", "12@twelve"}, "12@twelve"},
-                      IdCase{"FirstOfTwo", {"12@first", "12@second"}, "12@first"},
-                      IdCase{"CutAtTheFirstSeparator", {"12@3@x"}, "12@3@x"},
-                      IdCase{"NoSeparatorIsTheWholeName", {"12"}, "12"},
-                      IdCase{"PrefixesDoNotMatch", {"1@one", "120@many", "123"}, nullptr},
-                      IdCase{"LeadingZeroDoesNotMatch", {"012@x"}, nullptr}, IdCase{"Empty", {}, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, VoiceOverIdTest,
+                         ::testing::Values(IdCase{"Exact", {"1@one", "120@many", "12@twelve"}, "12@twelve"},
+                                           IdCase{"FirstOfTwo", {"12@first", "12@second"}, "12@first"},
+                                           IdCase{"CutAtTheFirstSeparator", {"12@3@x"}, "12@3@x"},
+                                           IdCase{"NoSeparatorIsTheWholeName", {"12"}, "12"},
+                                           IdCase{"PrefixesDoNotMatch", {"1@one", "120@many", "123"}, nullptr},
+                                           IdCase{"LeadingZeroDoesNotMatch", {"012@x"}, nullptr},
+                                           IdCase{"Empty", {}, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VoiceOverManager_2Test, AMatchPlaysAsNarrationAndNoMatchOnlySilencesAndLogsOnce) {
     auto* sounds = MerrowinAudioController::Create(nullptr);
@@ -62,8 +62,7 @@ TEST_F(VoiceOverManager_2Test, AMatchPlaysAsNarrationAndNoMatchOnlySilencesAndLo
     voices->PlayVoiceOver(8);
     EXPECT_FALSE(sounds->GameNarration->IsPlaying());
     int lines = 0;
-    for (const auto& line : log.Lines())
-        lines += line.find("No voice-over clip for id 8") != std::string::npos;
+    for (const auto& line : log.Lines()) lines += line.find("No voice-over clip for id 8") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

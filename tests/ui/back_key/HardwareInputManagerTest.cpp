@@ -29,7 +29,7 @@ TEST(HardwareInputSwipeTest, ClassifiesByTheNormalisedMovement) {
         SwipeDirection expected;
     };
     const Case cases[] = {
-        {{100, 100}, {100, 400}, SwipeDirection::UP},   {{100, 400}, {100, 100}, SwipeDirection::DOWN},
+        {{100, 100}, {100, 400}, SwipeDirection::UP},    {{100, 400}, {100, 100}, SwipeDirection::DOWN},
         {{100, 100}, {400, 120}, SwipeDirection::RIGHT}, {{400, 100}, {100, 90}, SwipeDirection::LEFT},
         {{100, 100}, {300, 250}, SwipeDirection::NONE},  // 0.8, 0.6: neither cross component is below 0.3
         {{100, 100}, {100, 100}, SwipeDirection::NONE},  // a tap

@@ -57,8 +57,8 @@ struct LayoutCase {
     const char* name;
     std::function<void(BezierCards&, const BezierCards::Cards&)> lay;
     int count;
-    std::vector<float> t;         // per card, in list order
-    std::vector<int> siblingOf;   // per card, its sibling index afterwards
+    std::vector<float> t;        // per card, in list order
+    std::vector<int> siblingOf;  // per card, its sibling index afterwards
 };
 
 TEST_F(BezierCardsTest, AlignmentsPlaceEachCardOnTheCurveAndOrderTheSiblings) {
@@ -125,8 +125,8 @@ TEST_F(BezierCardsTest, TheCurveIsRebuiltFromItsTransformsOnEachCall) {
     EXPECT_NEAR(hand[1]->Position().x, 1.5f, 1e-5f);
 
     // The whole curve moved right by 10: the next layout follows it.
-    for (auto* point : {&cards_->curveStartPoint, &cards_->curveStartControl, &cards_->curveEndControl,
-                        &cards_->curveEndPoint})
+    for (auto* point :
+         {&cards_->curveStartPoint, &cards_->curveStartControl, &cards_->curveEndControl, &cards_->curveEndPoint})
         (*point)->SetPosition((*point)->Position() + Vector3(10, 0, 0));
     cards_->LeftAlignment(hand, false);
     EXPECT_NEAR(hand[1]->Position().x, 11.5f, 1e-5f);

@@ -29,7 +29,8 @@ public:
         object->SetActive(false);
         auto* manager = object->AddComponent<ParticleSystemManager>();
         for (Effect ParticleSystemManager::*member : kAllEffects) manager->*member = MakeEffect(object);
-        manager->m_sideshowLightJumpRoot = engine::GameObject::Create("LightJumpRoot", object->GetTransform())->GetTransform();
+        manager->m_sideshowLightJumpRoot =
+            engine::GameObject::Create("LightJumpRoot", object->GetTransform())->GetTransform();
         object->SetActive(true);
         return manager;
     }
@@ -64,20 +65,40 @@ struct SwitchCase {
 
 const std::vector<SwitchCase>& SwitchCases() {
     static const std::vector<SwitchCase> cases = {
-        {"requester", [](ParticleSystemManager& m, bool on) { m.SetRequesterConfettiEffect(on); },
-         {&ParticleSystemManager::m_requesterConfetti}, false},
-        {"requestee", [](ParticleSystemManager& m, bool on) { m.SetRequesteeConfettiEffect(on); },
-         {&ParticleSystemManager::m_requesteeConfetti}, false},
-        {"winning", [](ParticleSystemManager& m, bool on) { m.PlayWinningEffect(on); },
-         {&ParticleSystemManager::m_fireworks, &ParticleSystemManager::m_winConfettiPoppers}, false},
-        {"profile clicked", [](ParticleSystemManager& m, bool on) { m.PlayProfileClickedEffect(on, {1, 2}); },
-         {&ParticleSystemManager::m_profileClickedRing}, true},
-        {"profile glow", [](ParticleSystemManager& m, bool on) { m.PlayProfileGlow(on, {1, 2}); },
-         {&ParticleSystemManager::m_profileGlow}, true},
-        {"player turn", [](ParticleSystemManager& m, bool on) { m.PlayPlayerTurnEffect(on, {1, 2}); },
-         {&ParticleSystemManager::m_playerTurnEffect}, true},
-        {"light jump", [](ParticleSystemManager& m, bool on) { m.PlaySideshowLightJump(on); },
-         {&ParticleSystemManager::m_sideshowLightJump}, true},
+        {"requester",
+         [](ParticleSystemManager& m, bool on) { m.SetRequesterConfettiEffect(on); },
+         {&ParticleSystemManager::m_requesterConfetti},
+         false},
+        {"requestee",
+         [](ParticleSystemManager& m, bool on) { m.SetRequesteeConfettiEffect(on); },
+         {&ParticleSystemManager::m_requesteeConfetti},
+         false},
+        {"winning",
+         [](ParticleSystemManager& m, bool on) { m.PlayWinningEffect(on); },
+         {&ParticleSystemManager::m_fireworks, &ParticleSystemManager::m_winConfettiPoppers},
+         false},
+        {"profile clicked",
+         [](ParticleSystemManager& m, bool on) {
+             m.PlayProfileClickedEffect(on, {1, 2});
+         },
+         {&ParticleSystemManager::m_profileClickedRing},
+         true},
+        {"profile glow",
+         [](ParticleSystemManager& m, bool on) {
+             m.PlayProfileGlow(on, {1, 2});
+         },
+         {&ParticleSystemManager::m_profileGlow},
+         true},
+        {"player turn",
+         [](ParticleSystemManager& m, bool on) {
+             m.PlayPlayerTurnEffect(on, {1, 2});
+         },
+         {&ParticleSystemManager::m_playerTurnEffect},
+         true},
+        {"light jump",
+         [](ParticleSystemManager& m, bool on) { m.PlaySideshowLightJump(on); },
+         {&ParticleSystemManager::m_sideshowLightJump},
+         true},
     };
     return cases;
 }
@@ -127,15 +148,10 @@ TEST_F(ParticleSystemManagerTest, WinningConfettiPlaysWhatIsLeftOfItsDuration) {
         double duration;  // of both confetti when they play
     };
     const Case cases[] = {
-        {0.0, 0.2f, true, 2.0},
-        {0.5, 0.2f, true, 1.5},
-        {1.79, 0.2f, true, 0.21},
-        {1.81, 0.2f, false, 0},
-        {1.75, 0.25f, true, 0.25},  // exactly at the threshold still plays
-        {-3.0, 0.2f, true, 2.0},    // a moment in the future: no more than the whole effect
-        {2.0, 0.2f, false, 0},
-        {50.0, 0.2f, false, 0},
-        {1.0, 0.0f, true, 1.0},
+        {0.0, 0.2f, true, 2.0},  {0.5, 0.2f, true, 1.5},    {1.79, 0.2f, true, 0.21},
+        {1.81, 0.2f, false, 0},  {1.75, 0.25f, true, 0.25},  // exactly at the threshold still plays
+        {-3.0, 0.2f, true, 2.0},                             // a moment in the future: no more than the whole effect
+        {2.0, 0.2f, false, 0},   {50.0, 0.2f, false, 0},    {1.0, 0.0f, true, 1.0},
         {5.0, 0.0f, true, 0.0},  // with no threshold even nothing left plays, for no time
         {nan, 0.2f, false, 0},
     };
@@ -188,9 +204,9 @@ TEST_F(ParticleSystemManagerTest, ResetStopsTheConfettiAndTheWinningEffectOnly) 
     manager->ResetAllEffects();
 
     const Effect ParticleSystemManager::*stopped[] = {
-        &ParticleSystemManager::rewardConfetti,     &ParticleSystemManager::winningConfettiLeft,
+        &ParticleSystemManager::rewardConfetti,       &ParticleSystemManager::winningConfettiLeft,
         &ParticleSystemManager::winningConfettiRight, &ParticleSystemManager::m_requesterConfetti,
-        &ParticleSystemManager::m_requesteeConfetti, &ParticleSystemManager::m_fireworks,
+        &ParticleSystemManager::m_requesteeConfetti,  &ParticleSystemManager::m_fireworks,
         &ParticleSystemManager::m_winConfettiPoppers,
     };
     for (auto member : stopped) EXPECT_FALSE((manager->*member)->IsEmitting());

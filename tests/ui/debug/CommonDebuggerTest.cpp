@@ -26,9 +26,9 @@ TEST_F(CommonDebuggerTest, EachColourMarksTheMessageWithItsName) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {Color::red, "[app] <color=red>hi</color>"},       {Color::green, "[app] <color=green>hi</color>"},
-        {Color::blue, "[app] <color=blue>hi</color>"},     {Color::yellow, "[app] <color=yellow>hi</color>"},
-        {Color::white, "[app] <color=white>hi</color>"},   {Color::magenta, "[app] <color=magenta>hi</color>"},
+        {Color::red, "[app] <color=red>hi</color>"},     {Color::green, "[app] <color=green>hi</color>"},
+        {Color::blue, "[app] <color=blue>hi</color>"},   {Color::yellow, "[app] <color=yellow>hi</color>"},
+        {Color::white, "[app] <color=white>hi</color>"}, {Color::magenta, "[app] <color=magenta>hi</color>"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -41,7 +41,8 @@ TEST_F(CommonDebuggerTest, PlainPrintIsUnchangedErrorIsRedAndAnUnknownColourIsUn
     CommonDebugger::Print("plain <b>text</b>");
     CommonDebugger::Error("broke");
     CommonDebugger::Print("odd", static_cast<Color>(9));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[app] plain <b>text</b>", "[app] <color=red>broke</color>", "[app] odd"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"[app] plain <b>text</b>", "[app] <color=red>broke</color>", "[app] odd"}));
 }
 
 TEST_F(CommonDebuggerTest, NothingIsLoggedWhileTheLogSwitchIsOff) {

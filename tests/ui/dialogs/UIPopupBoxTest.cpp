@@ -185,8 +185,7 @@ TEST_F(UIPopupBoxTest, ASecondDialogReplacesTheFirstOnesBackKeyAction) {
     calls.clear();
     Dialog()->SetDataOk("First", EDialogBoxSizes::Medium_Landscape, [&] { calls.push_back("first"); });
     Dialog()->SetDataYesNo(
-        "Second", EDialogBoxSizes::Medium_Landscape, [&] { calls.push_back("yes"); },
-        [&] { calls.push_back("no"); });
+        "Second", EDialogBoxSizes::Medium_Landscape, [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); });
     EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
     SetOnline(false);
     Step(kFade);

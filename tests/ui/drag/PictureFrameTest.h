@@ -41,7 +41,9 @@ protected:
         picture->GetGameObject()->AddComponent<engine::Image>();
     }
     // The screen point over a world point.
-    static engine::Vector2 Screen(engine::Vector2 worldPoint) { return {640 + worldPoint.x * 100, 360 + worldPoint.y * 100}; }
+    static engine::Vector2 Screen(engine::Vector2 worldPoint) {
+        return {640 + worldPoint.x * 100, 360 + worldPoint.y * 100};
+    }
     static void ExpectNear(engine::Vector2 actual, engine::Vector2 expected) {
         EXPECT_NEAR(actual.x, expected.x, 1e-2f);
         EXPECT_NEAR(actual.y, expected.y, 1e-2f);

@@ -24,11 +24,11 @@ TEST_F(AdaptingEventSystemDragThresholdTest, TheScreenDpiScalesTheThresholdRound
         int threshold;
     };
     const Case cases[] = {
-        {240, 19},     // 19.2
-        {131.25f, 10}, // 10.5 goes down to the even 10
-        {118.75f, 10}, // 9.5 goes up to the even 10
-        {106.25f, 8},  // 8.5
-        {56.25f, 4},   // 4.5
+        {240, 19},               // 19.2
+        {131.25f, 10},           // 10.5 goes down to the even 10
+        {118.75f, 10},           // 9.5 goes up to the even 10
+        {106.25f, 8},            // 8.5
+        {56.25f, 4},             // 4.5
         {100, 8},      {96, 8},  // 7.68
         {480, 38},     {1, 0},   // 0.08
     };

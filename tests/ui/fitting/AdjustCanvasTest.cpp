@@ -33,16 +33,14 @@ TEST_F(AdjustCanvasTest, TheHeightToWidthRatioPicksTheMatch) {
         float match;
     };
     const Case cases[] = {
-        {1080, 2160, 0.0f},   // 2.0, the lower edge of the tall phones
-        {1000, 2349, 0.0f},   // just under 2.35
-        {1000, 2350, 0.75f},  // 2.35 is outside
-        {1000, 1300, 1.0f},   // 1.3, tablets
-        {1000, 1499, 1.0f},
-        {1000, 1500, 0.75f},  // 1.5 is outside
-        {1000, 1999, 0.75f},  // between the two ranges
-        {1000, 1000, 0.75f},
-        {1280, 720, 0.75f},   // landscape
-        {720, 1280, 0.75f},   // 16:9 portrait, 1.777...
+        {1080, 2160, 0.0f},                        // 2.0, the lower edge of the tall phones
+        {1000, 2349, 0.0f},                        // just under 2.35
+        {1000, 2350, 0.75f},                       // 2.35 is outside
+        {1000, 1300, 1.0f},                        // 1.3, tablets
+        {1000, 1499, 1.0f},  {1000, 1500, 0.75f},  // 1.5 is outside
+        {1000, 1999, 0.75f},                       // between the two ranges
+        {1000, 1000, 0.75f}, {1280, 720, 0.75f},   // landscape
+        {720, 1280, 0.75f},                        // 16:9 portrait, 1.777...
     };
     for (const auto& c : cases) {
         screen.SetResolution(c.width, c.height);

@@ -41,13 +41,14 @@ TEST_F(CameraAdjustSizeTest, TheCameraAspectPicksTheSizeAndTheOwnHeight) {
         std::optional<float> y;  // unset: the object keeps its height
     };
     const Case cases[] = {
-        {2600, 1000, 4.2f, 0.2f},   {2596, 1000, 4.2f, 0.2f},   {2595, 1000, 4.25f, 0.275f},
-        {2166, 1000, 4.25f, 0.275f}, {2165, 1000, 4.3f, 0.29f},  // only [2.165, 2.166) is 4.3
-        {2164, 1000, 4.2f, 0.2f},   {2000, 1000, 4.2f, 0.2f},   {1999, 1000, 5.0f, std::nullopt},
-        {1900, 1000, 5.0f, std::nullopt},                         // exactly 1.9
-        {1920, 1080, 4.1f, 0.1f},                                 // 16:9
-        {1770, 1000, 4.1f, 0.1f},   {1769, 1000, 1000.0f / 1769.0f * 7.8f, std::nullopt},
-        {1500, 1000, 5.2f, std::nullopt},                         // 15.6 x H / W x 0.5
+        {2600, 1000, 4.2f, 0.2f},          {2596, 1000, 4.2f, 0.2f},
+        {2595, 1000, 4.25f, 0.275f},       {2166, 1000, 4.25f, 0.275f},
+        {2165, 1000, 4.3f, 0.29f},  // only [2.165, 2.166) is 4.3
+        {2164, 1000, 4.2f, 0.2f},          {2000, 1000, 4.2f, 0.2f},
+        {1999, 1000, 5.0f, std::nullopt},  {1900, 1000, 5.0f, std::nullopt},  // exactly 1.9
+        {1920, 1080, 4.1f, 0.1f},                                             // 16:9
+        {1770, 1000, 4.1f, 0.1f},          {1769, 1000, 1000.0f / 1769.0f * 7.8f, std::nullopt},
+        {1500, 1000, 5.2f, std::nullopt},  // 15.6 x H / W x 0.5
         {1280, 1024, 6.24f, std::nullopt},
     };
     const engine::Vector3 start{3, 7, 1};

@@ -44,9 +44,9 @@ TEST_F(CameraViewControllerTest, TheSafeAreaShiftsTheCameraAtTheOwnHeightAndTheS
         float size;
     };
     const Case cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}, 0.0f, 14.25f * 1080 / 1920 * 0.5f},            // the whole screen
+        {1920, 1080, {0, 0, 1920, 1080}, 0.0f, 14.25f * 1080 / 1920 * 0.5f},                   // the whole screen
         {2400, 1080, {0, 0, 2300, 1080}, -(1 - 2400.0f / 2300), 14.25f * 1080 / 2400 * 0.5f},  // a notch on the right
-        {2400, 1080, {100, 0, 2300, 1080}, 0.0f, 14.25f * 1080 / 2400 * 0.5f},          // on the left: xMax is W
+        {2400, 1080, {100, 0, 2300, 1080}, 0.0f, 14.25f * 1080 / 2400 * 0.5f},                 // on the left: xMax is W
         {2000, 1000, {50, 40, 1900, 920}, -(1 - 2000.0f / 1950), 14.25f * 1000 / 2000 * 0.5f},
     };
     CameraViewController* controller = Place(uiCamera);

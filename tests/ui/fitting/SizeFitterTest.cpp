@@ -34,7 +34,8 @@ TEST_F(SizeFitterTest, TheSizeIsTheBoxAroundTheOwnPositionAndTheChildren) {
         engine::GameObject* object = engine::RectTransform::CreateObject(c.name);
         object->GetTransform()->SetLocalPosition(c.own);
         for (const auto& child : c.children) {
-            auto* rect = engine::RectTransform::Of(engine::RectTransform::CreateObject("Child", object->GetTransform()));
+            auto* rect =
+                engine::RectTransform::Of(engine::RectTransform::CreateObject("Child", object->GetTransform()));
             rect->SetSizeDelta(child.size);
             rect->SetLocalPosition(child.position);
         }

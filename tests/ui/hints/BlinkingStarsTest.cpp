@@ -57,8 +57,7 @@ TEST_F(BlinkingStarsTest, FadesInFaintlyAfterASecondThenGlowsWithoutEndUntilDisa
     EXPECT_LE(faint, 0.3f);
 
     Seconds(20);
-    EXPECT_TRUE(engine::TweenManager::Current().IsTweeningTarget(image))
-        << "the glow loops without end";
+    EXPECT_TRUE(engine::TweenManager::Current().IsTweeningTarget(image)) << "the glow loops without end";
     float lowest = 1.0f;
     float highest = 0.0f;
     for (int frame = 0; frame < 200; ++frame) {

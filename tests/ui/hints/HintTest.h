@@ -26,7 +26,8 @@ public:
     // A UI object with `count` children named Item0, Item1, ...
     static engine::GameObject* MakeRow(const std::string& name, int count, engine::Transform* parent = nullptr) {
         engine::GameObject* row = engine::RectTransform::CreateObject(name, parent);
-        for (int i = 0; i < count; ++i) engine::RectTransform::CreateObject("Item" + std::to_string(i), row->GetTransform());
+        for (int i = 0; i < count; ++i)
+            engine::RectTransform::CreateObject("Item" + std::to_string(i), row->GetTransform());
         return row;
     }
     static engine::GameObject* Child(const engine::GameObject* row, int index) {

@@ -127,8 +127,8 @@ TEST_F(MenuButtonAnimationTest, StopCancelsTheFirstPulseStillPending) {
 TEST_F(MenuButtonAnimationTest, AnOptionUsedWhileAnotherCategoryPulsesLeavesNoCategoryMidPulse) {
     EnterScene("KidsSalon");
     Build();
-    Seconds(0.25);            // category 0 is part way through a swing
-    hint->NextAnim("Comb");   // a drop without a category tap first
+    Seconds(0.25);           // category 0 is part way through a swing
+    hint->NextAnim("Comb");  // a drop without a category tap first
     Seconds(0.5);
     EXPECT_EQ(hint->randomObject.Get(), Child(menu, 1));
     EXPECT_TRUE(Pulsing(Child(menu, 0))) << "no tap stopped it, so the first pulse goes on";

@@ -35,12 +35,10 @@ TEST_F(SubmenuItemAnimationTest, PicksOnlyAmongTheItemsTheRulesAllow) {
         std::set<int> allowed;
     };
     const Case cases[] = {
-        {6, true, {0, 1}},     // four or more: one of the first two
-        {4, true, {0, 1}},
-        {3, true, {0, 1, 2}},  // three with the third showing: any
-        {3, false, {0}},       // three with the third hidden: always the first
-        {2, true, {0, 1}},
-        {1, true, {0}},
+        {6, true, {0, 1}},                        // four or more: one of the first two
+        {4, true, {0, 1}}, {3, true, {0, 1, 2}},  // three with the third showing: any
+        {3, false, {0}},                          // three with the third hidden: always the first
+        {2, true, {0, 1}}, {1, true, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.items << " items, third active " << c.thirdActive);

@@ -57,8 +57,9 @@ TEST_F(KitSceneHelpersTest, CameraCanvasAndSafeAreaHelpersUseTheirOwnObject) {
     auto* cameraObject = engine::GameObject::Create("Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     EXPECT_EQ(cameraObject->AddComponent<Kestrelwood::Common::CameraManager>()->GetCurrentCamera(), camera);
-    EXPECT_EQ(engine::GameObject::Create("Empty")->AddComponent<Kestrelwood::Common::CameraManager>()->GetCurrentCamera(),
-              nullptr);
+    EXPECT_EQ(
+        engine::GameObject::Create("Empty")->AddComponent<Kestrelwood::Common::CameraManager>()->GetCurrentCamera(),
+        nullptr);
 
     auto* canvasObject = engine::RectTransform::CreateObject("Canvas");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();

@@ -31,8 +31,8 @@ TEST_F(CommonLoaderTest, FillsUpThenEmptiesAndFillsAgain) {
         bool clockwise;
     };
     const Case cases[] = {
-        {30, 0.45f, true},   {66, 0.99f, true},    {67, 1.0f, false}, {70, 0.955f, false},
-        {133, 0.01f, false}, {134, 0.0f, true},    {140, 0.09f, true},
+        {30, 0.45f, true},   {66, 0.99f, true}, {67, 1.0f, false},  {70, 0.955f, false},
+        {133, 0.01f, false}, {134, 0.0f, true}, {140, 0.09f, true},
     };
     long long stepped = 0;
     for (const Case& c : cases) {

@@ -43,8 +43,9 @@ TEST_F(KitDefaultResourcesTest, AMissingOrWrongTemplateGivesNoneWithALogLine) {
     EXPECT_EQ(DefaultResources::Instance(), nullptr);
     EXPECT_FALSE(log.Lines().empty());
 
-    engine::TemplateRegistry::Register(DefaultResources::kResourcePath,
-                                       [](engine::Transform* parent) { return engine::GameObject::Create("Empty", parent); });
+    engine::TemplateRegistry::Register(DefaultResources::kResourcePath, [](engine::Transform* parent) {
+        return engine::GameObject::Create("Empty", parent);
+    });
     log.Clear();
     EXPECT_EQ(DefaultResources::Instance(), nullptr);
     EXPECT_TRUE(log.Contains("holds no DefaultResources"));

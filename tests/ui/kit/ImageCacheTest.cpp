@@ -29,7 +29,11 @@ public:
     std::string Folder() const { return dataDir.Path().string() + "/ProfileAlbums/"; }
     bool Get(const std::string& path, ImageCache::Bytes* found = nullptr) {
         return ImageCache::GetImageFromCache(
-            path, [&](const ImageCache::Bytes& bytes) { if (found) *found = bytes; }, [&] { ++notFound; });
+            path,
+            [&](const ImageCache::Bytes& bytes) {
+                if (found) *found = bytes;
+            },
+            [&] { ++notFound; });
     }
 
     testsupport::LogCapture log;

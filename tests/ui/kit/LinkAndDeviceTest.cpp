@@ -37,8 +37,8 @@ TEST_F(KitLinkAndDeviceTest, FingerPrintIsThePlatformDeviceIdEveryTime) {
 }
 
 TEST_F(KitLinkAndDeviceTest, InternetConnectionFollowsThePlatformReachability) {
-    auto& reach = dynamic_cast<platform::LocalReachability&>(
-        world.Service<platform::Platform>().Get<platform::Reachability>());
+    auto& reach =
+        dynamic_cast<platform::LocalReachability&>(world.Service<platform::Platform>().Get<platform::Reachability>());
     reach.SetPlatformReachable(true);
     EXPECT_TRUE(Toyhouse::Pool::Util::InternetConnection::IsInternetRecheable());
     reach.SetPlatformReachable(false);

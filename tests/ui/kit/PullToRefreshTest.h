@@ -59,7 +59,8 @@ public:
     // frames, still holding.
     void Pull(float down, int steps = 6) {
         pointer = Pointer(200, 390);
-        Send<engine::IInitializePotentialDragHandler>(&engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        Send<engine::IInitializePotentialDragHandler>(
+            &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
         const engine::Vector2 step{0, -down / static_cast<float>(steps)};
         pointer.delta = step;
         pointer.dragging = true;

@@ -36,7 +36,8 @@ TEST_F(KitTimersTest, CommonTimerCountsWholeSecondsOrFramesDown) {
     CommonTimer* timer = CommonTimer::Create();
     std::vector<float> updates;
     int timeouts = 0;
-    timer->StartCountDownTimer(3, false, [&](float left) { updates.push_back(left); }, [&] { ++timeouts; });
+    timer->StartCountDownTimer(
+        3, false, [&](float left) { updates.push_back(left); }, [&] { ++timeouts; });
     EXPECT_EQ(updates, std::vector<float>({3}));
     Play(2.05);
     EXPECT_EQ(updates, std::vector<float>({3, 2, 1}));
@@ -60,13 +61,15 @@ TEST_F(KitTimersTest, ZeroDelaysEndAtOnce) {
     CommonTimer* common = CommonTimer::Create();
     std::vector<float> updates;
     int commonTimeouts = 0;
-    common->StartCountDownTimer(0, false, [&](float left) { updates.push_back(left); }, [&] { ++commonTimeouts; });
+    common->StartCountDownTimer(
+        0, false, [&](float left) { updates.push_back(left); }, [&] { ++commonTimeouts; });
     EXPECT_EQ(updates, std::vector<float>({0}));
     EXPECT_EQ(commonTimeouts, 1);
 
     auto* countdown = engine::GameObject::Create("Countdown")->AddComponent<CountdownTimer>();
     int countdownUpdates = 0, countdownTimeouts = 0;
-    countdown->StartCountDownTimer(0, [&](std::uint64_t) { ++countdownUpdates; }, [&] { ++countdownTimeouts; });
+    countdown->StartCountDownTimer(
+        0, [&](std::uint64_t) { ++countdownUpdates; }, [&] { ++countdownTimeouts; });
     EXPECT_EQ(countdownUpdates, 0);
     EXPECT_EQ(countdownTimeouts, 1);
 }
@@ -149,7 +152,8 @@ TEST_F(KitTimersTest, CountdownTimerStepsEachRealSecondAndResets) {
     auto* timer = engine::GameObject::Create("Countdown")->AddComponent<CountdownTimer>();
     std::vector<std::uint64_t> updates;
     int timeouts = 0;
-    timer->StartCountDownTimer(3, [&](std::uint64_t left) { updates.push_back(left); }, [&] { ++timeouts; });
+    timer->StartCountDownTimer(
+        3, [&](std::uint64_t left) { updates.push_back(left); }, [&] { ++timeouts; });
     EXPECT_EQ(timer->RemainigTime(), 3u);
     EXPECT_TRUE(updates.empty());
     Play(3.05);

@@ -28,8 +28,9 @@ TEST(KitUtilitiesCardsTest, TurnTimesAndOptionIndexesLookUpBothWays) {
         TurnTime turnTime;
         int index;
     };
-    const Case cases[] = {{TurnTime::TEN, 0},    {TurnTime::FIFTEEN, 1},    {TurnTime::TWENTY, 2}, {TurnTime::THIRTY, 3},
-                          {TurnTime::FOURTYFIVE, 4}, {TurnTime::SIXTY, 5}, {TurnTime::OFF, 6}};
+    const Case cases[] = {{TurnTime::TEN, 0},    {TurnTime::FIFTEEN, 1},    {TurnTime::TWENTY, 2},
+                          {TurnTime::THIRTY, 3}, {TurnTime::FOURTYFIVE, 4}, {TurnTime::SIXTY, 5},
+                          {TurnTime::OFF, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(Utilities::GetIndexForTimerVal(c.turnTime), c.index);
@@ -139,14 +140,9 @@ TEST_F(KitUtilitiesCardsClockTest, ActualTurnTimeTakesTheWireOffWithinTheRemaind
         double actual;
     };
     const Case cases[] = {
-        {kStart, 20, 15},
-        {kStart, 5, 0},
-        {kStart, 3, 0},
-        {kStart - 100, 20, 0},
-        {kStart + 10, 20, 20},  // a server ahead of us adds nothing
-        {kStart, 0, 0},
-        {kStart, -4, 0},
-        {kStart, std::numeric_limits<double>::quiet_NaN(), 0},
+        {kStart, 20, 15},      {kStart, 5, 0},        {kStart, 3, 0},
+        {kStart - 100, 20, 0}, {kStart + 10, 20, 20},  // a server ahead of us adds nothing
+        {kStart, 0, 0},        {kStart, -4, 0},       {kStart, std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remaining);
@@ -193,7 +189,7 @@ TEST(KitUtilitiesCardsTest, EmptySetsAndEmptySlots) {
         bool empty;
         bool emptySlots;
     };
-    const Expect expected[] = {{true, true},  {true, true},  {true, true},  {true, true},  {true, true},
+    const Expect expected[] = {{true, true},   {true, true},  {true, true},  {true, true},  {true, true},
                                {false, false}, {false, true}, {false, true}, {false, false}};
     static_assert(std::size(sets) == std::size(expected));
     for (std::size_t i = 0; i < std::size(sets); ++i) {

@@ -22,18 +22,10 @@ TEST(KitUtilitiesTest, FormatTimeWritesDaysHoursMinutesSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00:00"},
-        {-5, "00:00:00:00"},
-        {std::numeric_limits<double>::quiet_NaN(), "00:00:00:00"},
-        {0.4, "00:00:00:00"},
-        {59, "00:00:00:59"},
-        {60, "00:00:01:00"},
-        {3599.9, "00:00:59:59"},
-        {3600, "00:01:00:00"},
-        {86399, "00:23:59:59"},
-        {86400, "01:00:00:00"},
-        {90061, "01:01:01:01"},
-        {100 * 86400.0, "100:00:00:00"},
+        {0, "00:00:00:00"},          {-5, "00:00:00:00"},    {std::numeric_limits<double>::quiet_NaN(), "00:00:00:00"},
+        {0.4, "00:00:00:00"},        {59, "00:00:00:59"},    {60, "00:00:01:00"},
+        {3599.9, "00:00:59:59"},     {3600, "00:01:00:00"},  {86399, "00:23:59:59"},
+        {86400, "01:00:00:00"},      {90061, "01:01:01:01"}, {100 * 86400.0, "100:00:00:00"},
         {1e12, "11574074:01:46:40"},  // far past any int: no overflow
     };
     for (const Case& c : cases) EXPECT_EQ(Utilities::FormatTime(c.seconds), c.text) << c.seconds;
@@ -45,18 +37,10 @@ TEST(KitUtilitiesTest, AmountsShowThousandsAndMillionsWithOneOrTwoDecimals) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "<sprite=0>0"},
-        {999, "<sprite=0>999"},
-        {12.5, "<sprite=0>12.5"},
-        {-2500, "<sprite=0>-2500"},
-        {1000, "<sprite=0>1.0K"},
-        {1500, "<sprite=0>1.5K"},
-        {1234, "<sprite=0>1.23K"},
-        {1235, "<sprite=0>1.24K"},
-        {999999, "<sprite=0>1000.0K"},
-        {1000000, "<sprite=0>1.0M"},
-        {2500000, "<sprite=0>2.5M"},
-        {12345678, "<sprite=0>12.35M"},
+        {0, "<sprite=0>0"},          {999, "<sprite=0>999"},      {12.5, "<sprite=0>12.5"},
+        {-2500, "<sprite=0>-2500"},  {1000, "<sprite=0>1.0K"},    {1500, "<sprite=0>1.5K"},
+        {1234, "<sprite=0>1.23K"},   {1235, "<sprite=0>1.24K"},   {999999, "<sprite=0>1000.0K"},
+        {1000000, "<sprite=0>1.0M"}, {2500000, "<sprite=0>2.5M"}, {12345678, "<sprite=0>12.35M"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utilities::FormatAmount(c.amount), c.text) << c.amount;
 

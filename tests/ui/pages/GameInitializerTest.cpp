@@ -214,8 +214,8 @@ TEST_F(GameInitializerTest, TheBackKeyWalksTheHubPagesInSubscriptionOrder) {
     };
     const Case cases[] = {
         {"the main page alone is pushed again", "Main", false, "Main- Main+", "Main"},
-        {"the main page, first to listen, unwinds past the settings page", "Main Settings", false,
-         "Settings- Main+", "Main"},
+        {"the main page, first to listen, unwinds past the settings page", "Main Settings", false, "Settings- Main+",
+         "Main"},
         {"the settings page alone takes itself off", "Quiet Settings", false, "Quiet+ Settings-", "Quiet"},
         {"nothing moves while the gate shows", "Main Settings", true, "", "Main Settings"},
     };

@@ -52,7 +52,8 @@ public:
     }
     std::string Stack() const {
         std::vector<std::string> labels;
-        for (Page* page : PageStacker::Pages()) labels.push_back(page ? static_cast<JournalPage*>(page)->Label() : "gone");
+        for (Page* page : PageStacker::Pages())
+            labels.push_back(page ? static_cast<JournalPage*>(page)->Label() : "gone");
         return Joined(labels);
     }
     std::string Current() const {

@@ -77,11 +77,8 @@ TEST_F(PageTest, TheBackButtonIsAllowedOnlyOnAnOpenPageWhileNoStopperIsOpen) {
         bool askingOpen, mainOpen, foodOpen, allowed;
     };
     const Case cases[] = {
-        {false, false, false, false},
-        {true, false, false, true},
-        {true, true, false, false},
-        {true, false, true, false},
-        {true, true, true, false},
+        {false, false, false, false}, {true, false, false, true}, {true, true, false, false},
+        {true, false, true, false},   {true, true, true, false},
     };
     for (const auto& c : cases) {
         asking->PanelRoot()->SetActive(c.askingOpen);

@@ -17,7 +17,6 @@ namespace pagingtest {
 // handler on the dragged object.
 class PagingTest : public uitest::UiTest {
 public:
-
     // Presses at `from`, passes the drag threshold with the first move, moves to `to` in `steps` frames,
     // holds still for `holdFrames` frames and releases.
     static void Drag(engine::World& w, engine::GameObject* object, engine::Vector2 from, engine::Vector2 to, int steps,
@@ -29,7 +28,8 @@ public:
         data.position = from + step;
         data.delta = step;
         data.dragging = true;
-        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(object, data, &engine::IBeginDragHandler::OnBeginDrag);
+        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(object, data,
+                                                                  &engine::IBeginDragHandler::OnBeginDrag);
         engine::ExecuteEvents::Execute<engine::IDragHandler>(object, data, &engine::IDragHandler::OnDrag);
         w.Step();
         for (int i = 2; i <= steps; ++i) {
@@ -50,7 +50,6 @@ public:
         engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(object, data,
                                                                      &engine::IPointerClickHandler::OnPointerClick);
     }
-
 };
 
 // A 200 x 100 view at (100, 100) on an 800 x 600 screen over a row of five 200-wide pages (800 hidden, so

@@ -13,14 +13,16 @@ public:
     RaysControllerTest() {
         SetScreen(800, 600);
         engine::Canvas* canvas = MakeCanvas();
-        engine::RectTransform* view = MakeRect("Shop", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
+        engine::RectTransform* view =
+            MakeRect("Shop", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200});
         resolver = view->GetGameObject()->AddComponent<ScrollResolver>();
         resolver->SetContent(MakeRect("Shelves", view, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 600}));
         rays = MakeRect("Rays", canvas->GetTransform(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 300})
                    ->GetGameObject()
                    ->AddComponent<engine::Image>();
         // Placed like a scene places it: fields first, then the object wakes.
-        engine::GameObject* holder = engine::RectTransform::CreateObject("RaysController", canvas->GetTransform(), false);
+        engine::GameObject* holder =
+            engine::RectTransform::CreateObject("RaysController", canvas->GetTransform(), false);
         auto* controller = holder->AddComponent<RaysController>();
         controller->scrollResolver = resolver;
         controller->raysShow = rays;

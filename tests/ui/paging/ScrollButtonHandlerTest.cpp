@@ -62,7 +62,7 @@ TEST_F(ScrollButtonHandlerTest, TheButtonsShowWhichWayTheMenuCanStillGo) {
         {100.0f, 100.0f, false, true},  // between the ends: unchanged
         {100.0f, 200.0f, true, false},  // at the top end
         {50.0f, 250.0f, true, false},
-        {-250.0f, 0.0f, false, true},   // at the bottom end
+        {-250.0f, 0.0f, false, true},  // at the bottom end
     };
     for (const Press& s : presses) {
         handler->MoveContentPanel(s.distance);

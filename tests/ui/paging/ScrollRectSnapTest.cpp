@@ -73,7 +73,8 @@ TEST_F(ScrollRectSnapTest, FewPagesOrNoneGiveUsablePoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screens << " screens");
-        auto* other = engine::RectTransform::CreateObject("Other", canvas->GetTransform())->AddComponent<ScrollRectSnap>();
+        auto* other =
+            engine::RectTransform::CreateObject("Other", canvas->GetTransform())->AddComponent<ScrollRectSnap>();
         other->screens = c.screens;
         other->points = c.scenePoints;
         other->nextBtn = next;
@@ -135,7 +136,8 @@ TEST_F(ScrollRectSnapTest, ADragReleasedAtEitherEndDoesNotSnap) {
         engine::GameObject* object = view->GetGameObject();
         // Pulled past the end and back to exactly where it started.
         auto data = Pointer(200, 150);
-        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(object, data, &engine::IBeginDragHandler::OnBeginDrag);
+        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(object, data,
+                                                                  &engine::IBeginDragHandler::OnBeginDrag);
         for (float x : {200 + outwards, 200.0f}) {
             data.position = {x, 150};
             engine::ExecuteEvents::Execute<engine::IDragHandler>(object, data, &engine::IDragHandler::OnDrag);
@@ -181,7 +183,8 @@ TEST_F(ScrollRectSnapTest, SteppingPastAnEndWrapsOnlyWithWrapAround) {
         {0.0f, false, true, 1.0f}, {0.5f, true, true, 0.75f}, {0.5f, false, true, 0.25f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.from << (c.forward ? " next" : " previous") << " wrap " << c.wrap);
+        SCOPED_TRACE(testing::Message() << "from " << c.from << (c.forward ? " next" : " previous") << " wrap "
+                                        << c.wrap);
         snap->wrapAround = c.wrap;
         scroll->SetHorizontalNormalizedPosition(c.from);
         Step();

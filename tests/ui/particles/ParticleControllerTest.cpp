@@ -48,7 +48,8 @@ public:
     }
     std::vector<engine::GameObject*> Effects(ParticleController* controller) const {
         std::vector<engine::GameObject*> effects;
-        for (engine::Transform* child : controller->GetTransform()->Children()) effects.push_back(child->GetGameObject());
+        for (engine::Transform* child : controller->GetTransform()->Children())
+            effects.push_back(child->GetGameObject());
         return effects;
     }
 
@@ -66,11 +67,26 @@ struct TimedEffect {
 const TimedEffect kTimedEffects[] = {
     {"OnDrag", "drag", 0.5, [](ParticleController& c, auto done) { c.OnDrag(done); }},
     {"OnItemMatchSuccess", "blast_small", 1.0, [](ParticleController& c, auto done) { c.OnItemMatchSuccess(done); }},
-    {"OnMusicNotesPopUp", "music_notes", 0.5, [](ParticleController& c, auto done) { c.OnMusicNotesPopUp({1, 1, 0}, done); }},
-    {"OnItemPopUpSmall", "pop", 0.5, [](ParticleController& c, auto done) { c.OnItemPopUpSmall({1, 1, 0}, {}, done); }},
-    {"OnItemPopUp", "drag", 0.5, [](ParticleController& c, auto done) { c.OnItemPopUp({1, 1, 0}, {}, done); }},
-    {"OnTargetReached", "blast_small", 1.0, [](ParticleController& c, auto done) { c.OnTargetReached({1, 1, 0}, done); }},
-    {"BoxBlast", "blast_small", 2.0, [](ParticleController& c, auto done) { c.BoxBlast({1, 1, 0}, done); }},
+    {"OnMusicNotesPopUp", "music_notes", 0.5,
+     [](ParticleController& c, auto done) {
+         c.OnMusicNotesPopUp({1, 1, 0}, done);
+     }},
+    {"OnItemPopUpSmall", "pop", 0.5,
+     [](ParticleController& c, auto done) {
+         c.OnItemPopUpSmall({1, 1, 0}, {}, done);
+     }},
+    {"OnItemPopUp", "drag", 0.5,
+     [](ParticleController& c, auto done) {
+         c.OnItemPopUp({1, 1, 0}, {}, done);
+     }},
+    {"OnTargetReached", "blast_small", 1.0,
+     [](ParticleController& c, auto done) {
+         c.OnTargetReached({1, 1, 0}, done);
+     }},
+    {"BoxBlast", "blast_small", 2.0,
+     [](ParticleController& c, auto done) {
+         c.BoxBlast({1, 1, 0}, done);
+     }},
     {"DropingCelebration", "Celebration", 3.0, [](ParticleController& c, auto done) { c.DropingCelebration(done); }},
 };
 
@@ -120,7 +136,10 @@ TEST_F(ParticleControllerTest, AMissingTagStillRunsTheContinuationOnTimeWithOneL
 
     int calls = 0;
     bool first = false;
-    controller->OnDrag([&] { first = true; ++calls; });
+    controller->OnDrag([&] {
+        first = true;
+        ++calls;
+    });
     controller->OnDrag([&] { ++calls; });
     EXPECT_TRUE(Effects(controller).empty());
     EXPECT_NEAR(SecondsUntil(first), 0.6, 2 * kFrame);
@@ -140,16 +159,16 @@ TEST_F(ParticleControllerTest, TagsMatchExactlyAndTheFirstElementWins) {
     ParticleController* controller = ParticleController::Instance();
     EXPECT_EQ(controller->FindElement("Drag"), nullptr);
     EXPECT_EQ(controller->FindElement(ParticleController::Box_Blast), nullptr) << "BoxBlast plays blast_small";
-    auto other = std::make_shared<const engine::Template>("Other", [](engine::Transform* parent) {
-        return engine::GameObject::Create("other", parent);
-    });
+    auto other = std::make_shared<const engine::Template>(
+        "Other", [](engine::Transform* parent) { return engine::GameObject::Create("other", parent); });
     controller->Particles.push_back({other, "pop"});
     EXPECT_NE(controller->FindElement("pop")->Particle, other);
 }
 
 TEST_F(ParticleControllerTest, TheHolderCarriesEveryTagTheAppPlays) {
     ParticleController* controller = ParticleController::Instance();
-    for (const char* tag : {"drag", "pop", "music_notes", "blast_small", "FountainRight", "FountainLeft", "Celebration"}) {
+    for (const char* tag :
+         {"drag", "pop", "music_notes", "blast_small", "FountainRight", "FountainLeft", "Celebration"}) {
         SCOPED_TRACE(tag);
         const ParticleElements* element = controller->FindElement(tag);
         ASSERT_NE(element, nullptr);
@@ -191,7 +210,8 @@ TEST_F(ParticleControllerTest, ScaleStartsAtTwoAndReachesTheAskedOrTheTemplateSi
         Vector3 asked;
         Vector3 reached;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}, Case{{2, 2, 2}, {2, 2, 2}}, Case{{3, 3, 3}, {3, 3, 3}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, {0.5f, 0.5f, 0.5f}}, Case{{2, 2, 2}, {2, 2, 2}}, Case{{3, 3, 3}, {3, 3, 3}}}) {
         controller->OnItemPopUp({1, 0, 0}, c.asked, {});
         engine::Transform* effect = controller->GetTransform()->Children().back();
         EXPECT_EQ(effect->LocalScale(), Vector3(2, 2, 2));

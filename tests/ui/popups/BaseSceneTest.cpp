@@ -168,9 +168,8 @@ TEST_F(BaseSceneTest, AnAnimatedPopupGoesAFrameLaterAndEveryCloseResetsTheTimeSc
 }
 
 TEST_F(BaseSceneTest, CloseCurrentTakesDownATopmostPopupThatLacksItsPopupComponent) {
-    engine::TemplateRegistry::Register("Test/Bare", [](engine::Transform* parent) {
-        return engine::RectTransform::CreateObject("Bare", parent);
-    });
+    engine::TemplateRegistry::Register(
+        "Test/Bare", [](engine::Transform* parent) { return engine::RectTransform::CreateObject("Bare", parent); });
     Popup* lower = Open(kPlain);
     ASSERT_NE(lower, nullptr);
     EXPECT_EQ(Open("Test/Bare"), nullptr);

@@ -28,8 +28,9 @@ public:
         Step();
     }
     int Lines(std::string_view part) const {
-        return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                              [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+        return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
     }
     // Promotions offered: each opens the popup, which finds no thumbnail here and says so.
     int Promos() const { return Lines(PromoAppsPopup::kNotFoundLog); }

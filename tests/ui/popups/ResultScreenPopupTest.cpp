@@ -15,7 +15,6 @@ namespace {
 
 using Merrowin::Game::Popups::ResultScreenPopup;
 
-
 class ResultScreenPopupTest : public popuptest::PopupTest {
 public:
     ResultScreenPopupTest() {

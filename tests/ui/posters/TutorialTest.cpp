@@ -26,8 +26,10 @@ public:
         auto* screen = engine::RectTransform::CreateObject("Screen", root->GetTransform(), false);
         auto* tutorial = root->AddComponent<Tutorial>();
         tutorial->tutorialGO = screen;
-        tutorial->fgImage = engine::RectTransform::CreateObject("Page", screen->GetTransform())->AddComponent<engine::Image>();
-        auto* loader = engine::RectTransform::CreateObject("Loader", screen->GetTransform())->AddComponent<engine::Image>();
+        tutorial->fgImage =
+            engine::RectTransform::CreateObject("Page", screen->GetTransform())->AddComponent<engine::Image>();
+        auto* loader =
+            engine::RectTransform::CreateObject("Loader", screen->GetTransform())->AddComponent<engine::Image>();
         tutorial->Loader = loader;
         tutorial->slider = loader->GetGameObject();
         tutorial->moveValue = 300;

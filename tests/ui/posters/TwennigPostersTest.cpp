@@ -91,8 +91,8 @@ TEST_F(TwennigPostersTest, FirstRunShowsThePostersInTurnAndMarksThemSeenAtTheLas
         bool music;
     };
     // Posters every 1.5 s from 5.2 s; the music 2 s after Initialize.
-    for (const auto& s : {Moment{5.15, 0, false}, Moment{5.25, 1, false}, Moment{5.75, 1, true},
-                          Moment{6.75, 2, true}, Moment{8.15, 2, true}}) {
+    for (const auto& s : {Moment{5.15, 0, false}, Moment{5.25, 1, false}, Moment{5.75, 1, true}, Moment{6.75, 2, true},
+                          Moment{8.15, 2, true}}) {
         StepTo(s.at);
         EXPECT_EQ(ShownCount(list), s.shown) << s.at;
         EXPECT_EQ(MusicPlaying(), s.music) << s.at;

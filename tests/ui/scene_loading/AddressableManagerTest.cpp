@@ -27,9 +27,8 @@ class AddressableManagerTest : public testsupport::SceneSwitchingTest {
 public:
     AddressableManagerTest() {
         Enter("MainMenu");
-        AddressableManager::onSceneLoadedEvent.Add([this](engine::Scene scene, engine::LoadSceneMode) {
-            raised.push_back(scene.Name());
-        });
+        AddressableManager::onSceneLoadedEvent.Add(
+            [this](engine::Scene scene, engine::LoadSceneMode) { raised.push_back(scene.Name()); });
     }
 
     void Load(const std::string& key, const std::string& category = "") {
@@ -101,7 +100,7 @@ TEST_F(AddressableManagerTest, AfterTheMainMenuWasEnteredEachLoadRefreshesTheFac
     EXPECT_EQ(UIFactory::Count(), 0u);
     EXPECT_EQ(raised, std::vector<std::string>{"Story"});
     EXPECT_EQ(loader->GetCanvasGroup()->Alpha(), 0.0f);
-    EXPECT_TRUE(loader->isActive);  // the slow hide leaves the flag alone
+    EXPECT_TRUE(loader->isActive);                       // the slow hide leaves the flag alone
     EXPECT_EQ(ManagerFactory::Get<KeptProbe>(), probe);  // found again afresh
 }
 

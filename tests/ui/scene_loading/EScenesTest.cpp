@@ -53,7 +53,8 @@ TEST(EScenesTest, TheSceneTableHasOneRecordPerSceneLoadingThatScene) {
         EXPECT_EQ(record->sceneName, name);
     }
     // The start-up road and the main menu load directly.
-    for (const char* direct : {"PreSplash", "Splash", "MainMenu"}) EXPECT_FALSE(table.GetSceneData(direct)->isAddressable);
+    for (const char* direct : {"PreSplash", "Splash", "MainMenu"})
+        EXPECT_FALSE(table.GetSceneData(direct)->isAddressable);
     EXPECT_FALSE(table.GetSceneData("NoSuchScene"));
 }
 

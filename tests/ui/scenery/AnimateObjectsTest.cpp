@@ -18,9 +18,8 @@ class AnimateObjectsTest : public testsupport::WorldTest {
 public:
     AnimateObjectsTest() {
         dish = engine::GameObject::Create("Dish");
-        effect = std::make_shared<engine::Template>("Sparkle", [](engine::Transform* parent) {
-            return engine::GameObject::Create("Sparkle", parent);
-        });
+        effect = std::make_shared<engine::Template>(
+            "Sparkle", [](engine::Transform* parent) { return engine::GameObject::Create("Sparkle", parent); });
     }
     template <class SetUp>
     AnimateObjects* Place(SetUp&& setUp) {

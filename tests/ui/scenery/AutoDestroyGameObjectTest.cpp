@@ -30,7 +30,8 @@ TEST_F(AutoDestroyGameObjectTest, TimedRemovalHidesOrDestroysItsObjectOrTheWhole
         engine::Ref<engine::GameObject> root = engine::GameObject::Create("Root");
         engine::Ref<engine::GameObject> child = engine::GameObject::Create("Child", root->GetTransform());
         child->SetActive(false);
-        AutoDestroyGameObject* timer = c.whole ? child->AddComponent<selfDestroy>() : child->AddComponent<AutoDestroyGameObject>();
+        AutoDestroyGameObject* timer =
+            c.whole ? child->AddComponent<selfDestroy>() : child->AddComponent<AutoDestroyGameObject>();
         timer->shouldDisable = c.shouldDisable;
         child->SetActive(true);
         Step(24);

@@ -27,8 +27,8 @@ TEST_F(RotationScriptTest, EachTurnerFollowsItsOwnClock) {
     perFrame->Direction = {0, 0, 1};
     perFrame->Speed = 0.5f;
     Step(60);
-    EXPECT_NEAR(Z(fixed), 100.0f, 4.0f);   // 2 degrees in each of 50 fixed steps
-    EXPECT_NEAR(Z(scaled), 90.0f, 2.0f);   // 90 degrees a second of game time
+    EXPECT_NEAR(Z(fixed), 100.0f, 4.0f);    // 2 degrees in each of 50 fixed steps
+    EXPECT_NEAR(Z(scaled), 90.0f, 2.0f);    // 90 degrees a second of game time
     EXPECT_NEAR(Z(perFrame), 30.0f, 0.6f);  // half a degree each frame
     world.GetClock().SetTimeScale(0);
     const float fixedHeld = Z(fixed), scaledHeld = Z(scaled), perFrameBefore = Z(perFrame);

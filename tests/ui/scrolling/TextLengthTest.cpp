@@ -21,7 +21,8 @@ TEST_F(TextLengthTest, CountsCharactersAndReadsZeroWithoutItsControls) {
     length->TextComponent = label;
     EXPECT_EQ(length->LengthText(), 5);
 
-    auto* input = engine::RectTransform::CreateObject("Input", object->GetTransform())->AddComponent<engine::InputField>();
+    auto* input =
+        engine::RectTransform::CreateObject("Input", object->GetTransform())->AddComponent<engine::InputField>();
     input->SetText("abc");
     length->InputComponent = input;
     EXPECT_EQ(length->LengthInputField(), 3);

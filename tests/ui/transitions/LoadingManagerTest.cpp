@@ -22,11 +22,13 @@ public:
         auto* backdrop = root->AddComponent<engine::Image>();
         backdrop->SetEnabled(false);
         auto* manager = root->AddComponent<LoadingManager>();
-        manager->loadingImage = engine::RectTransform::CreateObject("Turn", root->GetTransform())->AddComponent<engine::Image>();
+        manager->loadingImage =
+            engine::RectTransform::CreateObject("Turn", root->GetTransform())->AddComponent<engine::Image>();
         cards = engine::RectTransform::CreateObject("Cards", root->GetTransform())->AddComponent<engine::Image>();
         manager->alphabetImage = cards;
         for (const auto& letter : letters) {
-            manager->alphabetSprite.push_back(engine::Sprite::Create(engine::Texture::Create(2, 2, letter), {0.5f, 0.5f}, 100.0f, letter));
+            manager->alphabetSprite.push_back(
+                engine::Sprite::Create(engine::Texture::Create(2, 2, letter), {0.5f, 0.5f}, 100.0f, letter));
         }
         group = root->AddComponent<engine::CanvasGroup>();
         manager->canvasGroup = group;

@@ -63,9 +63,7 @@ public:
         transition->OnTransitionFinished([this](const std::any& last) { ended.push_back(std::any_cast<int>(last)); });
         return transition;
     }
-    engine::GameObject* Object(const char* name) {
-        return transition->GetTransform()->Find(name)->GetGameObject();
-    }
+    engine::GameObject* Object(const char* name) { return transition->GetTransform()->Find(name)->GetGameObject(); }
 
     ScreenTransition* transition = nullptr;
     std::vector<std::string> finished;

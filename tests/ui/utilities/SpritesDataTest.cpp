@@ -21,7 +21,8 @@ TEST_F(SpritesDataTest, TheListSharesItsSpritesInOrder) {
     ASSERT_EQ(copy.imageDatas.size(), 3u);
     EXPECT_EQ(copy.imageDatas[0].sprite, circle);
     EXPECT_EQ(copy.imageDatas[1].sprite, square);
-    EXPECT_EQ(copy.imageDatas[2].sprite.get(), circle.get()) << "a copy of the asset shares, never duplicates, a sprite";
+    EXPECT_EQ(copy.imageDatas[2].sprite.get(), circle.get())
+        << "a copy of the asset shares, never duplicates, a sprite";
 }
 
 }  // namespace

@@ -53,13 +53,27 @@ TEST_F(VibrationHandlerTest, EachOperationVibratesAsItsSwitchesAllow) {
         handler->doVibrate = c.doVibrate;
         vibration.ClearCalls();
         switch (c.op) {
-            case Op::OnTurn: handler->VibarateOnTurn(); break;
-            case Op::TapCustom: handler->TapVibrateCustom(); break;
-            case Op::Cancel: handler->TapCancelVibrate(); break;
-            case Op::OnClick: handler->VibrateOnClick(); break;
-            case Op::Pop: handler->TapPopVibrate(); break;
-            case Op::Peek: handler->TapPeekVibrate(); break;
-            case Op::Nope: handler->TapNopeVibrate(); break;
+            case Op::OnTurn:
+                handler->VibarateOnTurn();
+                break;
+            case Op::TapCustom:
+                handler->TapVibrateCustom();
+                break;
+            case Op::Cancel:
+                handler->TapCancelVibrate();
+                break;
+            case Op::OnClick:
+                handler->VibrateOnClick();
+                break;
+            case Op::Pop:
+                handler->TapPopVibrate();
+                break;
+            case Op::Peek:
+                handler->TapPeekVibrate();
+                break;
+            case Op::Nope:
+                handler->TapNopeVibrate();
+                break;
         }
         SCOPED_TRACE(::testing::Message() << "operation " << static_cast<int>(c.op) << " doVibrate " << c.doVibrate
                                           << " setting " << c.setting.value_or(-1));

@@ -20,8 +20,9 @@ std::string GlobalConstants::GetLevelUpString(int level, int reward) {
 }
 
 int GlobalConstants::GetProjectTypeMaxCount(int projectType) {
-    auto found = std::find_if(kProjectTypeLimits.begin(), kProjectTypeLimits.end(),
-                              [projectType](const ProjectTypeLimit& limit) { return limit.projectType == projectType; });
+    auto found =
+        std::find_if(kProjectTypeLimits.begin(), kProjectTypeLimits.end(),
+                     [projectType](const ProjectTypeLimit& limit) { return limit.projectType == projectType; });
     return found == kProjectTypeLimits.end() ? 0 : found->maxCount;
 }
 
