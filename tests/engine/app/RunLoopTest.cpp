@@ -118,14 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"QuitBeforeTheScene", {.untilScene = "Menu"}, 50, 12, 3, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Reads what the clock says is left of the run on the first frame.
+// Reads what the clock says is left of the run on the first frame, into a value that outlives the run (whose
+// end destroys every object).
 class DeadlineReader : public engine::Component {
 public:
-    double left = -1;
+    double* left = nullptr;
 
 protected:
     void Update() override {
-        if (left < 0) left = GetWorld().GetClock().RealSecondsLeft();
+        if (left && *left < 0) *left = GetWorld().GetClock().RealSecondsLeft();
     }
 };
 
@@ -140,9 +141,10 @@ TEST(RunLoopDeadlineTest, TheBoundsSetTheRunDeadlineForTheRunOnly) {
         testsupport::TempDir dir;
         engine::World world;
         world.Service<engine::Application>().SetPersistentDataPath(dir.Path());
-        auto* reader = GameObject::Create("reader")->AddComponent<DeadlineReader>();
+        double left = -1;
+        GameObject::Create("reader")->AddComponent<DeadlineReader>()->left = &left;
         RunLoop(c.bounds).Run(world);
-        EXPECT_NEAR(reader->left, c.left, 0.25);  // real time passes while the frames run
+        EXPECT_NEAR(left, c.left, 0.25);  // real time passes while the frames run
         EXPECT_EQ(world.GetClock().RealSecondsLeft(), kNone) << "the deadline ends with the run";
     }
 }
