@@ -36,6 +36,7 @@
 #include "ui/pages/GameInitializer.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ public:
         engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
         engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
         engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
+        PopupTemplates::Register();
         engine::SceneRegistry::Register(FixtureGameScene::kName, [this] {
             ++gameBuilds;
             FixtureGameScene::Build(&journal);
@@ -269,17 +271,12 @@ TEST_F(FixtureGameSceneTest, BackFromTheOverlayOrTheEscapeKeyLeavesAtTheTopAndRe
     struct Case {
         bool inTreat;
         bool escape;
-        bool popupHoldsBack;
     };
-    const Case cases[] = {{false, false, false}, {false, true, false}, {true, false, false},
-                          {true, true, false},   {true, true, true}};
-    for (const Case& c : cases) {
-        const std::string label = std::string(c.inTreat ? "in a treat" : "at the top") + (c.escape ? ", escape" : ", button") +
-                                  (c.popupHoldsBack ? ", popup open" : "");
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        const std::string label = std::string(c.inTreat ? "in a treat" : "at the top") + (c.escape ? ", escape" : ", button");
         Open();
         ActivityTrackerManager::Instance()->CurrentSubActivity = SubActivities::KIDS_BAKERY;
         if (c.inTreat) Choose(kCake);
-        Game()->isBackDisable = c.popupHoldsBack;
         const int games = gameBuilds;
         const int menus = menuBuilds;
         Taken();
@@ -289,24 +286,61 @@ TEST_F(FixtureGameSceneTest, BackFromTheOverlayOrTheEscapeKeyLeavesAtTheTopAndRe
             Tap(*Hud()->backButton);
         }
         Step(2);
-        if (c.popupHoldsBack) {
-            EXPECT_EQ(Active(), FixtureGameScene::kName) << label;
-            EXPECT_EQ(gameBuilds, games) << label;
-            EXPECT_EQ(Game()->PhaseIndex(), 1) << label;
-            Game()->isBackDisable = false;
-        } else if (c.inTreat) {
+        if (c.inTreat) {
             EXPECT_EQ(Active(), FixtureGameScene::kName) << label;
             EXPECT_EQ(gameBuilds, games + 1) << label << ": the game again";
+            EXPECT_EQ(menuBuilds, menus) << label;
             EXPECT_EQ(Game()->PhaseIndex(), 0) << label << ": at the picking";
             EXPECT_EQ(Taken(), Journal{"start Selection Phase"}) << label;
             EXPECT_EQ(ActivityTrackerManager::Instance()->CurrentSubActivity, SubActivities::KIDS_BAKERY) << label;
         } else {
             EXPECT_EQ(Active(), "MainMenu") << label;
             EXPECT_EQ(menuBuilds, menus + 1) << label;
+            EXPECT_EQ(gameBuilds, games) << label;
             EXPECT_EQ(Game(), nullptr) << label;
             EXPECT_EQ(ActivityTrackerManager::Instance()->CurrentSubActivity, SubActivities::NONE) << label;
         }
     }
+}
+
+TEST_F(FixtureGameSceneTest, TheTutorialPopupHoldsTheBackKeyAndItsYesBringsTheHandBack) {
+    engine::PlayerPrefs::SetInt(FixtureGameScene::kName, 1);  // finished before: no hand
+    Open();
+    TutorialController* tutorial = TutorialController::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_FALSE(tutorial->IsTutorialOn());
+    Choose(kCookie);
+    Seconds(1);
+    EXPECT_FALSE(tutorial->pointer->ActiveSelf());
+
+    ASSERT_TRUE(Hud()->tutorialButton->ActiveSelf());
+    Tap(*Hud()->tutorialButton);
+    Step(20);
+    ASSERT_NE(engine::GameObject::Find("PlayTutorialPopup"), nullptr);
+    EXPECT_TRUE(Game()->isBackDisable);
+    const int games = gameBuilds;
+    PressKey("escape");
+    Step(2);
+    EXPECT_EQ(gameBuilds, games) << "the open popup holds the back key";
+    EXPECT_EQ(Game()->PhaseIndex(), 1);
+    EXPECT_TRUE(Game()->phases[1]->GetGameObject()->ActiveSelf()) << "only a result phase is paused by it";
+    EXPECT_NE(engine::GameObject::Find("PlayTutorialPopup"), nullptr);
+
+    Tap(Object("YesButton"));
+    Step(20);
+    EXPECT_EQ(engine::GameObject::Find("PlayTutorialPopup"), nullptr);
+    EXPECT_FALSE(Game()->isBackDisable);
+    EXPECT_TRUE(tutorial->IsTutorialOn());
+    EXPECT_FALSE(Hud()->tutorialButton->ActiveSelf()) << "asked for: the button goes";
+    // From the next step on the hand shows the way.
+    DropInBowl("Butter");
+    Seconds(0.6);
+    EXPECT_TRUE(tutorial->pointer->ActiveSelf());
+    EXPECT_EQ(tutorial->_from.Get(), Object("Egg").GetTransform());
+
+    PressKey("escape");
+    Step(2);
+    EXPECT_EQ(gameBuilds, games + 1) << "with the popup gone the key is the game's again";
 }
 
 TEST_F(FixtureGameSceneTest, ASecondTapOnDoneDuringItsPulseEndsTheRoundOnce) {
