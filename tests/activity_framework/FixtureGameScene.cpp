@@ -256,8 +256,8 @@ void FixtureGameScene::Build(Journal* journal) {
     Title("Pick a treat!", selectionRoot->GetTransform());
     for (int variant = 0; variant < kVariants; ++variant) {
         const char* treat = kTreats[static_cast<std::size_t>(variant)];
-        engine::Image* picture =
-            Disc(treat, selectionRoot->GetTransform(), {0.5f, 0.5f}, {variant == 0 ? -200.0f : 200.0f, -20}, kTreatSize);
+        engine::Image* picture = Disc(treat, selectionRoot->GetTransform(), {0.5f, 0.5f},
+                                      {variant == 0 ? -200.0f : 200.0f, -20}, kTreatSize);
         auto* button = picture->GetGameObject()->AddComponent<engine::Button>();
         button->OnClick().Add([phase = engine::Ref<Selection>(selection), variant] {
             if (Selection* open = phase.Get()) open->Choose(variant);
@@ -293,8 +293,8 @@ void FixtureGameScene::Build(Journal* journal) {
         const auto& recipe = kRecipes[static_cast<std::size_t>(variant)];
         for (std::size_t n = 0; n < recipe.size(); ++n) {
             const std::string name = recipe[n];
-            auto* step = engine::GameObject::Create(flow.items.Name + "/" + name, steps->GetTransform())
-                             ->AddComponent<Step>();
+            auto* step =
+                engine::GameObject::Create(flow.items.Name + "/" + name, steps->GetTransform())->AddComponent<Step>();
             step->journal = journal;
             step->stateName = name;
             step->isLastState = n + 1 == recipe.size();
@@ -324,9 +324,9 @@ void FixtureGameScene::Build(Journal* journal) {
     seams->AddComponent<CheckingActivityName>();
     const GameHUDBuilder::Overlay overlay = GameHUDBuilder::Build(root->GetTransform(), seams);
     auto* controller = seams->AddComponent<com::Merrowin::Core::BaseGameController>();
-    for (com::Merrowin::Core::Phase* phase : {static_cast<com::Merrowin::Core::Phase*>(selection),
-                                              static_cast<com::Merrowin::Core::Phase*>(making),
-                                              static_cast<com::Merrowin::Core::Phase*>(result)}) {
+    for (com::Merrowin::Core::Phase* phase :
+         {static_cast<com::Merrowin::Core::Phase*>(selection), static_cast<com::Merrowin::Core::Phase*>(making),
+          static_cast<com::Merrowin::Core::Phase*>(result)}) {
         phase->Init(controller);
         controller->phases.push_back(phase);
     }

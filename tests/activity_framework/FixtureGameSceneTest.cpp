@@ -273,7 +273,8 @@ TEST_F(FixtureGameSceneTest, BackFromTheOverlayOrTheEscapeKeyLeavesAtTheTopAndRe
         bool escape;
     };
     for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
-        const std::string label = std::string(c.inTreat ? "in a treat" : "at the top") + (c.escape ? ", escape" : ", button");
+        const std::string label =
+            std::string(c.inTreat ? "in a treat" : "at the top") + (c.escape ? ", escape" : ", button");
         Open();
         ActivityTrackerManager::Instance()->CurrentSubActivity = SubActivities::KIDS_BAKERY;
         if (c.inTreat) Choose(kCake);
