@@ -46,14 +46,17 @@ engine::Scene ActiveScene() {
     return scenes ? scenes->GetActiveScene() : engine::Scene{};
 }
 
-// The continuation runs only while the scene that asked is still the active one.
-std::function<void()> BoundToScene(std::function<void()> onOk) {
+// The continuation runs only while the scene that asked is still the active one, and only for the latest show:
+// a show that replaced it would otherwise move the game on twice.
+std::function<void()> BoundToScene(std::function<void()> onOk, engine::Ref<FinishUI> panel, std::uint64_t show) {
     if (!onOk) return {};
-    return [scene = ActiveScene(), onOk = std::move(onOk)] {
-        if (ActiveScene() == scene) {
-            onOk();
-        } else {
+    return [scene = ActiveScene(), onOk = std::move(onOk), panel, show] {
+        if (ActiveScene() != scene) {
             engine::Log::AppInfo("finish continuation dropped: the scene \"" + scene.Name() + "\" was left");
+        } else if (panel && panel->ShowSerial() != show) {
+            engine::Log::AppInfo("finish continuation dropped: a later finish screen replaced its own");
+        } else {
+            onOk();
         }
     };
 }
@@ -198,7 +201,7 @@ engine::SequenceHandle FinishUI::ShowFinishStars(std::function<void()> onOk, boo
 }
 
 void FinishUI::HandOverContinuation(const std::string& sceneName, std::function<void()> onOk) {
-    std::function<void()> bound = BoundToScene(std::move(onOk));
+    std::function<void()> bound = BoundToScene(std::move(onOk), engine::Ref<FinishUI>(this), ++showSerial_);
     if (sceneName == SceneName(EScenes::BalloonPop)) {
         _onOK = std::move(bound);
         return;

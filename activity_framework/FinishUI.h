@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ public:
 
     // The tag and the word of the last show.
     const std::string& PraiseTag() const { return praiseTag_; }
+    // Counts the shows; a continuation belongs to the show it came with.
+    std::uint64_t ShowSerial() const { return showSerial_; }
     const std::string& PraiseWord() const { return praiseWord_; }
 
 protected:
@@ -91,6 +94,7 @@ private:
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void PlayVoice(const std::string& sceneName);
     void HandOverContinuation(const std::string& sceneName, std::function<void()> onOk);
+    std::uint64_t showSerial_ = 0;
     engine::CanvasGroup* OkGroup() const;
     engine::Button* PanelButton() const;
 

@@ -262,6 +262,19 @@ TEST_F(FinishUITest, RepeatedShowsKeepOneTapEntry) {
     EXPECT_EQ(closes, 1);
 }
 
+// A show that replaces a running one takes over its round: only the latest continuation runs, once.
+TEST_F(FinishUITest, ASecondShowDropsTheFirstShowsContinuation) {
+    FinishUI* panel = FinishUI::Instance();
+    int first = 0;
+    int second = 0;
+    panel->ShowFinishStars([&] { ++first; }, false, 3);
+    Seconds(1);
+    panel->ShowFinishStars([&] { ++second; }, false, 3);
+    Seconds(5);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(FinishUITest, ASceneLoadHidesThePanelAndDropsTheContinuation) {
     struct Case {
         const char* scene;
