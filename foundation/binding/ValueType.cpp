@@ -36,14 +36,13 @@ std::optional<Scalar> Read(const FieldValue& value) {
 }
 
 // The plain types a bound member may hold and the conversion reads.
+// clang-format off
 constexpr std::array<Reader, 12> kReaders{
-    &Read<bool>,          &Read<int>,
-    &Read<float>,         &Read<double>,
-    &Read<std::string>,   &Read<long long>,
-    &Read<long>,          &Read<unsigned>,
-    &Read<unsigned long>, &Read<unsigned long long>,
+    &Read<bool>,          &Read<int>,  &Read<float>,          &Read<double>,        &Read<std::string>,
+    &Read<long long>,     &Read<long>, &Read<unsigned>,       &Read<unsigned long>, &Read<unsigned long long>,
     &Read<short>,         &Read<unsigned short>,
 };
+// clang-format on
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
