@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -82,10 +82,24 @@ public:
         Step(2);
     }
     double Now() const { return world.GetClock().Time(); }
-    void StepUntil(double seconds) {
-        while (Now() < seconds - kFrame / 2) Step();
+    // How often a show's continuation ran, and when (seconds after the show).
+    struct Continuation {
+        int runs = 0;
+        double ranAt = -1;
+    };
+    void ShowTimed(FinishUI* panel, Continuation& continuation) {
+        const double start = Now();
+        panel->ShowFinishStars(
+            [this, &continuation, start] {
+                ++continuation.runs;
+                continuation.ranAt = Now() - start;
+            },
+            false, 3);
     }
-    void Seconds(double seconds) { StepUntil(Now() + seconds); }
+    // Steps until the simulated clock reads `seconds`, to the nearest frame.
+    void StepTo(double seconds) {
+        StepUntil([&] { return Now() >= seconds - kFrame / 2; }, std::numeric_limits<long long>::max());
+    }
     static void SetSound(bool on) {
         LocalDataManager::Instance()->SaveData().ToggleMusicOrSoundSetting(AudioController::EAudioLayer::Sound, on);
     }
@@ -99,13 +113,6 @@ public:
         }
         return tags;
     }
-    void Tap(engine::Vector2 screen) {
-        input.InjectMouseMove(screen);
-        input.InjectMouseDown(screen);
-        Step();
-        input.InjectMouseUp(screen);
-        Step();
-    }
     static float StarScale(FinishUI* panel, int index) {
         return panel->StarImages.at(static_cast<std::size_t>(index))->GetTransform()->LocalScale().x;
     }
@@ -115,7 +122,6 @@ public:
 
     testsupport::LogCapture log;
     engine::SceneManager& scenes = world.Service<engine::SceneManager>();
-    engine::Input& input = world.Service<engine::Input>();
 };
 
 TEST_F(FinishUITest, IsMadeOnceUnderItsKeptContainerAndStartsHidden) {
@@ -140,55 +146,43 @@ TEST_F(FinishUITest, IsMadeOnceUnderItsKeptContainerAndStartsHidden) {
 
 TEST_F(FinishUITest, ALearningRoundShowsBannerThenThreeStarsAndContinuesFromTheCelebration) {
     FinishUI* panel = FinishUI::Instance();
-    int runs = 0;
-    double ranAt = -1;
+    Continuation continuation;
     const double start = Now();
-    panel->ShowFinishStars(
-        [&] {
-            ++runs;
-            ranAt = Now() - start;
-        },
-        false, 3);
+    ShowTimed(panel, continuation);
     EXPECT_TRUE(log.Contains(std::string("[finish] ") + kLearning + " stars=3"));
     EXPECT_TRUE(log.Contains("[analytics] finish_panel selected"));
 
-    StepUntil(start + 0.33);
+    StepTo(start + 0.33);
     EXPECT_NEAR(panel->FinishBanner->Alpha(), 1.0f, 1e-3f);
     EXPECT_FLOAT_EQ(StarScale(panel, 0), 0.0f) << "the stars wait for the banner";
     // Each star is done 0.35 s after the one before.
     const double ends[] = {0.7, 1.05, 1.4};
     for (int i = 0; i < 3; ++i) {
-        StepUntil(start + ends[i] - 0.05);
+        StepTo(start + ends[i] - 0.05);
         EXPECT_LT(StarScale(panel, i), 1.0f) << i;
-        StepUntil(start + ends[i] + 0.02);
+        StepTo(start + ends[i] + 0.02);
         EXPECT_NEAR(StarScale(panel, i), 1.0f, 1e-3f) << i;
         EXPECT_NEAR(panel->StarImages[static_cast<std::size_t>(i)]->Alpha(), 1.0f, 1e-3f) << i;
     }
-    StepUntil(start + 2.38);
+    StepTo(start + 2.38);
     EXPECT_TRUE(Shown(panel));
-    StepUntil(start + 2.42);
+    StepTo(start + 2.42);
     EXPECT_FALSE(Shown(panel)) << "closes 1 s after the last star";
-    EXPECT_EQ(runs, 0) << "the panel does not run it itself";
-    StepUntil(start + 4.0);
-    EXPECT_EQ(runs, 1);
-    EXPECT_NEAR(ranAt, 2.6, 2 * kFrame);
+    EXPECT_EQ(continuation.runs, 0) << "the panel does not run it itself";
+    StepTo(start + 4.0);
+    EXPECT_EQ(continuation.runs, 1);
+    EXPECT_NEAR(continuation.ranAt, 2.6, 2 * kFrame);
 }
 
 TEST_F(FinishUITest, InBalloonPopTheContinuationRunsWhenThePanelCloses) {
     Enter(kBalloonPop);
     FinishUI* panel = FinishUI::Instance();
-    int runs = 0;
-    double ranAt = -1;
+    Continuation continuation;
     const double start = Now();
-    panel->ShowFinishStars(
-        [&] {
-            ++runs;
-            ranAt = Now() - start;
-        },
-        false, 3);
-    StepUntil(start + 4.0);
-    EXPECT_EQ(runs, 1);
-    EXPECT_NEAR(ranAt, 2.4, 2 * kFrame);
+    ShowTimed(panel, continuation);
+    StepTo(start + 4.0);
+    EXPECT_EQ(continuation.runs, 1);
+    EXPECT_NEAR(continuation.ranAt, 2.4, 2 * kFrame);
 }
 
 TEST_F(FinishUITest, StarsShownAreTheNumberAskedUpToThree) {
@@ -298,18 +292,12 @@ TEST_F(FinishUITest, ASceneLoadHidesThePanelAndDropsTheContinuation) {
 TEST_F(FinishUITest, AHolderWithoutTheCelebrationStillContinuesOnceOnTime) {
     engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &BuildHolderWithoutCelebration);
     FinishUI* panel = FinishUI::Instance();
-    int runs = 0;
-    double ranAt = -1;
+    Continuation continuation;
     const double start = Now();
-    panel->ShowFinishStars(
-        [&] {
-            ++runs;
-            ranAt = Now() - start;
-        },
-        false, 3);
-    StepUntil(start + 4.0);
-    EXPECT_EQ(runs, 1);
-    EXPECT_NEAR(ranAt, 2.6, 2 * kFrame);
+    ShowTimed(panel, continuation);
+    StepTo(start + 4.0);
+    EXPECT_EQ(continuation.runs, 1);
+    EXPECT_NEAR(continuation.ranAt, 2.6, 2 * kFrame);
     EXPECT_TRUE(log.Contains("\"Celebration\" is missing"));
 }
 
@@ -328,9 +316,9 @@ TEST_F(FinishUITest, PraiseThenFanfareAfterTheMainRunsDelay) {
         ASSERT_EQ(PlayedTags(), std::vector<std::string>{panel->PraiseTag()});
         EXPECT_NE(std::find(std::begin(tags), std::end(tags), panel->PraiseTag()), std::end(tags));
         EXPECT_EQ(panel->BannerText->GetText(), panel->PraiseWord());
-        StepUntil(start + c.fanfareAt - 0.05);
+        StepTo(start + c.fanfareAt - 0.05);
         EXPECT_EQ(PlayedTags().size(), 1u);
-        StepUntil(start + c.fanfareAt + 0.02);
+        StepTo(start + c.fanfareAt + 0.02);
         EXPECT_EQ(PlayedTags(), (std::vector<std::string>{panel->PraiseTag(), FinishUI::kFanfareTag}));
         Seconds(3);
     }

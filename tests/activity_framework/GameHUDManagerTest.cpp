@@ -22,8 +22,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/input/ObjectScreenLocator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -111,18 +109,11 @@ public:
     }
     std::string Active() { return world.Service<engine::SceneManager>().ActiveSceneName(); }
 
+    using WorldTest::Tap;
     void Tap(const char* name) {
         engine::GameObject* object = engine::GameObject::Find(name);
         ASSERT_NE(object, nullptr) << name;
-        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*object);
-        ASSERT_TRUE(rect) << name << " is not on the screen";
-        const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
-        auto& input = world.Service<engine::Input>();
-        input.InjectMouseMove(centre);
-        input.InjectMouseDown(centre);
-        Step();
-        input.InjectMouseUp(centre);
-        Step();
+        Tap(*object);
     }
 
     ActivityTrackerManager* tracker = nullptr;

@@ -270,12 +270,6 @@ public:
         scenes.LoadScene(MainMenuScene::kName);
         Step(2);
     }
-    void Press(const char* key) {
-        input.InjectKeyDown(key);
-        Step();
-        input.InjectKeyUp(key);
-        Step();
-    }
     long long Shown() const { return std::count(log.Lines().begin(), log.Lines().end(), "[gate] shown"); }
     ParentalLockSystem* Gate() { return ParentalLockSystem::Instance(); }
     void BackClosesTheGateAndOpensNoOther(bool serviceFirst);
@@ -309,10 +303,10 @@ void MainMenuBackKeyTest::BackClosesTheGateAndOpensNoOther(bool serviceFirst) {
     Gate();
     if (!serviceFirst) PlaceBackKeyService();
     EnterMenu();
-    Press("escape");
+    PressKey("escape");
     Step(3);
     ASSERT_TRUE(Gate()->IsPanelActive);
-    Press("escape");
+    PressKey("escape");
     Step(10);
     EXPECT_FALSE(Gate()->IsPanelActive);
     EXPECT_FALSE(Gate()->ParentalEnabled);
@@ -333,7 +327,7 @@ TEST_F(MainMenuBackKeyTest, BackInAnotherSceneOpensNoGateThoughTheWheelIsKept) {
     scenes.LoadScene("ColoringActivity");
     Step(2);
     ASSERT_NE(FerrisWheelController::instance.Get(), nullptr);
-    Press("escape");
+    PressKey("escape");
     Step(5);
     EXPECT_FALSE(Gate()->ParentalEnabled);
     EXPECT_EQ(Shown(), 0);
@@ -341,7 +335,7 @@ TEST_F(MainMenuBackKeyTest, BackInAnotherSceneOpensNoGateThoughTheWheelIsKept) {
 
 TEST_F(MainMenuBackKeyTest, TheAKeyOpensTheQuitGateOnlyInADebugBuild) {
     EnterMenu();
-    Press("a");
+    PressKey("a");
 #ifdef NDEBUG
     EXPECT_FALSE(Gate()->ParentalEnabled);
     EXPECT_EQ(Shown(), 0);

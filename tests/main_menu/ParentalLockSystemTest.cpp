@@ -59,16 +59,10 @@ public:
         Step();
     }
     // A finger's tap on the centre of the object, through the event system.
+    using WorldTest::Tap;
     void Tap(GameObject* object) {
         ASSERT_NE(object, nullptr);
-        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*object);
-        ASSERT_TRUE(rect) << object->Name() << " is not on the screen";
-        const engine::Vector2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
-        input.InjectMouseMove(centre);
-        input.InjectMouseDown(centre);
-        Step();
-        input.InjectMouseUp(centre);
-        Step();
+        Tap(*object);
     }
     GameObject* Key(int digit) { return gate->KeyPadButtons.at(static_cast<std::size_t>(digit - 1))->GetGameObject(); }
     void TapKey(int digit) { Tap(Key(digit)); }
