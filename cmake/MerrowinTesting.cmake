@@ -23,3 +23,24 @@ function(merrowin_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
 endfunction()
+
+# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>])
+# Runs the app's executable headless on the bundled content with an input script of tools/play/ and checks its
+# diagnostic lines ([scene], [finish], [gate], ...) appear in the given order.
+function(merrowin_add_play_script name)
+  cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW" "EXPECT" ${ARGN})
+  if(NOT P_EDITION)
+    set(P_EDITION merrowin)
+  endif()
+  if(NOT P_WINDOW)
+    set(P_WINDOW 1280x720)
+  endif()
+  set(expect_file ${CMAKE_CURRENT_BINARY_DIR}/play_${name}.expect)
+  string(REPLACE ";" "\n" lines "${P_EXPECT}")
+  file(WRITE ${expect_file} "${lines}\n")
+  add_test(NAME play.${name}
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:merrowin> -DSCRIPT=${P_SCRIPT} -DSECONDS=${P_SECONDS}
+            -DEDITION=${P_EDITION} -DWINDOW=${P_WINDOW} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/play_${name}
+            -DEXPECT_FILE=${expect_file} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
+endfunction()
