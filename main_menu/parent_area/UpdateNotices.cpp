@@ -37,10 +37,6 @@ bool RecordedBelowRemote(float recorded) {
 
 void UpdateNotices::Awake() { current_ = this; }
 
-void UpdateNotices::Start() {
-    Invoke("CheckNotificationCondition", kFirstCheckDelay, [this] { CheckNotificationCondition(); });
-}
-
 std::optional<int> UpdateNotices::CompareAppWithRemote() {
     const auto* application = engine::Application::Current();
     const auto app = application ? VersionNumber::Parse(application->Version()) : std::nullopt;

@@ -52,7 +52,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     static void ShowPanel(UIPanel* panel, bool show);
