@@ -58,9 +58,10 @@ void FeedbackSystem::DeactivatePanel(bool quick) {
 void FeedbackSystem::Close() { DeactivatePanel(false); }
 
 void FeedbackSystem::Initialize() {
+    // The form first: its first showing runs the pages' set-up, which hides them.
+    ActivatePanel(false);
     if (RatingPanel) RatingPanel->ActivatePanel(false);
     if (SuggestionPanel) SuggestionPanel->DeactivatePanel(false);
-    ActivatePanel(false);
     engine::PlayerPrefs::SetInt(kRateUsSessionKey, kLaterSessions);
 }
 

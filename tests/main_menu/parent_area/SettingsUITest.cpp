@@ -48,7 +48,10 @@ public:
     void Build() {
         auto* canvasObject = engine::RectTransform::CreateObject("Canvas", nullptr);
         canvasObject->AddComponent<engine::Canvas>();
+        // Built hidden, as a scene builder does, so the panels' set-up sees their placed values.
+        canvasObject->SetActive(false);
         settings = ParentAreaBuilder::Build(canvasObject->GetTransform());
+        canvasObject->SetActive(true);
         Step(40);  // the first slide shut, 0.5 s after the first frame
     }
     LocalSaveData& Save() { return LocalDataManager::Instance()->SaveData(); }

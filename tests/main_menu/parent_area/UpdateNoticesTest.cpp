@@ -49,8 +49,11 @@ public:
     void MakeNotices() {
         auto* canvasObject = engine::RectTransform::CreateObject("Canvas", nullptr);
         canvasObject->AddComponent<engine::Canvas>();
+        // Built hidden, as a scene builder does, so the panels' set-up sees their placed values.
+        canvasObject->SetActive(false);
         engine::Object::DontDestroyOnLoad(canvasObject);
         notices = ParentAreaBuilder::BuildNotices(canvasObject->GetTransform());
+        canvasObject->SetActive(true);
     }
     void Versions(const char* app, float remote) {
         world.Service<engine::Application>().SetVersion(app);
