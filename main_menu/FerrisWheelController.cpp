@@ -13,6 +13,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
+#include "main_menu/parent_area/UpdateNotices.h"
 #include "services/NewRemoteServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store_update/RemoteContentChecker.h"
@@ -45,7 +46,7 @@ void FerrisWheelController::OnEnable() { Kestrelwood::Common::GameInitializer::M
 void FerrisWheelController::Start() {
     if (auto* popups = PopupManager::instance.Get()) popups->CheckingTimerToShowPopups();
     DelayToDestroyPoster();
-    CheckNotificationCondition();
+    Invoke("CheckNotificationCondition", UpdateNotices::kFirstCheckDelay, [this] { CheckNotificationCondition(); });
     if (auto* popups = PopupManager::instance.Get()) popups->GetOtherAppsData();
 }
 
@@ -163,6 +164,10 @@ void FerrisWheelController::RestoreScrollPosition() {
 }
 
 void FerrisWheelController::CheckNotificationCondition() {
+    if (auto* notices = UpdateNotices::Current()) {
+        notices->CheckNotificationCondition();
+        return;
+    }
     // The badges; the update popup and its counting wait for the main menu's notices.
     if (const auto* update = RemoteUpdateChecker::instance.Get(); update && update->RemoteVersion) {
         const auto appVersion = RemoteUpdateChecker::AppVersionValue();

@@ -16,6 +16,7 @@
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
+#include "main_menu/parent_area/ParentAreaBuilder.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scene_kit/SceneKit.h"
 #include "ui/scene_loading/EScenes.h"
@@ -150,6 +151,8 @@ void MainMenuScene::Build() {
         const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * n / count;
         icons[static_cast<int>(kCabins[n].category)] = BuildCabin(kCabins[n], wheelObject->GetTransform(), angle);
     }
+    ParentAreaBuilder::BuildNotices(canvas);
+    ParentAreaBuilder::Build(canvas);
     SceneSystems::Place(root->GetTransform());
     root->SetActive(true);
 

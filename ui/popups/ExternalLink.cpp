@@ -9,7 +9,8 @@
 #include "platform/links/UrlText.h"
 
 namespace {
-constexpr std::string_view kAllowedSchemes[] = {"http", "https", "market"};
+// Plain http is refused too: a remote catalogue must not send a child to a page anyone on the way can change.
+constexpr std::string_view kAllowedSchemes[] = {"https", "market"};
 }
 
 bool ExternalLink::IsAllowed(std::string_view url) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// Opens links that come from remote catalogues. Only web pages (http, https) and the store (market) are
-// handed to the platform's opener; any other scheme (file, intent, javascript, ...) is refused.
+// Opens links that come from remote catalogues. Only secure web pages (https) and the store (market) are
+// handed to the platform's opener; any other scheme (http, file, intent, javascript, ...) is refused.
 class ExternalLink {
 public:
     static bool IsAllowed(std::string_view url);

@@ -14,7 +14,7 @@ TEST(ExternalLinkTest, OnlyWebAndStoreLinksAreAllowed) {
     };
     constexpr Case cases[] = {
         {"https://play.example.org/store/apps/details?id=com.brelmor.other", true},
-        {"http://apps.example.org/kite", true},
+        {"http://apps.example.org/kite", false},
         {"HTTPS://apps.example.org/kite", true},
         {"market://details?id=com.brelmor.other", true},
         {"market:", false},
