@@ -1,0 +1,78 @@
+#include "activity_framework/drag_drop/DraggableItem.h"
+
+#include <string>
+
+#include "activity_framework/MerrowinDrag.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
+#include "roleplay_games/pet_salon/PetSaloonGameController.h"
+
+namespace com::Merrowin::BakeryArrangement {
+
+namespace {
+
+std::string ActiveScene() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+}  // namespace
+
+void DraggableItem::Awake() { live_ = this; }
+
+void DraggableItem::SetView(const engine::Image* source, const std::string& tag, const std::string& name) {
+    if (source) {
+        if (engine::Image* image = m_sprite.Get()) image->SetSprite(source->GetSprite());
+        GetTransform()->SetPosition(source->GetTransform()->Position());
+    }
+    optionName = tag;
+    if (engine::Canvas* own = canvas.Get()) own->SetOverrideSorting(true);
+    // The bakery's cream tint waits for the bakery's controller; the name is kept for its drop.
+    if (!name.empty()) itemName = name;
+}
+
+void DraggableItem::AttachComponents(engine::SpritePtr sprite, const std::string& /*tag*/) {
+    if (engine::Image* image = m_sprite.Get()) image->SetSprite(std::move(sprite));
+}
+
+engine::GameObject* DraggableItem::GetChildWithTag(const engine::GameObject* object) {
+    if (!object || object->GetTransform()->ChildCount() == 0) return nullptr;
+    return object->GetTransform()->GetChild(0)->GetGameObject();
+}
+
+void DraggableItem::DestroyAll() {
+    for (DraggableItem* copy : engine::GameObject::FindObjectsOfType<DraggableItem>(true)) {
+        // A discarded copy is already hidden and goes at the end of the frame.
+        if (copy->GetGameObject()->ActiveSelf()) engine::Object::DestroyImmediate(copy->GetGameObject());
+    }
+    live_ = nullptr;
+}
+
+void DraggableItem::Discard(engine::GameObject* copy) {
+    if (!copy) return;
+    if (DraggableItem* item = copy->GetComponent<DraggableItem>(); item && live_.Get() == item) live_ = nullptr;
+    copy->SetActive(false);
+    engine::Object::Destroy(copy);
+}
+
+void DraggableItem::OnDisable() {
+    const std::string scene = ActiveScene();
+    for (const ToolSound& sound : kToolSounds) {
+        if (scene != sound.scene || Name() != sound.tool) continue;
+        if (scene == "KidsSaloon") {
+            if (auto* salon = KidsSaloonGameController::instance.Get()) salon->StopAudio(sound.index);
+        } else if (auto* salon = PetSaloonGameController::instance.Get()) {
+            salon->StopAudio(sound.index);
+        }
+    }
+}
+
+void DraggableItem::OnDestroy() {
+    if (live_.Get() == this) live_ = nullptr;
+}
+
+}  // namespace com::Merrowin::BakeryArrangement
