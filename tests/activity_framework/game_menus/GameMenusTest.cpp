@@ -9,6 +9,7 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/game_menus/CommonLockableController.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
+#include "activity_framework/game_menus/ScrollLockableMenuController.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "activity_framework/game_menus/SubMenuHolder.h"
 #include "activity_framework/inventory/InventoryLoader.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/constants/MerrowinGameConstants.h"
@@ -36,12 +38,20 @@ class GameMenusTest : public testsupport::FoundationTest {
 public:
     GameMenusTest() { world.Service<engine::EventSystem>(); }
 
+    // Opens the fixture as the scene `name`, as the app opens a game scene.
+    void Load(const char* name = "MenuFixture") { Load(name, MenuFixtureScene::Options{}); }
+    void Load(const char* name, MenuFixtureScene::Options options) {
+        engine::SceneRegistry::Register(name, [this, options] { scene = MenuFixtureScene::Build(&journal, options); });
+        world.Service<engine::SceneManager>().LoadScene(name);
+        Step(10);
+    }
+
     MenuItemHolder* Category(const std::string& name) {
         for (auto* holder : engine::GameObject::FindObjectsOfType<MenuItemHolder>())
             if (holder->CategoryName() == name) return holder;
         return nullptr;
     }
-    std::vector<std::string> Open() {
+    std::vector<std::string> OpenCategories() {
         std::vector<std::string> open;
         for (auto* holder : engine::GameObject::FindObjectsOfType<MenuItemHolder>())
             if (holder->MenuButton()->Interactable()) open.push_back(holder->CategoryName());
@@ -70,9 +80,8 @@ public:
 };
 
 TEST_F(GameMenusTest, TheTwoLevelMenuIsPlayedByDragsToDone) {
-    scene = MenuFixtureScene::Build(&journal);
-    Step(10);
-    EXPECT_EQ(Open(), std::vector<std::string>{"Fruit"});
+    Load();
+    EXPECT_EQ(OpenCategories(), std::vector<std::string>{"Fruit"});
     EXPECT_FLOAT_EQ(Category("Toys")->GetComponent<engine::CanvasGroup>()->Alpha(), MenuItemHolder::kLockedAlpha);
 
     Tap(*Category("Fruit")->GetGameObject());
@@ -89,19 +98,19 @@ TEST_F(GameMenusTest, TheTwoLevelMenuIsPlayedByDragsToDone) {
     EXPECT_TRUE(shook);
     Step(30);
     EXPECT_EQ(scene.board->GetTransform()->LocalPosition(), boardHome);
-    EXPECT_EQ(Open(), std::vector<std::string>{"Fruit"});
+    EXPECT_EQ(OpenCategories(), std::vector<std::string>{"Fruit"});
     EXPECT_EQ(DraggableItem::Live(), nullptr);
 
     DragOnto("Apple", CentreOf(TargetOf(0)));
     EXPECT_EQ(journal.back(), "Apple on Fruit Bowl");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys"}));
     EXPECT_TRUE(engine::GameObject::FindObjectsOfType<DraggableItem>().empty());
 
     Tap(*Category("Toys")->GetGameObject());
     Step();
     DragOnto("Kite", CentreOf(TargetOf(1)));
     EXPECT_EQ(journal.back(), "Kite on Toys Shelf");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
 
     Tap(*Category("Pets")->GetGameObject());
     Step();
@@ -116,8 +125,7 @@ TEST_F(GameMenusTest, TheTwoLevelMenuIsPlayedByDragsToDone) {
 }
 
 TEST_F(GameMenusTest, ASecondPressRemovesTheFirstCopy) {
-    scene = MenuFixtureScene::Build(&journal);
-    Step(10);
+    Load();
     Tap(*Category("Fruit")->GetGameObject());
     Step();
     Press(CentreOf(*SubItem("Apple")->GetGameObject()));
@@ -141,8 +149,7 @@ TEST_F(GameMenusTest, ASecondPressRemovesTheFirstCopy) {
 }
 
 TEST_F(GameMenusTest, TappingTheOpenCategoryAgainClosesTheSubMenu) {
-    scene = MenuFixtureScene::Build(&journal);
-    Step(10);
+    Load();
     Category("Toys")->LockMenuItem(false);
     Tap(*Category("Fruit")->GetGameObject());
     Step();
@@ -160,10 +167,10 @@ TEST_F(GameMenusTest, TappingTheOpenCategoryAgainClosesTheSubMenu) {
 
 // Eight sub-items with three left free: which carry the rewarded-ad badge.
 TEST_F(GameMenusTest, RewardBadgesFollowEveryGate) {
-    scene = MenuFixtureScene::Build(&journal);
+    Load();
     auto* rewards = engine::GameObject::Create("Rewards")->AddComponent<RewardAdJsonController>();
     rewards->leftOptionItemsCount = 3;
-    Step(10);
+    Step();
     struct Case {
         const char* what;
         bool remoteSwitch;
@@ -207,23 +214,28 @@ public:
 };
 
 TEST_F(LockOrderTest, GuidedOrderWithTheTutorialOn) {
-    scene = MenuFixtureScene::Build(&journal);
-    auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<MenuTutorialController>();
+    engine::SceneRegistry::Register("MenuFixture", [this] {
+        scene = MenuFixtureScene::Build(&journal);
+        engine::GameObject::Create("Tutorial")->AddComponent<MenuTutorialController>();
+    });
+    world.Service<engine::SceneManager>().LoadScene("MenuFixture");
     Step(10);
+    MenuTutorialController* tutorial = MenuTutorialController::instance.Get();
+    ASSERT_NE(tutorial, nullptr);
     tutorial->isTutorialOn = true;
     EXPECT_EQ(Hinted(), "Fruit");
 
     Use("Fruit");
-    EXPECT_EQ(Open(), std::vector<std::string>{"Toys"});
+    EXPECT_EQ(OpenCategories(), std::vector<std::string>{"Toys"});
     EXPECT_EQ(Hinted(), "Toys");
     // A copy from the still open first sub-menu: the first opens again, the hand stays.
     Use("Fruit");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys"}));
     EXPECT_EQ(Hinted(), "Toys");
     Use("Toys");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Pets"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Pets"}));
     Use("Pets");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
     EXPECT_FALSE(scene.hud->doneButton->ActiveSelf());
     Seconds(2.1);
     EXPECT_TRUE(scene.hud->doneButton->ActiveSelf());
@@ -236,13 +248,51 @@ TEST_F(LockOrderTest, GuidedOrderWithTheTutorialOn) {
 }
 
 TEST_F(LockOrderTest, GuidedOrderWithTheTutorialOffLeavesUsedCategoriesOpen) {
-    scene = MenuFixtureScene::Build(&journal);
-    Step(10);
+    Load();
     Use("Fruit");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys"}));
     // A name no category has completes the menu.
     Use("Nothing");
-    EXPECT_EQ(Open(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
+}
+
+// The kids room's counting column: seven categories, all but the first locked.
+class KidsRoomLockTest : public GameMenusTest {
+public:
+    static MenuFixtureScene::Options Room() {
+        MenuFixtureScene::Options options{MenuFixtureScene::Menu::KidsRoom, {}};
+        for (const char* name : {"Bed", "Lamp", "Rug", "Desk", "Chair", "Shelf", "Clock"})
+            options.categories.push_back({name, {}});
+        return options;
+    }
+    com::Merrowin::Core::ScrollLockableMenuController* Menu() {
+        return dynamic_cast<com::Merrowin::Core::ScrollLockableMenuController*>(scene.menu.Get());
+    }
+};
+
+TEST_F(KidsRoomLockTest, OutsideItsSceneTheLockLimitOpensTheFourthOnward) {
+    Load("MenuFixture", Room());
+    auto* room = Menu();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(OpenCategories(), std::vector<std::string>{"Bed"});
+    room->OnItemUsed("Bed");
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Bed", "Desk", "Chair", "Shelf", "Clock"}));
+    room->OnItemUsed("Bed");
+    EXPECT_EQ(room->_itemsUsed.size(), 1u);
+}
+
+TEST_F(KidsRoomLockTest, InTheKidsRoomEachNewCategoryOpensTheNextAndTheLastOffersDone) {
+    Load("KidsRoomArrangement", Room());
+    auto* room = Menu();
+    ASSERT_NE(room, nullptr);
+    room->OnItemUsed("Bed");
+    room->OnItemUsed("Bed");
+    EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Bed", "Lamp"}));
+    for (const char* name : {"Lamp", "Rug", "Desk", "Chair", "Shelf"}) room->OnItemUsed(name);
+    EXPECT_EQ(OpenCategories().size(), 7u);
+    EXPECT_FALSE(scene.hud->doneButton->ActiveSelf());
+    room->OnItemUsed("Clock");
+    EXPECT_TRUE(scene.hud->doneButton->ActiveSelf());
 }
 
 }  // namespace

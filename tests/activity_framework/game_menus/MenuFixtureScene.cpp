@@ -10,6 +10,7 @@
 #include "activity_framework/drag_drop/Snap.h"
 #include "activity_framework/game_menus/CommonLockableController.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
+#include "activity_framework/game_menus/ScrollLockableMenuController.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "activity_framework/game_menus/SubMenuHolder.h"
 #include "activity_framework/inventory/InventoryLoader.h"
@@ -76,7 +77,7 @@ void MenuFixtureScene::DropHandler::OnPointerUp(engine::GameObject* carried) {
         if (auto* placeHolder = target->GetComponent<com::Merrowin::FlowerArrangement::PlaceHolder>()) {
             placeHolder->OnItemPlaced(carried->Name());
         }
-        if (auto* menu = engine::GameObject::FindObjectOfType<CommonLockableController>()) {
+        if (auto* menu = engine::GameObject::FindObjectOfType<com::Merrowin::Core::LockableMenuController>()) {
             menu->OnItemUsed(copy->optionName);
         }
     } else {
@@ -91,7 +92,9 @@ void MenuFixtureScene::Target::OnItemPlaced(const std::string& itemName) {
     Note(journal, itemName + " on " + Name());
 }
 
-MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal) {
+MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal) { return Build(journal, Options{}); }
+
+MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal, const Options& options) {
     Built built;
     engine::GameObject* root = engine::GameObject::Create("MenuFixture");
     root->SetActive(false);
@@ -119,10 +122,12 @@ MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal) {
 
     // The inventory: three categories, only the first open.
     auto mapper = std::make_shared<com::Merrowin::InventoryMapper::InventoryMapper>();
-    for (const Category& category : kCategories) {
+    const std::vector<Category> categories =
+        options.categories.empty() ? std::vector<Category>(kCategories.begin(), kCategories.end()) : options.categories;
+    for (const Category& category : categories) {
         com::Merrowin::InventoryMapper::MenuItem item;
         item.name = category.name;
-        item.isLocked = category.name != kCategories.front().name;
+        item.isLocked = &category != &categories.front();
         for (const char* sub : category.items) {
             item.menuSubItems.push_back({sub, Tile(std::string("MenuFixtureItem") + sub, Color{1, 0.85f, 0.6f, 1})});
         }
@@ -172,7 +177,12 @@ MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal) {
     category->itemName = menuObject->GetTransform()->Find("Label")->GetGameObject()->GetComponent<engine::Text>();
     category->menuButton = button;
     category->seletionImage = menuTemplate;
-    auto* menu = column->AddComponent<CommonLockableController>();
+    com::Merrowin::Core::LockableMenuController* menu = nullptr;
+    if (options.menu == Menu::KidsRoom) {
+        menu = column->AddComponent<com::Merrowin::Core::ScrollLockableMenuController>();
+    } else {
+        menu = column->AddComponent<CommonLockableController>();
+    }
     menu->menuItem = menuObject;
     menu->menuItemParent = column;
     menu->inventory = loader;

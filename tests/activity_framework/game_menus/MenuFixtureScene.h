@@ -18,7 +18,9 @@ namespace com::Merrowin::Core {
 class GameController;
 class GameHUDManager;
 }  // namespace com::Merrowin::Core
-class CommonLockableController;
+namespace com::Merrowin::Core {
+class LockableMenuController;
+}
 
 // A small arrangement game built as a game's scene builder builds one: a column of three categories
 // (only the first open), the sub-menu panel whose items the child drags onto the three targets of the
@@ -42,6 +44,14 @@ public:
 
     using Journal = std::vector<std::string>;
 
+    // The guided order of most games, or the kids room's counting column.
+    enum class Menu { Guided, KidsRoom };
+    struct Options {
+        Menu menu = Menu::Guided;
+        // Empty: kCategories, only the first open.
+        std::vector<Category> categories;
+    };
+
     // The game's drop rules on the framework's handler: a hit tells the target and the menu, a miss
     // shakes the board; the copy goes either way.
     class DropHandler : public com::Merrowin::Core::Example::ItemDragHandler2 {
@@ -57,7 +67,7 @@ public:
     };
 
     struct Built {
-        engine::Ref<CommonLockableController> menu;
+        engine::Ref<com::Merrowin::Core::LockableMenuController> menu;
         engine::Ref<com::Merrowin::BakeryArrangement::SubMenuController> subMenu;
         engine::Ref<com::Merrowin::Core::GameController> game;
         engine::Ref<com::Merrowin::Core::GameHUDManager> hud;
@@ -67,4 +77,5 @@ public:
     };
 
     static Built Build(Journal* journal);
+    static Built Build(Journal* journal, const Options& options);
 };
