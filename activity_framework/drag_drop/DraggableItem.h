@@ -29,8 +29,8 @@ public:
         int index;
     };
     static constexpr ToolSound kToolSounds[] = {
-        {"PetSaloonMain", "Sponge", 0}, {"PetSaloonMain", "Dryer", 1},     {"PetSaloonMain", "Scissor", 2},
-        {"PetSaloonMain", "Shower", 3}, {"KidsSaloon", "Sponge", 0},       {"KidsSaloon", "HairDryer", 1},
+        {"PetSaloonMain", "Sponge", 0}, {"PetSaloonMain", "Dryer", 1}, {"PetSaloonMain", "Scissor", 2},
+        {"PetSaloonMain", "Shower", 3}, {"KidsSaloon", "Sponge", 0},   {"KidsSaloon", "HairDryer", 1},
         {"KidsSaloon", "Comb", 2},      {"KidsSaloon", "Shower", 3},
     };
 

@@ -58,7 +58,8 @@ void DropItem::OnPointerUp(engine::GameObject* carried) {
 
 bool DropItem::Accepted(engine::GameObject* carried) {
     engine::GameObject* target = closestDistance.Get();
-    if (!target || !Utils::Snap::CanSnap(carried->GetTransform()->LocalPosition(), target->GetTransform()->LocalPosition())) {
+    if (!target ||
+        !Utils::Snap::CanSnap(carried->GetTransform()->LocalPosition(), target->GetTransform()->LocalPosition())) {
         return false;
     }
     Core::GameController* game = Core::GameController::Instance();

@@ -24,9 +24,8 @@ constexpr engine::Vector3 kPointerPlace{54.2f, 0, 0};
 
 std::vector<engine::Ref<engine::GameObject>> SubMenuController::ChosenTargets() const {
     const Core::GameController* game = Core::GameController::Instance();
-    const std::size_t variant = game ? game->SelectedIndexIn(placeHolders.size(), "placeHolders").value_or(
-                                           placeHolders.size())
-                                     : 0;
+    const std::size_t variant =
+        game ? game->SelectedIndexIn(placeHolders.size(), "placeHolders").value_or(placeHolders.size()) : 0;
     if (variant >= placeHolders.size()) return {};
     return placeHolders[variant].PlaceHolder;
 }

@@ -105,9 +105,8 @@ void SubMenuHolder::AskForRewardedAd(engine::GameObject* carried) {
     auto* ads = Assets::BRMAds::BRMAdsHandler::Instance();
     if (!ads) return;
     const std::string name = ItemName();
-    ads->ShowReward([self = engine::Ref<SubMenuHolder>(this), badgeObject = engine::Ref<engine::GameObject>(
-                                                                  badge->GetGameObject()),
-                     name] {
+    ads->ShowReward([self = engine::Ref<SubMenuHolder>(this),
+                     badgeObject = engine::Ref<engine::GameObject>(badge->GetGameObject()), name] {
         const auto* driver = Assets::BRMAds::AdManager::Instance();
         if (!driver || !(driver->isRewardedAdShowed || driver->isInterstitialAdShowed)) return;
         if (SubMenuHolder* holder = self.Get()) {

@@ -33,11 +33,11 @@ public:
         int id;
     };
     static constexpr VoiceOver kVoiceOvers[] = {
-        {"Donkey", 112},    {"Door", 164},       {"Windows", 165},   {"SmallWindow1", 165}, {"SmallWindow2", 165},
-        {"WindMill", 166},  {"Tractor", 167},    {"Duck", 168},      {"Swan", 169},         {"Fish", 170},
-        {"Goat", 171},      {"Sheep", 173},      {"Rabbit", 174},    {"Cow", 175},          {"Horse", 176},
-        {"Llama", 177},     {"BarnHouse", 182},  {"Shampoo", 301},   {"Shower", 302},       {"Dryer", 303},
-        {"HairDryer", 303}, {"Comb", 304},       {"FaceMask", 308},  {"Scissor", 332},      {"Sponge", 333},
+        {"Donkey", 112},    {"Door", 164},      {"Windows", 165},  {"SmallWindow1", 165}, {"SmallWindow2", 165},
+        {"WindMill", 166},  {"Tractor", 167},   {"Duck", 168},     {"Swan", 169},         {"Fish", 170},
+        {"Goat", 171},      {"Sheep", 173},     {"Rabbit", 174},   {"Cow", 175},          {"Horse", 176},
+        {"Llama", 177},     {"BarnHouse", 182}, {"Shampoo", 301},  {"Shower", 302},       {"Dryer", 303},
+        {"HairDryer", 303}, {"Comb", 304},      {"FaceMask", 308}, {"Scissor", 332},      {"Sponge", 333},
     };
     // Copies are made this many parent levels up: a layer above the scroll view over the play area.
     static constexpr int kCopyLayerLevels = 4;

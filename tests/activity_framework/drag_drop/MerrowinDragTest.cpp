@@ -46,11 +46,16 @@ public:
         Step(2);
     }
     void Record(const char* what) {
-        relay->OnDownPointer().Add([this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " down " + o->Name()); });
-        relay->OnDragPointer().Add([this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " drag " + o->Name()); });
-        relay->OnUpPointer().Add([this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " up " + o->Name()); });
+        relay->OnDownPointer().Add(
+            [this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " down " + o->Name()); });
+        relay->OnDragPointer().Add(
+            [this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " drag " + o->Name()); });
+        relay->OnUpPointer().Add(
+            [this, what](engine::GameObject* o) { seen.push_back(std::string(what) + " up " + o->Name()); });
     }
-    void DragTheButton() { Drag(*relay->GetGameObject(), CentreOf(*relay->GetGameObject()) + engine::Vector2{150, 0}, 3); }
+    void DragTheButton() {
+        Drag(*relay->GetGameObject(), CentreOf(*relay->GetGameObject()) + engine::Vector2{150, 0}, 3);
+    }
 
     engine::Ref<MerrowinDrag> relay;
     engine::Ref<engine::GameObject> copy;
@@ -101,7 +106,8 @@ TEST_F(MerrowinDragTest, TheFarmSizesWhatIsDraggedOverATarget) {
     for (const Case& c : cases) {
         Open("FarmAnimals");
         auto* handler = relay->GetGameObject()->AddComponent<ItemDragHandler2>();
-        engine::GameObject* pond = SceneKit::Object("Pond", relay->GetTransform()->Parent(), {0.5f, 0.5f}, {0, 0}, {120, 80});
+        engine::GameObject* pond =
+            SceneKit::Object("Pond", relay->GetTransform()->Parent(), {0.5f, 0.5f}, {0, 0}, {120, 80});
         handler->closestDistance = pond;
         copy->SetName(c.carried);
         engine::GameObject* look = SceneKit::Object("Look", copy->GetTransform(), {0.5f, 0.5f}, {0, 0}, {10, 10});

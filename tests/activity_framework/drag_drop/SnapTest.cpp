@@ -10,6 +10,9 @@
 #include "activity_framework/drag_drop/ItemDragHandler2.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "activity_framework/placeholders/PlaceHolder.h"
 
 namespace {
 
@@ -64,8 +67,10 @@ TEST_F(NearestTargetTest, PicksTheNearestWhoseNameContainsTheCategory) {
     const Vector3 finger{0, 0, 0};
     const Case cases[] = {
         {"nearer match wins", {{"Fruit A", {5, 0, 0}}, {"Fruit B", {1, 0, 0}}}, "Fruit", "Fruit B"},
-        {"a nearer target of another category is passed over", {{"Toy", {0.1f, 0, 0}}, {"Fruit", {9, 0, 0}}},
-         "Fruit", "Fruit"},
+        {"a nearer target of another category is passed over",
+         {{"Toy", {0.1f, 0, 0}}, {"Fruit", {9, 0, 0}}},
+         "Fruit",
+         "Fruit"},
         {"part of a longer name matches", {{"Big Fruit Bowl", {3, 0, 0}}}, "Fruit", "Big Fruit Bowl"},
         {"case must match", {{"fruit", {1, 0, 0}}}, "Fruit", nullptr},
         {"first of equally near targets", {{"Fruit 1", {0, 2, 0}}, {"Fruit 2", {2, 0, 0}}}, "Fruit", "Fruit 1"},
@@ -96,6 +101,26 @@ TEST_F(NearestTargetTest, ASearchThatMatchesNothingKeepsTheEarlierTarget) {
     handler->SetClosestDistanceTarget("Toy");
     ASSERT_TRUE(handler->closestDistance);
     EXPECT_EQ(handler->closestDistance->Name(), "Fruit Bowl");
+}
+
+TEST_F(NearestTargetTest, TheBakerySkipsPlacedTargetsAndFallsBackToTheFirstMatch) {
+    engine::SceneRegistry::Register("BakeryMain", [] { engine::GameObject::Create("Kitchen"); });
+    world.Service<engine::SceneManager>().LoadScene("BakeryMain");
+    Step();
+    auto* handler = engine::GameObject::Create("Item")->AddComponent<ItemDragHandler2>();
+    auto near = Target("Cake Topping near", {1, 0, 0});
+    auto far = Target("Cake Topping far", {50, 0, 0});
+    for (const auto& target : {near, far}) target->AddComponent<com::Merrowin::FlowerArrangement::PlaceHolder>();
+    handler->SetPlaceHolders({near, far});
+    near->GetComponent<com::Merrowin::FlowerArrangement::PlaceHolder>()->itemPlaced = true;
+    handler->SetClosestDistanceTarget("Topping");
+    EXPECT_EQ(handler->closestDistance.Get(), far.Get());
+
+    auto* fresh = engine::GameObject::Create("Item2")->AddComponent<ItemDragHandler2>();
+    fresh->SetPlaceHolders({near, far});
+    far->GetComponent<com::Merrowin::FlowerArrangement::PlaceHolder>()->itemPlaced = true;
+    fresh->SetClosestDistanceTarget("Topping");
+    EXPECT_EQ(fresh->closestDistance.Get(), near.Get());
 }
 
 }  // namespace

@@ -32,13 +32,15 @@ public:
         engine::GameObject* root = engine::GameObject::Create("Scene");
         root->SetActive(false);
         if (tutorialOn) {
-            engine::GameObject::Create("Tutorial", root->GetTransform())->AddComponent<MenuTutorialController>()->isTutorialOn =
-                true;
+            engine::GameObject::Create("Tutorial", root->GetTransform())
+                ->AddComponent<MenuTutorialController>()
+                ->isTutorialOn = true;
         }
         engine::GameObject* canvas = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* panel = SceneKit::Object("Parts", canvas->GetTransform(), {0.5f, 0}, {0, 100}, {900, 160});
-        engine::GameObject* content = SceneKit::Object("Content", panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 160});
+        engine::GameObject* content =
+            SceneKit::Object("Content", panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 160});
         engine::GameObject* button = SceneKit::Object("Part", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {140, 140});
         button->AddComponent<engine::CanvasGroup>();
         button->AddComponent<MerrowinDrag>();

@@ -110,10 +110,10 @@ MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal, const Options&
     board->SetRaycastTarget(false);
     built.board = board->GetGameObject();
     for (std::size_t n = 0; n < kTargets.size(); ++n) {
-        engine::Image* target = SceneKit::Picture(kTargets[n], board->GetTransform(),
-                                                  Tile(std::string("MenuFixtureTarget") + kTargets[n],
-                                                       Color{0.80f, 0.90f, 1.0f, 1}),
-                                                  {0.5f, 0.5f}, {-260.0f + 260.0f * static_cast<float>(n), 60});
+        engine::Image* target =
+            SceneKit::Picture(kTargets[n], board->GetTransform(),
+                              Tile(std::string("MenuFixtureTarget") + kTargets[n], Color{0.80f, 0.90f, 1.0f, 1}),
+                              {0.5f, 0.5f}, {-260.0f + 260.0f * static_cast<float>(n), 60});
         target->SetRaycastTarget(false);
         auto* placeHolder = target->GetGameObject()->AddComponent<Target>();
         placeHolder->journal = journal;
@@ -138,8 +138,8 @@ MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal, const Options&
     loader->inventoryMapper = mapper;
 
     // The copy a press spawns: four levels above a sub-item button lies the play layer.
-    engine::Image* copyImage = SceneKit::Picture("Copy", root->GetTransform(), Tile("MenuFixtureCopy", Color{1, 0.7f, 0.4f, 1}),
-                                                 {0.5f, 0.5f}, {0, 0});
+    engine::Image* copyImage = SceneKit::Picture(
+        "Copy", root->GetTransform(), Tile("MenuFixtureCopy", Color{1, 0.7f, 0.4f, 1}), {0.5f, 0.5f}, {0, 0});
     copyImage->SetRaycastTarget(false);
     copyImage->GetGameObject()->AddComponent<DraggableItem>()->m_sprite = copyImage;
     copyImage->GetGameObject()->SetActive(false);
@@ -152,8 +152,8 @@ MenuFixtureScene::Built MenuFixtureScene::Build(Journal* journal, const Options&
     Stack<engine::HorizontalLayoutGroup>(content);
     engine::Image* subTemplate = Template("SubItem", root->GetTransform(), Color::White());
     engine::GameObject* subObject = subTemplate->GetGameObject();
-    engine::GameObject* badge = SceneKit::Object(SubMenuController::kRewardBadge, subObject->GetTransform(), {1, 1},
-                                                 {-20, -20}, {40, 40});
+    engine::GameObject* badge =
+        SceneKit::Object(SubMenuController::kRewardBadge, subObject->GetTransform(), {1, 1}, {-20, -20}, {40, 40});
     badge->SetActive(false);
     subObject->AddComponent<MerrowinDrag>();
     auto* holder = subObject->AddComponent<SubMenuHolder>();

@@ -67,7 +67,9 @@ TEST_F(SimplePoolerTest, PoolsWithoutStorageOrTemplate) {
 
 TEST(InventoryMapperTest, GetSpriteTakesTheFirstSubItemOfThatExactName) {
     using namespace com::Merrowin::InventoryMapper;
-    auto sprite = [](const char* name) { return std::make_shared<engine::Sprite>(nullptr, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, 100.0f, name); };
+    auto sprite = [](const char* name) {
+        return std::make_shared<engine::Sprite>(nullptr, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, 100.0f, name);
+    };
     InventoryMapper mapper;
     const auto third = sprite("third");
     const auto shared = sprite("shared-first");
