@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activity_framework/MerrowinDrag.h"
+#include "arrangement_games/bakery/BakeryGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -31,8 +32,10 @@ void DraggableItem::SetView(const engine::Image* source, const std::string& tag,
     }
     optionName = tag;
     if (engine::Canvas* own = canvas.Get()) own->SetOverrideSorting(true);
-    // The bakery's cream tint waits for the bakery's controller; the name is kept for its drop.
-    if (!name.empty()) itemName = name;
+    // Only the bakery names its copies' items: its creams tint them.
+    if (!BakeryGameController::instance || name.empty()) return;
+    itemName = name;
+    if (engine::Image* image = m_sprite.Get()) image->SetColor(BakeryGameController::ChangeColorForCream(name));
 }
 
 void DraggableItem::AttachComponents(engine::SpritePtr sprite, const std::string& /*tag*/) {

@@ -5,6 +5,7 @@
 #include "activity_framework/drag_drop/ItemDragHandler2.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "activity_framework/inventory/SimplePooler.h"
+#include "arrangement_games/bakery/BakeryGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -57,7 +58,10 @@ void SubMenuHolder::OnDisable() {
 
 void SubMenuHolder::SetSubMenuView(const std::string& name, engine::SpritePtr sprite, const std::string& tag) {
     if (engine::Text* label = itemName.Get()) label->SetText(name);
-    if (engine::Image* picture = objectImage.Get()) picture->SetSprite(std::move(sprite));
+    if (engine::Image* picture = objectImage.Get()) {
+        picture->SetSprite(std::move(sprite));
+        if (BakeryGameController::instance) picture->SetColor(BakeryGameController::ChangeColorForCream(name));
+    }
     dragableObjectTag = tag;
 }
 
