@@ -1,11 +1,18 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/DropItem.h"
+#include "activity_framework/drag_drop/PointerWorld.h"
+#include "activity_framework/drag_drop/Snap.h"
 #include "arrangement_games/bakery/BakeryGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,6 +52,37 @@ void DraggableItem::AttachComponents(engine::SpritePtr sprite, const std::string
 engine::GameObject* DraggableItem::GetChildWithTag(const engine::GameObject* object) {
     if (!object || object->GetTransform()->ChildCount() == 0) return nullptr;
     return object->GetTransform()->GetChild(0)->GetGameObject();
+}
+
+void DraggableItem::OnMouseUp(engine::GameObject* carried) {
+    if (isDraggableAlways) {
+        Discard(GetGameObject());
+        return;
+    }
+    const Events::DropItem* source = m_DropItem.Get();
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : source ? source->snapPositions : std::vector<engine::Ref<engine::GameObject>>{}) {
+        engine::GameObject* target = ref.Get();
+        if (!target) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best) {
+            best = distance;
+            closestDistance = target;
+        }
+    }
+    engine::GameObject* target = closestDistance.Get();
+    if (!carried || !target ||
+        !Utils::Snap::CanSnap(carried->GetTransform()->LocalPosition(), target->GetTransform()->LocalPosition())) {
+        Discard(GetGameObject());
+        return;
+    }
+    if (engine::GameObject* previous = GetChildWithTag(target)) engine::Object::DestroyImmediate(previous);
+    GetTransform()->SetParent(target->GetTransform(), true);
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (engine::Image* image = m_sprite.Get(); image && renderer) image->SetSprite(renderer->GetSprite());
+    if (renderer) engine::Object::Destroy(renderer);
+    if (auto* collider = GetComponent<engine::BoxCollider2D>()) engine::Object::Destroy(collider);
 }
 
 void DraggableItem::DestroyAll() {

@@ -13,8 +13,9 @@ class Image;
 }  // namespace engine
 
 namespace com::Merrowin::Events {
+class DropItem;
 class MerrowinDrag;
-}
+}  // namespace com::Merrowin::Events
 
 namespace com::Merrowin::BakeryArrangement {
 
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> water;
     engine::Ref<engine::GameObject> fog;
     engine::Ref<Events::MerrowinDrag> m_Drag;
+    // Supplies the targets of OnMouseUp.
+    engine::Ref<Events::DropItem> m_DropItem;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::GameObject> closestDistance;
     std::string optionName;
@@ -55,6 +58,9 @@ public:
     void IsDraggable() { isDraggableAlways = true; }
     void AttachComponents(engine::SpritePtr sprite, const std::string& tag);
     static engine::GameObject* GetChildWithTag(const engine::GameObject* object);
+    // A release a scene binds to a relay: near its nearest target (|dx|, |dy| < 30 locally) the copy
+    // replaces what the target holds and stays there; otherwise, and for tools, it goes.
+    void OnMouseUp(engine::GameObject* carried);
 
     // The copy alive now, if any: a new press removes it first, so at most one copy exists.
     static DraggableItem* Live() { return live_.Get(); }

@@ -7,15 +7,19 @@
 #include "activity_framework/GameStateManager.h"
 #include "activity_framework/MerrowinDrag.h"
 #include "activity_framework/State.h"
+#include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/PointerClick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
 
+using com::Merrowin::BakeryArrangement::DraggableItem;
 using com::Merrowin::Events::DropItem;
 using com::Merrowin::Events::MerrowinDrag;
 using com::Merrowin::Events::PointerClick;
@@ -87,6 +91,47 @@ TEST_F(DropItemTest, WithoutAStateMachineTheDropIsRefused) {
     DropAt(kBowl);
     EXPECT_EQ(Where(), kHome);
     EXPECT_TRUE(log.Contains("no state machine"));
+}
+
+TEST_F(DropItemTest, ACopyLetGoNearItsTargetReplacesWhatTheTargetHolds) {
+    struct Case {
+        const char* what;
+        engine::Vector3 offset;
+        bool tool;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"29.9 off", {29.9f, 29.9f, 0}, false, true},
+        {"30 off", {0, 30, 0}, false, false},
+        {"a tool always goes", {0, 0, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* nail = engine::GameObject::Create("Nail");
+        nail->GetTransform()->SetPosition(kBowl);
+        engine::GameObject* old = engine::GameObject::Create("Old picture", nail->GetTransform());
+        item->SetPlaceHolders({nail});
+        engine::GameObject* frame = engine::GameObject::Create("Frame");
+        frame->AddComponent<engine::SpriteRenderer>();
+        frame->AddComponent<engine::BoxCollider2D>();
+        auto* copy = frame->AddComponent<DraggableItem>();
+        copy->m_DropItem = item;
+        copy->isDraggableAlways = c.tool;
+        frame->GetTransform()->SetPosition(kBowl + c.offset);
+        world.Service<engine::Input>().InjectMouseMove({kBowl.x, kBowl.y});
+        Step();
+        copy->OnMouseUp(frame);
+        const engine::Ref<engine::GameObject> kept = frame;
+        const engine::Ref<engine::GameObject> oldRef = old;
+        Step();
+        EXPECT_EQ(static_cast<bool>(kept), c.stays) << c.what;
+        EXPECT_EQ(static_cast<bool>(oldRef), !c.stays) << c.what;
+        if (c.stays) {
+            EXPECT_EQ(kept->GetTransform()->Parent(), nail->GetTransform()) << c.what;
+            EXPECT_EQ(kept->GetComponent<engine::SpriteRenderer>(), nullptr) << c.what;
+            EXPECT_EQ(kept->GetComponent<engine::BoxCollider2D>(), nullptr) << c.what;
+        }
+        engine::Object::DestroyImmediate(nail);
+    }
 }
 
 using PointerClickTest = testsupport::FoundationTest;
