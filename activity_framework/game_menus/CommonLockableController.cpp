@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/SceneManager.h"
+#include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
 #include "roleplay_games/kids_salon/KidsSaloonGameController.h"
 #include "roleplay_games/kids_salon/ZoomInAndOut.h"
 
@@ -111,7 +112,9 @@ void CommonLockableController::AllDone() {
         } else {
             SetDoneButton();
         }
-        // The pizza-burger-pasta smoke waits for that game's controller.
+        if (scene == "PBPMain") {
+            if (auto* dishes = PBPGameController::instance.Get()) dishes->PlaySmokeAnimation();
+        }
     }
     GameHUDManager* hud = GameHUDManager::SP.Get();
     if (!hud) return;
@@ -134,7 +137,8 @@ void CommonLockableController::SetDoneButton() {
                 salon->AreaStarEffect->SetActive(true);
             }
         } else if (scene == "PBPMain") {
-            // The foods animation of that game shows Done by itself.
+            // The food animation offers Done by itself.
+            if (auto* dishes = PBPGameController::instance.Get()) StartCoroutine(dishes->PlayFoodsAnimation());
             return;
         } else {
             hud->SetActiveDoneButton(true);

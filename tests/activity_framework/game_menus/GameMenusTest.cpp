@@ -256,6 +256,12 @@ TEST_F(LockOrderTest, GuidedOrderWithTheTutorialOffLeavesUsedCategoriesOpen) {
     EXPECT_EQ(OpenCategories(), (std::vector<std::string>{"Fruit", "Toys", "Pets"}));
 }
 
+TEST_F(LockOrderTest, TheBirthdayPartyOffersDoneAtOnce) {
+    Load("BirthdayPartyArrangement");
+    for (const char* category : {"Fruit", "Toys", "Pets"}) Use(category);
+    EXPECT_TRUE(scene.hud->doneButton->ActiveSelf());
+}
+
 // The kids room's counting column: seven categories, all but the first locked.
 class KidsRoomLockTest : public GameMenusTest {
 public:
