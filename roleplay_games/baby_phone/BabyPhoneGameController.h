@@ -4,12 +4,19 @@
 #include "activity_framework/SubMenuRegister.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class GameObject;
+}
+
 // The baby phone's controller ("BabyPhoneMain"). So far what the overlay's back handling calls: the
 // phone's own back road.
 class BabyPhoneGameController : public com::Merrowin::Core::BaseGameController,
                                 public com::Merrowin::Core::SubMenuRegister {
 public:
     static inline engine::Ref<BabyPhoneGameController> instance;
+
+    // Set in the scene: the home control, whose button the selection intro enables.
+    engine::Ref<engine::GameObject> homeBtnTransform;
 
     // From a section back to the section picker, or from the picker to the main menu.
     void OnBackButtonClicked();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "activity_framework/BaseGameController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,6 +19,14 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::GameObject> FinalAreaStarEffect;
+    // The looping tool sounds, by the index the dragged tool's name gives.
+    std::vector<engine::Ref<engine::AudioSource>> toolSounds;
+
+    // A tool let go stops its sound; an index past the list stops nothing.
+    void StopAudio(int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= toolSounds.size()) return;
+        if (engine::AudioSource* source = toolSounds[static_cast<std::size_t>(index)].Get()) source->Stop();
+    }
 
 protected:
     void AwakeChild() override {

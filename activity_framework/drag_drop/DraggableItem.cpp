@@ -1,0 +1,119 @@
+#include "activity_framework/drag_drop/DraggableItem.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/DropItem.h"
+#include "activity_framework/drag_drop/PointerWorld.h"
+#include "activity_framework/drag_drop/Snap.h"
+#include "arrangement_games/bakery/BakeryGameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
+#include "roleplay_games/pet_salon/PetSaloonGameController.h"
+
+namespace com::Merrowin::BakeryArrangement {
+
+namespace {
+
+std::string ActiveScene() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+}  // namespace
+
+void DraggableItem::Awake() { live_ = this; }
+
+void DraggableItem::SetView(const engine::Image* source, const std::string& tag, const std::string& name) {
+    if (source) {
+        if (engine::Image* image = m_sprite.Get()) image->SetSprite(source->GetSprite());
+        GetTransform()->SetPosition(source->GetTransform()->Position());
+    }
+    optionName = tag;
+    if (engine::Canvas* own = canvas.Get()) own->SetOverrideSorting(true);
+    // Only the bakery names its copies' items: its creams tint them.
+    if (!BakeryGameController::instance || name.empty()) return;
+    itemName = name;
+    if (engine::Image* image = m_sprite.Get()) image->SetColor(BakeryGameController::ChangeColorForCream(name));
+}
+
+void DraggableItem::AttachComponents(engine::SpritePtr sprite, const std::string& /*tag*/) {
+    if (engine::Image* image = m_sprite.Get()) image->SetSprite(std::move(sprite));
+}
+
+engine::GameObject* DraggableItem::GetChildWithTag(const engine::GameObject* object) {
+    if (!object || object->GetTransform()->ChildCount() == 0) return nullptr;
+    return object->GetTransform()->GetChild(0)->GetGameObject();
+}
+
+void DraggableItem::OnMouseUp(engine::GameObject* carried) {
+    if (isDraggableAlways) {
+        Discard(GetGameObject());
+        return;
+    }
+    const Events::DropItem* source = m_DropItem.Get();
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : source ? source->snapPositions : std::vector<engine::Ref<engine::GameObject>>{}) {
+        engine::GameObject* target = ref.Get();
+        if (!target) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best) {
+            best = distance;
+            closestDistance = target;
+        }
+    }
+    engine::GameObject* target = closestDistance.Get();
+    if (!carried || !target ||
+        !Utils::Snap::CanSnap(carried->GetTransform()->LocalPosition(), target->GetTransform()->LocalPosition())) {
+        Discard(GetGameObject());
+        return;
+    }
+    if (engine::GameObject* previous = GetChildWithTag(target)) engine::Object::DestroyImmediate(previous);
+    GetTransform()->SetParent(target->GetTransform(), true);
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (engine::Image* image = m_sprite.Get(); image && renderer) image->SetSprite(renderer->GetSprite());
+    if (renderer) engine::Object::Destroy(renderer);
+    if (auto* collider = GetComponent<engine::BoxCollider2D>()) engine::Object::Destroy(collider);
+}
+
+void DraggableItem::DestroyAll() {
+    for (DraggableItem* copy : engine::GameObject::FindObjectsOfType<DraggableItem>(true)) {
+        // A discarded copy is already hidden and goes at the end of the frame.
+        if (copy->GetGameObject()->ActiveSelf()) engine::Object::DestroyImmediate(copy->GetGameObject());
+    }
+    live_ = nullptr;
+}
+
+void DraggableItem::Discard(engine::GameObject* copy) {
+    if (!copy) return;
+    if (DraggableItem* item = copy->GetComponent<DraggableItem>(); item && live_.Get() == item) live_ = nullptr;
+    copy->SetActive(false);
+    engine::Object::Destroy(copy);
+}
+
+void DraggableItem::OnDisable() {
+    const std::string scene = ActiveScene();
+    for (const ToolSound& sound : kToolSounds) {
+        if (scene != sound.scene || Name() != sound.tool) continue;
+        if (scene == "KidsSaloon") {
+            if (auto* salon = KidsSaloonGameController::instance.Get()) salon->StopAudio(sound.index);
+        } else if (auto* salon = PetSaloonGameController::instance.Get()) {
+            salon->StopAudio(sound.index);
+        }
+    }
+}
+
+void DraggableItem::OnDestroy() {
+    if (live_.Get() == this) live_ = nullptr;
+}
+
+}  // namespace com::Merrowin::BakeryArrangement

@@ -1,0 +1,78 @@
+#include "activity_framework/drag_drop/DropItem.h"
+
+#include <limits>
+
+#include "activity_framework/GameController.h"
+#include "activity_framework/GameStateManager.h"
+#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/PointerWorld.h"
+#include "activity_framework/drag_drop/Snap.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace com::Merrowin::Events {
+
+void DropItem::Start() {
+    startingPos = GetTransform()->Position();
+    m_Drag = GetComponent<MerrowinDrag>();
+    MerrowinDrag* relay = m_Drag.Get();
+    if (!relay) return;
+    relay->OnDownPointer().Add(this, &DropItem::OnPointerDown);
+    relay->OnUpPointer().Add(this, &DropItem::OnPointerUp);
+    relay->OnDragPointer().Add(this, &DropItem::OnDrag);
+}
+
+void DropItem::OnDestroy() {
+    MerrowinDrag* relay = m_Drag.Get();
+    if (!relay) return;
+    relay->OnDownPointer().Remove(this, &DropItem::OnPointerDown);
+    relay->OnUpPointer().Remove(this, &DropItem::OnPointerUp);
+    relay->OnDragPointer().Remove(this, &DropItem::OnDrag);
+}
+
+void DropItem::OnPointerDown(engine::GameObject* /*carried*/) { isBeingHeld = true; }
+
+void DropItem::OnDrag(engine::GameObject* carried) {
+    if (!isBeingHeld || !carried) return;
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    carried->GetTransform()->SetLocalPosition({point.x, point.y, 0.0f});
+}
+
+void DropItem::OnPointerUp(engine::GameObject* carried) {
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : snapPositions) {
+        engine::GameObject* target = ref.Get();
+        if (!target) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best) {
+            best = distance;
+            closestDistance = target;
+        }
+    }
+    isBeingHeld = false;
+    if (carried && Accepted(carried)) return;
+    GetTransform()->SetPosition(startingPos);
+}
+
+bool DropItem::Accepted(engine::GameObject* carried) {
+    engine::GameObject* target = closestDistance.Get();
+    if (!target ||
+        !Utils::Snap::CanSnap(carried->GetTransform()->LocalPosition(), target->GetTransform()->LocalPosition())) {
+        return false;
+    }
+    Core::GameController* game = Core::GameController::Instance();
+    GameStateManager* machine = game ? game->gameStateManager.Get() : nullptr;
+    if (!machine) {
+        engine::Log::Error("DropItem: no state machine takes the drop of " + Name());
+        return false;
+    }
+    // The machine refuses a drop when no step is current (after the last one).
+    if (!machine->CanTransit(Name())) return false;
+    Utils::Snap::SnapTo(GetTransform(), target->GetTransform());
+    machine->ChengeToNextState();
+    return true;
+}
+
+}  // namespace com::Merrowin::Events

@@ -1,0 +1,111 @@
+#include "activity_framework/drag_drop/ItemDragHandler.h"
+
+#include <limits>
+#include <string>
+
+#include "activity_framework/GameController.h"
+#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/TutorialController.h"
+#include "activity_framework/drag_drop/PointerWorld.h"
+#include "activity_framework/drag_drop/Snap.h"
+#include "arrangement_games/bakery/BakeryGameController.h"
+#include "arrangement_games/bakery/IngredientsAnimation.h"
+#include "arrangement_games/bakery/OnItemAdded.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/audio/MerrowinAudioController.h"
+#include "ui/pages/ManagerFactory.h"
+
+namespace com::Merrowin::Core::Example {
+
+namespace {
+
+using Events::MerrowinDrag;
+
+bool InBakery() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes && scenes->ActiveSceneName() == "BakeryMain";
+}
+
+void TogglePointer(bool show) {
+    if (TutorialController* tutorial = TutorialController::Instance()) tutorial->TogglePointer(show);
+}
+
+}  // namespace
+
+void ItemDragHandler::Awake() { startingPos = GetTransform()->Position(); }
+
+void ItemDragHandler::OnEnable() {
+    MerrowinDrag* relay = m_Drag ? m_Drag.Get() : GetComponent<MerrowinDrag>();
+    if (!relay) return;
+    m_Drag = relay;
+    relay->OnDownPointer().Add(this, &ItemDragHandler::OnPointerDown);
+    relay->OnUpPointer().Add(this, &ItemDragHandler::OnRelayUp);
+    relay->OnDragPointer().Add(this, &ItemDragHandler::OnDrag);
+}
+
+void ItemDragHandler::OnDisable() {
+    MerrowinDrag* relay = m_Drag.Get();
+    if (!relay) return;
+    relay->OnDownPointer().Remove(this, &ItemDragHandler::OnPointerDown);
+    relay->OnUpPointer().Remove(this, &ItemDragHandler::OnRelayUp);
+    relay->OnDragPointer().Remove(this, &ItemDragHandler::OnDrag);
+}
+
+void ItemDragHandler::ResetPosition() { GetTransform()->SetPosition(startingPos); }
+
+void ItemDragHandler::SetClosestDistanceTarget() {
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : snapPositions) {
+        engine::GameObject* target = ref.Get();
+        if (!target) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best) {
+            best = distance;
+            closestDistance = target;
+        }
+    }
+    isBeingHeld = false;
+}
+
+void ItemDragHandler::OnPointerDown(engine::GameObject* /*carried*/) {
+    if (InBakery()) {
+        CancelInvoke();
+        if (auto* hint = IngredientsAnimation::Instance.Get(); hint && hint->LoopingAnim) hint->StopAnimation();
+    }
+    TogglePointer(false);
+    isBeingHeld = true;
+}
+
+void ItemDragHandler::OnDrag(engine::GameObject* carried) {
+    if (!isBeingHeld || !carried) return;
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    carried->GetTransform()->SetPosition({point.x, point.y, 0.0f});
+}
+
+void ItemDragHandler::OnPointerUp(engine::GameObject* carried) {
+    if (!carried) return;
+    TogglePointer(true);
+    SetClosestDistanceTarget();
+    engine::GameObject* target = closestDistance.Get();
+    if (target &&
+        Utils::Snap::CanSnap(carried->GetTransform()->Position(), target->GetTransform()->Position(), kSnapDistance)) {
+        if (auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>()) audio->PlayDropSound();
+        Utils::Snap::SnapTo(carried->GetTransform(), target->GetTransform());
+        if (auto* baker = BakeryGameController::instance.Get()) baker->CheckBowlIsFull(carried);
+        if (carried->CompareTag("FillItems")) {
+            engine::Transform* parent = carried->GetTransform()->Parent();
+            auto* bowl = parent ? parent->GetGameObject()->GetComponentInChildren<OnItemAdded>(true) : nullptr;
+            if (bowl) bowl->OnItemPlaced(carried->Name());
+        }
+    } else {
+        if (GameController* game = GameController::Instance()) game->PlayShakeEffect();
+        ResetPosition();
+    }
+    if (!InBakery()) return;
+    if (auto* hint = IngredientsAnimation::Instance.Get()) hint->NextAnimation();
+}
+
+}  // namespace com::Merrowin::Core::Example

@@ -1,0 +1,274 @@
+#include "activity_framework/drag_drop/ItemDragHandler2.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "activity_framework/GameController.h"
+#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/TutorialController.h"
+#include "activity_framework/drag_drop/DraggableItem.h"
+#include "activity_framework/drag_drop/PointerWorld.h"
+#include "activity_framework/drag_drop/Snap.h"
+#include "activity_framework/placeholders/PlaceHolder.h"
+#include "arrangement_games/bakery/BakeryGameController.h"
+#include "arrangement_games/bakery/CookiesAnimations.h"
+#include "arrangement_games/bakery/CupCakeAnimations.h"
+#include "arrangement_games/bakery/TutorialManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "ui/audio/MerrowinAudioController.h"
+#include "ui/hints/MenuButtonAnimation.h"
+#include "ui/hints/SubmenuItemAnimation.h"
+#include "ui/pages/ManagerFactory.h"
+
+namespace com::Merrowin::Core::Example {
+
+namespace {
+
+using BakeryArrangement::DraggableItem;
+using Events::MerrowinDrag;
+
+std::string ActiveScene() {
+    const auto* scenes = engine::SceneManager::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+TutorialController* OnTutorial() {
+    TutorialController* tutorial = TutorialController::Instance();
+    return tutorial && tutorial->IsTutorialOn() ? tutorial : nullptr;
+}
+
+// The animation a placed decoration plays, by its picture's name, on the component of a scene object.
+struct DecorationAnimation {
+    std::string_view sprite;
+    const char* holder;
+    bool onlyVariantOne;
+    void (*play)(engine::GameObject& holder);
+};
+
+template <void (CupCakeAnimations::*Method)()>
+void Cupcake(engine::GameObject& holder) {
+    if (auto* animations = holder.GetComponent<CupCakeAnimations>()) (animations->*Method)();
+}
+template <void (CookiesAnimations::*Method)()>
+void Cookie(engine::GameObject& holder) {
+    if (auto* animations = holder.GetComponent<CookiesAnimations>()) (animations->*Method)();
+}
+
+constexpr const char* kCupcake = "Cupckes Liners";
+constexpr const char* kCookie = "Topping";
+constexpr DecorationAnimation kDecorationAnimations[] = {
+    {"cupcake liner 1", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner1Animation>},
+    {"cupcake liner 2", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner2Animation>},
+    {"cupcake liner 3", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner3Animation>},
+    {"cupcake liner 4", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner4Animation>},
+    {"Choco Chips Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayChocoChipsCupcakeAnimation>},
+    {"Rainbow Sprinkles Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayRainbowSprinklesCupcakeAnimation>},
+    {"Tutti fruity Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayTuttifruityCupcakeAnimation>},
+    {"ribbon 1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon1Animation>},
+    {"ribbon 2", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon2Animation>},
+    {"stickers-1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers1Animation>},
+    {"stickers-3", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers3Animation>},
+    {"stickers-4", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers4Animation>},
+    {"Choco Chips Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayChocoChipsCookieAnimation>},
+    {"Rainbow Sprinkles Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayRainbowSprinklesCookieAnimation>},
+    {"Tutti fruity Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayTuttifruityCookieAnimation>},
+};
+
+bool IsPlaced(const engine::GameObject* target) {
+    const auto* placeHolder = target->GetComponent<FlowerArrangement::PlaceHolder>();
+    return placeHolder && placeHolder->itemPlaced;
+}
+
+}  // namespace
+
+void ItemDragHandler2::Awake() { startingPos = GetTransform()->Position(); }
+
+MerrowinDrag* ItemDragHandler2::Relay() const {
+    if (MerrowinDrag* set = m_Drag.Get()) return set;
+    return GetComponent<MerrowinDrag>();
+}
+
+void ItemDragHandler2::OnEnable() {
+    MerrowinDrag* relay = Relay();
+    if (!relay) return;
+    m_Drag = relay;
+    relay->OnDownPointer().Add(this, &ItemDragHandler2::OnPointerDown);
+    relay->OnUpPointer().Add(this, &ItemDragHandler2::OnRelayUp);
+    relay->OnDragPointer().Add(this, &ItemDragHandler2::OnDrag);
+}
+
+void ItemDragHandler2::OnDisable() {
+    MerrowinDrag* relay = m_Drag.Get();
+    if (!relay) return;
+    relay->OnDownPointer().Remove(this, &ItemDragHandler2::OnPointerDown);
+    relay->OnUpPointer().Remove(this, &ItemDragHandler2::OnRelayUp);
+    relay->OnDragPointer().Remove(this, &ItemDragHandler2::OnDrag);
+}
+
+void ItemDragHandler2::ResetPosition() { GetTransform()->SetPosition(startingPos); }
+
+engine::GameObject* ItemDragHandler2::NearestMatching(const std::vector<engine::Ref<engine::GameObject>>& targets,
+                                                      const engine::Vector3& point, const std::string& optionName,
+                                                      bool skipPlaced) {
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : targets) {
+        engine::GameObject* target = ref.Get();
+        if (!target || (skipPlaced && IsPlaced(target))) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best && target->Name().find(optionName) != std::string::npos) {
+            best = distance;
+            nearest = target;
+        }
+    }
+    return nearest;
+}
+
+void ItemDragHandler2::SetClosestDistanceTarget(const std::string& optionName) {
+    const bool bakery = ActiveScene() == "BakeryMain";
+    if (engine::GameObject* nearest =
+            NearestMatching(snapPositions, Utils::PointerWorld::Point(), optionName, bakery)) {
+        closestDistance = nearest;
+    }
+    if (bakery && !closestDistance) {
+        // Every matching target is taken: the first of them still receives the drop.
+        for (const auto& target : snapPositions) {
+            if (target && target->Name().find(optionName) != std::string::npos) {
+                closestDistance = target;
+                break;
+            }
+        }
+    }
+    isBeingHeld = false;
+}
+
+void ItemDragHandler2::OnPointerDown(engine::GameObject* /*carried*/) {
+    if (MerrowinDrag* relay = MerrowinDrag::sp.Get()) relay->Clicked = true;
+    isBeingHeld = true;
+    if (TutorialController* tutorial = OnTutorial()) tutorial->TogglePointer(false);
+}
+
+void ItemDragHandler2::OnDrag(engine::GameObject* carried) {
+    if (!carried || !isBeingHeld) return;
+    const engine::Vector3 point = Utils::PointerWorld::Point();
+    engine::Transform* transform = carried->GetTransform();
+    transform->SetPosition({point.x, point.y, 0.0f});
+    if (ActiveScene() == "FarmAnimals") {
+        const float y = transform->LocalPosition().y;
+        if (y > kFarmBandLow && y < kFarmBandHigh) {
+            const auto grow = static_cast<float>(engine::Time::DeltaTime());
+            const engine::Vector3 scale = transform->LocalScale();
+            transform->SetLocalScale({std::clamp(scale.x + grow, kFarmMinScale, kFarmMaxScale),
+                                      std::clamp(scale.y + grow, kFarmMinScale, kFarmMaxScale), 0.0f});
+        }
+    }
+    OnDragCalled(carried);
+}
+
+void ItemDragHandler2::ShowTutorialPointer() {
+    if (TutorialController* tutorial = OnTutorial()) tutorial->TogglePointer(true);
+}
+
+void ItemDragHandler2::OnPointerUp(engine::GameObject* carried) {
+    ShowTutorialPointer();
+    if (!carried) return;
+    if (MerrowinDrag* relay = MerrowinDrag::sp.Get()) relay->Clicked = false;
+    auto* copy = carried->GetComponent<DraggableItem>();
+    if (!copy) return;
+    if (!copy->optionName.empty()) SetClosestDistanceTarget(copy->optionName);
+    engine::GameObject* target = closestDistance.Get();
+    if (target && Utils::Snap::CanSnap(carried->GetTransform()->Position(), target->GetTransform()->Position(),
+                                       kBaseSnapDistance)) {
+        PlaceDecoration(*copy, target);
+    } else {
+        MissDecoration();
+    }
+    DraggableItem::Discard(carried);
+}
+
+void ItemDragHandler2::PlaceDecoration(DraggableItem& copy, engine::GameObject* target) {
+    const bool bakery = ActiveScene() == "BakeryMain";
+    BakeryGameController* baker = BakeryGameController::instance.Get();
+    auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>();
+    PlayPoofEffect(target);
+    // No replacement pictures ship with the app: the placed picture is the copy's own.
+    const engine::SpritePtr placed = copy.m_sprite ? copy.m_sprite->GetSprite() : nullptr;
+    if (placed) PlayDecorationAnimation(placed->Name());
+    auto* image = target->GetComponent<engine::Image>();
+    if (image && placed) {
+        image->SetSprite(placed);
+        image->SetColor(engine::Color::White());
+    }
+    if (bakery) {
+        if (audio) audio->PlayDropSound();
+        if (auto* hint = SubmenuItemAnimation::instance.Get()) hint->StopAnimation();
+        if (auto* hint = MenuButtonAnimation::instance.Get()) hint->NextAnim(copy.optionName);
+        if (engine::GameObject* first = GetChildWithTag(target)) first->SetActive(false);
+        if (baker && !copy.itemName.empty()) {
+            if (image) image->SetColor(BakeryGameController::ChangeColorForCream(copy.itemName));
+            target->GetTransform()->SetLocalScale(
+                BakeryGameController::ChangeSizeForBowAndSticker(target, copy.itemName));
+        }
+        if (baker) baker->CheckForDecorationComplete(copy.optionName);
+        if (audio) audio->PlayRightAnswer();
+    }
+    if (baker) CelebrateAt(*baker, target);
+    auto* tutorial = Kestrelwood::Common::ManagerFactory::Get<TutorialManager>();
+    if (tutorial) tutorial->OnItemPlaced(copy.optionName, target);
+    if (auto* placeHolder = target->GetComponent<FlowerArrangement::PlaceHolder>()) {
+        placeHolder->OnItemPlaced(copy.itemName);
+    }
+    if (tutorial && copy.optionName != "Bows & Stickers") tutorial->TogglePointer(true);
+}
+
+void ItemDragHandler2::MissDecoration() {
+    GameController* game = GameController::Instance();
+    if (BakeryGameController* baker = BakeryGameController::instance.Get(); baker && game) {
+        game->shakeObj = baker->decoPhaseShakeObj;
+    }
+    if (game) game->PlayShakeEffect();
+    if (ActiveScene() != "BakeryMain") return;
+    if (auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>()) audio->PlayWrongAnswer();
+}
+
+void ItemDragHandler2::PlayDecorationAnimation(const std::string& spriteName) {
+    const GameController* game = GameController::Instance();
+    const bool firstVariant = game && game->SelectedItemId() == 1;
+    for (const DecorationAnimation& animation : kDecorationAnimations) {
+        if (animation.sprite != spriteName || (animation.onlyVariantOne && !firstVariant)) continue;
+        if (engine::GameObject* holder = engine::GameObject::Find(animation.holder)) animation.play(*holder);
+        return;
+    }
+}
+
+void ItemDragHandler2::CelebrateAt(BakeryGameController& baker, const engine::GameObject* target) {
+    const engine::GameObject* effect = baker.GetRandomEffect();
+    if (!effect) return;
+    engine::GameObject* burst = engine::Instantiate(effect, target->GetTransform()->Parent(), false);
+    burst->GetTransform()->SetPosition(target->GetTransform()->Position());
+    burst->GetTransform()->SetLocalScale(burst->GetTransform()->LocalScale() * kEffectScale);
+    burst->SetActive(true);
+    if (auto* particles = burst->GetComponent<engine::ParticleSystem>()) particles->Play();
+    engine::Object::Destroy(burst, kEffectSeconds);
+}
+
+void ItemDragHandler2::PlayPoofEffect(const engine::GameObject* at) {
+    GameController* game = GameController::Instance();
+    engine::ParticleSystem* poof = game ? game->commonPoofEffect.Get() : nullptr;
+    if (!poof || !at) return;
+    if (engine::Transform* holder = poof->GetTransform()->Parent()) holder->SetPosition(at->GetTransform()->Position());
+}
+
+engine::GameObject* ItemDragHandler2::GetChildWithTag(const engine::GameObject* object) {
+    return DraggableItem::GetChildWithTag(object);
+}
+
+}  // namespace com::Merrowin::Core::Example
