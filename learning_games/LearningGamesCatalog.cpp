@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
+#include "learning_games/coloring/ColoringActivityScene.h"
 
 void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
+    engine::SceneRegistry::Register(ColoringActivityScene::kName, [] { ColoringActivityScene::Build(); });
 }

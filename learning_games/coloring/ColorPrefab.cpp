@@ -1,0 +1,52 @@
+#include "learning_games/coloring/ColorPrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityManager.h"
+#include "ui/audio/AudioController.h"
+
+namespace {
+
+using Data = ColoringActivityData;
+
+}  // namespace
+
+void ColorPrefab::SetColor(engine::Color32 colour) {
+    if (PaletteColor) PaletteColor->SetColor(colour.ToColor());
+    _bounceTweener.Kill();
+    _bounceTweener = engine::TransformTweens::PunchScale(GetTransform(), {Data::kBouncePunch.x, Data::kBouncePunch.y, 0},
+                                                         Data::kBounceSeconds, 1, 0.5)
+                         .SetLoops(-1, engine::LoopType::Restart)
+                         .SetAutoKill(false)
+                         .Pause();
+    bouncing_ = false;
+    if (BucketShadow) BucketShadow->SetColor(BucketShadow->GetColor().WithAlpha(0));
+    Aud = engine::GameObject::FindObjectOfType<AudioController>();
+}
+
+void ColorPrefab::OnValueChanged(bool /*on*/) {
+    ColoringActivityManager* manager = ColoringActivityManager::ColorActivity.Get();
+    if (manager) {
+        manager->ResetColorActitiviy();
+        manager->PlayPaletteClick();
+    }
+    if (PaletteColor) CurrentColor = engine::Color32::From(PaletteColor->GetColor());
+    if (toggleHighlight) toggleHighlight->SetActive(true);
+    if (BucketShadow) engine::UiTweens::Fade(BucketShadow.Get(), Data::kShadowAlpha, Data::kShadowSeconds);
+    _bounceTweener.Restart();
+    bouncing_ = true;
+}
+
+void ColorPrefab::StopPlayColorAnimation() {
+    if (toggleHighlight) toggleHighlight->SetActive(false);
+    _bounceTweener.Pause();
+    bouncing_ = false;
+    GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+void ColorPrefab::OnDestroy() { _bounceTweener.Kill(); }
