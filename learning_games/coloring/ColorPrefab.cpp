@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "learning_games/coloring/ColoringActivityData.h"
@@ -37,16 +38,24 @@ void ColorPrefab::OnValueChanged(bool /*on*/) {
     }
     if (PaletteColor) CurrentColor = engine::Color32::From(PaletteColor->GetColor());
     if (toggleHighlight) toggleHighlight->SetActive(true);
-    if (BucketShadow) engine::UiTweens::Fade(BucketShadow.Get(), Data::kShadowAlpha, Data::kShadowSeconds);
+    FadeShadow(Data::kShadowAlpha);
     _bounceTweener.Restart();
     bouncing_ = true;
 }
 
 void ColorPrefab::StopPlayColorAnimation() {
     if (toggleHighlight) toggleHighlight->SetActive(false);
+    // A bucket that is no longer picked keeps no shadow, so only the picked one stands out.
+    FadeShadow(0);
     _bounceTweener.Pause();
     bouncing_ = false;
     GetTransform()->SetLocalScale({1, 1, 1});
+}
+
+void ColorPrefab::FadeShadow(float alpha) {
+    if (!BucketShadow) return;
+    engine::TweenManager::Current().KillTarget(BucketShadow.Get());
+    engine::UiTweens::Fade(BucketShadow.Get(), alpha, Data::kShadowSeconds);
 }
 
 void ColorPrefab::OnDestroy() { _bounceTweener.Kill(); }

@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FadeShadow(float alpha);
+
     engine::TweenHandle _bounceTweener;
     bool bouncing_ = false;
 };

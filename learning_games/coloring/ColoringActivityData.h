@@ -11,9 +11,9 @@ struct ColoringActivityData {
     static constexpr int kHeight = 768;
 
     static constexpr const char* kPictures[] = {
-        "cat-face", "dog-face", "lion",      "elephant",   "fish",          "turtle",         "bus",
-        "automobile", "tractor", "rocket",   "sailboat",   "red-apple",     "banana",         "strawberry",
-        "birthday-cake", "soft-ice-cream",
+        "dog-face",   "cat",        "lion",      "elephant",    "fish",          "turtle",
+        "pig-face",   "bus",        "automobile", "tractor",    "fire-engine",   "rocket",
+        "red-apple",  "banana",     "strawberry", "birthday-cake", "soft-ice-cream",
     };
     static constexpr float kLineWidth = 6.0f;
     static constexpr int kPageMargin = 40;
@@ -33,13 +33,29 @@ struct ColoringActivityData {
     static constexpr const char* kColourTag = "ColorSound";
     static constexpr const char* kClickTag = "OnClick";
 
-    // Where the page sits on the reference canvas (1280 x 720), and where it moves with a banner below.
-    static constexpr engine::Vector2 kPageSize{840, 630};
-    static constexpr engine::Vector2 kPagePosition{0, 30};
-    static constexpr float kBannerPageScale = 0.9f;
-    static constexpr engine::Vector2 kBannerPagePosition{138, 70};
-    static constexpr float kPaletteWidth = 150;
+    // Where things sit on the reference canvas, from its centre unless an anchor is named: the palette runs
+    // down the left of a landscape screen and along the bottom of a portrait one.
+    struct Layout {
+        engine::Vector2 reference;
+        engine::Vector2 pageSize;
+        engine::Vector2 pagePosition;
+        bool paletteRow;
+        engine::Vector2 paletteSize;
+        engine::Vector2 paletteAnchor;
+        engine::Vector2 palettePosition;
+        engine::Vector2 prevPosition;
+        engine::Vector2 nextPosition;
+    };
+    static constexpr Layout kLandscape{{1280, 720}, {840, 630}, {75, 30},    false,       {150, 540},
+                                       {0, 0.5f},   {91, -60},  {-427, 30},  {577, 30}};
+    static constexpr Layout kPortrait{{720, 1280}, {680, 510}, {0, 170},     true,        {690, 130},
+                                      {0.5f, 0},   {0, 215},   {-200, -180}, {200, -180}};
+    static constexpr float kFrameWidth = 12;
     static constexpr float kBucketSize = 96;
+    static constexpr float kBucketSpacing = 14;
+    // With a banner below, the page shrinks a little and moves up.
+    static constexpr float kBannerPageScale = 0.9f;
+    static constexpr float kBannerPageLift = 18;
 
     static constexpr double kFirstClickDelay = 1.0;
     static constexpr double kArrowsHiddenSeconds = 0.5;

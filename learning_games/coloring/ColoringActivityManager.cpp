@@ -32,9 +32,7 @@
 #include "learning_games/coloring/Texture2dUtilities.h"
 #include "platform/Platform.h"
 #include "services/ads/BRMAdsHandler.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
-#include "ui/back_key/HardwareInputManager.h"
 #include "ui/dialogs/UIPopupBox.h"
 #include "ui/dialogs/UIToastNotification.h"
 #include "ui/drag/PinchZoom.h"
@@ -88,21 +86,30 @@ std::string ColoringActivityManager::SavedFileName(const std::string& product, s
 
 std::string ColoringActivityManager::ProductName() { return MerrowinEdition() ? "Merrowin" : "MossyPip"; }
 
+ActivityProfile ColoringActivityManager::Profile() {
+    ActivityProfile profile;
+    profile.activityId = Data::kActivityId;
+    profile.banner = ActivityProfile::Banner{0, 0};
+    // The banner goes last on the way out, after the switch is asked for.
+    profile.backHidesBanner = false;
+    return profile;
+}
+
 void ColoringActivityManager::Awake() { outLine_ = std::make_unique<bool[]>(totalPixelSize); }
 
 void ColoringActivityManager::OnEnable() {
     auto* state = LocalDataManager::Instance();
     if (MerrowinEdition() && state && state->SaveData().IsAdAllowed() && ColoringPanel) {
         ColoringPanel->SetLocalScale({Data::kBannerPageScale, Data::kBannerPageScale, Data::kBannerPageScale});
-        ColoringPanel->SetLocalPosition({Data::kBannerPagePosition.x, Data::kBannerPagePosition.y, 0});
+        ColoringPanel->SetLocalPosition(ColoringPanel->LocalPosition() + engine::Vector3{0, Data::kBannerPageLift, 0});
     }
-    Brelmor::Analytics::AnalyticsManager::LogEvent("activities", "selected", Data::kActivityId);
+    round_.LogEntry();
     if (auto* loader = UISceneLoader::Instance(); loader && loader->PreviousSceneName == kActivitySelection) {
         if (AudController) AudController->TriggerAudio(Data::kIntroTag);
     }
     if (auto* application = engine::Application::Current()) application->SetMultiTouchEnabled(true);
-    HardwareInputManager::OnBack.Add(this, &ColoringActivityManager::MainMenu);
-    if (auto* ads = Ads::Instance()) ads->ShowBanner(0, 0);
+    round_.AddBackHandler(this, [this] { MainMenu(); });
+    round_.RequestBanner();
 }
 
 void ColoringActivityManager::Start() {
@@ -117,7 +124,7 @@ void ColoringActivityManager::Start() {
 void ColoringActivityManager::OnDisable() {
     ImageIndex = 0;
     if (auto* application = engine::Application::Current()) application->SetMultiTouchEnabled(false);
-    HardwareInputManager::OnBack.Remove(this, &ColoringActivityManager::MainMenu);
+    round_.RemoveBackHandler();
 }
 
 void ColoringActivityManager::BuildPalette() {
@@ -176,14 +183,11 @@ void ColoringActivityManager::LoadNewImage(int direction) {
     if (direction == 0) {
         DisplayCanvas(false);
     } else {
-        auto show = [self = engine::Ref<ColoringActivityManager>(this)] {
-            if (self) self->DisplayCanvas(false);
-        };
-        if (auto* ads = Ads::Instance()) {
-            ads->ShowInterstitial(show);
-        } else {
-            show();
-        }
+        round_.NextAfterInterstitial(
+            [self = engine::Ref<ColoringActivityManager>(this)] {
+                if (self) self->DisplayCanvas(false);
+            },
+            false);
     }
     SetInteractable(ScreenshotButton, true);
     ShowArrowsLater();
@@ -364,7 +368,7 @@ void ColoringActivityManager::StartFlight() {
 
 void ColoringActivityManager::MainMenu() {
     if (AudController) AudController->TriggerAudio(Data::kClickTag);
-    if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(kActivitySelection, false);
+    round_.Leave();
     if (auto* performance = PerformanceManager::Instance()) performance->IncrementSuccess(1);
     if (auto* ads = Ads::Instance()) ads->HideBanner();
 }

@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "learning_games/shell/LearningRound.h"
 
 namespace engine {
 class Button;
@@ -116,6 +117,9 @@ private:
     void AfterSaveStep();
     void StartFlight();
 
+    static ActivityProfile Profile();
+
+    LearningRound round_{Profile()};
     std::unique_ptr<bool[]> outLine_;
     std::optional<bool> saved_;
     bool flashDone_ = false;

@@ -4,6 +4,7 @@
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "learning_games/coloring/ColorPrefab.h"
 #include "learning_games/coloring/ColoringActivityData.h"
@@ -41,9 +43,8 @@ constexpr Color kBackdrop{0.99f, 0.93f, 0.80f, 1};
 constexpr Color kPaper = Color::White();
 constexpr Color kFrame{0.95f, 0.62f, 0.35f, 1};
 constexpr Color kPaletteBack{1, 1, 1, 0.6f};
-constexpr Vector2 kReference{1280, 720};
+constexpr Color kShadow{0.35f, 0.22f, 0.10f, 1};
 constexpr int kButtonPixels = 96;
-constexpr float kArrowGap = 70;
 
 constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";   // BACK arrow
 constexpr const char* kSaveEmoji = "\xF0\x9F\x93\xB7";   // camera
@@ -86,7 +87,7 @@ ColorPrefab* MakeBucket(engine::Transform* parent, engine::ToggleGroup* group) {
                                                                                         Data::kBucketSize});
     item->SetActive(false);
     engine::Image* shadow =
-        SceneKit::Picture("Shadow", item->GetTransform(), art.Shape(Round(size, Color::Black())), {0.5f, 0.5f}, {4, -6});
+        SceneKit::Picture("Shadow", item->GetTransform(), art.Shape(Round(size, kShadow)), {0.5f, 0.5f}, {4, -6});
     shadow->SetRaycastTarget(false);
     engine::Image* blob = SceneKit::Picture("Paint", item->GetTransform(),
                                             art.Shape(Round(size - 16, Color::White())), {0.5f, 0.5f}, {0, 0});
@@ -135,6 +136,9 @@ engine::RawImage* Buffer(const char* name, engine::Transform* page) {
 void ColoringActivityScene::Build() { Build(ColoringData::FromArtKit()); }
 
 void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     auto& art = engine::ArtKit::Current();
     engine::GameObject* root = engine::GameObject::Create(kName);
     root->SetActive(false);
@@ -146,76 +150,86 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
     canvasObject->AddComponent<engine::Canvas>();
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    // A portrait window keeps the whole landscape layout on screen.
+    scaler->SetReferenceResolution(layout.reference);
+    // Any other shape of window keeps the whole layout on screen.
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::Transform* canvas = canvasObject->GetTransform();
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     sounds->audioData = Sounds();
 
-    // The page: a frame, the paper, and the two buffers on a page that zooms and pans inside the paper.
-    const Vector2 pageAt{Data::kPaletteWidth / 2 + Data::kPagePosition.x, Data::kPagePosition.y};
-    SceneKit::Panel("Frame", canvas, pageAt, Data::kPageSize + Vector2{24, 24}, kFrame, 30, "Coloring/Frame")
-        ->SetRaycastTarget(false);
-    engine::GameObject* panelObject = SceneKit::Object("ColoringPanel", canvas, {0.5f, 0.5f}, pageAt, Data::kPageSize);
+    // The page: a frame round the paper, and the two buffers on a page that zooms and pans inside the paper.
+    const Vector2 framed = layout.pageSize + Vector2{2 * Data::kFrameWidth, 2 * Data::kFrameWidth};
+    engine::GameObject* panelObject =
+        SceneKit::Object("ColoringPanel", canvas, {0.5f, 0.5f}, layout.pagePosition, framed);
     panelObject->SetActive(false);
-    auto* paper = panelObject->AddComponent<engine::Image>();
-    paper->SetColor(kPaper);
-    panelObject->AddComponent<engine::RectMask2D>();
-    engine::GameObject* page = RectTransform::CreateObject("Page", panelObject->GetTransform());
+    SceneKit::StretchedPicture("Frame", panelObject->GetTransform(),
+                               SceneKit::RoundedRect("Coloring/Frame" + std::string(portrait ? "Tall" : ""), framed,
+                                                     kFrame, 30))
+        ->SetRaycastTarget(false);
+    engine::GameObject* paperObject =
+        SceneKit::Object("Paper", panelObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, layout.pageSize);
+    paperObject->AddComponent<engine::Image>()->SetColor(kPaper);
+    paperObject->AddComponent<engine::RectMask2D>();
+    engine::GameObject* page = RectTransform::CreateObject("Page", paperObject->GetTransform());
     RectTransform::Of(page)->StretchToParent();
     page->AddComponent<PinchZoom>();
     page->AddComponent<UIDraggable>();
     engine::RawImage* buffer1 = Buffer("Buffer1", page->GetTransform());
     engine::RawImage* buffer2 = Buffer("Buffer2", page->GetTransform());
 
-    // The palette column on the left.
-    engine::GameObject* paletteBack =
-        SceneKit::Panel("Palette", canvas, {0, 0}, {Data::kPaletteWidth, 690}, kPaletteBack, 40, "Coloring/Palette")
-            ->GetGameObject();
+    // The palette: a scrolling strip of buckets.
+    engine::GameObject* paletteBack = SceneKit::Panel("Palette", canvas, {0, 0}, layout.paletteSize, kPaletteBack, 40,
+                                                      portrait ? "Coloring/PaletteRow" : "Coloring/Palette")
+                                          ->GetGameObject();
     auto* paletteRect = RectTransform::Of(paletteBack);
-    paletteRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    paletteRect->SetAnchoredPosition({Data::kPaletteWidth / 2 + 16, 0});
+    paletteRect->SetAnchors(layout.paletteAnchor, layout.paletteAnchor);
+    paletteRect->SetAnchoredPosition(layout.palettePosition);
     paletteBack->AddComponent<engine::RectMask2D>();
     auto* scroll = paletteBack->AddComponent<engine::ScrollRect>();
     engine::GameObject* content = RectTransform::CreateObject("PaletteContainer", paletteBack->GetTransform());
     auto* contentRect = RectTransform::Of(content);
-    contentRect->SetAnchors({0, 1}, {1, 1});
-    contentRect->SetPivot({0.5f, 1});
+    engine::HorizontalOrVerticalLayoutGroup* strip = nullptr;
+    auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
+    if (layout.paletteRow) {
+        contentRect->SetAnchors({0, 0}, {0, 1});
+        contentRect->SetPivot({0, 0.5f});
+        strip = content->AddComponent<engine::HorizontalLayoutGroup>();
+        strip->SetPadding({16, 16, 12, 12});
+        strip->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    } else {
+        contentRect->SetAnchors({0, 1}, {1, 1});
+        contentRect->SetPivot({0.5f, 1});
+        strip = content->AddComponent<engine::VerticalLayoutGroup>();
+        strip->SetPadding({12, 12, 16, 16});
+        strip->SetChildAlignment(engine::TextAnchor::UpperCenter);
+        fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    }
     contentRect->SetAnchoredPosition({0, 0});
-    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(14);
-    column->SetPadding({12, 12, 16, 16});
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildControlWidth(false);
-    column->SetChildControlHeight(false);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    strip->SetSpacing(Data::kBucketSpacing);
+    strip->SetChildControlWidth(false);
+    strip->SetChildControlHeight(false);
+    strip->SetChildForceExpandWidth(false);
+    strip->SetChildForceExpandHeight(false);
     auto* group = content->AddComponent<engine::ToggleGroup>();
     scroll->SetContent(contentRect);
     scroll->SetViewport(paletteRect);
-    scroll->SetHorizontal(false);
-    scroll->SetVertical(true);
+    scroll->SetHorizontal(layout.paletteRow);
+    scroll->SetVertical(!layout.paletteRow);
 
-    // Arrows beside the page, save and gallery top right, back top left.
-    const float arrowX = Data::kPageSize.x / 2 + kArrowGap;
-    engine::Button* prev = RoundButton("ArrowPrev", canvas, kPrevEmoji, {0.5f, 0.5f},
-                                       {pageAt.x - arrowX, pageAt.y}, {0.45f, 0.70f, 0.95f, 1});
-    engine::Button* next = RoundButton("ArrowNext", canvas, kNextEmoji, {0.5f, 0.5f},
-                                       {pageAt.x + arrowX, pageAt.y}, {0.45f, 0.70f, 0.95f, 1});
+    // Arrows beside (or below) the page, save and gallery top right, back top left.
+    engine::Button* prev =
+        RoundButton("ArrowPrev", canvas, kPrevEmoji, {0.5f, 0.5f}, layout.prevPosition, {0.45f, 0.70f, 0.95f, 1});
+    engine::Button* next =
+        RoundButton("ArrowNext", canvas, kNextEmoji, {0.5f, 0.5f}, layout.nextPosition, {0.45f, 0.70f, 0.95f, 1});
     engine::Button* save =
         RoundButton("ScreenshotButton", canvas, kSaveEmoji, {1, 1}, {-70, -70}, {0.55f, 0.80f, 0.45f, 1});
-    engine::Image* gallery =
-        SceneKit::Picture("GalleryIcon", canvas, art.Emoji(kGalleryEmoji, 96), {1, 1}, {-70, -190});
+    engine::Image* gallery = SceneKit::Picture("GalleryIcon", canvas, art.Emoji(kGalleryEmoji, 96), {1, 1},
+                                               portrait ? Vector2{-190, -70} : Vector2{-70, -190});
     gallery->SetRaycastTarget(false);
     gallery->SetColor(Color::White().WithAlpha(0));
     engine::Button* back = RoundButton("BackButton", canvas, kBackEmoji, {0, 1}, {70, -70}, {0.95f, 0.55f, 0.45f, 1});
-    // The back button sits over the palette's top corner, so the palette starts below it.
-    paletteRect->SetSizeDelta({Data::kPaletteWidth, 540});
-    paletteRect->SetAnchoredPosition({Data::kPaletteWidth / 2 + 16, -60});
-
     engine::GameObject* snapshots = RectTransform::CreateObject("Snapshots", canvas);
     RectTransform::Of(snapshots)->StretchToParent();
 
