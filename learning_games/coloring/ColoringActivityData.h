@@ -19,6 +19,7 @@ struct ColoringActivityData {
     static constexpr int kPageMargin = 40;
     // Lighter page pixels are the areas to colour (made clear); darker ones are the lines.
     static constexpr int kLineLightness = 200;
+    static constexpr int kSolidLine = 80;
 
     // The paint buckets, left to right; the fifth is picked at start.
     static constexpr engine::Color32 kPalette[] = {

@@ -321,9 +321,13 @@ void ColoringActivityManager::OnClickScreenShot() {
     const std::string name =
         SavedFileName(ProductName(), std::chrono::duration_cast<std::chrono::microseconds>(since).count());
     engine::Ref<ColoringActivityManager> self(this);
-    platform.Get<platform::Gallery>().SavePicture(jpeg, ProductName(), name, [self](bool saved, const std::string&) {
+    platform.Get<platform::Gallery>().SavePicture(jpeg, ProductName(), name, [self](bool saved, const std::string& path) {
+        if (saved) {
+            engine::Log::Info("Colouring: the picture is saved as " + path);
+        } else {
+            engine::Log::Error("Colouring: the gallery did not save the picture");
+        }
         if (!self) return;
-        if (!saved) engine::Log::Error("Colouring: the gallery did not save the picture");
         self->saved_ = saved;
         self->AfterSaveStep();
     });
