@@ -214,16 +214,22 @@ TEST_F(ColoringActivityTest, ArrowsFollowThePageAndEachPageStartsFresh) {
     }
 }
 
-TEST_F(ColoringActivityTest, WithOnePictureNextShowsItAgainFresh) {
+TEST_F(ColoringActivityTest, WithOnePictureNextShowsItAgainFreshAndUnzoomed) {
     Open(1);
     EXPECT_FALSE(manager()->ArrowPrev->IsInteractable());
     EXPECT_TRUE(manager()->ArrowNext->IsInteractable());
     TapPixel(10, 10);
     ASSERT_NE(At(10, 10), kClear);
+    // A pinch zoom left the page larger than its paper.
+    auto* page = engine::RectTransform::Of(engine::GameObject::Find("Page"));
+    page->SetOffsetMin({-80, -60});
+    page->SetOffsetMax({80, 60});
     PressButton("ArrowNext");
     Seconds(1);
     EXPECT_EQ(Manager::ImageIndex, 0);
     EXPECT_EQ(At(10, 10), kClear);
+    EXPECT_EQ(page->OffsetMin(), (engine::Vector2{0, 0})) << "a page turn undoes the zoom";
+    EXPECT_EQ(page->OffsetMax(), (engine::Vector2{0, 0}));
     EXPECT_FALSE(manager()->ArrowPrev->IsInteractable());
     EXPECT_TRUE(manager()->ArrowNext->IsInteractable());
 }
