@@ -20,8 +20,8 @@ using Data = ColoringActivityData;
 void ColorPrefab::SetColor(engine::Color32 colour) {
     if (PaletteColor) PaletteColor->SetColor(colour.ToColor());
     _bounceTweener.Kill();
-    _bounceTweener = engine::TransformTweens::PunchScale(GetTransform(), {Data::kBouncePunch.x, Data::kBouncePunch.y, 0},
-                                                         Data::kBounceSeconds, 1, 0.5)
+    _bounceTweener = engine::TransformTweens::PunchScale(
+                         GetTransform(), {Data::kBouncePunch.x, Data::kBouncePunch.y, 0}, Data::kBounceSeconds, 1, 0.5)
                          .SetLoops(-1, engine::LoopType::Restart)
                          .SetAutoKill(false)
                          .Pause();

@@ -11,9 +11,9 @@ struct ColoringActivityData {
     static constexpr int kHeight = 768;
 
     static constexpr const char* kPictures[] = {
-        "dog-face",   "cat",        "lion",      "elephant",    "fish",          "turtle",
-        "pig-face",   "bus",        "automobile", "tractor",    "fire-engine",   "rocket",
-        "red-apple",  "banana",     "strawberry", "birthday-cake", "soft-ice-cream",
+        "dog-face",  "cat",    "lion",       "elephant",      "fish",           "turtle",
+        "pig-face",  "bus",    "automobile", "tractor",       "fire-engine",    "rocket",
+        "red-apple", "banana", "strawberry", "birthday-cake", "soft-ice-cream",
     };
     static constexpr float kLineWidth = 6.0f;
     static constexpr int kPageMargin = 40;
@@ -23,9 +23,9 @@ struct ColoringActivityData {
 
     // The paint buckets, left to right; the fifth is picked at start.
     static constexpr engine::Color32 kPalette[] = {
-        {230, 40, 45, 255},   {250, 130, 30, 255}, {255, 215, 40, 255}, {120, 200, 60, 255},
-        {40, 150, 230, 255},  {120, 80, 200, 255}, {240, 110, 170, 255}, {140, 90, 50, 255},
-        {60, 200, 190, 255},  {40, 40, 40, 255},   {255, 255, 255, 255},
+        {230, 40, 45, 255},  {250, 130, 30, 255}, {255, 215, 40, 255},  {120, 200, 60, 255},
+        {40, 150, 230, 255}, {120, 80, 200, 255}, {240, 110, 170, 255}, {140, 90, 50, 255},
+        {60, 200, 190, 255}, {40, 40, 40, 255},   {255, 255, 255, 255},
     };
     static constexpr int kStartColour = 4;
 
@@ -47,10 +47,24 @@ struct ColoringActivityData {
         engine::Vector2 prevPosition;
         engine::Vector2 nextPosition;
     };
-    static constexpr Layout kLandscape{{1280, 720}, {840, 630}, {75, 30},    false,       {150, 540},
-                                       {0, 0.5f},   {91, -60},  {-427, 30},  {577, 30}};
-    static constexpr Layout kPortrait{{720, 1280}, {680, 510}, {0, 170},     true,        {690, 130},
-                                      {0.5f, 0},   {0, 215},   {-200, -180}, {200, -180}};
+    static constexpr Layout kLandscape{.reference = {1280, 720},
+                                       .pageSize = {840, 630},
+                                       .pagePosition = {75, 30},
+                                       .paletteRow = false,
+                                       .paletteSize = {150, 540},
+                                       .paletteAnchor = {0, 0.5f},
+                                       .palettePosition = {91, -60},
+                                       .prevPosition = {-427, 30},
+                                       .nextPosition = {577, 30}};
+    static constexpr Layout kPortrait{.reference = {720, 1280},
+                                      .pageSize = {680, 510},
+                                      .pagePosition = {0, 170},
+                                      .paletteRow = true,
+                                      .paletteSize = {690, 130},
+                                      .paletteAnchor = {0.5f, 0},
+                                      .palettePosition = {0, 215},
+                                      .prevPosition = {-200, -180},
+                                      .nextPosition = {200, -180}};
     static constexpr float kFrameWidth = 12;
     static constexpr float kBucketSize = 96;
     static constexpr float kBucketSpacing = 14;

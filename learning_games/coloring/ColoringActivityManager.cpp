@@ -69,9 +69,8 @@ bool MerrowinEdition() {
 
 }  // namespace
 
-ColoringActivityManager::PixelPoint ColoringActivityManager::TapToPixel(const engine::Rect& rect,
-                                                                        engine::Vector2 local, int width,
-                                                                        int height) {
+ColoringActivityManager::PixelPoint ColoringActivityManager::TapToPixel(const engine::Rect& rect, engine::Vector2 local,
+                                                                        int width, int height) {
     auto axis = [](float offset, float span, int pixels) {
         if (span <= 0 || pixels <= 0) return 0;
         const double scaled = std::trunc(static_cast<double>(offset) * pixels / span);
@@ -140,7 +139,8 @@ void ColoringActivityManager::BuildPalette() {
         TempDataObj.emplace_back(item);
     }
     if (PaletteContainer->ChildCount() > Data::kStartColour) {
-        if (auto* toggle = PaletteContainer->GetChild(Data::kStartColour)->GetGameObject()->GetComponent<engine::Toggle>())
+        if (auto* toggle =
+                PaletteContainer->GetChild(Data::kStartColour)->GetGameObject()->GetComponent<engine::Toggle>())
             toggle->SetIsOn(true);
     }
     if (scrollRect) scrollRect->SetMovementType(engine::ScrollRect::MovementType::Clamped);
@@ -250,8 +250,7 @@ void ColoringActivityManager::OnClickCanvas(const engine::PointerEventData& even
     const engine::Vector2 local =
         engine::RectTransform::ScreenPointToLocalPoint(*rect, eventData.position, eventData.pressEventCamera.Get());
     const PixelPoint pixel = TapToPixel(rect->GetRect(), local, Duplicate->Width(), Duplicate->Height());
-    Texture2dUtilities::DoFloodFill(*Duplicate, Colors,
-                                    {static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
+    Texture2dUtilities::DoFloodFill(*Duplicate, Colors, {static_cast<float>(pixel.x), static_cast<float>(pixel.y)},
                                     std::span<const bool>(outLine_.get(), totalPixelSize), ColorPrefab::CurrentColor);
     if (AudController) AudController->TriggerAudio(Data::kColourTag);
     if (auto* particles = ParticleController::Instance()) particles->OnItemMatchSuccess();
@@ -315,22 +314,23 @@ void ColoringActivityManager::OnClickScreenShot() {
     std::shared_ptr<engine::Texture> marked;
     if (coloringData && coloringData->WaterMarkTexture)
         marked = Texture2dUtilities::AlphaBlend(*Duplicate, *coloringData->WaterMarkTexture);
-    const std::vector<std::uint8_t> jpeg = engine::ImageCodec::EncodeJpg(marked ? *marked : *Duplicate,
-                                                                         Data::kJpegQuality);
+    const std::vector<std::uint8_t> jpeg =
+        engine::ImageCodec::EncodeJpg(marked ? *marked : *Duplicate, Data::kJpegQuality);
     const auto since = world->GetClock().UtcNow().time_since_epoch();
     const std::string name =
         SavedFileName(ProductName(), std::chrono::duration_cast<std::chrono::microseconds>(since).count());
     engine::Ref<ColoringActivityManager> self(this);
-    platform.Get<platform::Gallery>().SavePicture(jpeg, ProductName(), name, [self](bool saved, const std::string& path) {
-        if (saved) {
-            engine::Log::Info("Colouring: the picture is saved as " + path);
-        } else {
-            engine::Log::Error("Colouring: the gallery did not save the picture");
-        }
-        if (!self) return;
-        self->saved_ = saved;
-        self->AfterSaveStep();
-    });
+    platform.Get<platform::Gallery>().SavePicture(
+        jpeg, ProductName(), name, [self](bool saved, const std::string& path) {
+            if (saved) {
+                engine::Log::Info("Colouring: the picture is saved as " + path);
+            } else {
+                engine::Log::Error("Colouring: the gallery did not save the picture");
+            }
+            if (!self) return;
+            self->saved_ = saved;
+            self->AfterSaveStep();
+        });
     AfterSaveStep();
 }
 

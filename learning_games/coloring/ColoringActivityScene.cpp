@@ -46,11 +46,11 @@ constexpr Color kPaletteBack{1, 1, 1, 0.6f};
 constexpr Color kShadow{0.35f, 0.22f, 0.10f, 1};
 constexpr int kButtonPixels = 96;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";   // BACK arrow
-constexpr const char* kSaveEmoji = "\xF0\x9F\x93\xB7";   // camera
+constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";                 // BACK arrow
+constexpr const char* kSaveEmoji = "\xF0\x9F\x93\xB7";                 // camera
 constexpr const char* kGalleryEmoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // framed picture
-constexpr const char* kPrevEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
-constexpr const char* kNextEmoji = "\xE2\x9E\xA1\xEF\xB8\x8F";  // right arrow
+constexpr const char* kPrevEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";         // left arrow
+constexpr const char* kNextEmoji = "\xE2\x9E\xA1\xEF\xB8\x8F";         // right arrow
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
@@ -83,14 +83,14 @@ engine::ShapeStyle Round(int size, Color fill, float innerRatio = 0) {
 ColorPrefab* MakeBucket(engine::Transform* parent, engine::ToggleGroup* group) {
     auto& art = engine::ArtKit::Current();
     const int size = static_cast<int>(Data::kBucketSize);
-    engine::GameObject* item = SceneKit::Object("Bucket", parent, {0.5f, 0.5f}, {0, 0}, {Data::kBucketSize,
-                                                                                        Data::kBucketSize});
+    engine::GameObject* item =
+        SceneKit::Object("Bucket", parent, {0.5f, 0.5f}, {0, 0}, {Data::kBucketSize, Data::kBucketSize});
     item->SetActive(false);
     engine::Image* shadow =
         SceneKit::Picture("Shadow", item->GetTransform(), art.Shape(Round(size, kShadow)), {0.5f, 0.5f}, {4, -6});
     shadow->SetRaycastTarget(false);
-    engine::Image* blob = SceneKit::Picture("Paint", item->GetTransform(),
-                                            art.Shape(Round(size - 16, Color::White())), {0.5f, 0.5f}, {0, 0});
+    engine::Image* blob = SceneKit::Picture("Paint", item->GetTransform(), art.Shape(Round(size - 16, Color::White())),
+                                            {0.5f, 0.5f}, {0, 0});
     engine::Image* ring = SceneKit::Picture("Highlight", item->GetTransform(),
                                             art.Shape(Round(size, Color::White(), 0.8f)), {0.5f, 0.5f}, {0, 0});
     ring->SetRaycastTarget(false);
@@ -163,9 +163,9 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
     engine::GameObject* panelObject =
         SceneKit::Object("ColoringPanel", canvas, {0.5f, 0.5f}, layout.pagePosition, framed);
     panelObject->SetActive(false);
-    SceneKit::StretchedPicture("Frame", panelObject->GetTransform(),
-                               SceneKit::RoundedRect("Coloring/Frame" + std::string(portrait ? "Tall" : ""), framed,
-                                                     kFrame, 30))
+    SceneKit::StretchedPicture(
+        "Frame", panelObject->GetTransform(),
+        SceneKit::RoundedRect("Coloring/Frame" + std::string(portrait ? "Tall" : ""), framed, kFrame, 30))
         ->SetRaycastTarget(false);
     engine::GameObject* paperObject =
         SceneKit::Object("Paper", panelObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, layout.pageSize);

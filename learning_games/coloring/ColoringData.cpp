@@ -51,8 +51,8 @@ std::shared_ptr<engine::Texture> ColoringData::LinePicture(const engine::Texture
             out[i] = {0, 0, 0, 0};
         } else {
             // Fully dark from kSolidLine down; lighter edge pixels fade out but stay lines (alpha > 0).
-            const int alpha = std::min(255, (Data::kLineLightness - lightness) * 255 / (Data::kLineLightness -
-                                                                                         Data::kSolidLine) + 1);
+            const int alpha =
+                std::min(255, (Data::kLineLightness - lightness) * 255 / (Data::kLineLightness - Data::kSolidLine) + 1);
             out[i] = {0, 0, 0, static_cast<std::uint8_t>(alpha)};
         }
     }

@@ -55,7 +55,8 @@ void FreeDrawingBoard::ClearDrawing() {
     auto* manager = DrawingActivityManager::Instance();
     if (!manager || !manager->currFrame) return;
     engine::Transform* frame = manager->currFrame->GetTransform();
-    for (int i = frame->ChildCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(frame->GetChild(i)->GetGameObject());
+    for (int i = frame->ChildCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(frame->GetChild(i)->GetGameObject());
     if (auto* line = manager->drawLine.Get()) {
         line->lineRenderer = nullptr;
         line->linePoints.clear();

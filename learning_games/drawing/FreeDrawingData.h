@@ -9,7 +9,7 @@ struct FreeDrawingData {
     static constexpr const char* kActivityId = "free_drawing";
 
     static constexpr engine::Color32 kPalette[] = {
-        {230, 40, 45, 255},  {250, 130, 30, 255}, {255, 215, 40, 255}, {120, 200, 60, 255},
+        {230, 40, 45, 255},  {250, 130, 30, 255}, {255, 215, 40, 255},  {120, 200, 60, 255},
         {40, 150, 230, 255}, {120, 80, 200, 255}, {240, 110, 170, 255}, {40, 40, 40, 255},
     };
     // The paper, also the eraser's colour.
@@ -18,16 +18,28 @@ struct FreeDrawingData {
     static constexpr float kStrokeWidth = 0.16f;
 
     struct Layout {
-        engine::Vector2 reference;   // of the UI canvas
-        float cameraSize;            // half the world height shown
-        engine::Vector2 boardSize;   // world units
+        engine::Vector2 reference;  // of the UI canvas
+        float cameraSize;           // half the world height shown
+        engine::Vector2 boardSize;  // world units
         engine::Vector2 boardCentre;
-        bool paletteRow;             // along the bottom instead of down the left
+        bool paletteRow;  // along the bottom instead of down the left
         engine::Vector2 paletteAnchor;
         engine::Vector2 palettePosition;
     };
-    static constexpr Layout kLandscape{{1280, 720}, 3.6f, {9.0f, 6.2f}, {0.9f, -0.2f}, false, {0, 0.5f}, {112, 40}};
-    static constexpr Layout kPortrait{{720, 1280}, 6.4f, {6.6f, 7.6f}, {0, 0.9f}, true, {0.5f, 0}, {0, 200}};
+    static constexpr Layout kLandscape{.reference = {1280, 720},
+                                       .cameraSize = 3.6f,
+                                       .boardSize = {9.0f, 6.2f},
+                                       .boardCentre = {0.9f, -0.2f},
+                                       .paletteRow = false,
+                                       .paletteAnchor = {0, 0.5f},
+                                       .palettePosition = {112, 40}};
+    static constexpr Layout kPortrait{.reference = {720, 1280},
+                                      .cameraSize = 6.4f,
+                                      .boardSize = {6.6f, 7.6f},
+                                      .boardCentre = {0, 0.9f},
+                                      .paletteRow = true,
+                                      .paletteAnchor = {0.5f, 0},
+                                      .palettePosition = {0, 200}};
     static constexpr float kButtonSize = 84;
     static constexpr float kButtonSpacing = 10;
 

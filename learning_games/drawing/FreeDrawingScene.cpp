@@ -38,9 +38,9 @@ constexpr float kPixelsPerUnit = 100;
 constexpr float kFrameRim = 0.18f;
 constexpr int kIconPixels = 52;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";          // BACK arrow
-constexpr const char* kEraserEmoji = "\xF0\x9F\xA7\xBD";        // sponge
-constexpr const char* kProceedEmoji = "\xE2\x9C\x85";           // check mark
+constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";    // BACK arrow
+constexpr const char* kEraserEmoji = "\xF0\x9F\xA7\xBD";  // sponge
+constexpr const char* kProceedEmoji = "\xE2\x9C\x85";     // check mark
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
@@ -70,8 +70,8 @@ engine::ShapeStyle Disc(int size, Color fill) {
     return shape;
 }
 
-engine::Button* RoundButton(const char* name, engine::Transform* parent, Color fill, const char* emoji,
-                            Vector2 anchor, Vector2 position) {
+engine::Button* RoundButton(const char* name, engine::Transform* parent, Color fill, const char* emoji, Vector2 anchor,
+                            Vector2 position) {
     auto& art = engine::ArtKit::Current();
     engine::Button* button = SceneKit::PictureButton(
         name, parent, art.Shape(Disc(static_cast<int>(Data::kButtonSize), fill)), anchor, position);
@@ -82,8 +82,8 @@ engine::Button* RoundButton(const char* name, engine::Transform* parent, Color f
     return button;
 }
 
-engine::SpriteRenderer* WorldPicture(const char* name, engine::Transform* parent, engine::SpritePtr sprite,
-                                     Vector2 at, int order) {
+engine::SpriteRenderer* WorldPicture(const char* name, engine::Transform* parent, engine::SpritePtr sprite, Vector2 at,
+                                     int order) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->GetTransform()->SetLocalPosition({at.x, at.y, 0});
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -115,10 +115,9 @@ void FreeDrawingScene::Build() {
     const Vector2 rim = layout.boardSize + Vector2{2 * kFrameRim, 2 * kFrameRim};
     WorldPicture("Rim", root->GetTransform(), art.Shape(Rectangle(rim, kFrame, 24), "FreeDrawing/Rim"),
                  layout.boardCentre, -2);
-    engine::SpriteRenderer* paper =
-        WorldPicture("Paper", root->GetTransform(),
-                     art.Shape(Rectangle(layout.boardSize, Data::kPaper.ToColor(), 0), "FreeDrawing/Paper"),
-                     layout.boardCentre, -1);
+    engine::SpriteRenderer* paper = WorldPicture(
+        "Paper", root->GetTransform(),
+        art.Shape(Rectangle(layout.boardSize, Data::kPaper.ToColor(), 0), "FreeDrawing/Paper"), layout.boardCentre, -1);
     engine::GameObject* frame = engine::GameObject::Create("Frame", root->GetTransform());
     frame->GetTransform()->SetLocalPosition({layout.boardCentre.x, layout.boardCentre.y, 0});
     frame->AddComponent<engine::BoxCollider2D>()->SetSize(layout.boardSize);
@@ -154,16 +153,16 @@ void FreeDrawingScene::Build() {
         SceneKit::Object("ColorPalette", canvas, layout.paletteAnchor, layout.palettePosition, gridSize);
     for (int i = 0; i < count; ++i) {
         const Vector2 at{(i % across + 0.5f) * step - gridSize.x / 2, gridSize.y / 2 - (i / across + 0.5f) * step};
-        engine::Button* button = RoundButton("Colour", palette->GetTransform(), Color::White(), nullptr,
-                                             {0.5f, 0.5f}, at);
+        engine::Button* button =
+            RoundButton("Colour", palette->GetTransform(), Color::White(), nullptr, {0.5f, 0.5f}, at);
         button->GetGameObject()->SetName("Colour" + std::to_string(i + 1));
         button->OnClick().Add([boardRef, t = engine::Ref<engine::Transform>(button->GetTransform())] {
             if (boardRef) boardRef->OnPaletteTap(t.Get());
         });
     }
-    const Vector2 eraserAt = layout.paletteRow
-                                 ? Vector2{layout.palettePosition.x + gridSize.x / 2 + step / 2 + 8, layout.palettePosition.y}
-                                 : Vector2{layout.palettePosition.x, layout.palettePosition.y - gridSize.y / 2 - step / 2 - 8};
+    const Vector2 eraserAt =
+        layout.paletteRow ? Vector2{layout.palettePosition.x + gridSize.x / 2 + step / 2 + 8, layout.palettePosition.y}
+                          : Vector2{layout.palettePosition.x, layout.palettePosition.y - gridSize.y / 2 - step / 2 - 8};
     engine::Button* eraser =
         RoundButton("Eraser", canvas, {0.98f, 0.90f, 0.55f, 1}, kEraserEmoji, layout.paletteAnchor, eraserAt);
     eraser->OnClick().Add([boardRef, t = engine::Ref<engine::Transform>(eraser->GetTransform())] {

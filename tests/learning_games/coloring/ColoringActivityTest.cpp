@@ -122,12 +122,12 @@ TEST(ColoringTapMapping, MapsTheRectangleOntoThePictureAndHoldsTapsInsideIt) {
         engine::Vector2 local;
         Manager::PixelPoint pixel;
     } cases[] = {
-        {{-420, -315}, {0, 0}},        // bottom-left corner
-        {{0, 0}, {512, 384}},          // the middle
+        {{-420, -315}, {0, 0}},           // bottom-left corner
+        {{0, 0}, {512, 384}},             // the middle
         {{419.9f, 314.9f}, {1023, 767}},  // just inside the top-right corner
-        {{420, 315}, {1023, 767}},     // the far edge itself is held inside
-        {{-500, 400}, {0, 767}},       // outside: clamped
-        {{-419.6f, -314.6f}, {0, 0}},  // a fraction of a pixel truncates
+        {{420, 315}, {1023, 767}},        // the far edge itself is held inside
+        {{-500, 400}, {0, 767}},          // outside: clamped
+        {{-419.6f, -314.6f}, {0, 0}},     // a fraction of a pixel truncates
     };
     for (const Case& c : cases)
         EXPECT_EQ(Manager::TapToPixel(rect, c.local, kW, kH), c.pixel) << c.local.x << ", " << c.local.y;
@@ -165,6 +165,15 @@ TEST_F(ColoringActivityTest, TapsOnALineOrWhileThePictureIsDraggedFillNothing) {
     EXPECT_EQ(Plays(Data::kColourTag), 1);
 }
 
+TEST_F(ColoringActivityTest, TheOpeningPickClicksASecondLater) {
+    engine::SceneRegistry::Register(ColoringActivityScene::kName, [] { ColoringActivityScene::Build(Pages(1)); });
+    Enter(ColoringActivityScene::kName);
+    Seconds(0.8);
+    EXPECT_EQ(Plays(Data::kClickTag), 0);
+    Seconds(0.4);
+    EXPECT_EQ(Plays(Data::kClickTag), 1);
+}
+
 TEST_F(ColoringActivityTest, BucketsAreNamedByColourAndEachPickRecolours) {
     Open(1);
     ASSERT_EQ(manager()->TempDataObj.size(), std::size(Data::kPalette));
@@ -195,7 +204,7 @@ TEST_F(ColoringActivityTest, ArrowsFollowThePageAndEachPageStartsFresh) {
         bool prevOn;
         bool nextOn;
     } steps[] = {
-        {nullptr, 0, false, true}, {"ArrowNext", 1, true, true}, {"ArrowNext", 2, true, false},
+        {nullptr, 0, false, true},    {"ArrowNext", 1, true, true},  {"ArrowNext", 2, true, false},
         {"ArrowPrev", 1, true, true}, {"ArrowPrev", 0, false, true},
     };
     for (const auto& s : steps) {

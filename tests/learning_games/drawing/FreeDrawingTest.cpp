@@ -98,7 +98,8 @@ TEST_F(FreeDrawingTest, ProceedComesOnAtThreeStrokesOrStrokesAsLongAsMostOfTheFr
     } cases[] = {
         {"one short", {{{0.2f, 0.5f}, {0.3f, 0.5f}}}, false},
         {"two short", {{{0.2f, 0.5f}, {0.3f, 0.5f}}, {{0.2f, 0.4f}, {0.3f, 0.4f}}}, false},
-        {"three short", {{{0.2f, 0.5f}, {0.3f, 0.5f}}, {{0.2f, 0.4f}, {0.3f, 0.4f}}, {{0.2f, 0.3f}, {0.3f, 0.3f}}},
+        {"three short",
+         {{{0.2f, 0.5f}, {0.3f, 0.5f}}, {{0.2f, 0.4f}, {0.3f, 0.4f}}, {{0.2f, 0.3f}, {0.3f, 0.3f}}},
          true},
         // Corner to corner: 2 (w + h) of its box against the frame's w + 2h.
         {"one across the frame", {{{0.02f, 0.02f}, {0.98f, 0.98f}}}, true},
