@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -55,7 +57,12 @@ std::shared_ptr<ColoringData> Pages(int count) {
     auto data = std::make_shared<ColoringData>();
     for (int n = 0; n < count; ++n) data->colouringImages.push_back(SplitPage(300 + 100 * n));
     data->colorPalette.assign(std::begin(Data::kPalette), std::end(Data::kPalette));
-    data->WaterMarkTexture = ColoringData::WaterMark(nullptr);
+    // A half-clear red square in the bottom-right corner.
+    auto mark = engine::Texture::Create(kW, kH, "mark");
+    mark->Fill(kClear);
+    for (int y = 20; y < 52; ++y)
+        for (int x = 900; x < 932; ++x) mark->SetPixel32(x, y, {255, 0, 0, 128});
+    data->WaterMarkTexture = mark;
     return data;
 }
 
@@ -259,9 +266,15 @@ TEST_F(ColoringActivityTest, ASavedPictureIsWhiteWhereUncolouredFliesAndSaysSo) 
     EXPECT_EQ(files[0].parent_path().filename(), Manager::ProductName());
     EXPECT_TRUE(files[0].filename().string().starts_with(Manager::ProductName() + "_"));
     EXPECT_EQ(files[0].extension(), ".jpg");
-    std::ifstream jpeg(files[0], std::ios::binary);
-    EXPECT_EQ(jpeg.get(), 0xFF);
-    EXPECT_EQ(jpeg.get(), 0xD8) << "a JPEG";
+    const auto saved = engine::ImageCodec::LoadFile(files[0]);
+    ASSERT_NE(saved, nullptr) << "a JPEG";
+    ASSERT_EQ(saved->Width(), kW);
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+    };
+    EXPECT_TRUE(near(saved->GetPixel32(10, 10), Data::kPalette[Data::kStartColour])) << "the colouring";
+    EXPECT_TRUE(near(saved->GetPixel32(600, 10), {255, 255, 255, 255})) << "white where nothing was coloured";
+    EXPECT_TRUE(near(saved->GetPixel32(915, 35), {255, 128, 128, 255})) << "the half-clear red watermark over white";
 }
 
 TEST_F(ColoringActivityTest, AFailedGalleryWriteNeitherFliesNorSaysSaved) {
