@@ -2,7 +2,11 @@
 
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
+#include "learning_games/coloring/ColoringActivityScene.h"
+#include "learning_games/drawing/FreeDrawingScene.h"
 
 void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
+    engine::SceneRegistry::Register(ColoringActivityScene::kName, [] { ColoringActivityScene::Build(); });
+    engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
 }
