@@ -53,7 +53,9 @@ int AppHost::Run() {
     platformSettings.contentUrl = options_.contentBase;
     platformSettings.offline = options_.offline;
     platformSettings.windowRun = !options_.headless;
-    platformSettings.picturesFolder = platform::PlatformSettings::DefaultPicturesFolder();
+    // A headless run is a test or a tour: what it saves stays in its own data folder, never the user's pictures.
+    platformSettings.picturesFolder = options_.headless ? options_.dataDir / "Pictures"
+                                                        : platform::PlatformSettings::DefaultPicturesFolder();
     world.Service<platform::Platform>().Configure(std::move(platformSettings));
 
     world.Service<engine::Screen>().Apply(options_.display);
