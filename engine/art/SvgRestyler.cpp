@@ -127,6 +127,8 @@ std::string Restyle(std::string_view name, std::vector<Attribute> attributes, bo
             if (a.name == "fill") fill = a.value;
             if (a.name == "stroke") stroke = a.value;
             if (a.name != "stroke-width" || paint.lineArt) continue;
+        } else if (shape && paint.lineArt && (a.name == "stroke-linejoin" || a.name == "stroke-linecap")) {
+            continue;  // line art sets its own; a second copy of an attribute makes the drawing unreadable
         }
         out += " " + a.name + "=\"" + a.value + "\"";
     }

@@ -8,6 +8,7 @@
 #include "WorldTest.h"
 #include "engine/art/ArtKit.h"
 #include "engine/art/PictureSet.h"
+#include "engine/art/SvgRestyler.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,18 @@ TEST_F(PictureTest, LineArtDropsGradientsAndKeepsUnfilledLinesUnfilled) {
     const Texture& hoop = Drawn("hoop", 100, PictureForm::LineArt(2.0f, true));
     EXPECT_EQ(hoop.GetPixel32(50, 50).a, 0);
     EXPECT_TRUE(Dark(hoop.GetPixel32(90, 50)));
+}
+
+TEST(SvgRestylerTest, LineArtOfAShapeWithItsOwnLineEndsKeepsOneOfEachAttribute) {
+    const std::string art = SvgRestyler::LineArt(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+        R"(<path d="M1 1L9 9" stroke="#333" stroke-linecap="butt" stroke-linejoin="miter"/></svg>)",
+        2.0f);
+    for (const std::string attribute : {"stroke-linecap=", "stroke-linejoin="}) {
+        const std::size_t first = art.find(attribute);
+        ASSERT_NE(first, std::string::npos) << attribute;
+        EXPECT_EQ(art.find(attribute, first + 1), std::string::npos) << attribute << " twice in " << art;
+    }
 }
 
 TEST_F(PictureTest, ASilhouetteHasOneColour) {
