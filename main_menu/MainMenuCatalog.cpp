@@ -4,8 +4,10 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
+#include "main_menu/activity_selection/ActivitySelectionScene.h"
 
 void MainMenuCatalog::Register() {
     engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
+    engine::SceneRegistry::Register(ActivitySelectionScene::kName, &ActivitySelectionScene::Build);
     engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
 }
