@@ -33,8 +33,6 @@ using Data = ActivitySelectionData;
 
 constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";
 constexpr const char* kClapper = "\xF0\x9F\x8E\xAC";  // the rewarded-ad mark
-constexpr const char* kCloud = "\xE2\x98\x81\xEF\xB8\x8F";
-constexpr const char* kSun = "\xF0\x9F\x8C\x9E";
 constexpr Color kSky{0.62f, 0.85f, 0.99f, 1};
 constexpr Color kGrass{0.52f, 0.80f, 0.42f, 1};
 constexpr Color kInk{0.22f, 0.16f, 0.40f, 1};
@@ -43,6 +41,24 @@ constexpr Color kRingFill{0.36f, 0.78f, 0.36f, 1};
 constexpr Color kBadge{0.98f, 0.30f, 0.40f, 1};
 constexpr float kRowHeight = Data::kTileHeight + 2 * Data::kTileGap;
 constexpr int kRingPixels = 190;
+
+struct Scenery {
+    const char* name;
+    const char* emoji;
+    int pixels;
+    Vector2 anchor;
+    Vector2 offset;
+};
+constexpr Scenery kScenery[] = {
+    {"Sun", "\xF0\x9F\x8C\x9E", 100, {1, 1}, {-80, -80}},
+    {"Cloud", "\xE2\x98\x81\xEF\xB8\x8F", 100, {0.2f, 0.78f}, {0, 0}},
+    {"SmallCloud", "\xE2\x98\x81\xEF\xB8\x8F", 80, {0.8f, 0.75f}, {0, 0}},
+    {"Tulip", "\xF0\x9F\x8C\xB7", 80, {0.1f, 0}, {0, 70}},
+    {"Tree", "\xF0\x9F\x8C\xB3", 120, {0.3f, 0}, {0, 80}},
+    {"Blossom", "\xF0\x9F\x8C\xBC", 70, {0.55f, 0}, {0, 60}},
+    {"Snail", "\xF0\x9F\x90\x8C", 70, {0.72f, 0}, {0, 60}},
+    {"Sunflower", "\xF0\x9F\x8C\xBB", 90, {0.9f, 0}, {0, 75}},
+};
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
@@ -139,9 +155,12 @@ void BuildScenery(engine::Transform* canvas) {
     auto& art = engine::ArtKit::Current();
     engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 90}, {0, 180});
     RectTransform::Of(grass)->SetAnchors({0, 0}, {1, 0});
-    Quiet(grass->AddComponent<engine::Image>())->SetSprite(SceneKit::RoundedRect("ActivitySelection/Grass", {512, 180}, kGrass, 0));
-    Quiet(SceneKit::Picture("Sun", canvas, art.Emoji(kSun, 120), {1, 1}, {-110, -100}));
-    Quiet(SceneKit::Picture("Cloud", canvas, art.Emoji(kCloud, 110), {0, 1}, {300, -110}));
+    Quiet(grass->AddComponent<engine::Image>())
+        ->SetSprite(SceneKit::RoundedRect("ActivitySelection/Grass", {512, 180}, kGrass, 0));
+    // Placed by fractions of the screen, so they keep clear of the title and the row in both orientations.
+    for (const Scenery& item : kScenery) {
+        Quiet(SceneKit::Picture(item.name, canvas, art.Emoji(item.emoji, item.pixels), item.anchor, item.offset));
+    }
 }
 
 }  // namespace
@@ -160,7 +179,7 @@ void ActivitySelectionScene::Build() {
     BuildScenery(canvas);
 
     engine::TextStyle titleStyle;
-    titleStyle.pixelSize = 76;
+    titleStyle.pixelSize = 68;
     titleStyle.bold = true;
     titleStyle.outlineColor = kInk;
     titleStyle.outlineWidth = 5;
