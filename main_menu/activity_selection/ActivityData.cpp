@@ -11,8 +11,7 @@ ActivityData FromTable(std::span<const ActivitySelectionData::Entry> table) {
     ActivityData data;
     int index = 0;
     for (const auto& entry : table) {
-        data.activityDetails.push_back(
-            {index++, entry.scene, entry.caption, entry.emoji, entry.isNew, entry.card});
+        data.activityDetails.push_back({index++, entry.scene, entry.caption, entry.emoji, entry.isNew, entry.card});
     }
     return data;
 }

@@ -143,8 +143,7 @@ void ActivitySelectionManager::LayOutTiles() {
         auto* rect = engine::RectTransform::Of(tile->GetGameObject());
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetSizeDelta({Data::kTileWidth, Data::kTileHeight});
-        rect->SetAnchoredPosition(
-            {Data::kEdge + slot * (Data::kTileWidth + Data::kTileGap) + Data::kTileWidth / 2, 0});
+        rect->SetAnchoredPosition({Data::kEdge + slot * (Data::kTileWidth + Data::kTileGap) + Data::kTileWidth / 2, 0});
     }
 }
 
@@ -259,7 +258,8 @@ engine::Routine ActivitySelectionManager::LoadRoutine(std::string sceneName, eng
     if (!scenes) co_return;
     std::shared_ptr<engine::SceneLoadOperation> operation = scenes->LoadSceneAsync(sceneName);
     while (!operation->IsDone()) {
-        if (ActivityCabin* shown = tile.Get()) shown->SetProgress(std::clamp(operation->Progress() / kReadyProgress, 0.0f, 1.0f));
+        if (ActivityCabin* shown = tile.Get())
+            shown->SetProgress(std::clamp(operation->Progress() / kReadyProgress, 0.0f, 1.0f));
         co_await engine::Wait::NextFrame();
     }
 }

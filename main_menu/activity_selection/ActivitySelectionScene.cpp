@@ -106,25 +106,24 @@ ActivityCabin* BuildTile(engine::Transform* parent, const engine::Ref<ActivitySe
     });
 
     // The ring sits behind the picture, so the picture stays whole while it fills.
-    engine::GameObject* ring = Quiet(SceneKit::Picture("Progress", tile->GetTransform(),
-                                                       Round(engine::ShapeKind::Ring, kRingPixels, kRing, 0.82f),
-                                                       {0.5f, 0.5f}, {0, 34}))
-                                   ->GetGameObject();
-    engine::Image* fill = Quiet(SceneKit::Picture("Fill", ring->GetTransform(),
-                                                  Round(engine::ShapeKind::Ring, kRingPixels, kRingFill, 0.82f),
-                                                  {0.5f, 0.5f}, {0, 0}));
+    engine::GameObject* ring =
+        Quiet(SceneKit::Picture("Progress", tile->GetTransform(),
+                                Round(engine::ShapeKind::Ring, kRingPixels, kRing, 0.82f), {0.5f, 0.5f}, {0, 34}))
+            ->GetGameObject();
+    engine::Image* fill =
+        Quiet(SceneKit::Picture("Fill", ring->GetTransform(),
+                                Round(engine::ShapeKind::Ring, kRingPixels, kRingFill, 0.82f), {0.5f, 0.5f}, {0, 0}));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Radial360);
     cabin->ThumbnailProgressionImage = ring;
     cabin->progressFill = fill;
 
-    cabin->Thumbnail =
-        Quiet(SceneKit::Picture("Thumbnail", tile->GetTransform(), nullptr, {0.5f, 0.5f}, {0, 34}));
+    cabin->Thumbnail = Quiet(SceneKit::Picture("Thumbnail", tile->GetTransform(), nullptr, {0.5f, 0.5f}, {0, 34}));
     SceneKit::Place(cabin->Thumbnail->GetGameObject(), {0, 34},
                     {float(Data::kPicturePixels), float(Data::kPicturePixels)});
 
-    engine::GameObject* caption = SceneKit::Object("Caption", tile->GetTransform(), {0.5f, 0}, {0, 50},
-                                                   {Data::kTileWidth - 16, 80});
+    engine::GameObject* caption =
+        SceneKit::Object("Caption", tile->GetTransform(), {0.5f, 0}, {0, 50}, {Data::kTileWidth - 16, 80});
     SceneKit::LabelStyle style{44, Color::White()};
     style.outline = kInk;
     style.outlineWidth = 4;
@@ -132,8 +131,8 @@ ActivityCabin* BuildTile(engine::Transform* parent, const engine::Ref<ActivitySe
     cabin->Name->SetFontStyle(engine::Text::FontStyle::Bold);
 
     engine::GameObject* badge =
-        Quiet(SceneKit::Picture("New", tile->GetTransform(), Round(engine::ShapeKind::Star, 96, kBadge, 0.55f),
-                                {1, 1}, {-14, -14}))
+        Quiet(SceneKit::Picture("New", tile->GetTransform(), Round(engine::ShapeKind::Star, 96, kBadge, 0.55f), {1, 1},
+                                {-14, -14}))
             ->GetGameObject();
     SceneKit::AddLabel(SceneKit::Object("NewText", badge->GetTransform(), {0.5f, 0.5f}, {0, -2}, {90, 40}), "NEW",
                        {22, Color::White()})
@@ -141,10 +140,10 @@ ActivityCabin* BuildTile(engine::Transform* parent, const engine::Ref<ActivitySe
     badge->SetActive(false);
     cabin->newTextUI = badge;
 
-    engine::GameObject* ad = Quiet(SceneKit::Picture("AdIcon", tile->GetTransform(),
-                                                     Round(engine::ShapeKind::Circle, 76, Color::White()), {0, 1},
-                                                     {22, -22}))
-                                 ->GetGameObject();
+    engine::GameObject* ad =
+        Quiet(SceneKit::Picture("AdIcon", tile->GetTransform(), Round(engine::ShapeKind::Circle, 76, Color::White()),
+                                {0, 1}, {22, -22}))
+            ->GetGameObject();
     Quiet(SceneKit::Picture("Clapper", ad->GetTransform(), art.Emoji(kClapper, 52), {0.5f, 0.5f}, {0, 0}));
     ad->SetActive(false);
     cabin->AdIcon = ad;
@@ -187,9 +186,8 @@ void ActivitySelectionScene::Build() {
         Quiet(SceneKit::Picture("Logo", canvas, art.Text("Let's play!", titleStyle), {0.5f, 1}, {0, -100}))
             ->GetGameObject();
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, Round(engine::ShapeKind::Circle, 128, Color::White()), {0, 1},
-                                {100, -100});
+    engine::Button* back = SceneKit::PictureButton(
+        "BackButton", canvas, Round(engine::ShapeKind::Circle, 128, Color::White()), {0, 1}, {100, -100});
     Quiet(SceneKit::Picture("Arrow", back->GetTransform(), art.Emoji(kBackArrow, 80), {0.5f, 0.5f}, {0, 0}));
 
     engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, -20}, {0, kRowHeight});

@@ -20,6 +20,7 @@
 #include "main_menu/category_hub/MainPanel.h"
 #include "main_menu/category_hub/MenuManager.h"
 #include "main_menu/category_hub/MerrowinActivityType.h"
+#include "main_menu/category_hub/SettingPanel.h"
 #include "main_menu/category_hub/VehiclesPanel.h"
 #include "ui/pages/PageStacker.h"
 #include "ui/scene_kit/SceneKit.h"
@@ -34,6 +35,12 @@ using Kestrelwood::Common::PageStacker;
 
 constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";
 constexpr const char* kStar = "\xE2\xAD\x90";
+constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";
+constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";
+constexpr const char* kNotes = "\xF0\x9F\x8E\xB5";
+constexpr const char* kLeft = "\xE2\x97\x80\xEF\xB8\x8F";
+constexpr const char* kRight = "\xE2\x96\xB6\xEF\xB8\x8F";
+constexpr Color kRed{0.90f, 0.20f, 0.25f, 1};
 constexpr Color kInk{0.22f, 0.16f, 0.40f, 1};
 constexpr Color kPageGround{0.99f, 0.95f, 0.82f, 1};
 constexpr Color kMainGround{0.80f, 0.93f, 0.99f, 1};
@@ -93,8 +100,8 @@ Vector2 GridPlace(int slot, int count, Vector2 size) {
 engine::GameObject* Card(const std::string& name, engine::Transform* parent, Vector2 place, Vector2 size, Color colour,
                          const char* emoji, const char* caption) {
     const std::string artName = "CategoryHub/Card" + std::to_string(int(size.x)) + "_" +
-                                std::to_string(int(colour.r * 255)) + "_" + std::to_string(int(colour.g * 255)) +
-                                "_" + std::to_string(int(colour.b * 255));
+                                std::to_string(int(colour.r * 255)) + "_" + std::to_string(int(colour.g * 255)) + "_" +
+                                std::to_string(int(colour.b * 255));
     engine::Image* card = SceneKit::Panel(name, parent, place, size, colour, 44, artName);
     card->GetGameObject()->AddComponent<engine::Button>();
     Quiet(SceneKit::Picture("Picture", card->GetTransform(), engine::ArtKit::Current().Emoji(emoji, kPicturePixels),
@@ -112,11 +119,16 @@ engine::GameObject* PageHolder(const std::string& name, engine::Transform* hub) 
 
 CategoryPanel* AddCategoryPage(engine::GameObject* object, A category) {
     switch (category) {
-        case A::ACTIVITIES: return object->AddComponent<ActivitesPanel>();
-        case A::ARRANGEMENT: return object->AddComponent<ArrangementsPanel>();
-        case A::FASHION: return object->AddComponent<FashionPanel>();
-        case A::FOOD: return object->AddComponent<FoodPanel>();
-        default: return object->AddComponent<VehiclesPanel>();
+        case A::ACTIVITIES:
+            return object->AddComponent<ActivitesPanel>();
+        case A::ARRANGEMENT:
+            return object->AddComponent<ArrangementsPanel>();
+        case A::FASHION:
+            return object->AddComponent<FashionPanel>();
+        case A::FOOD:
+            return object->AddComponent<FoodPanel>();
+        default:
+            return object->AddComponent<VehiclesPanel>();
     }
 }
 
@@ -128,7 +140,8 @@ CategoryPanel* BuildCategoryPage(engine::Transform* hub, const CategoryHubData::
     engine::GameObject* page = SceneKit::InactiveRoot("Root", holder->GetTransform());
     page->AddComponent<engine::Image>()->SetColor(kPageGround);
     panel->SetPanelRoot(page);
-    Quiet(SceneKit::Picture("TitlePicture", page->GetTransform(), art.Emoji(entry.emoji, 100), {0.5f, 1}, {-120, -100}));
+    Quiet(
+        SceneKit::Picture("TitlePicture", page->GetTransform(), art.Emoji(entry.emoji, 100), {0.5f, 1}, {-120, -100}));
     engine::TextStyle title;
     title.pixelSize = 64;
     title.bold = true;
@@ -144,16 +157,17 @@ CategoryPanel* BuildCategoryPage(engine::Transform* hub, const CategoryHubData::
     engine::GameObject* row = SceneKit::Object("Buttons", page->GetTransform(), {0.5f, 0.5f}, {0, -50}, {0, 0});
     const auto rows = panel->Rows();
     for (const auto* button : rows) {
-        engine::GameObject* card =
-            Card(button->name, row->GetTransform(), GridPlace(button->index, static_cast<int>(rows.size()), kButtonSize),
-                 kButtonSize, entry.colour, button->emoji, button->caption);
+        engine::GameObject* card = Card(button->name, row->GetTransform(),
+                                        GridPlace(button->index, static_cast<int>(rows.size()), kButtonSize),
+                                        kButtonSize, entry.colour, button->emoji, button->caption);
         auto* type = card->AddComponent<MerrowinActivityType>();
         type->Activity = entry.category;
         type->SubActivity = button->subActivity;
         panel->listOfSubActivity.emplace_back(type);
-        card->GetComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<CategoryPanel>(panel), index = button->index] {
-            if (ref) ref->OnButtonClicked(index);
-        });
+        card->GetComponent<engine::Button>()->OnClick().Add(
+            [ref = engine::Ref<CategoryPanel>(panel), index = button->index] {
+                if (ref) ref->OnButtonClicked(index);
+            });
         // The loading overlay: a veil with a ring that fills as the game loads.
         engine::Image* veil =
             Quiet(SceneKit::Panel("Loading", card->GetTransform(), {0, 0}, kButtonSize, kVeil, 44, "CategoryHub/Veil"));
@@ -173,6 +187,64 @@ CategoryPanel* BuildCategoryPage(engine::Transform* hub, const CategoryHubData::
     return panel;
 }
 
+// A round white button with a picture on it.
+engine::Button* RoundButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                            int size, const char* emoji) {
+    auto& art = engine::ArtKit::Current();
+    engine::ShapeStyle disc;
+    disc.kind = engine::ShapeKind::Circle;
+    disc.width = disc.height = size;
+    disc.fill = Color::White();
+    engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
+    Quiet(SceneKit::Picture("Picture", button->GetTransform(), art.Emoji(emoji, size * 5 / 8), {0.5f, 0.5f}, {0, 0}));
+    return button;
+}
+
+SettingPanel* BuildSettingsPage(engine::Transform* hub) {
+    engine::GameObject* holder = PageHolder("SettingsPage", hub);
+    auto* settings = holder->AddComponent<SettingPanel>();
+    engine::GameObject* page = SceneKit::InactiveRoot("Root", holder->GetTransform());
+    page->AddComponent<engine::Image>()->SetColor(kPageGround);
+    settings->SetPanelRoot(page);
+    engine::Ref<SettingPanel> ref(settings);
+    BackButton("PageBackButton", page->GetTransform())->OnClick().Add([ref] {
+        if (ref) ref->OnBackKeyPressed();
+    });
+    Quiet(SceneKit::Picture("Title", page->GetTransform(), engine::ArtKit::Current().Emoji(kGear, 100), {0.5f, 1},
+                            {0, -100}));
+    struct Switch {
+        const char* name;
+        const char* emoji;
+        float x;
+        engine::Ref<engine::GameObject>& line;
+        void (SettingPanel::*onClick)();
+    };
+    const Switch switches[] = {{"SoundButton", kSpeaker, -110, settings->sfxRedLine, &SettingPanel::OnClick_SFX},
+                               {"MusicButton", kNotes, 110, settings->musicRedLine, &SettingPanel::OnClick_Music}};
+    for (const Switch& s : switches) {
+        engine::Button* button = RoundButton(s.name, page->GetTransform(), {0.5f, 0.5f}, {s.x, 60}, 160, s.emoji);
+        button->OnClick().Add([ref, onClick = s.onClick] {
+            if (ref) (ref.Get()->*onClick)();
+        });
+        engine::Image* line = Quiet(
+            SceneKit::Panel("RedLine", button->GetTransform(), {0, 0}, {170, 18}, kRed, 9, "CategoryHub/RedLine"));
+        line->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+        s.line = line->GetGameObject();
+    }
+    RoundButton("LeftArrow", page->GetTransform(), {0.5f, 0.5f}, {-230, -140}, 110, kLeft)->OnClick().Add([ref] {
+        if (ref) ref->OnClick_LeftArrow();
+    });
+    RoundButton("RightArrow", page->GetTransform(), {0.5f, 0.5f}, {230, -140}, 110, kRight)->OnClick().Add([ref] {
+        if (ref) ref->OnClick_RightArrow();
+    });
+    SceneKit::LabelStyle style{44, Color::White()};
+    style.outline = kInk;
+    style.outlineWidth = 4;
+    settings->languageText = SceneKit::AddLabel(
+        SceneKit::Object("Language", page->GetTransform(), {0.5f, 0.5f}, {0, -140}, {320, 80}), "", style);
+    return settings;
+}
+
 void BuildLevelBar(engine::Transform* page, MainPanel* main) {
     auto& art = engine::ArtKit::Current();
     engine::Image* bar = Quiet(SceneKit::Panel("LevelBar", page, {0, 0}, {400, 90}, kBarGround, 45, "CategoryHub/Bar"));
@@ -182,8 +254,8 @@ void BuildLevelBar(engine::Transform* page, MainPanel* main) {
     // The level on a star at the left, the stars towards the next level on a track, their count at the right.
     Quiet(SceneKit::Picture("Star", bar->GetTransform(), art.Emoji(kStar, 76), {0, 0.5f}, {50, 0}));
     SceneKit::LabelStyle level{32, kInk};
-    main->_levelText = SceneKit::AddLabel(
-        SceneKit::Object("Level", bar->GetTransform(), {0, 0.5f}, {50, -2}, {70, 70}), "1", level);
+    main->_levelText =
+        SceneKit::AddLabel(SceneKit::Object("Level", bar->GetTransform(), {0, 0.5f}, {50, -2}, {70, 70}), "1", level);
     main->_levelText->SetFontStyle(engine::Text::FontStyle::Bold);
     main->_levelText->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
     Quiet(SceneKit::Panel("Track", bar->GetTransform(), {10, 0}, {220, 34}, kTrack, 17, "CategoryHub/Track"));
@@ -193,8 +265,8 @@ void BuildLevelBar(engine::Transform* page, MainPanel* main) {
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     main->_starFillBar = fill;
-    main->_starText = SceneKit::AddLabel(
-        SceneKit::Object("Stars", bar->GetTransform(), {1, 0.5f}, {-42, 0}, {80, 70}), "0", level);
+    main->_starText =
+        SceneKit::AddLabel(SceneKit::Object("Stars", bar->GetTransform(), {1, 0.5f}, {-42, 0}, {80, 70}), "0", level);
     main->_starText->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
 }
 
@@ -215,9 +287,15 @@ engine::GameObject* CategoryHubTemplate::Build(engine::Transform* parent) {
         if (ref) ref->BackButtonClicked();
     });
     BuildLevelBar(mainPage->GetTransform(), main);
+    SettingPanel* settings = BuildSettingsPage(hub->GetTransform());
+    RoundButton("SettingsButton", mainPage->GetTransform(), {1, 1}, {-100, -100}, 120, kGear)
+        ->OnClick()
+        .Add([ref = engine::Ref<SettingPanel>(settings)] {
+            if (ref) PageStacker::AddPage(ref.Get());
+        });
 
-    engine::GameObject* view = SceneKit::Object("ScrollView", mainPage->GetTransform(), {0.5f, 0.5f}, {0, -40},
-                                                {0, kTileSize.y + 2 * kGap});
+    engine::GameObject* view =
+        SceneKit::Object("ScrollView", mainPage->GetTransform(), {0.5f, 0.5f}, {0, -40}, {0, kTileSize.y + 2 * kGap});
     RectTransform::Of(view)->SetAnchors({0, 0.5f}, {1, 0.5f});
     view->AddComponent<engine::Image>()->SetColor(Color::Clear());
     view->AddComponent<engine::RectMask2D>();

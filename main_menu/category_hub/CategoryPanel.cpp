@@ -47,8 +47,8 @@ void CategoryPanel::OnPageOpened() {
     if (!json || !json->activityData) return;
     const std::string mine = HubLayout::Lower(std::string(EnumeratorExtensions::GetDescription(category)));
     const auto& records = json->activityData->ActivityData;
-    auto record = std::find_if(records.begin(), records.end(),
-                               [&](const auto& r) { return HubLayout::Lower(r.Name) == mine; });
+    auto record =
+        std::find_if(records.begin(), records.end(), [&](const auto& r) { return HubLayout::Lower(r.Name) == mine; });
     if (record == records.end()) return;
     HubLayout::Apply(record->SubActivityData, listOfSubActivity,
                      [](const MerrowinActivityType& item) { return std::string(SubActivityName(item.SubActivity)); });

@@ -17,7 +17,9 @@ std::string HubLayout::Lower(std::string text) {
 void HubLayout::ApplyCommon(std::vector<const Merrowin::Framework::CommonData*> records,
                             const std::vector<engine::Ref<MerrowinActivityType>>& items, const NameOf& nameOf) {
     std::stable_sort(records.begin(), records.end(),
-                     [](const Merrowin::Framework::CommonData* a, const Merrowin::Framework::CommonData* b) { return a->Order < b->Order; });
+                     [](const Merrowin::Framework::CommonData* a, const Merrowin::Framework::CommonData* b) {
+                         return a->Order < b->Order;
+                     });
     for (const Merrowin::Framework::CommonData* record : records) {
         const std::string wanted = Lower(record->Name);
         auto found = std::find_if(items.begin(), items.end(), [&](const engine::Ref<MerrowinActivityType>& item) {

@@ -90,7 +90,8 @@ void MainPanel::BackButtonClicked() {
     MerrowinGameConstants::AUTOSCROLLISDONE = false;
     AnalyticsManager::LogEvent("screen_view", "selected", "mainmenu");
     scenes->LoadSceneAsync(kMainMenuScene);
-    if (auto* audio = MerrowinAudioController::Instance(); audio && audio->backgroundMusic) audio->backgroundMusic->Stop();
+    if (auto* audio = MerrowinAudioController::Instance(); audio && audio->backgroundMusic)
+        audio->backgroundMusic->Stop();
     GameInitializer::MerrowinMainSceneIsLoaded = false;
     if (auto* music = BackgroundMusicManager::Instance()) {
         if (music->audioSource) music->audioSource->SetEnabled(true);

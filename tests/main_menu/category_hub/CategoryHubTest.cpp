@@ -25,6 +25,7 @@
 #include "main_menu/category_hub/JsonManager.h"
 #include "main_menu/category_hub/MainPanel.h"
 #include "main_menu/category_hub/MerrowinActivityType.h"
+#include "main_menu/category_hub/SettingPanel.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/pages/PageStacker.h"
@@ -89,14 +90,20 @@ TEST_F(HubLayoutTest, RecordsGoInAscendingOrderWithTheirVisibility) {
         {"none", {}, "KIDS_BAKERY JUICER PIZZA_BURGER_PASTA ICECREAM_MAKER", 0},
         {"ascending, case-blind",
          {record("kids_bakery", 1), record("Juicer", 0, false)},
-         "(JUICER) KIDS_BAKERY PIZZA_BURGER_PASTA ICECREAM_MAKER", 0},
+         "(JUICER) KIDS_BAKERY PIZZA_BURGER_PASTA ICECREAM_MAKER",
+         0},
         {"equal orders: the later record ends there",
          {record("ICECREAM_MAKER", 0), record("PIZZA_BURGER_PASTA", 0)},
-         "PIZZA_BURGER_PASTA ICECREAM_MAKER KIDS_BAKERY JUICER", 0},
-        {"an unknown name is skipped", {record("SANDWICH", 0), record("JUICER", 3)},
-         "KIDS_BAKERY PIZZA_BURGER_PASTA ICECREAM_MAKER JUICER", 0},
-        {"orders outside the row go to its ends", {record("KIDS_BAKERY", 9), record("ICECREAM_MAKER", -4)},
-         "ICECREAM_MAKER JUICER PIZZA_BURGER_PASTA KIDS_BAKERY", 2},
+         "PIZZA_BURGER_PASTA ICECREAM_MAKER KIDS_BAKERY JUICER",
+         0},
+        {"an unknown name is skipped",
+         {record("SANDWICH", 0), record("JUICER", 3)},
+         "KIDS_BAKERY PIZZA_BURGER_PASTA ICECREAM_MAKER JUICER",
+         0},
+        {"orders outside the row go to its ends",
+         {record("KIDS_BAKERY", 9), record("ICECREAM_MAKER", -4)},
+         "ICECREAM_MAKER JUICER PIZZA_BURGER_PASTA KIDS_BAKERY",
+         2},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -242,6 +249,50 @@ TEST_F(CategoryHubTest, TheBackKeyClosesThePageAndLeavesTheHubOnlyAfterItsEntryS
         EXPECT_FALSE(MerrowinGameConstants::AUTOSCROLLISDONE);
         EXPECT_FLOAT_EQ(MainPanel::lastRectPosition, 0.25f)
             << "the row starts again at its start position, not where it was left";
+    }
+}
+
+TEST_F(CategoryHubTest, TheSettingsLanguageArrowsWrapAndShowNothingWithoutLanguages) {
+    EnterMenu();
+    Tap("SettingsButton");
+    Step();
+    auto* settings = GameObject::FindObjectOfType<SettingPanel>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->IsActive());
+    ASSERT_TRUE(settings->languages.empty()) << "nothing fills the list";
+    log.Clear();
+    for (const char* arrow : {"LeftArrow", "RightArrow", "RightArrow"}) Tap(arrow);
+    EXPECT_EQ(settings->languageText->GetText(), "");
+    EXPECT_EQ(settings->currentLangIndex, 0);
+    EXPECT_EQ(Count("SettingPanel: no languages to show"), 1);
+
+    settings->languages = {"English", "Spanish", "French"};
+    struct Press {
+        const char* arrow;
+        const char* shown;
+    };
+    for (const Press& step :
+         {Press{"LeftArrow", "French"}, Press{"RightArrow", "English"}, Press{"RightArrow", "Spanish"},
+          Press{"RightArrow", "French"}, Press{"RightArrow", "English"}}) {
+        Tap(step.arrow);
+        EXPECT_EQ(settings->languageText->GetText(), step.shown) << step.arrow;
+    }
+}
+
+TEST_F(CategoryHubTest, TheRedLinesShowTheStoredSwitchesBeforeAndAfterATap) {
+    engine::PlayerPrefs::SetEncryptedInt(SettingPanel::kSoundKey, 1);
+    engine::PlayerPrefs::SetEncryptedInt(SettingPanel::kMusicKey, 0);
+    EnterMenu();
+    Tap("SettingsButton");
+    Step();
+    auto* settings = GameObject::FindObjectOfType<SettingPanel>();
+    ASSERT_NE(settings, nullptr);
+    for (int taps = 0; taps < 2; ++taps) {
+        SCOPED_TRACE(taps);
+        EXPECT_FALSE(settings->sfxRedLine->ActiveSelf());
+        EXPECT_TRUE(settings->musicRedLine->ActiveSelf());
+        Tap("SoundButton");
+        Tap("MusicButton");
     }
 }
 
