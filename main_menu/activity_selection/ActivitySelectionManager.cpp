@@ -37,7 +37,6 @@ namespace {
 using Assets::BRMAds::BRMAdsHandler;
 using Brelmor::Analytics::AnalyticsManager;
 
-constexpr const char* kMossyPipPackage = "com.lunabell.pebblix";
 constexpr const char* kMainMenuScene = "MainMenu";
 constexpr float kTapPulse = 0.12f;
 
@@ -64,7 +63,7 @@ std::string ActivitySelectionManager::ScreenValue(const std::string& sceneName) 
 
 void ActivitySelectionManager::Awake() {
     instance = this;
-    if (TheAllMotherOfInit::PackageName == kMossyPipPackage) {
+    if (TheAllMotherOfInit::PackageName == MerrowinGameConstants::MOSSY_PIP_BUNDLE_ID) {
         data = MossyPip_Data;
     } else if (IsMerrowin() && LocalDataManager::Instance() && LocalDataManager::Instance()->IsHopscape) {
         data = Merrowin_Data;
