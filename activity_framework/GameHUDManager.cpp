@@ -29,12 +29,14 @@
 #include "ui/pages/ManagerFactory.h"
 #include "ui/popups/DialogBoxController.h"
 #include "ui/scene_loading/AddressableManager.h"
+#include "ui/scene_loading/UISceneLoader.h"
 
 namespace com::Merrowin::Core {
 
 namespace {
 
 constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kActivitySelectionScene = "ActivitySelection";
 constexpr const char* kSelectionPhaseName = "Selection Phase";
 constexpr const char* kWaterSprayCanvas = "WaterSprayCanvas";
 
@@ -165,6 +167,10 @@ void GameHUDManager::OnBackButtonClicked() {
         if (auto* game = KidsMusic::KidsMusicGameController::instance.Get()) game->HomeBtnClicked();
     } else if (scene == "BabyPhoneMain") {
         if (auto* game = BabyPhoneGameController::instance.Get()) game->OnBackButtonClicked();
+    } else if (auto* loader = engine::GameObject::FindObjectOfType<UISceneLoader>(true);
+               loader && loader->PreviousSceneName == kActivitySelectionScene) {
+        // An activity opened from the selection screen goes back to it, as the learning games do.
+        loader->LoadScene(kActivitySelectionScene, false);
     } else if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU) == 1) {
         // A variant is open: the game starts again at its variant selection.
         if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(scene);

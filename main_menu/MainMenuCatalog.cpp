@@ -4,10 +4,14 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
+#include "main_menu/activity_selection/ActivitySelectionScene.h"
+#include "main_menu/category_hub/CategoryHubTemplate.h"
 #include "main_menu/parent_area/FeedbackSystem.h"
 
 void MainMenuCatalog::Register() {
     engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
+    engine::SceneRegistry::Register(ActivitySelectionScene::kName, &ActivitySelectionScene::Build);
     engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
     engine::TemplateRegistry::Register(FeedbackSystem::kTemplatePath, &FeedbackSystem::BuildTemplate);
+    engine::TemplateRegistry::Register(CategoryHubTemplate::kTemplatePath, &CategoryHubTemplate::Build);
 }

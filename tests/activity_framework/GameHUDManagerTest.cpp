@@ -39,6 +39,7 @@
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/pages/ManagerFactory.h"
+#include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
 
@@ -148,6 +149,18 @@ TEST_F(GameHUDManagerTest, BackAtTheTopGoesToTheMainMenuAndCountsNothingAsPlayed
     EXPECT_FALSE(audio->backgroundMusic->IsPlaying());
     // The menu is not an activity: leaving a game must not add a played "NONE".
     EXPECT_EQ(statistics->GetActivityPlayedCount(), 0);
+}
+
+TEST_F(GameHUDManagerTest, BackInAnActivityOpenedFromTheSelectionScreenGoesBackThere) {
+    int selectionBuilds = 0;
+    engine::SceneRegistry::Register("ActivitySelection", [&] { ++selectionBuilds; });
+    Open("AnimalFeed");
+    UISceneLoader::Instance()->PreviousSceneName = "ActivitySelection";
+    Tap("BackButton");
+    Step(15);
+    EXPECT_EQ(Active(), "ActivitySelection");
+    EXPECT_EQ(selectionBuilds, 1);
+    EXPECT_EQ(menuBuilds, 0);
 }
 
 // Back at the top of a game whose sound controllers (the app's and the scene's) play the game's tune, with

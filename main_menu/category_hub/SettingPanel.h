@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "ui/pages/Page.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The hub's small settings page: the sound and music icons, crossed out while their stored switch is
+// off, and a language name with arrows. The language list starts empty each time the page is enabled;
+// with no languages the arrows show none and say so once, rather than pick from an empty list.
+class SettingPanel : public Kestrelwood::Common::Page {
+public:
+    static constexpr const char* kSoundKey = "Sound";
+    static constexpr const char* kMusicKey = "Music";
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> sfxRedLine;
+    engine::Ref<engine::GameObject> musicRedLine;
+    engine::Ref<engine::Text> languageText;
+    std::vector<std::string> languages;
+    int currentLangIndex = 0;
+
+    void OnPageClosed() override;
+    void OnPageOpened() override;
+
+    void OnClick_SFX();
+    void OnClick_Music();
+    void OnClick_LeftArrow();
+    void OnClick_RightArrow();
+    void OnBackKeyPressed();
+    void SetLanguage();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    void ShowRedLines();
+    bool reportedNoLanguages_ = false;
+};
