@@ -3,8 +3,10 @@
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
+#include "learning_games/scratch/ScratchingActivityScene.h"
 
 void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
     engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
+    engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
 }
