@@ -11,8 +11,6 @@
 #include "learning_games/join_dots/OutlineDots.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "learning_games/join_dots/PuzzleObjectData.h"
-#include "services/ads/BRMAdsHandler.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/UIToastNotification.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -68,15 +66,14 @@ void JoinDotsActivityManager::FetchFailed() {
 }
 
 void JoinDotsActivityManager::OnEnable() {
-    Brelmor::Analytics::AnalyticsManager::LogEvent("activities", "selected", JoinDotsData::kActivityId);
+    round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
-    if (loader && loader->PreviousSceneName == JoinDotsData::kActivitySelection && AudioController)
+    if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudioController)
         AudioController->TriggerAudio(JoinDotsData::kIntroTag);
 }
 
 void JoinDotsActivityManager::Start() {
-    if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance())
-        ads->ShowBanner(JoinDotsData::kBannerSize, JoinDotsData::kBannerPosition);
+    round_.RequestBanner();
     if (!ready_) {
         FetchFailed();
         return;

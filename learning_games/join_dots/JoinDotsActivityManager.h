@@ -10,6 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "foundation/catalogues/JoinPuzzleCollection.h"
 #include "learning_games/join_dots/DotsPuzzleHolder.h"
+#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/shell/LearningRound.h"
 #include "foundation/singletons/GenericSingleton.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ public:
                                                                 const PuzzleObjectData* pictures);
 
     void ClickDots(float x, float y);
+    const LearningRound& Round() const { return round_; }
     const DotsPuzzleHolder* GetCurrentPuzzle() const;
 
 protected:
@@ -63,4 +66,5 @@ protected:
 private:
     void FetchFailed();
     bool ready_ = false;
+    LearningRound round_{JoinDotsData::Profile()};
 };

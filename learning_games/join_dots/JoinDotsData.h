@@ -2,15 +2,19 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "learning_games/shell/ActivityProfile.h"
 
 // Join the dots: its place in the app, its sounds, timings and how its screen looks (1280x720 reference).
 struct JoinDotsData {
     static constexpr const char* kActivityId = "join_dots";
+    static ActivityProfile Profile() {
+        return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,
+                ActivityProfile::BackTarget::ActivitySelection, true};
+    }
     static constexpr const char* kIntroTag = "Join Dots";
     static constexpr const char* kJoinTag = "DotJoin";
     static constexpr const char* kCompleteTag = "OnComplete";
     static constexpr const char* kClickTag = "OnClick";
-    static constexpr const char* kActivitySelection = "ActivitySelection";
     static constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static constexpr int kMaxNumberDots = 10;  // more dots are lettered
 

@@ -11,9 +11,7 @@
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
 #include "learning_games/join_dots/JoinDotsData.h"
 #include "learning_games/join_dots/PuzzleObject.h"
-#include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/AudioController.h"
-#include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
 void JoinDotsNavigation::Awake() { instance_ = this; }
@@ -39,9 +37,13 @@ void JoinDotsNavigation::Start() {
     }
 }
 
-void JoinDotsNavigation::OnEnable() { HardwareInputManager::OnBack.Add(this, &JoinDotsNavigation::PressBack); }
+void JoinDotsNavigation::OnEnable() {
+    round_.AddBackHandler(this, [self = engine::Ref<JoinDotsNavigation>(this)] {
+        if (self) self->PressBack();
+    });
+}
 
-void JoinDotsNavigation::OnDisable() { HardwareInputManager::OnBack.Remove(this, &JoinDotsNavigation::PressBack); }
+void JoinDotsNavigation::OnDisable() { round_.RemoveBackHandler(); }
 
 void JoinDotsNavigation::SetData(const std::vector<GameData::JoinCharacterPuzzle>& puzzles) {
     auto all = std::make_shared<std::vector<DotsPuzzleHolder>>();
@@ -106,9 +108,8 @@ void JoinDotsNavigation::RefreshPuzzle() {
 }
 
 void JoinDotsNavigation::PressBack() {
-    if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) ads->HideBanner();
     if (audioController) audioController->PlayAudioByTag(JoinDotsData::kClickTag);
-    if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(JoinDotsData::kActivitySelection, false);
+    round_.Leave();
 }
 
 void JoinDotsNavigation::BlocksRayast(bool enable) {

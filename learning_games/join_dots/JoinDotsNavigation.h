@@ -9,6 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "learning_games/join_dots/DotsPuzzleHolder.h"
+#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/shell/LearningRound.h"
 
 namespace engine {
 class Button;
@@ -66,4 +68,5 @@ private:
     std::shared_ptr<std::vector<DotsPuzzleHolder>> _allPuzzles;
     int _currentPuzzleIndex = 0;
     engine::Ref<PuzzleObject> shown_;
+    LearningRound round_{JoinDotsData::Profile()};
 };

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "activity_framework/FinishUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,7 +20,7 @@
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObjectData.h"
-#include "services/ads/BRMAdsHandler.h"
+#include "learning_games/shell/LearningRound.h"
 #include "ui/audio/AudioController.h"
 
 std::optional<std::string> PuzzleObject::LabelFor(int dotCount, int startIndex, int k) {
@@ -237,23 +236,9 @@ void PuzzleObject::OnSuccess() {
     HideHint();
     // The finish screen, then the interstitial, then the next puzzle with the banner again.
     Invoke("RewardSequence", JoinDotsData::kStarsDelay, [] {
-        auto next = [] {
+        LearningRound(JoinDotsData::Profile()).FinishRound([] {
             if (auto* nav = JoinDotsNavigation::Instance()) nav->NextPuzzle();
-            if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance())
-                ads->ShowBanner(JoinDotsData::kBannerSize, JoinDotsData::kBannerPosition);
-        };
-        auto afterStars = [next] {
-            if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) {
-                ads->ShowInterstitial(next);
-            } else {
-                next();
-            }
-        };
-        if (FinishUI* finish = FinishUI::Instance()) {
-            finish->ShowFinishStars(afterStars, false, FinishUI::kMaxStars);
-        } else {
-            afterStars();
-        }
+        });
     });
 }
 

@@ -17,15 +17,10 @@
 #include "learning_games/scratch/ScratchCard.h"
 #include "learning_games/scratch/ScratchingActData.h"
 #include "learning_games/scratch/ScratchingData.h"
-#include "services/ads/BRMAdsHandler.h"
-#include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
-#include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
-
-using Assets::BRMAds::BRMAdsHandler;
 
 constexpr double kPanelFade = 0.2;
 
@@ -63,20 +58,22 @@ bool ScratchingActivityManager::AllScratched() const {
 }
 
 void ScratchingActivityManager::OnEnable() {
-    Brelmor::Analytics::AnalyticsManager::LogEvent("activities", "selected", ScratchingData::kActivityId);
+    round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
-    if (loader && loader->PreviousSceneName == ScratchingData::kActivitySelection && AudController)
+    if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudController)
         AudController->TriggerAudio(ScratchingData::kIntroTag);
-    HardwareInputManager::OnBack.Add(this, &ScratchingActivityManager::MainMenu);
+    round_.AddBackHandler(this, [self = engine::Ref<ScratchingActivityManager>(this)] {
+        if (self) self->MainMenu();
+    });
     if (eraseProgress) {
         eraseProgress->OnProgress.Add(this, &ScratchingActivityManager::OnThresholdReached);
         eraseProgress->OnCompleted.Add(this, &ScratchingActivityManager::OnComplete);
     }
-    if (auto* ads = BRMAdsHandler::Instance()) ads->ShowBanner(ScratchingData::kBannerSize, ScratchingData::kBannerPosition);
+    round_.RequestBanner();
 }
 
 void ScratchingActivityManager::OnDisable() {
-    HardwareInputManager::OnBack.Remove(this, &ScratchingActivityManager::MainMenu);
+    round_.RemoveBackHandler();
     if (eraseProgress) {
         eraseProgress->OnProgress.Remove(this, &ScratchingActivityManager::OnThresholdReached);
         eraseProgress->OnCompleted.Remove(this, &ScratchingActivityManager::OnComplete);
@@ -87,7 +84,7 @@ void ScratchingActivityManager::LeaveBroken(const std::string& why) {
     engine::Log::Error("Scratching: " + why + "; back to the activity selection");
     if (auto* loader = UISceneLoader::Instance()) {
         loader->DelayStopLoader();
-        loader->LoadScene(ScratchingData::kActivitySelection, false);
+        loader->LoadScene(LearningRound::ActivitySelectionScene(), false);
     }
 }
 
@@ -192,16 +189,13 @@ void ScratchingActivityManager::SearchNextImage(int from) {
 }
 
 void ScratchingActivityManager::OnClickLeftOrRight(int index) {
-    auto next = [self = engine::Ref<ScratchingActivityManager>(this), index] {
-        if (!self) return;
-        self->OnLoadedFromfinish = false;
-        self->LoadNewImage(index);
-    };
-    if (auto* ads = BRMAdsHandler::Instance()) {
-        ads->ShowInterstitial(next);
-    } else {
-        next();
-    }
+    round_.NextAfterInterstitial(
+        [self = engine::Ref<ScratchingActivityManager>(this), index] {
+            if (!self) return;
+            self->OnLoadedFromfinish = false;
+            self->LoadNewImage(index);
+        },
+        false);
 }
 
 void ScratchingActivityManager::Reset(bool clean) {
@@ -249,18 +243,13 @@ void ScratchingActivityManager::OnComplete(float /*progress*/) {
     Invoke("Celebrate", ScratchingData::kCheerDelay, [this] {
         if (AudController) AudController->TriggerAudio(ScratchingData::kCheerTag);
         if (FinishUI* finish = FinishUI::Instance()) finish->ShowFinishStars(nullptr, false, FinishUI::kMaxStars);
+        // Independently of the finish screen, which has no continuation here.
         Invoke("NextRound", ScratchingData::kInterstitialDelay, [this] {
-            auto next = [self = engine::Ref<ScratchingActivityManager>(this)] {
-                if (!self) return;
-                self->LoadNextImage();
-                if (auto* ads = BRMAdsHandler::Instance())
-                    ads->ShowBanner(ScratchingData::kBannerSize, ScratchingData::kBannerPosition);
-            };
-            if (auto* ads = BRMAdsHandler::Instance()) {
-                ads->ShowInterstitial(next);
-            } else {
-                next();
-            }
+            round_.NextAfterInterstitial(
+                [self = engine::Ref<ScratchingActivityManager>(this)] {
+                    if (self) self->LoadNextImage();
+                },
+                true);
         });
     });
 }
@@ -281,8 +270,7 @@ void ScratchingActivityManager::Save() {
 void ScratchingActivityManager::MainMenu() {
     if (!canGoBack) return;
     if (AudController) AudController->TriggerAudio(ScratchingData::kClickTag);
-    if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(ScratchingData::kActivitySelection, false);
-    if (auto* ads = BRMAdsHandler::Instance()) ads->HideBanner();
+    round_.Leave();
 }
 
 void ScratchingActivityManager::ToggleParticleSystem(bool show) {

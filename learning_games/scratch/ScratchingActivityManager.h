@@ -10,6 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "foundation/catalogues/ScratchingBookCollection.h"
+#include "learning_games/scratch/ScratchingData.h"
+#include "learning_games/shell/LearningRound.h"
 
 namespace engine {
 class Button;
@@ -86,4 +88,5 @@ private:
     void LeaveBroken(const std::string& why);
 
     bool completed_ = false;
+    LearningRound round_{ScratchingData::Profile()};
 };

@@ -2,16 +2,20 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "learning_games/shell/ActivityProfile.h"
 
 // Scratch-to-reveal: its place in the app, its thresholds, sounds, timings and how its screen looks
 // (1280x720 reference, also fitting 720x1280).
 struct ScratchingData {
     static constexpr const char* kActivityId = "scratching";
+    static ActivityProfile Profile() {
+        return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,
+                ActivityProfile::BackTarget::ActivitySelection, true};
+    }
     static constexpr const char* kScene = "ScratchingActivity";
     static constexpr const char* kIntroTag = "Scratch It";
     static constexpr const char* kCheerTag = "CheerUp";
     static constexpr const char* kClickTag = "OnClick";
-    static constexpr const char* kActivitySelection = "ActivitySelection";
     static constexpr const char* kScratchedSuffix = "_scratched";
 
     static constexpr float kCompletedThreshold = 0.85f;
