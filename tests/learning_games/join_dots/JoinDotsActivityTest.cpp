@@ -28,6 +28,7 @@
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
+#include "learning_games/join_dots/JoinDotsData.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObject.h"
@@ -290,6 +291,39 @@ TEST_F(JoinDotsPlayableTest, DotsTraceThePictureOrKeepTheListedPlacesWhenItIsMis
     EXPECT_EQ(playable[1].StarPositions[2].x, 200.0f) << "listed world units, 100 canvas units each";
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("no picture \"nobody\""));
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled catalogue on the art kit's pictures: every puzzle plays, with its dots a finger apart.
+class JoinDotsBundledTest : public JoinDotsActivityTest {
+protected:
+    void SetUp() override {
+        JoinDotsActivityTest::SetUp();
+        unsetenv("MERROWIN_RESOURCES");
+    }
+};
+
+TEST_F(JoinDotsBundledTest, EveryPuzzleKeepsItsDotsAFingerApart) {
+    world.Service<engine::SceneManager>().LoadScene(JoinDotsActivityScene::kName);
+    ASSERT_TRUE(StepUntil([] { return Labelled(); }));
+    const int count = Navigation().PuzzleCount();
+    EXPECT_GE(count, 6);
+    for (int i = 0; i < count; ++i) {
+        Navigation().NextPuzzle();
+        ASSERT_TRUE(StepUntil([&] { return Navigation().CurrentPuzzleIndex() == (i + 1) % count && Labelled(); }));
+        const auto& dots = Puzzle().Dots();
+        const std::string& url = Navigation().CurrentPuzzle()->Puzzle.ImageUrl;
+        for (std::size_t a = 0; a < dots.size(); ++a) {
+            for (std::size_t b = a + 1; b < dots.size(); ++b) {
+                const engine::Vector2 p = dots[a]->OrigPosition;
+                const engine::Vector2 q = dots[b]->OrigPosition;
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsData::kDotSize) << url << " dots " << a << ", " << b;
+            }
+        }
+    }
 }
 
 }  // namespace
