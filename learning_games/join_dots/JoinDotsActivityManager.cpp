@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/localization/LocalizedText.h"
-#include "foundation/state/LocalDataManager.h"
 #include "learning_games/join_dots/JoinDotsData.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/OutlineDots.h"
@@ -48,7 +47,8 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
 
 void JoinDotsActivityManager::Awake() {
     SetInstance(this);
-    Config = LocalDataManager::Instance()->GetLocalConfig<GameData::JoinPuzzleCollection>(EConfigFileName::JoinDots);
+    // A missing catalogue has been logged by its reader, each record left out by Playable.
+    if (Config && Config->Puzzles.empty()) engine::Log::Error("JoinDots: the catalogue has no puzzle");
     if (Config) _dotsPuzzleDatas = Playable(Config->Puzzles, puzzleData.get());
     ready_ = !_dotsPuzzleDatas.empty();
     if (ready_) engine::Log::AppInfo("All Images Fetched");
@@ -59,7 +59,7 @@ void JoinDotsActivityManager::OnDestroy() {
 }
 
 void JoinDotsActivityManager::FetchFailed() {
-    engine::Log::Error("JoinDots: Fetch Failed");
+    engine::Log::AppInfo("Fetch Failed");
     if (auto* loader = UISceneLoader::Instance()) loader->LoadScene(UISceneLoader::kMainMenuScene, false);
     UIToastNotification::TriggerToast(
         LocalizedText::GetLocalizedText("OnDataFetchFailure").value_or("Fetch Failed, Try Again..."), 5.0f);

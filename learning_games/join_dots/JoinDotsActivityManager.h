@@ -26,6 +26,7 @@ class PuzzleObjectData;
 // the lines share.
 class JoinDotsActivityManager : public GenericSingleton<JoinDotsActivityManager> {
 public:
+    // The built-in catalogue as the scene read it; none when it is missing (its reader has said so).
     std::optional<GameData::JoinPuzzleCollection> Config;
     std::vector<GameData::JoinCharacterPuzzle> _dotsPuzzleDatas;
     engine::Ref<JoinDotsNavigation> PuzzleNavigation;

@@ -39,7 +39,7 @@ struct PictureEntry {
 constexpr PictureEntry kPictures[] = {{"star", "star"},       {"house", "house"},       {"fish", "tropical-fish"},
                                       {"apple", "red-apple"}, {"butterfly", "butterfly"}, {"duck", "duck"}};
 
-std::shared_ptr<const AudioComponentData> Sounds() {
+std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::JoinPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
     auto add = [&](std::string tag, std::shared_ptr<const engine::AudioClip> clip) {
         AudioComponent record;
@@ -62,8 +62,6 @@ std::shared_ptr<const AudioComponentData> Sounds() {
         add(tag, voice(tag, InstrumentSounds::Chime("JoinDots/Number")));
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) add(std::string(1, letter), PraiseClips::ForLetter(letter));
-    const auto text = LocalDataManager::LocalConfigText(EConfigFileName::JoinDots);
-    const auto catalogue = text ? engine::JsonRecord::Load<GameData::JoinPuzzleCollection>(*text) : std::nullopt;
     if (catalogue) {
         for (const auto& puzzle : catalogue->Puzzles) {
             if (puzzle.AudioName) add(*puzzle.AudioName, voice(*puzzle.AudioName, InstrumentSounds::Fanfare("JoinDots/Name")));
@@ -82,6 +80,9 @@ engine::Button* Arrow(const char* name, engine::Transform* parent, const char* e
 
 void JoinDotsActivityScene::Build() {
     auto& art = engine::ArtKit::Current();
+    // Read once here for the picture names' voices; the controller takes this copy.
+    const auto catalogue =
+        LocalDataManager::Instance()->GetLocalConfig<GameData::JoinPuzzleCollection>(EConfigFileName::JoinDots);
     engine::GameObject* root = engine::GameObject::Create(kName);
     root->SetActive(false);
     auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
@@ -129,7 +130,7 @@ void JoinDotsActivityScene::Build() {
     SceneSystems::Place(root->GetTransform());
     auto* systems = engine::GameObject::Create("JoinDotsActivityManager", root->GetTransform());
     auto* audio = systems->AddComponent<AudioController>();
-    audio->audioData = Sounds();
+    audio->audioData = Sounds(catalogue);
     auto* navigation = systems->AddComponent<JoinDotsNavigation>();
     navigation->NextButton = next;
     navigation->PrevButton = prev;
@@ -144,6 +145,7 @@ void JoinDotsActivityScene::Build() {
     navigation->DefaultHandSprite = art.Emoji("\xF0\x9F\x91\x86", 110);
     navigation->AltHandSprite = art.Emoji("\xF0\x9F\x91\x86", 96);
     auto* manager = systems->AddComponent<JoinDotsActivityManager>();
+    manager->Config = catalogue;
     manager->PuzzleNavigation = navigation;
     manager->puzzleData = pictures;
     manager->AudioController = audio;

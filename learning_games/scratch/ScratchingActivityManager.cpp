@@ -81,7 +81,7 @@ void ScratchingActivityManager::OnDisable() {
 }
 
 void ScratchingActivityManager::LeaveBroken(const std::string& why) {
-    engine::Log::Error("Scratching: " + why + "; back to the activity selection");
+    if (!why.empty()) engine::Log::Error("Scratching: " + why + "; back to the activity selection");
     if (auto* loader = UISceneLoader::Instance()) {
         loader->DelayStopLoader();
         loader->LoadScene(LearningRound::ActivitySelectionScene(), false);
@@ -89,18 +89,18 @@ void ScratchingActivityManager::LeaveBroken(const std::string& why) {
 }
 
 void ScratchingActivityManager::Start() {
-    Config = LocalDataManager::Instance()->GetLocalConfig<GameData::ScratchingBookCollection>(
-        EConfigFileName::ScratchingBook);
     if (scratchCard) scratchCard->SetInputEnabled(false);
-    if (!Config) return LeaveBroken("no ScratchingBook catalogue");
-    const int pictures = data ? data->ImagesCount() : 0;
-    if (pictures != static_cast<int>(Config->ScratchingBookPages.size())) {
-        engine::Log::Error("Scratching: " + std::to_string(pictures) + " pictures but " +
-                           std::to_string(Config->ScratchingBookPages.size()) + " catalogue pages; the extra ones are left out");
-    }
+    // A missing catalogue has been logged by its reader.
+    if (!Config) return LeaveBroken("");
     if (Count() == 0) return LeaveBroken("no picture to scratch");
     for (int i = 0; i < Count(); ++i) {
         if (!data->GetScratchingImage(i)) return LeaveBroken("no picture " + std::to_string(i));
+    }
+    const int pictures = data->ImagesCount();
+    if (pictures != static_cast<int>(Config->ScratchingBookPages.size())) {
+        engine::Log::Error("Scratching: " + std::to_string(pictures) + " pictures but " +
+                           std::to_string(Config->ScratchingBookPages.size()) +
+                           " catalogue pages; the extra ones are left out");
     }
     OnLoadedFromfinish = true;
     LoadNewImage(0);

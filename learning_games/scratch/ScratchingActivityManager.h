@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::Button> ResetButton;
     std::vector<engine::Ref<engine::GameObject>> Arrows;
     engine::Ref<engine::GameObject> particleSystem;
+    // The built-in catalogue as the scene read it; none when it is missing (its reader has said so).
     std::optional<GameData::ScratchingBookCollection> Config;
     engine::Ref<ScratchCard> scratchCard;
     engine::Ref<EraseProgress> eraseProgress;
@@ -85,6 +86,7 @@ private:
     void LoadNextImage();
     void ShowPicture(int index);
     void Save();
+    // Back to the selection; `why` (when not empty) is the one log line.
     void LeaveBroken(const std::string& why);
 
     bool completed_ = false;

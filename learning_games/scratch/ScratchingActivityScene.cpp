@@ -135,8 +135,9 @@ engine::Button* EmojiButton(const char* name, engine::Transform* parent, const c
 
 void ScratchingActivityScene::Build() {
     auto& art = engine::ArtKit::Current();
-    const auto text = LocalDataManager::LocalConfigText(EConfigFileName::ScratchingBook);
-    const auto book = text ? engine::JsonRecord::Load<GameData::ScratchingBookCollection>(*text) : std::nullopt;
+    // Read once here for the pictures and their voices; the controller takes this copy.
+    const auto book = LocalDataManager::Instance()->GetLocalConfig<GameData::ScratchingBookCollection>(
+        EConfigFileName::ScratchingBook);
 
     engine::GameObject* root = engine::GameObject::Create(kName);
     root->SetActive(false);
@@ -192,6 +193,7 @@ void ScratchingActivityScene::Build() {
     audio->audioData = Sounds(book);
     auto* manager = systems->AddComponent<ScratchingActivityManager>();
     manager->data = Pictures(book);
+    manager->Config = book;
     manager->Buffer1 = buffer;
     manager->AudController = audio;
     manager->ArrowNext = next;

@@ -3,6 +3,7 @@
 // and the bad catalogues that end in one log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -228,8 +229,12 @@ TEST_P(JoinDotsBrokenCatalogue, EndsInOneLogLineAndTheMainMenu) {
     world.Service<engine::SceneManager>().LoadScene(JoinDotsActivityScene::kName);
     ASSERT_TRUE(StepUntil([this] { return world.Service<engine::SceneManager>().ActiveSceneName() == "MainMenu"; }))
         << "no endless wait";
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("JoinDots") != std::string::npos; }),
+              1)
+        << "one line says why";
     EXPECT_TRUE(log.Contains(GetParam().logged));
-    EXPECT_TRUE(log.Contains("Fetch Failed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "runs past Z"},
         BrokenCase{"OneDot", R"({"Puzzles": [{"ImageUrl": "x/star", "StarPositions": [{"x":0,"y":0}]}]})",
                    "fewer than two dots"},
-        BrokenCase{"NoPuzzles", R"({"Puzzles": []})", "Fetch Failed"}),
+        BrokenCase{"NoPuzzles", R"({"Puzzles": []})", "has no puzzle"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 struct LabelCase {

@@ -3,6 +3,7 @@
 // the arrows that stay inside the list, the reset control, the Sound switch and the sparkles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -347,5 +348,47 @@ TEST_F(ScratchingActivityTest, TheSparklesFollowTheFingerOnlyOnACoveredPicture) 
     EXPECT_FALSE(Manager()->particleSystem->ActiveSelf()) << "a scratched picture shows none";
     Release({centre.x + 40, centre.y});
 }
+
+}  // namespace
+
+namespace {
+
+struct BrokenBook {
+    const char* name;
+    const char* book;  // nullptr: no file
+    const char* logged;
+};
+
+class ScratchBrokenBook : public ScratchingActivityTest, public ::testing::WithParamInterface<BrokenBook> {};
+
+TEST_P(ScratchBrokenBook, EndsInOneLogLineAndTheSelection) {
+    const auto file = resources.Path() / "_BundledAssets/Scratching/ScratchingBook.json";
+    std::filesystem::remove(file);
+    if (GetParam().book) std::ofstream(file) << GetParam().book;
+    testsupport::LogCapture log;
+    world.Service<engine::SceneManager>().LoadScene(ScratchingActivityScene::kName);
+    ASSERT_TRUE(StepUntil([this] {
+        return world.Service<engine::SceneManager>().ActiveSceneName() == "ActivitySelection";
+    })) << "no scene left waiting";
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Scratching") != std::string::npos &&
+                                       line.find("[analytics]") == std::string::npos;
+                            }),
+              1)
+        << "one line says why";
+    EXPECT_TRUE(log.Contains(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, ScratchBrokenBook,
+    ::testing::Values(BrokenBook{"Missing", nullptr, "Built-in catalogue missing: ScratchingBook"},
+                      BrokenBook{"NoPages", R"({"ScratchingBookPages": []})", "no picture to scratch"},
+                      BrokenBook{"NoPictureForAPage",
+                                 R"({"ScratchingBookPages": [{"ScratchingBookUrl": "Scratching/Pages/nobody"},)"
+                                 R"({"ScratchingBookUrl": "Scratching/Pages/rocket"}]})",
+                                 "no picture 0"}),
+    [](const ::testing::TestParamInfo<BrokenBook>& info) { return std::string(info.param.name); });
 
 }  // namespace
