@@ -8,7 +8,7 @@
 struct ActivityInfo {
     Dot::State state = Dot::State::Idle;
     engine::SpritePtr sprite;
-    float endValue = 1.0f;   // target scale
-    double duration = 0.2;   // seconds of the scale change
+    float endValue = 1.0f;  // target scale
+    double duration = 0.2;  // seconds of the scale change
     engine::Color color = engine::Color::White();
 };

@@ -31,7 +31,8 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
         GameData::JoinCharacterPuzzle puzzle = record;
         const std::string name = puzzle.ImageUrl.substr(puzzle.ImageUrl.find_last_of('/') + 1);
         const engine::SpritePtr picture = pictures ? pictures->Find(name) : nullptr;
-        std::vector<engine::Vector2> traced = picture ? OutlineDots::Trace(*picture, count) : std::vector<engine::Vector2>{};
+        std::vector<engine::Vector2> traced =
+            picture ? OutlineDots::Trace(*picture, count) : std::vector<engine::Vector2>{};
         if (static_cast<int>(traced.size()) == count) {
             puzzle.StarPositions = std::move(traced);
         } else {

@@ -50,8 +50,8 @@ public:
 
     // The catalogue's puzzles that can be played, each with its dots on its picture's outline; one log line
     // for each record left out or left on the catalogue's own dots.
-    static std::vector<GameData::JoinCharacterPuzzle> Playable(const std::vector<GameData::JoinCharacterPuzzle>& puzzles,
-                                                                const PuzzleObjectData* pictures);
+    static std::vector<GameData::JoinCharacterPuzzle> Playable(
+        const std::vector<GameData::JoinCharacterPuzzle>& puzzles, const PuzzleObjectData* pictures);
 
     void ClickDots(float x, float y);
     const LearningRound& Round() const { return round_; }

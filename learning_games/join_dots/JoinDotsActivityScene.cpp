@@ -30,14 +30,15 @@ namespace {
 
 using engine::Vector2;
 
-// The pictures behind the catalogue's file names: art kit drawings, so a name a drawing lacks still draws
-// the fallback glyph and a name nobody drew leaves the picture empty.
+// The pictures behind the catalogue's file names: art kit emoji drawings (the emoji font's glyph where the
+// drawings are missing); a file name not listed here leaves its picture empty.
 struct PictureEntry {
     const char* name;
-    const char* picture;
+    const char* emoji;
 };
-constexpr PictureEntry kPictures[] = {{"star", "star"},       {"house", "house"},       {"fish", "tropical-fish"},
-                                      {"apple", "red-apple"}, {"butterfly", "butterfly"}, {"duck", "duck"}};
+constexpr PictureEntry kPictures[] = {{"star", "\xE2\xAD\x90"},          {"house", "\xF0\x9F\x8F\xA0"},
+                                      {"fish", "\xF0\x9F\x90\xA0"},      {"apple", "\xF0\x9F\x8D\x8E"},
+                                      {"butterfly", "\xF0\x9F\xA6\x8B"}, {"duck", "\xF0\x9F\xA6\x86"}};
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::JoinPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
@@ -64,7 +65,8 @@ std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::J
     for (char letter = 'A'; letter <= 'Z'; ++letter) add(std::string(1, letter), PraiseClips::ForLetter(letter));
     if (catalogue) {
         for (const auto& puzzle : catalogue->Puzzles) {
-            if (puzzle.AudioName) add(*puzzle.AudioName, voice(*puzzle.AudioName, InstrumentSounds::Fanfare("JoinDots/Name")));
+            if (puzzle.AudioName)
+                add(*puzzle.AudioName, voice(*puzzle.AudioName, InstrumentSounds::Fanfare("JoinDots/Name")));
         }
     }
     return data;
@@ -99,7 +101,7 @@ void JoinDotsActivityScene::Build() {
 
     auto pictures = std::make_shared<PuzzleObjectData>();
     for (const auto& entry : kPictures) {
-        if (auto sprite = art.Picture(entry.picture, JoinDotsData::kPictureSize, {}, std::string("JoinDots/") + entry.name)) {
+        if (auto sprite = art.Emoji(entry.emoji, JoinDotsData::kPictureSize)) {
             sprite = engine::Sprite::Create(sprite->GetTexture(), sprite->TextureRect(), sprite->Pivot(),
                                             sprite->PixelsPerUnit(), entry.name);
             pictures->objectSprites.push_back(sprite);
@@ -118,12 +120,14 @@ void JoinDotsActivityScene::Build() {
     if (auto* rect = engine::RectTransform::Of(controls)) rect->SetAnchors({0, 0}, {1, 1});
     auto* group = controls->AddComponent<engine::CanvasGroup>();
     const float inset = JoinDotsData::kArrowInset;
-    engine::Button* prev = Arrow("PrevButton", controls->GetTransform(), "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
-    engine::Button* next = Arrow("NextButton", controls->GetTransform(), "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
+    engine::Button* prev =
+        Arrow("PrevButton", controls->GetTransform(), "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
+    engine::Button* next =
+        Arrow("NextButton", controls->GetTransform(), "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
     engine::Button* back = Arrow("BackButton", canvas, "\xF0\x9F\x94\x99", {0, 1}, {90, -90});
 
-    engine::GameObject* trail = SceneKit::Picture("Trail", canvas, art.Emoji("\xE2\x9C\xA8", 64), {0.5f, 0.5f}, {0, 0})
-                                    ->GetGameObject();
+    engine::GameObject* trail =
+        SceneKit::Picture("Trail", canvas, art.Emoji("\xE2\x9C\xA8", 64), {0.5f, 0.5f}, {0, 0})->GetGameObject();
     trail->GetComponent<engine::Image>()->SetRaycastTarget(false);
     trail->SetActive(false);
 

@@ -33,13 +33,16 @@ struct JoinDotsData {
     static constexpr engine::Color kBoard{1, 1, 1, 0.85f};
     static constexpr engine::Vector2 kBoardSize{640, 600};
     static constexpr int kPictureSize = 520;
-    static constexpr int kDotSize = 76;   // a finger's width for a small child
+    static constexpr int kDotSize = 76;  // a finger's width for a small child
     static constexpr int kLabelSize = 38;
     static constexpr float kLineWidth = 14;
     static constexpr engine::Color kLineColours[] = {
         {0.95f, 0.35f, 0.35f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.30f, 0.75f, 0.35f, 1}, {0.60f, 0.40f, 0.85f, 1}};
-    static constexpr engine::Color kDotColours[] = {{0, 1, 0, 1},         {1, 0, 1, 1},         {0, 1, 1, 1},
-                                                    {0.98f, 0.18f, 0.576f, 1}, {0.874f, 0.18f, 0.98f, 1},
+    static constexpr engine::Color kDotColours[] = {{0, 1, 0, 1},
+                                                    {1, 0, 1, 1},
+                                                    {0, 1, 1, 1},
+                                                    {0.98f, 0.18f, 0.576f, 1},
+                                                    {0.874f, 0.18f, 0.98f, 1},
                                                     {0.98f, 0.407f, 0.18f, 1}};
     static constexpr int kArrowSize = 120;
     static constexpr float kArrowInset = 110;

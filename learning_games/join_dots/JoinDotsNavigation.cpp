@@ -68,7 +68,8 @@ engine::Routine JoinDotsNavigation::PopulatePuzzles(int index) {
     _currentPuzzleIndex = index;
     BlocksRayast(false);
     if (engine::RectTransform* content = PuzzleHolder.Get()) {
-        for (int i = content->ChildCount() - 1; i >= 0; --i) engine::Object::Destroy(content->GetChild(i)->GetGameObject());
+        for (int i = content->ChildCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(content->GetChild(i)->GetGameObject());
     }
     shown_ = {};
     co_await engine::Wait::Seconds(JoinDotsData::kBuildDelay);

@@ -23,7 +23,8 @@ void MakingLines::Start() { EnsureHolder(); }
 void MakingLines::EnsureHolder() {
     if (LinesHolder) return;
     PuzzleObject* puzzle = Puzzle.Get();
-    engine::Transform* parent = puzzle && puzzle->LinesLayer ? puzzle->LinesLayer.Get() : GetGameObject()->GetTransform();
+    engine::Transform* parent =
+        puzzle && puzzle->LinesLayer ? puzzle->LinesLayer.Get() : GetGameObject()->GetTransform();
     auto* holder = engine::RectTransform::CreateObject("LinesHolder", parent);
     if (auto* rect = engine::RectTransform::Of(holder)) {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -88,9 +89,9 @@ void MakingLines::MakeLine() {
     style.height = 8;
     style.cornerRadius = 0;
     style.fill = engine::Color::White();
-    engine::Image* image = SceneKit::Picture("Line" + std::to_string(currLines), LinesHolder.Get(),
-                                             engine::ArtKit::Current().Shape(style, "JoinDots/Line"), {0.5f, 0.5f},
-                                             {0, 0});
+    engine::Image* image =
+        SceneKit::Picture("Line" + std::to_string(currLines), LinesHolder.Get(),
+                          engine::ArtKit::Current().Shape(style, "JoinDots/Line"), {0.5f, 0.5f}, {0, 0});
     image->SetColor(JoinDotsData::kLineColours[colour]);
     image->SetRaycastTarget(false);
     if (auto* rect = engine::RectTransform::Of(image->GetGameObject())) rect->SetPivot({0, 0.5f});

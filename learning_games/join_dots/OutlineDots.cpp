@@ -153,7 +153,8 @@ std::vector<engine::Vector2> OutlineDots::Trace(const engine::Sprite& sprite, in
         }
     }
     std::vector<engine::Vector2> dots = Trace(Opened(coarse, columns, rows, kOpeningCells), columns, rows, count);
-    for (auto& dot : dots) dot = {dot.x * cell + (columns * cell - width) / 2.0f, dot.y * cell + (rows * cell - height) / 2.0f};
+    for (auto& dot : dots)
+        dot = {dot.x * cell + (columns * cell - width) / 2.0f, dot.y * cell + (rows * cell - height) / 2.0f};
     return dots;
 }
 

@@ -197,7 +197,8 @@ engine::SequenceHandle PuzzleObject::Reward(int kind) {
     engine::Transform* picture = RevealImage ? RevealImage->GetGameObject()->GetTransform() : nullptr;
     if (!picture) return sequence;
     auto scale = [picture] {
-        return engine::TransformTweens::PunchScale(picture, {0.15f, 0.2f, 0}, 1.0, 5, 1.0).SetEase(engine::Ease::OutCubic);
+        return engine::TransformTweens::PunchScale(picture, {0.15f, 0.2f, 0}, 1.0, 5, 1.0)
+            .SetEase(engine::Ease::OutCubic);
     };
     auto rotate = [picture] {
         return engine::TransformTweens::PunchRotation(picture, {0, 0, 15}, 1.0, 4, 1.0).SetEase(engine::Ease::OutCubic);

@@ -43,7 +43,8 @@ engine::GameObject* PuzzleObjectTemplate::BuildDot(engine::Transform* parent, st
     const auto size = static_cast<float>(JoinDotsData::kDotSize);
     engine::GameObject* root = SceneKit::Object("Dot", parent, {0.5f, 0.5f}, {0, 0}, {size, size});
     root->SetActive(false);
-    engine::Image* image = SceneKit::StretchedPicture("Picture", root->GetTransform(), DotSprite("JoinDots/Dot", {1, 1, 1, 1}));
+    engine::Image* image =
+        SceneKit::StretchedPicture("Picture", root->GetTransform(), DotSprite("JoinDots/Dot", {1, 1, 1, 1}));
     SceneKit::LabelStyle style{JoinDotsData::kLabelSize, {0.2f, 0.15f, 0.35f, 1}};
     engine::Text* label = SceneKit::StretchedLabel("Key", image->GetTransform(), "*", style);
     label->SetFontStyle(engine::Text::FontStyle::Bold);

@@ -46,7 +46,8 @@ int ScratchingActivityManager::Count() const {
 bool ScratchingActivityManager::IsScratched(int index) const {
     if (!LocalDataManager::HasInstance()) return false;
     const auto& scratched = LocalDataManager::Instance()->SaveData().scatchedImages;
-    return std::any_of(scratched.begin(), scratched.end(), [index](const auto& entry) { return entry.second == index; });
+    return std::any_of(scratched.begin(), scratched.end(),
+                       [index](const auto& entry) { return entry.second == index; });
 }
 
 bool ScratchingActivityManager::AllScratched() const {
@@ -127,7 +128,8 @@ void ScratchingActivityManager::LoadNewImage(int index) {
         SearchNextImage(index);
         return;
     }
-    const int target = OnLoadedFromfinish ? std::clamp(index, 0, count - 1) : ArrowTarget(index, currentImageIndex, count);
+    const int target =
+        OnLoadedFromfinish ? std::clamp(index, 0, count - 1) : ArrowTarget(index, currentImageIndex, count);
     ShowPicture(target);
     currentBookPage = Config->ScratchingBookPages[target];
     currentImageIndex = target;
@@ -274,7 +276,8 @@ void ScratchingActivityManager::MainMenu() {
 }
 
 void ScratchingActivityManager::ToggleParticleSystem(bool show) {
-    if (engine::GameObject* sparkles = particleSystem.Get()) sparkles->SetActive(show && !IsScratched(currentImageIndex));
+    if (engine::GameObject* sparkles = particleSystem.Get())
+        sparkles->SetActive(show && !IsScratched(currentImageIndex));
 }
 
 void ScratchingActivityManager::MoveParticleSystem(engine::Vector3 point) {

@@ -34,17 +34,20 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-// The art kit drawing behind each catalogue page's file name.
+// The art kit emoji drawing behind each catalogue page's file name (the emoji font's glyph where the
+// drawings are missing).
 struct PictureEntry {
     std::string_view page;
-    const char* picture;
+    const char* emoji;
 };
-constexpr PictureEntry kPictures[] = {{"rainbow_fish", "tropical-fish"}, {"rocket", "rocket"},
-                                      {"butterfly", "butterfly"},        {"lion", "lion"},
-                                      {"teddy_bear", "teddy-bear"}};
+constexpr PictureEntry kPictures[] = {{"rainbow_fish", "\xF0\x9F\x90\xA0"},
+                                      {"rocket", "\xF0\x9F\x9A\x80"},
+                                      {"butterfly", "\xF0\x9F\xA6\x8B"},
+                                      {"lion", "\xF0\x9F\xA6\x81"},
+                                      {"teddy_bear", "\xF0\x9F\xA7\xB8"}};
 
-constexpr Color kCovers[] = {{0.96f, 0.78f, 0.25f, 1}, {0.72f, 0.74f, 0.80f, 1}, {0.95f, 0.55f, 0.70f, 1},
-                             {0.45f, 0.70f, 0.95f, 1}};
+constexpr Color kCovers[] = {
+    {0.96f, 0.78f, 0.25f, 1}, {0.72f, 0.74f, 0.80f, 1}, {0.95f, 0.55f, 0.70f, 1}, {0.45f, 0.70f, 0.95f, 1}};
 
 // A cover: a soft diagonal gradient of one colour strewn with light stars, so the child sees what to rub.
 engine::SpritePtr Cover(Color colour, int index) {
@@ -95,7 +98,7 @@ std::shared_ptr<ScratchingActData> Pictures(const std::optional<GameData::Scratc
         const std::string_view page = std::string_view(url).substr(url.find_last_of('/') + 1);
         for (const auto& entry : kPictures) {
             if (entry.page != page) continue;
-            if (auto sprite = art.Picture(entry.picture, ScratchingData::kPictureSize))
+            if (auto sprite = art.Emoji(entry.emoji, ScratchingData::kPictureSize))
                 data->_scratchingImages.push_back({static_cast<int>(i), sprite});
         }
     }
@@ -126,7 +129,8 @@ std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::S
     return data;
 }
 
-engine::Button* EmojiButton(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor, Vector2 at) {
+engine::Button* EmojiButton(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor,
+                            Vector2 at) {
     return SceneKit::PictureButton(name, parent, engine::ArtKit::Current().Emoji(emoji, ScratchingData::kArrowSize),
                                    anchor, at);
 }
@@ -177,7 +181,8 @@ void ScratchingActivityScene::Build() {
     scratch->BrushSize = ScratchingData::kBrushSize;
     scratch->ScratchSound = InstrumentSounds::Whoosh("Scratching/Scratch", 0.6);
 
-    engine::Image* sparkles = SceneKit::Picture("Sparkles", canvas, art.Emoji("\xE2\x9C\xA8", 96), {0.5f, 0.5f}, {0, 0});
+    engine::Image* sparkles =
+        SceneKit::Picture("Sparkles", canvas, art.Emoji("\xE2\x9C\xA8", 96), {0.5f, 0.5f}, {0, 0});
     sparkles->SetRaycastTarget(false);
     sparkles->GetGameObject()->SetActive(false);
 

@@ -35,7 +35,7 @@ struct ScratchingData {
     static constexpr int kPictureSize = 420;
     static constexpr int kMaskWidth = 512;  // cover cells; progress counts them
     static constexpr int kMaskHeight = 384;
-    static constexpr int kBrushSize = 96;   // canvas units across
+    static constexpr int kBrushSize = 96;  // canvas units across
     static constexpr int kArrowSize = 120;
     static constexpr float kArrowInset = 110;
 };

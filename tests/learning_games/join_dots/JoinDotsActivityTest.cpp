@@ -56,9 +56,8 @@ protected:
         engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
         engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
         for (const char* other : {"ActivitySelection", "MainMenu"}) {
-            engine::SceneRegistry::Register(other, [] {
-                engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-            });
+            engine::SceneRegistry::Register(
+                other, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         }
     }
     void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
@@ -210,9 +209,8 @@ TEST_F(JoinDotsActivityTest, TheBrowserLoopsAndASolvedPuzzleShowsItsPicture) {
 TEST_F(JoinDotsActivityTest, BackLeavesForTheActivitySelection) {
     Open();
     Navigation().PressBack();
-    ASSERT_TRUE(StepUntil([this] {
-        return world.Service<engine::SceneManager>().ActiveSceneName() == "ActivitySelection";
-    }));
+    ASSERT_TRUE(
+        StepUntil([this] { return world.Service<engine::SceneManager>().ActiveSceneName() == "ActivitySelection"; }));
 }
 
 struct BrokenCase {
@@ -239,16 +237,16 @@ TEST_P(JoinDotsBrokenCatalogue, EndsInOneLogLineAndTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, JoinDotsBrokenCatalogue,
-    ::testing::Values(
-        BrokenCase{"Missing", nullptr, "Built-in catalogue missing: JoinDots"},
-        BrokenCase{"LettersPastZ",
-                   R"({"Puzzles": [{"ImageUrl": "x/star", "StartIndex": 20, "StarPositions": [)"
-                   R"({"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0},{"x":3,"y":0},{"x":4,"y":0},{"x":5,"y":0},)"
-                   R"({"x":6,"y":0},{"x":7,"y":0},{"x":8,"y":0},{"x":9,"y":0},{"x":10,"y":0}]}]})",
-                   "runs past Z"},
-        BrokenCase{"OneDot", R"({"Puzzles": [{"ImageUrl": "x/star", "StarPositions": [{"x":0,"y":0}]}]})",
-                   "fewer than two dots"},
-        BrokenCase{"NoPuzzles", R"({"Puzzles": []})", "has no puzzle"}),
+    ::testing::Values(BrokenCase{"Missing", nullptr, "Built-in catalogue missing: JoinDots"},
+                      BrokenCase{
+                          "LettersPastZ",
+                          R"({"Puzzles": [{"ImageUrl": "x/star", "StartIndex": 20, "StarPositions": [)"
+                          R"({"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0},{"x":3,"y":0},{"x":4,"y":0},{"x":5,"y":0},)"
+                          R"({"x":6,"y":0},{"x":7,"y":0},{"x":8,"y":0},{"x":9,"y":0},{"x":10,"y":0}]}]})",
+                          "runs past Z"},
+                      BrokenCase{"OneDot", R"({"Puzzles": [{"ImageUrl": "x/star", "StarPositions": [{"x":0,"y":0}]}]})",
+                                 "fewer than two dots"},
+                      BrokenCase{"NoPuzzles", R"({"Puzzles": []})", "has no puzzle"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 struct LabelCase {
@@ -260,7 +258,7 @@ struct LabelCase {
 
 TEST(JoinDotsLabelsTest, NumbersUpToTenDotsLettersAboveAndNothingPastZ) {
     const LabelCase cases[] = {
-        {10, 0, 0, "1"},  {10, 0, 9, "10"}, {10, 5, 0, "6"}, {2, 0, 1, "2"},    {11, 0, 0, "A"},
+        {10, 0, 0, "1"},  {10, 0, 9, "10"},  {10, 5, 0, "6"},       {2, 0, 1, "2"},       {11, 0, 0, "A"},
         {11, 0, 10, "K"}, {11, 15, 10, "Z"}, {11, 16, 10, nullptr}, {12, -1, 0, nullptr}, {26, 0, 25, "Z"},
     };
     for (const auto& c : cases) {
@@ -325,7 +323,8 @@ TEST_F(JoinDotsBundledTest, EveryPuzzleKeepsItsDotsAFingerApart) {
             for (std::size_t b = a + 1; b < dots.size(); ++b) {
                 const engine::Vector2 p = dots[a]->OrigPosition;
                 const engine::Vector2 q = dots[b]->OrigPosition;
-                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsData::kDotSize) << url << " dots " << a << ", " << b;
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsData::kDotSize)
+                    << url << " dots " << a << ", " << b;
             }
         }
     }

@@ -35,7 +35,8 @@ Mask Parse(const std::vector<std::string>& rows) {
 
 // The cell a dot stands on, from its point about the mask's centre.
 std::pair<int, int> CellOf(const Mask& mask, Vector2 dot) {
-    return {static_cast<int>(std::floor(dot.x + mask.width / 2.0f)), static_cast<int>(std::floor(dot.y + mask.height / 2.0f))};
+    return {static_cast<int>(std::floor(dot.x + mask.width / 2.0f)),
+            static_cast<int>(std::floor(dot.y + mask.height / 2.0f))};
 }
 
 bool OnRim(const Mask& mask, int x, int y) {
@@ -83,11 +84,13 @@ TEST_P(OutlineShapes, DotsLieOnTheRimFromTheTopClockwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, OutlineShapes,
-    ::testing::Values(ShapeCase{"Square", {"..........", ".########.", ".########.", ".########.", ".########.",
-                                           ".########.", ".########.", ".########.", ".########.", ".........."},
+    ::testing::Values(ShapeCase{"Square",
+                                {"..........", ".########.", ".########.", ".########.", ".########.", ".########.",
+                                 ".########.", ".########.", ".########.", ".........."},
                                 8},
-                      ShapeCase{"HouseWithDent", {"....##....", "...####...", "..######..", ".########.", ".########.",
-                                                  ".###..###.", ".###..###.", ".###..###.", ".........."},
+                      ShapeCase{"HouseWithDent",
+                                {"....##....", "...####...", "..######..", ".########.", ".########.", ".###..###.",
+                                 ".###..###.", ".###..###.", ".........."},
                                 10},
                       ShapeCase{"TouchesEveryEdge", {"######", "######", "######", "######"}, 6}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });

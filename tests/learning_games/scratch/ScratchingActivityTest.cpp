@@ -50,16 +50,17 @@ protected:
         engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
         engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
         engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
-        engine::SceneRegistry::Register("ActivitySelection", [] {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        });
+        engine::SceneRegistry::Register(
+            "ActivitySelection", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         std::filesystem::create_directories(resources.Path() / "_BundledAssets/Scratching");
         std::ofstream(resources.Path() / "_BundledAssets/Scratching/ScratchingBook.json") << kBook;
     }
     void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
 
     static LocalSaveData& Record() { return LocalDataManager::Instance()->SaveData(); }
-    static void MarkScratched(int index) { Record().scatchedImages.Set(ScratchingActivityManager::ScratchedKey(index), index); }
+    static void MarkScratched(int index) {
+        Record().scatchedImages.Set(ScratchingActivityManager::ScratchedKey(index), index);
+    }
 
     // Opens the scene with `pictures` pictures of its own (plain shapes) and waits until the card takes input.
     void Open(int pictures = 3) {
@@ -70,13 +71,16 @@ protected:
         for (int i = 0; i < pictures; ++i) {
             engine::ShapeStyle shape;
             shape.width = shape.height = 200 + i;
-            data->_scratchingImages.push_back({i, engine::ArtKit::Current().Shape(shape, "Test/Picture" + std::to_string(i))});
+            data->_scratchingImages.push_back(
+                {i, engine::ArtKit::Current().Shape(shape, "Test/Picture" + std::to_string(i))});
         }
         Manager()->data = data;
         // The loading overlay lifts and the card takes input from the frame after the load.
         Seconds(2);
     }
-    static ScratchingActivityManager* Manager() { return engine::GameObject::FindObjectOfType<ScratchingActivityManager>(); }
+    static ScratchingActivityManager* Manager() {
+        return engine::GameObject::FindObjectOfType<ScratchingActivityManager>();
+    }
     static ScratchCard& Card() { return *Manager()->scratchCard; }
     static EraseProgress& Progress() { return *Manager()->eraseProgress; }
     engine::Vector2 CardCentre() { return CentreOf(*Card().GetGameObject()); }
@@ -206,9 +210,8 @@ TEST_F(ScratchingActivityTest, APictureCompletesOnceAndIsRemembered) {
     EXPECT_TRUE(Card().CoverVisible());
     EXPECT_EQ(PerformanceManager::total_success, successes + 1);
     HardwareInputManager::OnBack.Invoke();
-    ASSERT_TRUE(StepUntil([this] {
-        return world.Service<engine::SceneManager>().ActiveSceneName() == "ActivitySelection";
-    }));
+    ASSERT_TRUE(
+        StepUntil([this] { return world.Service<engine::SceneManager>().ActiveSceneName() == "ActivitySelection"; }));
 }
 
 TEST_F(ScratchingActivityTest, TheSearchFindsTheLastPictureLeft) {
