@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity_framework/FinishUI.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -63,6 +64,8 @@ void ScratchingActivityManager::OnEnable() {
     auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudController)
         AudController->TriggerAudio(ScratchingData::kIntroTag);
+    // Every finger counts while the scene is up.
+    if (auto* application = engine::Application::Current()) application->SetMultiTouchEnabled(true);
     round_.AddBackHandler(this, [self = engine::Ref<ScratchingActivityManager>(this)] {
         if (self) self->MainMenu();
     });
@@ -75,6 +78,7 @@ void ScratchingActivityManager::OnEnable() {
 
 void ScratchingActivityManager::OnDisable() {
     round_.RemoveBackHandler();
+    if (auto* application = engine::Application::Current()) application->SetMultiTouchEnabled(false);
     if (eraseProgress) {
         eraseProgress->OnProgress.Remove(this, &ScratchingActivityManager::OnThresholdReached);
         eraseProgress->OnCompleted.Remove(this, &ScratchingActivityManager::OnComplete);

@@ -172,6 +172,19 @@ TEST_F(JoinDotsActivityTest, ALineFollowsTheDragAndALiftKeepsOnlyTheLinksMade) {
     EXPECT_TRUE(DotAt(2).isLinked);
 }
 
+TEST_F(JoinDotsActivityTest, WithRefreshOnMouseUpALiftMidwayStartsThePuzzleAgain) {
+    Open();
+    JoinDotsActivityManager::Existing()->RefreshOnMouseUp = true;
+    Press(At(0));
+    MoveTo(At(1));
+    Step();
+    ASSERT_TRUE(DotAt(1).isLinked);
+    Release(At(1));
+    Step();
+    ASSERT_TRUE(StepUntil([] { return Labelled() && !DotAt(1).isLinked; })) << "rebuilt from the start";
+    EXPECT_EQ(DotAt(0).CurrentState(), State::Current);
+}
+
 TEST_F(JoinDotsActivityTest, DraggingOverADotThatIsNotNextDoesNothing) {
     Open();
     Press(At(0));
