@@ -2,6 +2,7 @@
 
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -131,8 +132,10 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
 
     engine::Ref<FerrisCabin> ref(cabin);
     object->AddComponent<engine::Button>()->OnClick().Add([ref] {
-        if (auto* wheelController = FerrisWheelController::Instance(); wheelController && ref)
-            wheelController->OnClick(ref.Get());
+        if (!ref) return;
+        // The cabin answers the finger with a bounce.
+        engine::TransformTweens::PunchScale(ref->GetTransform(), {0.12f, 0.12f, 0}, 0.3);
+        if (auto* wheelController = FerrisWheelController::Instance()) wheelController->OnClick(ref.Get());
     });
     return cabin;
 }

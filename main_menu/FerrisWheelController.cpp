@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
@@ -253,6 +254,11 @@ void FerrisWheelController::SwitchToSubCategories(FerrisCabin* cabin) {
     const std::string sceneName = EnumeratorExtensions::GetDescription(Menuitems[static_cast<std::size_t>(index)].second);
     const auto* loader = UISceneLoader::Instance();
     const SceneData record = loader ? loader->GetSceneFromAddressableAsset(sceneName) : SceneData{sceneName, {}, false};
+    // A scene the app does not have would load nothing and leave the menu taking no more taps.
+    if (!engine::SceneRegistry::Contains(record.sceneName)) {
+        engine::Log::Warning("Main menu: no scene \"" + record.sceneName + "\" for the cabin \"" + key + "\"");
+        return;
+    }
     opening_ = true;
     ACTIVITY_NAME = sceneName;
     engine::Ref<FerrisWheelController> self(this);

@@ -75,7 +75,7 @@ constexpr EditionLook kMossyPip{
 
 // A wheel's page in the scroller, its rim and its cabins.
 constexpr float kPageWidth = 640.0f;
-constexpr float kWheelRadius = 190.0f;
+constexpr float kWheelRadius = 205.0f;
 constexpr float kCabinHang = 30.0f;
 constexpr engine::Vector2 kCabinSize{150.0f, 150.0f};
 constexpr int kPictureSize = 92;

@@ -6,6 +6,7 @@
 #include "tests/foundation/FoundationTest.h"
 #include "LogCapture.h"
 #include "activity_framework/ActivityTrackerManager.h"
+#include "engine/art/ArtKit.h"
 #include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
@@ -378,6 +379,21 @@ TEST_F(MainMenuSceneTest, TapsWhileACabinsSceneLoadsOpenNothingMoreButTheNextMen
     EnterMenu();
     FerrisWheelController::Instance()->OnClick(Cabin("FarmAnimals"));
     EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "FarmAnimals"; }, 120));
+}
+
+TEST_F(MainMenuSceneTest, ACabinWithoutAKnownKeyOrSceneOpensNothingAndLeavesTheMenuLive) {
+    EnterMenu();
+    engine::SceneRegistry::Unregister("FarmAnimals");
+    FerrisCabin* stranger = Cabin("BakeryMain");
+    stranger->SetImage(engine::ArtKit::Current().Shape({}, "NoSuchCategory"));
+    const int loads = scenes.LoadCount();
+    FerrisWheelController::Instance()->OnClick(stranger);
+    FerrisWheelController::Instance()->OnClick(Cabin("FarmAnimals"));
+    Step(30);
+    EXPECT_EQ(scenes.LoadCount(), loads);
+    EXPECT_FALSE(FerrisWheelController::Instance()->CategoryOpening());
+    FerrisWheelController::Instance()->OnClick(Cabin("KidsSaloon"));
+    EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "KidsSaloon"; }, 120));
 }
 
 TEST_F(MainMenuSceneTest, OnlyTheTappedCabinShowsItsRingAndItFillsWithTheLoad) {
