@@ -11,6 +11,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -318,6 +319,30 @@ TEST_F(MainMenuSceneTest, EveryCabinIsNamedAfterItsKeyWithItsPictureCaptionAndAF
             EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
         }
         EXPECT_EQ(Cabin("PBPMain")->Name->GetText(), "P B P Main");
+    }
+}
+
+TEST_F(MainMenuSceneTest, EachPageShowsItsWholeWheelLandscapeAndPortrait) {
+    UseEdition(false);  // every cabin shown
+    for (engine::Vector2 size : {engine::Vector2{1280, 720}, engine::Vector2{720, 1280}}) {
+        world.Service<engine::Screen>().SetResolution(int(size.x), int(size.y));
+        EnterMenu();
+        auto* scroll = FerrisWheelController::Instance()->NewMainMenuScroll.Get();
+        for (int wheel = 0; wheel < MainMenuData::kWheels; ++wheel) {
+            scroll->SetHorizontalNormalizedPosition(float(wheel) / float(MainMenuData::kWheels - 1));
+            // Round the whole turn, so every cabin passes every seat.
+            for (int step = 0; step < 6; ++step) {
+                Seconds(10.0);
+                for (int seat : MainMenuData::kSeating[wheel]) {
+                    const std::string& key = FerrisWheelController::Menuitems[std::size_t(seat)].first;
+                    const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*Cabin(key)->GetGameObject());
+                    ASSERT_TRUE(rect) << key;
+                    EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
+                    EXPECT_TRUE(rect->x >= 0 && rect->y >= 0 && rect->XMax() <= size.x && rect->YMax() <= size.y)
+                        << key << " at " << size.x << "x" << size.y << ": " << rect->x << "," << rect->y;
+                }
+            }
+        }
     }
 }
 
