@@ -35,8 +35,8 @@ engine::ShapeStyle Shape(engine::ShapeKind kind, int width, int height, Color fi
 
 engine::Image* ShapePicture(const std::string& name, engine::Transform* parent, const engine::ShapeStyle& style,
                             Vector2 position) {
-    engine::Image* picture = SceneKit::Picture(name, parent, engine::ArtKit::Current().Shape(style), {0.5f, 0.5f},
-                                               position);
+    engine::Image* picture =
+        SceneKit::Picture(name, parent, engine::ArtKit::Current().Shape(style), {0.5f, 0.5f}, position);
     picture->SetRaycastTarget(false);
     return picture;
 }
@@ -104,8 +104,8 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
         lamp.outlineWidth = 3;
         cabin->animationSprites.push_back(art.Shape(lamp));
     }
-    engine::Image* lamp = SceneKit::Picture("Lamp", cabinAt, cabin->animationSprites[0], {0.5f, 0.5f},
-                                            {0, kCabinSize.y / 2 + 4});
+    engine::Image* lamp =
+        SceneKit::Picture("Lamp", cabinAt, cabin->animationSprites[0], {0.5f, 0.5f}, {0, kCabinSize.y / 2 + 4});
     lamp->SetRaycastTarget(false);
     cabin->thumbnailImage = lamp;
     for (int i = -1; i <= 1; ++i) {
@@ -121,8 +121,7 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
     adIcon->SetActive(false);
     cabin->AdIcon = adIcon;
 
-    engine::GameObject* caption =
-        SceneKit::Object("Caption", cabinAt, {0.5f, 0}, {0, -30}, {kCabinSize.x + 60, 60});
+    engine::GameObject* caption = SceneKit::Object("Caption", cabinAt, {0.5f, 0}, {0, -30}, {kCabinSize.x + 60, 60});
     SceneKit::LabelStyle style{22};
     style.outline = kCaptionRim;
     style.outlineWidth = 3;

@@ -251,7 +251,8 @@ void FerrisWheelController::SwitchToSubCategories(FerrisCabin* cabin) {
         return;
     }
     VideoPlayerDataManager::ContentType = VideoPlayerDataManager::ContentTypeNamed(key);
-    const std::string sceneName = EnumeratorExtensions::GetDescription(Menuitems[static_cast<std::size_t>(index)].second);
+    const std::string sceneName =
+        EnumeratorExtensions::GetDescription(Menuitems[static_cast<std::size_t>(index)].second);
     const auto* loader = UISceneLoader::Instance();
     const SceneData record = loader ? loader->GetSceneFromAddressableAsset(sceneName) : SceneData{sceneName, {}, false};
     // A scene the app does not have would load nothing and leave the menu taking no more taps.

@@ -144,7 +144,8 @@ Wheel BuildWheel(int index, engine::Transform* parent, float x, const data::Edit
         // The Merrowin looks of the switchable categories lead their array.
         auto& merrowin = controller->MenuIconsMerrowin;
         if (entry >= 2 && entry <= 4) {
-            merrowin.insert(merrowin.begin() + std::min<std::ptrdiff_t>(entry - 2, std::ssize(merrowin)), roofs.merrowin);
+            merrowin.insert(merrowin.begin() + std::min<std::ptrdiff_t>(entry - 2, std::ssize(merrowin)),
+                            roofs.merrowin);
         } else {
             merrowin.push_back(roofs.merrowin);
         }
@@ -194,8 +195,8 @@ void MainMenuScene::Build() {
     const float pad = std::max(0.0f, viewWidth / 2 - data::kPageWidth / 2);
     const bool narrow = viewWidth < 2 * data::kPageWidth;
     const float contentWidth = 2 * pad + data::kPageWidth * data::kWheels;
-    engine::GameObject* content = SceneKit::Object("Content", scrollObject->GetTransform(), {0, 0.5f}, {0, 0},
-                                                   {contentWidth, kReference.y});
+    engine::GameObject* content =
+        SceneKit::Object("Content", scrollObject->GetTransform(), {0, 0.5f}, {0, 0}, {contentWidth, kReference.y});
     auto* contentRect = RectTransform::Of(content);
     contentRect->SetAnchors({0, 0}, {0, 1});
     contentRect->SetPivot({0, 0.5f});

@@ -70,5 +70,6 @@ engine::Routine HopscapeMainmenuAnimationController::BeeMoving() {
     engine::TransformTweens::LocalMove(bee->GetTransform(), home + beeFlight, kBeeLegSeconds)
         .SetEase(engine::Ease::InOutSine);
     co_await engine::Wait::Seconds(kBeeLegSeconds);
-    if (Bee) engine::TransformTweens::LocalMove(Bee->GetTransform(), home, kBeeLegSeconds).SetEase(engine::Ease::InOutSine);
+    if (Bee)
+        engine::TransformTweens::LocalMove(Bee->GetTransform(), home, kBeeLegSeconds).SetEase(engine::Ease::InOutSine);
 }

@@ -104,7 +104,8 @@ engine::ParticleSettings Effect(engine::SpritePtr sprite, engine::FloatRange siz
     s.rateOverTime = rate;
     s.shape.kind = engine::EmitterShapeKind::Cone;
     s.shape.angle = angle;
-    s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
+    s.colorOverLifetime =
+        engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     return s;
 }
 
@@ -113,7 +114,8 @@ engine::ParticleSettings Firework(Color colour) {
     star.kind = engine::ShapeKind::Star;
     star.width = star.height = 24;
     star.fill = colour;
-    engine::ParticleSettings s = Effect(engine::ArtKit::Current().Shape(star), {10, 20}, {140, 300}, {0.8f, 1.3f}, 0, 180);
+    engine::ParticleSettings s =
+        Effect(engine::ArtKit::Current().Shape(star), {10, 20}, {140, 300}, {0.8f, 1.3f}, 0, 180);
     s.looping = false;
     s.bursts = {{.time = 0.0, .count = 45}};
     s.gravity = {0, -160};
@@ -157,8 +159,9 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
         case Toy::Bomb: {
             common->Bomb = toy;
             common->bombAnimator = Rocking(toy, 8, 0.5, TweenRotation::Style::PingPong, true);
-            common->BombSparkEffect = Particles("BombSparks", parent, at + Vector2{28, 50},
-                                                Effect(art.Emoji("\xE2\x9C\xA8", 32), {10, 20}, {40, 120}, {0.3f, 0.6f}, 30, 60));
+            common->BombSparkEffect =
+                Particles("BombSparks", parent, at + Vector2{28, 50},
+                          Effect(art.Emoji("\xE2\x9C\xA8", 32), {10, 20}, {40, 120}, {0.3f, 0.6f}, 30, 60));
             return [common] { common->OnclickBomb(); };
         }
         case Toy::Snowman: {
@@ -176,8 +179,9 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
             return nullptr;  // the Merrowin snowman spins on its own
         }
         case Toy::Speaker:
-            common->MusicalEffects = Particles("MusicNotes", parent, at + Vector2{0, 50},
-                                               Effect(art.Emoji("\xF0\x9F\x8E\xB5", 48), {26, 40}, {50, 90}, {1.4f, 2.0f}, 4, 35));
+            common->MusicalEffects =
+                Particles("MusicNotes", parent, at + Vector2{0, 50},
+                          Effect(art.Emoji("\xF0\x9F\x8E\xB5", 48), {26, 40}, {50, 90}, {1.4f, 2.0f}, 4, 35));
             return [common] { common->OnClickSpeaker(); };
         case Toy::Horse: {
             merrowin->Horse = toy;
@@ -206,7 +210,8 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
         }
         case Toy::Bee:
             merrowin->Bee = toy;
-            merrowin->beeAudio = Voice(toy, Either(InstrumentSounds::Effect("VehicleMoving", 0.8), "MenuBee", 220, 0.6));
+            merrowin->beeAudio =
+                Voice(toy, Either(InstrumentSounds::Effect("VehicleMoving", 0.8), "MenuBee", 220, 0.6));
             merrowin->beeFlight = {kBeeFlight, -60, 0};
             return [merrowin] { merrowin->OnClickBee(); };
         case Toy::Star:
@@ -223,10 +228,11 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
             mossyPip->drumAudio = Voice(toy, Either(InstrumentSounds::Effect("Clap", 0.3), "MenuDrum", 150, 0.25));
             return [mossyPip] { mossyPip->OnClickDrum(); };
         case Toy::Bonfire: {
-            engine::ParticleSettings fire = Effect(art.Shape(Round(24, Color{1.0f, 0.6f, 0.15f, 1})), {12, 26}, {60, 120},
-                                                   {0.5f, 0.9f}, 40, 12);
-            fire.colorOverLifetime = engine::ColorGradient{
-                {0.0f, Color{1, 0.9f, 0.4f, 1}}, {0.6f, Color{1, 0.35f, 0.1f, 0.9f}}, {1.0f, Color{0.6f, 0.1f, 0.05f, 0}}};
+            engine::ParticleSettings fire =
+                Effect(art.Shape(Round(24, Color{1.0f, 0.6f, 0.15f, 1})), {12, 26}, {60, 120}, {0.5f, 0.9f}, 40, 12);
+            fire.colorOverLifetime = engine::ColorGradient{{0.0f, Color{1, 0.9f, 0.4f, 1}},
+                                                           {0.6f, Color{1, 0.35f, 0.1f, 0.9f}},
+                                                           {1.0f, Color{0.6f, 0.1f, 0.05f, 0}}};
             mossyPip->FireEffect = Particles("Fire", parent, at + Vector2{0, 30}, fire);
             mossyPip->FireEffectAudio = Voice(toy, InstrumentSounds::Whoosh("MenuFire", 1.0));
             return [mossyPip] { mossyPip->OnClickBornFire(); };
@@ -237,7 +243,8 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
 
 }  // namespace
 
-MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas, const MainMenuData::EditionLook& look) {
+MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas,
+                                                       const MainMenuData::EditionLook& look) {
     auto& art = engine::ArtKit::Current();
     Layers layers;
     engine::GameObject* backdrop = SceneKit::InactiveRoot("Scenery", canvas);
@@ -258,10 +265,12 @@ MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas
     const auto starSprite = art.Shape(star);
     constexpr Vector2 kStars[] = {{0.06f, 0.92f}, {0.18f, 0.80f}, {0.30f, 0.95f}, {0.43f, 0.86f}, {0.57f, 0.93f},
                                   {0.69f, 0.82f}, {0.81f, 0.95f}, {0.93f, 0.85f}, {0.12f, 0.70f}, {0.88f, 0.72f}};
-    for (Vector2 place : kStars) SceneKit::Picture("NightStar", stars->GetTransform(), starSprite, place, {0, 0})->SetRaycastTarget(false);
+    for (Vector2 place : kStars)
+        SceneKit::Picture("NightStar", stars->GetTransform(), starSprite, place, {0, 0})->SetRaycastTarget(false);
     painter->StarContainer = stars;
     for (Vector2 place : {Vector2{0.12f, 0.9f}, Vector2{0.5f, 0.94f}, Vector2{0.86f, 0.88f}}) {
-        SceneKit::Picture("Cloud", at, art.Emoji("\xE2\x98\x81\xEF\xB8\x8F", 120), place, {0, 0})->SetRaycastTarget(false);
+        SceneKit::Picture("Cloud", at, art.Emoji("\xE2\x98\x81\xEF\xB8\x8F", 120), place, {0, 0})
+            ->SetRaycastTarget(false);
     }
 
     engine::GameObject* far = Layer("HillsFar", at, 300);
@@ -308,11 +317,11 @@ void MainMenuScenery::BuildToys(engine::Transform* row, const std::vector<float>
         if (place.slot >= int(anchors.size())) continue;
         const float x = anchors[std::size_t(place.slot)] + place.dx;
         const bool ground = place.row == Row::Ground;
-        engine::GameObject* pen = SceneKit::Object(std::string(place.name) + "Pen", host->GetTransform(),
-                                                   {0, ground ? 0.0f : 1.0f}, {x, ground ? kGroundLift : -kSkyDrop},
-                                                   {0, 0});
-        engine::Image* picture = SceneKit::Picture(place.name, pen->GetTransform(), art.Emoji(place.emoji, int(kToySize)),
-                                                   {0.5f, 0.5f}, {0, 0});
+        engine::GameObject* pen =
+            SceneKit::Object(std::string(place.name) + "Pen", host->GetTransform(), {0, ground ? 0.0f : 1.0f},
+                             {x, ground ? kGroundLift : -kSkyDrop}, {0, 0});
+        engine::Image* picture = SceneKit::Picture(place.name, pen->GetTransform(),
+                                                   art.Emoji(place.emoji, int(kToySize)), {0.5f, 0.5f}, {0, 0});
         engine::GameObject* toy = picture->GetGameObject();
         if (auto action = WireToy(place, toy, pen->GetTransform(), toys)) {
             toy->AddComponent<engine::Button>()->OnClick().Add(std::move(action));
@@ -325,7 +334,8 @@ void MainMenuScenery::BuildToys(engine::Transform* row, const std::vector<float>
     for (std::size_t i = 0; i < std::size(kFireworkColours) && i < anchors.size(); ++i) {
         engine::GameObject* slot = SceneKit::Object("Fireworks" + std::to_string(i + 1), host->GetTransform(), {0, 1},
                                                     {anchors[i], -200}, {0, 0});
-        engine::ParticleSystem* firework = Particles("Burst", slot->GetTransform(), {0, 0}, Firework(kFireworkColours[i]));
+        engine::ParticleSystem* firework =
+            Particles("Burst", slot->GetTransform(), {0, 0}, Firework(kFireworkColours[i]));
         firework->GetGameObject()->SetActive(false);
         toys.common->Fireworks.push_back(firework);
     }

@@ -49,10 +49,9 @@ void MossyPipParallaxAnimationController::Shake(engine::GameObject* element, eng
     if (audio) audio->Play();
     if (!element) return;
     engine::Ref<engine::Transform> at(element->GetTransform());
-    engine::TransformTweens::ShakeScale(element->GetTransform(), kShakeSeconds, 1.0f, 10, 90.0f, true)
-        .OnComplete([at] {
-            if (at) at->SetLocalScale({1, 1, 1});
-        });
+    engine::TransformTweens::ShakeScale(element->GetTransform(), kShakeSeconds, 1.0f, 10, 90.0f, true).OnComplete([at] {
+        if (at) at->SetLocalScale({1, 1, 1});
+    });
 }
 
 void MossyPipParallaxAnimationController::OnClickSanta() {

@@ -280,7 +280,8 @@ TEST_F(StartupRoadTest, TheMainMenusScreenshotShowsTheMenuWithoutThePosters) {
     // A corner of the sky behind the wheel, where a poster would cover everything; the sky has the colour
     // of the hour.
     const auto now = engine::Time::LocalNow();
-    const int hour = int(std::chrono::duration_cast<std::chrono::hours>(now - std::chrono::floor<std::chrono::days>(now)).count());
+    const auto sinceMidnight = now - std::chrono::floor<std::chrono::days>(now);
+    const int hour = int(std::chrono::duration_cast<std::chrono::hours>(sinceMidnight).count());
     const char* top = SkyPainter::IsNight(hour) ? SkyPainter::NightColors[0] : SkyPainter::MorningColors[0];
     const engine::Color32 sky = engine::Color32::From(SkyPainter::ParseHtmlColor(top));
     EXPECT_EQ(picture->GetPixel32(4, picture->Height() - 4), sky);

@@ -15,8 +15,8 @@ public:
     FerrisCabin* MakeCabin(int frames) {
         engine::GameObject* object = engine::RectTransform::CreateObject("Cabin", nullptr, false);
         auto* cabin = object->AddComponent<FerrisCabin>();
-        cabin->thumbnailImage = engine::RectTransform::CreateObject("Lamp", object->GetTransform())
-                                    ->AddComponent<engine::Image>();
+        cabin->thumbnailImage =
+            engine::RectTransform::CreateObject("Lamp", object->GetTransform())->AddComponent<engine::Image>();
         for (int i = 0; i < frames; ++i) {
             engine::ShapeStyle style;
             style.width = 8 + i;  // one sprite per frame

@@ -74,7 +74,9 @@ public:
         object->SetActive(true);
         return wheel;
     }
-    static GameObject* CabinOf(const engine::Ref<GameObject>& look) { return look->GetTransform()->Parent()->GetGameObject(); }
+    static GameObject* CabinOf(const engine::Ref<GameObject>& look) {
+        return look->GetTransform()->Parent()->GetGameObject();
+    }
 
     testsupport::LogCapture log;
     std::vector<std::string> calls;
@@ -150,7 +152,8 @@ TEST_F(FerrisWheelControllerTest, EachEditionShowsItsLooksAndMerrowinDropsTheSwi
         bool merrowin;
         bool rhymesOff, showsOff, storiesOff;
     };
-    for (const auto& c : {Case{true, true, false, true}, Case{true, false, false, false}, Case{false, true, true, true}}) {
+    for (const auto& c :
+         {Case{true, true, false, true}, Case{true, false, false, false}, Case{false, true, true, true}}) {
         NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = c.rhymesOff;
         NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = c.showsOff;
         NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_STORIES = c.storiesOff;
@@ -335,7 +338,8 @@ TEST_F(MainMenuSceneTest, EachPageShowsItsWholeWheelLandscapeAndPortrait) {
                 Seconds(10.0);
                 for (int seat : MainMenuData::kSeating[wheel]) {
                     const std::string& key = FerrisWheelController::Menuitems[std::size_t(seat)].first;
-                    const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*Cabin(key)->GetGameObject());
+                    const auto rect =
+                        world.Service<engine::ObjectScreenLocator>().ScreenRect(*Cabin(key)->GetGameObject());
                     ASSERT_TRUE(rect) << key;
                     EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
                     EXPECT_TRUE(rect->x >= 0 && rect->y >= 0 && rect->XMax() <= size.x && rect->YMax() <= size.y)
@@ -368,8 +372,8 @@ TEST_F(MainMenuSceneTest, ACabinTapOpensItsCategoryWithItsBookkeeping) {
         UseEdition(c.merrowin);
         EnterMenu();
         tracker->CurrentSubActivity = SubActivities::NONE;
-        VideoPlayerDataManager::ContentType = VideoContentTypes::Shows == c.content ? VideoContentTypes::Rhymes
-                                                                                   : VideoContentTypes::Shows;
+        VideoPlayerDataManager::ContentType =
+            VideoContentTypes::Shows == c.content ? VideoContentTypes::Rhymes : VideoContentTypes::Shows;
         log.Clear();
         const double before = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
         TapCabin(c.key);

@@ -19,7 +19,8 @@ TEST_F(SkyPainterTest, TheHourChoosesTheColoursAndNightFadesTheStarsIn) {
         int hour;
         bool night;
     };
-    for (const Case& c : {Case{18, false}, Case{19, true}, Case{5, true}, Case{6, false}, Case{12, false}, Case{23, true}}) {
+    for (const Case& c :
+         {Case{18, false}, Case{19, true}, Case{5, true}, Case{6, false}, Case{12, false}, Case{23, true}}) {
         GameObject* object = engine::RectTransform::CreateObject("Sky");
         auto* painter = object->AddComponent<SkyPainter>();
         painter->SetEnabled(false);  // its first frame would paint the hour of the test's run
