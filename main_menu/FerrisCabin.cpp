@@ -1,30 +1,79 @@
 #include "main_menu/FerrisCabin.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneRegistry.h"
+#include "engine/core/Wait.h"
 #include "engine/ui/Image.h"
+#include "foundation/cache/FileManager.h"
+#include "foundation/state/LocalDataManager.h"
+#include "services/rewarded_ads/RewardAdJsonController.h"
 #include "ui/scene_loading/AddressableManager.h"
 
-void FerrisCabin::OnCabinClicked() {
-    if (sceneName.empty()) return;
-    // A second tap before the scene opens would load it, and count its opening, once more.
-    if (tapped_) return;
-    if (auto* loads = AddressableManager::Instance()) {
-        // A name the engine refuses loads nothing, so it must not lock the menu.
-        if (engine::SceneRegistry::Contains(sceneName)) tapped_ = this;
-        loads->DownloadAndLoadTheAddressable(sceneName, nullptr, true, sceneName, nullptr, category);
+void FerrisCabin::Awake() {
+    forgivableByHardwareBack = true;
+    UIPanel::Awake();
+}
+
+void FerrisCabin::OnEnable() {
+    auto* data = LocalDataManager::Instance();
+    if (data && data->IsHopscape && data->SaveData().IsAdAllowed()) {
+        if (auto* map = RewardAdJsonController::Instance()) {
+            Reward_Ad_Status = map->GetMainGategoryAdStatus(LabelName);
+            if (AdIcon) AdIcon->SetActive(Reward_Ad_Status);
+        }
     }
+    forgivableByHardwareBack = true;
+    fillamoutval = 0.0f;
+    if (auto* fill = ProgressFill()) fill->SetFillAmount(0.0f);
+}
+
+void FerrisCabin::OnDisable() {
+    if (FileManager::HasInstance()) FileManager::Instance()->RemoveReference(this);
 }
 
 void FerrisCabin::Update() {
-    // Only the tapped cabin shows the load; every cabin reads the same progress.
-    if (tapped_.Get() != this) return;
-    // Reading the progress must not make the loader: only a load in progress has one.
-    const float percent = AddressableManager::HasInstance() ? AddressableManager::Instance()->DownloadPercent : 0.0f;
-    if (percent > kProgressThreshold && progressImage) progressImage->SetFillAmount(baseFillValue + percent);
+    // Every cabin follows the one load; only the tapped cabin's ring is shown. Reading the progress must
+    // not make the loader: only a load in progress has one.
+    if (!AddressableManager::HasInstance()) return;
+    const float percent = AddressableManager::Instance()->DownloadPercent;
+    if (percent <= kProgressThreshold) return;
+    if (auto* fill = ProgressFill()) fill->SetFillAmount(fillamoutval + percent);
 }
 
-void FerrisCabin::LateUpdate() {
-    // Cabins hang upright however the wheel has turned.
-    GetTransform()->SetEulerAngles({0, 0, 0});
+engine::Image* FerrisCabin::ProgressFill() const {
+    engine::GameObject* ring = ThumbnailProgressionImage.Get();
+    if (!ring || ring->GetTransform()->ChildCount() == 0) return nullptr;
+    return ring->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Image>();
+}
+
+void FerrisCabin::SetImage(engine::SpritePtr picture) {
+    sprite = std::move(picture);
+    if (Thumbnail) Thumbnail->SetSprite(sprite);
+}
+
+void FerrisCabin::ReloadImage() {
+    if (!Thumbnail) return;
+    Thumbnail->SetSprite(nullptr);
+    Thumbnail->SetSprite(sprite);
+}
+
+void FerrisCabin::EnableIconBuffer() {
+    if (ThumbnailProgressionImage) ThumbnailProgressionImage->SetActive(true);
+}
+
+std::string FerrisCabin::Key() const {
+    const engine::Image* picture = Thumbnail.Get();
+    return picture && picture->GetSprite() ? picture->GetSprite()->Name() : std::string();
+}
+
+engine::Routine FerrisCabin::StartAnim() {
+    const std::size_t frames = animationSprites.size();
+    if (frames == 0) co_return;
+    co_await engine::Wait::Seconds(kFrameSeconds);
+    if (thumbnailImage) thumbnailImage->SetSprite(animationSprites[0]);
+    if (frames == 1) co_return;
+    for (std::size_t frame = 1;; frame = frame + 1 < frames ? frame + 1 : 1) {
+        co_await engine::Wait::Seconds(kFrameSeconds);
+        if (thumbnailImage) thumbnailImage->SetSprite(animationSprites[frame]);
+    }
 }

@@ -1,114 +1,167 @@
 #include "main_menu/MainMenuScene.h"
 
-#include <cmath>
-#include <numbers>
+#include <string>
+#include <vector>
 
 #include "activity_framework/SceneSystems.h"
 #include "engine/app/Application.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/constants/MerrowinGameConstants.h"
-#include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/FerrisCabin.h"
+#include "main_menu/FerrisCabinBuilder.h"
 #include "main_menu/FerrisWheelController.h"
+#include "main_menu/MainMenuData.h"
+#include "main_menu/WheelTurner.h"
 #include "main_menu/parent_area/ParentAreaBuilder.h"
+#include "main_menu/scenery/MainMenuScenery.h"
+#include "ui/audio/AudioComponentData.h"
+#include "ui/audio/AudioController.h"
+#include "ui/audio/InstrumentSounds.h"
+#include "ui/audio/SoundSynth.h"
+#include "ui/paging/ScrollRectSnap.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scene_kit/SceneKit.h"
-#include "ui/scene_loading/EScenes.h"
 
 namespace {
 
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
+namespace data = MainMenuData;
 
-enum class Category { Plain, Rhymes, Shows, Stories };
+constexpr Vector2 kReference{1280, 720};
+constexpr Color kSky{0.78f, 0.94f, 0.98f, 1};
 
-struct CabinEntry {
-    const char* name;
-    const char* emoji;
-    EScenes scene;  // opened by its scene name, the value's description
-    Color colour;
-    Category category;
-};
-
-// One cabin per activity category, in the order they ride round the wheel; the categories the remote
-// settings may switch off are spread out, so hiding them leaves no big gap.
-constexpr CabinEntry kCabins[] = {
-    {"Coloring", "\xF0\x9F\x8E\xA8", EScenes::ColoringActivity, {0.95f, 0.45f, 0.45f, 1}, Category::Plain},
-    {"Rhymes", "\xF0\x9F\x8E\xA4", EScenes::InteractiveRhyme, {0.90f, 0.50f, 0.80f, 1}, Category::Rhymes},
-    {"Puzzle", "\xF0\x9F\xA7\xA9", EScenes::PuzzleActivity, {0.98f, 0.70f, 0.30f, 1}, Category::Plain},
-    {"Balloons", "\xF0\x9F\x8E\x88", EScenes::BalloonPop, {0.95f, 0.85f, 0.35f, 1}, Category::Plain},
-    {"Shows", "\xF0\x9F\x93\xBA", EScenes::Video, {0.45f, 0.75f, 0.65f, 1}, Category::Shows},
-    {"Tracing", "\xE2\x9C\x8F\xEF\xB8\x8F", EScenes::TracingActivity, {0.55f, 0.85f, 0.45f, 1}, Category::Plain},
-    {"Music", "\xF0\x9F\x8E\xB5", EScenes::Music, {0.40f, 0.80f, 0.85f, 1}, Category::Plain},
-    {"Stories", "\xF0\x9F\x93\x96", EScenes::Story, {0.85f, 0.65f, 0.50f, 1}, Category::Stories},
-    {"Bakery", "\xF0\x9F\x8E\x82", EScenes::BakeryMain, {0.50f, 0.60f, 0.95f, 1}, Category::Plain},
-    {"Vehicles", "\xF0\x9F\x9A\x97", EScenes::VehicleWash, {0.70f, 0.50f, 0.90f, 1}, Category::Plain},
-};
-
-constexpr float kWheelSize = 490.0f;
-constexpr float kCabinRadius = 215.0f;
-constexpr int kCabinSize = 112;
-constexpr Color kSky{0.55f, 0.80f, 0.98f, 1};
-constexpr Color kRim{0.85f, 0.30f, 0.35f, 1};
-constexpr Color kProgress{1, 1, 1, 0.55f};
-constexpr Color kTitleRim{0.12f, 0.10f, 0.22f, 1};
-
-engine::ShapeStyle CabinShape(Color fill) {
-    engine::ShapeStyle shape;
-    shape.width = shape.height = kCabinSize;
-    shape.fill = fill;
-    shape.cornerRadius = 24;
-    return shape;
+const char* EmojiOf(const std::string& key) {
+    for (const auto& picture : data::kPictures) {
+        if (key == picture.key) return picture.emoji;
+    }
+    return "\xE2\x9D\x93";
 }
 
-engine::ShapeStyle Round(engine::ShapeKind kind, int size, float innerRatio) {
-    engine::ShapeStyle shape;
-    shape.kind = kind;
-    shape.width = shape.height = size;
-    shape.fill = kRim;
-    shape.innerRatio = innerRatio;
-    return shape;
+std::shared_ptr<const AudioComponentData> Sounds() {
+    static const auto sounds = [] {
+        auto sound = [](const char* tag, std::shared_ptr<const engine::AudioClip> clip) {
+            AudioComponent record;
+            record.CustomTriggerTag = tag;
+            record.PlayOnAwake = false;
+            record.DoLoop = false;
+            record.ClipToPlay = std::move(clip);
+            return record;
+        };
+        auto data = std::make_shared<AudioComponentData>();
+        auto tap = InstrumentSounds::Pop("MenuCabinTap");
+        data->audioFiles = {
+            sound(FerrisWheelController::kClickTag, tap ? tap : SoundSynth::Tap("MenuCabinTap")),
+            sound(FerrisWheelController::kDragTag, InstrumentSounds::Whoosh("MenuDrag", 0.25)),
+        };
+        return std::shared_ptr<const AudioComponentData>(std::move(data));
+    }();
+    return sounds;
 }
 
-engine::GameObject* BuildCabin(const CabinEntry& entry, engine::Transform* wheel, float angle) {
+// The canvas width the scaler gives this screen: 1280 at 1280x720, 720 at 720x1280.
+float CanvasWidth(const engine::CanvasScaler& scaler) {
+    const auto* screen = engine::Screen::Current();
+    const float w = screen ? float(screen->Width()) : kReference.x;
+    const float h = screen ? float(screen->Height()) : kReference.y;
+    const float factor = scaler.FactorFor(w, h);
+    return factor > 0 ? w / factor : w;
+}
+
+struct Wheel {
+    engine::GameObject* object;
+    std::vector<FerrisCabin*> cabins;
+};
+
+Wheel BuildWheel(int index, engine::Transform* parent, float x, const data::EditionLook& look,
+                 FerrisWheelController* controller) {
     auto& art = engine::ArtKit::Current();
-    const Vector2 at{kCabinRadius * std::cos(angle), kCabinRadius * std::sin(angle)};
-    engine::ShapeStyle box = CabinShape(entry.colour);
-    box.outline = Color::White();
-    box.outlineWidth = 5;
-    engine::Image* body = SceneKit::Picture(entry.name, wheel, art.Shape(box), {0.5f, 0.5f}, at);
-    auto* cabin = body->GetGameObject()->AddComponent<FerrisCabin>();
-    cabin->sceneName = EnumeratorExtensions::GetDescription(entry.scene);
-    cabin->category = entry.name;
-    body->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<FerrisCabin>(cabin)] {
-        if (ref) ref->OnCabinClicked();
-    });
-    SceneKit::Picture("Icon", body->GetTransform(), art.Emoji(entry.emoji, 72), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
-    const engine::ShapeStyle veil = CabinShape(kProgress);
-    engine::Image* progress =
-        SceneKit::Picture("Progress", body->GetTransform(), art.Shape(veil), {0.5f, 0.5f}, {0, 0});
-    progress->SetType(engine::Image::Type::Filled);
-    progress->SetFillMethod(engine::Image::FillMethod::Vertical);
-    progress->SetFillAmount(0.0f);
-    progress->SetRaycastTarget(false);
-    cabin->progressImage = progress;
-    return body->GetGameObject();
+    const float rimSize = 2 * data::kWheelRadius + 24;
+    engine::GameObject* wheel = SceneKit::Object("Wheel" + std::to_string(index + 1), parent, {0, 0.5f},
+                                                 {x, data::kWheelLift}, {rimSize, rimSize});
+    engine::Transform* at = wheel->GetTransform();
+    // Two legs from the hub down to the ground.
+    for (float lean : {-14.0f, 14.0f}) {
+        engine::ShapeStyle leg;
+        leg.width = 22;
+        leg.height = int(data::kWheelRadius + 150);
+        leg.fill = Color{look.rim.r * 0.8f, look.rim.g * 0.8f, look.rim.b * 0.8f, 1};
+        leg.cornerRadius = 10;
+        engine::Image* picture =
+            SceneKit::Picture("Leg", at, art.Shape(leg), {0.5f, 0.5f}, {lean * 6, -(data::kWheelRadius + 150) / 2});
+        picture->GetTransform()->SetLocalEulerAngles({0, 0, lean});
+        picture->SetRaycastTarget(false);
+    }
+    engine::GameObject* rim = SceneKit::Object("Rim", at, {0.5f, 0.5f}, {0, 0}, {rimSize, rimSize});
+    engine::ShapeStyle ring;
+    ring.kind = engine::ShapeKind::Ring;
+    ring.width = ring.height = int(rimSize);
+    ring.fill = look.rim;
+    ring.innerRatio = 0.93f;
+    SceneKit::StretchedPicture("Ring", rim->GetTransform(), art.Shape(ring))->SetRaycastTarget(false);
+    ring.width = ring.height = int(rimSize * 0.62f);
+    ring.innerRatio = 0.88f;
+    SceneKit::Picture("InnerRing", rim->GetTransform(), art.Shape(ring), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+    for (int spoke = 0; spoke < 5; ++spoke) {
+        engine::ShapeStyle bar;
+        bar.width = 10;
+        bar.height = int(rimSize - 20);
+        bar.fill = look.rim;
+        bar.cornerRadius = 5;
+        engine::Image* picture = SceneKit::Picture("Spoke", rim->GetTransform(), art.Shape(bar), {0.5f, 0.5f}, {0, 0});
+        picture->GetTransform()->SetLocalEulerAngles({0, 0, 36.0f * float(spoke)});
+        picture->SetRaycastTarget(false);
+    }
+    engine::ShapeStyle hub;
+    hub.kind = engine::ShapeKind::Circle;
+    hub.width = hub.height = 64;
+    hub.fill = look.roof;
+    hub.outline = look.rim;
+    hub.outlineWidth = 8;
+    SceneKit::Picture("Hub", at, art.Shape(hub), {0.5f, 0.5f}, {0, 0})->SetRaycastTarget(false);
+
+    auto* turner = wheel->AddComponent<WheelTurner>();
+    turner->rim = rim->GetTransform();
+    turner->radius = data::kWheelRadius;
+    turner->hang = data::kCabinHang;
+    // Neighbouring wheels turn opposite ways.
+    turner->degreesPerSecond = index % 2 == 0 ? 6.0f : -6.0f;
+    Wheel built{wheel, {}};
+    for (int seat = 0; seat < data::kSeatsPerWheel; ++seat) {
+        const int entry = data::kSeating[index][seat];
+        const std::string& key = FerrisWheelController::Menuitems[static_cast<std::size_t>(entry)].first;
+        FerrisCabinBuilder::Roofs roofs;
+        FerrisCabin* cabin = FerrisCabinBuilder::Build(key, EmojiOf(key), look.cabins[seat], look.roof, at, roofs);
+        turner->seats.push_back(RectTransform::Of(cabin->GetGameObject()));
+        // The Merrowin looks of the switchable categories lead their array.
+        auto& merrowin = controller->MenuIconsMerrowin;
+        if (entry >= 2 && entry <= 4) {
+            merrowin.insert(merrowin.begin() + std::min<std::ptrdiff_t>(entry - 2, std::ssize(merrowin)),
+                            roofs.merrowin);
+        } else {
+            merrowin.push_back(roofs.merrowin);
+        }
+        controller->MenuIconsMossyPip.push_back(roofs.mossyPip);
+        built.cabins.push_back(cabin);
+    }
+    return built;
 }
 
 }  // namespace
 
 void MainMenuScene::Build() {
-    auto& art = engine::ArtKit::Current();
     const auto* application = engine::Application::Current();
     const bool merrowin = !application || application->PackageId() == MerrowinGameConstants::MERROWIN_BUNDLE_ID;
+    const data::EditionLook& look = merrowin ? data::kMerrowin : data::kMossyPip;
 
     // The popup manager outlives the menu and must be there before the wheel's first check.
     if (!PopupManager::instance) {
@@ -125,44 +178,73 @@ void MainMenuScene::Build() {
 
     engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
     canvasObject->AddComponent<engine::Canvas>();
+    // Equal parts width and height: the reference canvas at 1280x720 and a 720-wide one at 720x1280,
+    // so the cabins keep their size and a narrow screen shows one wheel at a time.
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReference);
+    scaler->SetMatchWidthOrHeight(0.5f);
     engine::Transform* canvas = canvasObject->GetTransform();
+    const float viewWidth = CanvasWidth(*scaler);
 
-    engine::TextStyle titleStyle;
-    titleStyle.pixelSize = 80;
-    titleStyle.bold = true;
-    // White on the pale sky needs a dark rim to read.
-    titleStyle.outlineColor = kTitleRim;
-    titleStyle.outlineWidth = 4;
-    SceneKit::Picture("Title", canvas, art.Text(merrowin ? "Merrowin" : "Mossy Pip", titleStyle), {0.5f, 1}, {0, -70})
-        ->SetRaycastTarget(false);
+    MainMenuScenery::Layers layers = MainMenuScenery::BuildBackdrop(canvas, look);
 
-    engine::GameObject* wheelObject =
-        SceneKit::Object("Wheel", canvas, {0.5f, 0.5f}, {0, -45}, {kWheelSize, kWheelSize});
-    const engine::ShapeStyle rim = Round(engine::ShapeKind::Ring, int(kWheelSize) - 60, 0.9f);
-    SceneKit::Picture("Rim", wheelObject->GetTransform(), art.Shape(rim), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
-    const engine::ShapeStyle hub = Round(engine::ShapeKind::Circle, 90, 0.5f);
-    SceneKit::Picture("Hub", wheelObject->GetTransform(), art.Shape(hub), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
+    // The scroll view: its content holds the wheels' row, which slides in as a whole.
+    engine::GameObject* scrollObject = SceneKit::InactiveRoot("MainMenuScroll", canvas);
+    scrollObject->AddComponent<engine::Image>()->SetColor(Color::Clear());  // takes the drags between cabins
+    // Each page centres one wheel.
+    const float pad = std::max(0.0f, viewWidth / 2 - data::kPageWidth / 2);
+    const bool narrow = viewWidth < 2 * data::kPageWidth;
+    const float contentWidth = 2 * pad + data::kPageWidth * data::kWheels;
+    engine::GameObject* content =
+        SceneKit::Object("Content", scrollObject->GetTransform(), {0, 0.5f}, {0, 0}, {contentWidth, kReference.y});
+    auto* contentRect = RectTransform::Of(content);
+    contentRect->SetAnchors({0, 0}, {0, 1});
+    contentRect->SetPivot({0, 0.5f});
+    contentRect->SetSizeDelta({contentWidth, 0});
+    contentRect->SetAnchoredPosition({0, 0});
+    // Its local x is 0 where it rests, the entry slide's end.
+    engine::GameObject* wheelCenter = RectTransform::CreateObject("WheelCenter", content->GetTransform());
+    auto* wheelCenterRect = RectTransform::Of(wheelCenter);
+    wheelCenterRect->SetAnchors({0, 0}, {0, 1});
+    wheelCenterRect->SetPivot({0, 0.5f});
+    wheelCenterRect->SetSizeDelta({contentWidth, 0});
+    wheelCenterRect->SetAnchoredPosition({0, 0});
+    auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(RectTransform::Of(scrollObject));
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    auto* snap = scrollObject->AddComponent<ScrollRectSnap>();
+    snap->screens = data::kWheels;
+    snap->scroll = scroll;
 
-    engine::Ref<engine::GameObject> icons[4];
-    constexpr int count = static_cast<int>(std::size(kCabins));
-    for (int n = 0; n < count; ++n) {
-        const float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * n / count;
-        icons[static_cast<int>(kCabins[n].category)] = BuildCabin(kCabins[n], wheelObject->GetTransform(), angle);
+    auto* controller = scrollObject->AddComponent<FerrisWheelController>();
+    controller->NewMainMenuScroll = scroll;
+    controller->mainMenuScroll = scrollObject;
+    controller->WheelCenter = RectTransform::Of(wheelCenter);
+    auto* sounds = scrollObject->AddComponent<AudioController>();
+    sounds->audioData = Sounds();
+    controller->audioController = sounds;
+
+    std::vector<FerrisCabin*> cabins;
+    std::vector<float> gaps;
+    for (int w = 0; w < data::kWheels; ++w) {
+        const float x = pad + data::kPageWidth * (float(w) + 0.5f);
+        Wheel wheel = BuildWheel(w, wheelCenter->GetTransform(), x, look, controller);
+        cabins.insert(cabins.end(), wheel.cabins.begin(), wheel.cabins.end());
+        // The toys stand between the wheels, or under them where a page shows one wheel only.
+        if (w > 0 && !narrow) gaps.push_back(pad + data::kPageWidth * float(w));
+        if (w < data::kWheels - 1 && narrow) gaps.push_back(x);
     }
+    MainMenuScenery::BuildToys(wheelCenter->GetTransform(), gaps, merrowin, layers, scroll);
     ParentAreaBuilder::BuildNotices(canvas);
     ParentAreaBuilder::Build(canvas);
-    SceneSystems::Place(root->GetTransform());
-    root->SetActive(true);
 
-    // Its own root, so it can be kept across loads once the menu has been shown.
-    auto* wheelRoot = engine::GameObject::Create("FerrisWheelController");
-    wheelRoot->SetActive(false);
-    auto* controller = wheelRoot->AddComponent<FerrisWheelController>();
-    controller->wheel = wheelObject->GetTransform();
-    controller->rhymesIcon = icons[static_cast<int>(Category::Rhymes)];
-    controller->showsIcon = icons[static_cast<int>(Category::Shows)];
-    controller->storiesIcon = icons[static_cast<int>(Category::Stories)];
-    wheelRoot->SetActive(true);
+    SceneSystems::Place(root->GetTransform());
+    scrollObject->SetActive(true);
+    root->SetActive(true);
+    for (FerrisCabin* cabin : cabins) {
+        if (cabin->GetGameObject()->ActiveInHierarchy()) cabin->StartCoroutine(cabin->StartAnim());
+    }
 }

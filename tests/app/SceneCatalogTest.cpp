@@ -15,6 +15,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/FerrisCabin.h"
+#include "main_menu/FerrisWheelController.h"
 #include "main_menu/MainMenuScene.h"
 #include "platform/Platform.h"
 #include "ui/scene_loading/EScenes.h"
@@ -74,8 +75,12 @@ TEST(SceneCatalogTest, EveryCabinOfBothEditionsNamesARegisteredScene) {
         const auto cabins = engine::GameObject::FindObjectsOfType<FerrisCabin>(true);
         ASSERT_FALSE(cabins.empty());
         for (const FerrisCabin* cabin : cabins) {
-            EXPECT_TRUE(engine::SceneRegistry::Contains(cabin->sceneName))
-                << cabin->GetGameObject()->Name() << " opens \"" << cabin->sceneName << "\"";
+            const int index = FerrisWheelController::IndexOfKey(cabin->Key());
+            ASSERT_GE(index, 0) << cabin->GetGameObject()->Name();
+            const std::string scene =
+                EnumeratorExtensions::GetDescription(FerrisWheelController::Menuitems[std::size_t(index)].second);
+            EXPECT_TRUE(engine::SceneRegistry::Contains(scene))
+                << cabin->GetGameObject()->Name() << " opens \"" << scene << "\"";
         }
     }
 }

@@ -22,7 +22,10 @@
 #include "foundation/utilities/Utilities.h"
 #include "foundation/constants/GlobalConstant.h"
 #include "foundation/state/LocalDataManager.h"
+#include "engine/core/Time.h"
 #include "main_menu/FerrisCabin.h"
+#include "main_menu/FerrisWheelController.h"
+#include "main_menu/scenery/SkyPainter.h"
 #include "platform/Platform.h"
 #include "platform/analytics/LocalCloudAnalytics.h"
 #include "platform/analytics/LocalEngineAnalytics.h"
@@ -248,16 +251,16 @@ TEST_F(StartupRoadTest, AnalyticsAreMappedTimedAndFiledUnderTheEditionsEnvironme
                              if (tapped || world.Service<engine::SceneManager>().ActiveSceneName() != "MainMenu")
                                  return;
                              for (auto* cabin : engine::GameObject::FindObjectsOfType<FerrisCabin>()) {
-                                 if (cabin->GetGameObject()->Name() != "Puzzle") continue;
+                                 if (cabin->GetGameObject()->Name() != "BakeryMain") continue;
                                  tapped = true;
-                                 cabin->OnCabinClicked();
+                                 FerrisWheelController::Instance()->OnClick(cabin);
                              }
                          }),
                   0)
             << LogTail();
         ASSERT_TRUE(tapped) << LogTail();
-        EXPECT_TRUE(HasLine("[analytics] main_category selected puzzle")) << LogTail();
-        EXPECT_TRUE(HasLine("[analytics] analytics_timer selected puzzle")) << LogTail();
+        EXPECT_TRUE(HasLine("[analytics] main_category selected bakerymain")) << LogTail();
+        EXPECT_TRUE(HasLine("[analytics] analytics_timer selected bakerymain")) << LogTail();
         EXPECT_TRUE(engineAnalyticsStarted);
         EXPECT_EQ(environment, c.environment);
     }
@@ -274,8 +277,13 @@ TEST_F(StartupRoadTest, TheMainMenusScreenshotShowsTheMenuWithoutThePosters) {
     ASSERT_TRUE(menuShot);
     const auto picture = engine::ImageCodec::LoadFile(*menuShot);
     ASSERT_NE(picture, nullptr);
-    // A corner of the sky behind the wheel, where a poster would cover everything.
-    const engine::Color32 sky = engine::Color32::From(engine::Color(0.55f, 0.80f, 0.98f, 1));
+    // A corner of the sky behind the wheel, where a poster would cover everything; the sky has the colour
+    // of the hour.
+    const auto now = engine::Time::LocalNow();
+    const auto sinceMidnight = now - std::chrono::floor<std::chrono::days>(now);
+    const int hour = int(std::chrono::duration_cast<std::chrono::hours>(sinceMidnight).count());
+    const char* top = SkyPainter::IsNight(hour) ? SkyPainter::NightColors[0] : SkyPainter::MorningColors[0];
+    const engine::Color32 sky = engine::Color32::From(SkyPainter::ParseHtmlColor(top));
     EXPECT_EQ(picture->GetPixel32(4, picture->Height() - 4), sky);
 }
 

@@ -1,23 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "tests/foundation/FoundationTest.h"
 #include "LogCapture.h"
+#include "activity_framework/ActivityTrackerManager.h"
+#include "engine/art/ArtKit.h"
+#include "engine/core/Time.h"
+#include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "foundation/constants/MerrowinGameConstants.h"
+#include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/extensions/EnumeratorExtensions.h"
+#include "foundation/progress/InGameAnalyticsManager.h"
+#include "foundation/startup/TheAllMotherOfInit.h"
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
+#include "main_menu/MainMenuData.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
+#include "media/videos/VideoPlayerDataManager.h"
 #include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 #include "services/NewRemoteServices.h"
+#include "services/store_update/RemoteContentChecker.h"
 #include "ui/back_key/HardwareInputManager.h"
 #include "ui/posters/TwennigPosters.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -43,14 +61,21 @@ public:
         auto& reach = world.Service<platform::Platform>().Get<platform::Reachability>();
         dynamic_cast<platform::LocalReachability&>(reach).ForceProbe(online);
     }
+    // A controller with a cabin per edition look: the three switchable categories' Merrowin looks first.
     FerrisWheelController* MakeWheel() {
         auto* object = GameObject::Create("FerrisWheelController");
         object->SetActive(false);
         auto* wheel = object->AddComponent<FerrisWheelController>();
-        for (auto* icon : {&wheel->rhymesIcon, &wheel->showsIcon, &wheel->storiesIcon})
-            *icon = GameObject::Create("icon");
+        for (const char* name : {"Rhymes", "Shows", "Story", "Activity"}) {
+            GameObject* cabin = GameObject::Create(name);
+            wheel->MenuIconsMerrowin.push_back(GameObject::Create("MerrowinRoof", cabin->GetTransform()));
+            wheel->MenuIconsMossyPip.push_back(GameObject::Create("MossyPipRoof", cabin->GetTransform()));
+        }
         object->SetActive(true);
         return wheel;
+    }
+    static GameObject* CabinOf(const engine::Ref<GameObject>& look) {
+        return look->GetTransform()->Parent()->GetGameObject();
     }
 
     testsupport::LogCapture log;
@@ -92,9 +117,11 @@ TEST_F(FerrisWheelControllerTest, FirstTimeOfflineMarkerIsTurnedOffAndReportedOn
         } else {
             PlayerPrefs::DeleteKey(FerrisWheelController::kFirstTimeInternetFalseKey);
         }
-        MakeWheel();
+        auto* wheel = MakeWheel();
         EXPECT_EQ(PlayerPrefs::GetString(FerrisWheelController::kFirstTimeInternetFalseKey), c.after) << c.after;
         EXPECT_EQ(log.Contains("[analytics] app_open_first_time selected no_internet"), c.reported) << c.after;
+        engine::Object::Destroy(wheel->GetGameObject());
+        Step();
     }
 }
 
@@ -111,25 +138,38 @@ TEST_F(FerrisWheelControllerTest, RemoteSettingsAreFetchedAgainOnlyWhenMissingAn
         NewRemoteServices::REMOTE_CONFIG_INITIALIZED = c.initialized;
         SetOnline(c.online);
         const int before = remote->InitializeRemoteConfigCalls();
-        MakeWheel();
+        auto* wheel = MakeWheel();
         EXPECT_EQ(remote->InitializeRemoteConfigCalls() - before, c.extraCalls) << c.initialized << c.online;
+        engine::Object::Destroy(wheel->GetGameObject());
+        Step();
     }
     EXPECT_EQ(first, 1);
     NewRemoteServices::REMOTE_CONFIG_INITIALIZED = false;
 }
 
-TEST_F(FerrisWheelControllerTest, SwitchedOffCategoriesAreHiddenInTheMerrowinEditionOnly) {
-    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = false;
-    LocalDataManager::Instance()->IsHopscape = true;
-    auto* merrowin = MakeWheel();
-    EXPECT_FALSE(merrowin->rhymesIcon->ActiveSelf());
-    EXPECT_TRUE(merrowin->showsIcon->ActiveSelf());
-    EXPECT_FALSE(merrowin->storiesIcon->ActiveSelf());
-    LocalDataManager::Instance()->IsHopscape = false;
-    auto* mossyPip = MakeWheel();
-    EXPECT_TRUE(mossyPip->rhymesIcon->ActiveSelf());
-    EXPECT_TRUE(mossyPip->storiesIcon->ActiveSelf());
-    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = true;
+TEST_F(FerrisWheelControllerTest, EachEditionShowsItsLooksAndMerrowinDropsTheSwitchedOffCabins) {
+    struct Case {
+        bool merrowin;
+        bool rhymesOff, showsOff, storiesOff;
+    };
+    for (const auto& c :
+         {Case{true, true, false, true}, Case{true, false, false, false}, Case{false, true, true, true}}) {
+        NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = c.rhymesOff;
+        NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = c.showsOff;
+        NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_STORIES = c.storiesOff;
+        LocalDataManager::Instance()->IsHopscape = c.merrowin;
+        auto* wheel = MakeWheel();
+        const bool off[] = {c.rhymesOff, c.showsOff, c.storiesOff, false};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& merrowinLook = wheel->MenuIconsMerrowin[i];
+            EXPECT_EQ(CabinOf(merrowinLook)->ActiveSelf(), !(c.merrowin && off[i])) << c.merrowin << " cabin " << i;
+            // A switched-off cabin keeps its look as it was; it is its cabin that goes.
+            EXPECT_EQ(merrowinLook->ActiveSelf(), c.merrowin || false) << c.merrowin << " cabin " << i;
+            EXPECT_EQ(wheel->MenuIconsMossyPip[i]->ActiveSelf(), !c.merrowin) << c.merrowin << " cabin " << i;
+        }
+        engine::Object::Destroy(wheel->GetGameObject());
+        Step();
+    }
 }
 
 TEST_F(FerrisWheelControllerTest, EnablingMarksTheMainMenuShownAndStartingTakesThePostersAway) {
@@ -142,133 +182,307 @@ TEST_F(FerrisWheelControllerTest, EnablingMarksTheMainMenuShownAndStartingTakesT
     EXPECT_EQ(GameObject::FindObjectOfType<TwennigPosters>(true), nullptr);
 }
 
-TEST_F(FerrisWheelControllerTest, ANewerWheelReplacesTheOneKeptAcrossLoads) {
+TEST_F(FerrisWheelControllerTest, ASecondControllerGoesWhileTheFirstLivesAndTheHandleEmptiesWithIt) {
     auto* first = MakeWheel();
-    engine::Ref<FerrisWheelController> kept(first);
-    auto* second = MakeWheel();
+    engine::Ref<FerrisWheelController> second(MakeWheel());
     Step();
-    EXPECT_FALSE(kept);
-    EXPECT_EQ(FerrisWheelController::instance.Get(), second);
-    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 1u);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(FerrisWheelController::Instance(), first);
+    engine::Object::Destroy(first->GetGameObject());
+    Step();
+    EXPECT_EQ(FerrisWheelController::Instance(), nullptr);
+    EXPECT_EQ(HardwareInputManager::OnBack.Count(), 0u) << "the ended wheel leaves the back key";
 }
 
+TEST_F(FerrisWheelControllerTest, TheNoticesAreCheckedThreeSecondsAfterEntry) {
+    auto* content = GameObject::Create("RemoteContentChecker")->AddComponent<RemoteContentChecker>();
+    content->RemoteContentActive = true;
+    auto* wheel = MakeWheel();
+    wheel->NotificationText = engine::RectTransform::CreateObject("Count")->AddComponent<engine::Text>();
+    Seconds(2.9);
+    EXPECT_EQ(wheel->NotificaitonCount, 0);
+    Seconds(0.2);
+    EXPECT_EQ(wheel->NotificaitonCount, 1);
+    EXPECT_EQ(wheel->NotificationText->GetText(), "1");
+}
+
+TEST_F(FerrisWheelControllerTest, OnlyTheMakeAndPlayScenesNoteTheirSubActivity) {
+    ActivityTrackerManager* tracker = ActivityTrackerManager::PlaceOnce();
+    auto* played = GameObject::Create("InGameAnalyticsManager")->AddComponent<InGameAnalyticsManager>();
+    Step(2);
+    ASSERT_EQ(InGameAnalyticsManager::Instance(), played);
+    struct Case {
+        const char* scene;
+        SubActivities noted;  // NONE: nothing noted
+    };
+    constexpr Case kCases[] = {
+        {"BabyPhoneMain", SubActivities::BABY_PHONE},
+        {"VehicleAssemblyNew", SubActivities::VEHICLE_ASSEMBLY},
+        {"VehicleWash", SubActivities::VEHICLE_WASH},
+        {"BakeryMain", SubActivities::KIDS_BAKERY},
+        {"JuicerMain", SubActivities::JUICER},
+        {"PBPMain", SubActivities::PIZZA_BURGER_PASTA},
+        {"IcecreamMaker", SubActivities::ICECREAM_MAKER},
+        {"KidsSaloon", SubActivities::KIDS_SALON},
+        {"PetSaloonMain", SubActivities::PET_SALON},
+        {"KidsDressingMain", SubActivities::KIDS_DRESSING},
+        {"FlowerShopNew", SubActivities::FLOWER_SHOP},
+        {"BirthdayPartyArrangement", SubActivities::BIRTHDAY_PARTY_ARRANGEMENT},
+        {"KidsRoomArrangement", SubActivities::KIDS_ROOM_ARRANGEMENT},
+        {"FarmAnimals", SubActivities::FARM_ANIMALS},
+        {"Story", SubActivities::NONE},
+        {"ActivitySelection", SubActivities::NONE},
+        {"bakerymain", SubActivities::NONE},
+    };
+    for (const Case& c : kCases) {
+        tracker->CurrentSubActivity = SubActivities::NONE;
+        const int before = played->GetActivityPlayedCount();
+        FerrisWheelController::MerrowinAudioCheck(c.scene);
+        EXPECT_EQ(tracker->CurrentSubActivity, c.noted) << c.scene;
+        EXPECT_EQ(played->GetActivityPlayedCount() - before, c.noted == SubActivities::NONE ? 0 : 1) << c.scene;
+    }
+}
+
+// The whole menu scene, with every category's scene registered as an empty one.
 class MainMenuSceneTest : public testsupport::FoundationTest {
 public:
     MainMenuSceneTest() {
         engine::SceneRegistry::Register(MainMenuScene::kName, &MainMenuScene::Build);
-        engine::SceneRegistry::Register("ColoringActivity", [] {});
-        world.Service<engine::Application>().SetPackageId("com.brelmor.merrowin");
-        LocalDataManager::Instance()->IsHopscape = true;
+        for (const auto& [key, scene] : FerrisWheelController::Menuitems)
+            engine::SceneRegistry::Register(EnumeratorExtensions::GetDescription(scene), [] {});
+        engine::SceneRegistry::Register("Splash", [] {});
+        world.Service<engine::EventSystem>();
+        UseEdition(true);
+        engine::Log::SetRunReportEnabled(true);
     }
-    ~MainMenuSceneTest() override { HardwareInputManager::OnBack.Clear(); }
-    FerrisCabin* Cabin(const std::string& scene) {
+    ~MainMenuSceneTest() override {
+        engine::Log::SetRunReportEnabled(false);
+        HardwareInputManager::OnBack.Clear();
+    }
+    void UseEdition(bool merrowin) {
+        const char* package =
+            merrowin ? MerrowinGameConstants::MERROWIN_BUNDLE_ID : MerrowinGameConstants::MOSSY_PIP_BUNDLE_ID;
+        world.Service<engine::Application>().SetPackageId(package);
+        TheAllMotherOfInit::PackageName = package;
+        LocalDataManager::Instance()->IsHopscape = merrowin;
+    }
+    void EnterMenu(const char* from = "BakeryMain") {
+        UISceneLoader::Instance()->PreviousSceneName = from;
+        scenes.LoadScene(MainMenuScene::kName);
+        Step(2);
+    }
+    static FerrisCabin* Cabin(const std::string& key) {
         for (auto* cabin : GameObject::FindObjectsOfType<FerrisCabin>(true)) {
-            if (cabin->sceneName == scene) return cabin;
+            if (cabin->GetGameObject()->Name() == key) return cabin;
         }
         return nullptr;
     }
+    static int WheelOf(const std::string& key) {
+        const int index = FerrisWheelController::IndexOfKey(key);
+        for (int wheel = 0; wheel < MainMenuData::kWheels; ++wheel) {
+            for (int seat : MainMenuData::kSeating[wheel]) {
+                if (seat == index) return wheel;
+            }
+        }
+        return -1;
+    }
+    // Brings the cabin's wheel onto the screen and taps the cabin there.
+    void TapCabin(const std::string& key) {
+        FerrisCabin* cabin = Cabin(key);
+        ASSERT_NE(cabin, nullptr) << key;
+        auto* scroll = FerrisWheelController::Instance()->NewMainMenuScroll.Get();
+        scroll->SetHorizontalNormalizedPosition(float(WheelOf(key)) / float(MainMenuData::kWheels - 1));
+        Step();
+        Tap(*cabin->GetGameObject());
+    }
+    static float WheelCenterX() {
+        auto* wheel = FerrisWheelController::Instance();
+        return wheel && wheel->WheelCenter ? wheel->WheelCenter->LocalPosition().x : -12345.0f;
+    }
+
     engine::SceneManager& scenes = world.Service<engine::SceneManager>();
+    testsupport::LogCapture log;
 };
 
-TEST_F(MainMenuSceneTest, TheWheelHoldsACabinPerCategoryAndATapOpensItsScene) {
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(2);
-    ASSERT_NE(FerrisWheelController::instance.Get(), nullptr);
-    ASSERT_NE(Cabin("Story"), nullptr);
-    EXPECT_FALSE(Cabin("Story")->GetGameObject()->ActiveSelf()) << "stories are switched off by default";
-    FerrisCabin* coloring = Cabin("ColoringActivity");
-    ASSERT_NE(coloring, nullptr);
-    EXPECT_TRUE(coloring->GetGameObject()->ActiveInHierarchy());
-    coloring->OnCabinClicked();
-    Step(60);  // the load starts a frame later and runs asynchronously
-    EXPECT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
-    EXPECT_NE(FerrisWheelController::instance.Get(), nullptr) << "the wheel is kept across loads";
+TEST_F(MainMenuSceneTest, EveryCabinIsNamedAfterItsKeyWithItsPictureCaptionAndAFingerSizedFace) {
+    for (bool merrowin : {true, false}) {
+        UseEdition(merrowin);
+        EnterMenu();
+        for (const auto& [key, scene] : FerrisWheelController::Menuitems) {
+            FerrisCabin* cabin = Cabin(key);
+            ASSERT_NE(cabin, nullptr) << key;
+            EXPECT_EQ(cabin->Key(), key);
+            EXPECT_EQ(cabin->Name->GetText(), ComponentExtensions::SpacesFromCamel(key));
+            const bool switchable = key == "Rhymes" || key == "Shows" || key == "Story";
+            // The remote switches' defaults take these three off in the Merrowin edition.
+            EXPECT_EQ(cabin->GetGameObject()->ActiveInHierarchy(), !(merrowin && switchable)) << key;
+            if (!cabin->GetGameObject()->ActiveInHierarchy()) continue;
+            const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*cabin->GetGameObject());
+            ASSERT_TRUE(rect) << key;
+            EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
+        }
+        EXPECT_EQ(Cabin("PBPMain")->Name->GetText(), "P B P Main");
+    }
 }
 
-TEST_F(MainMenuSceneTest, OnlyTheTappedCabinShowsTheLoadProgress) {
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(2);
-    auto fill = [](const engine::Ref<FerrisCabin>& cabin) {
-        return cabin && cabin->progressImage ? cabin->progressImage->FillAmount() : 0.0f;
-    };
-    engine::Ref<FerrisCabin> tapped = Cabin("ColoringActivity");
-    engine::Ref<FerrisCabin> other = Cabin("PuzzleActivity");
-    ASSERT_TRUE(tapped && other);
-    tapped->OnCabinClicked();
-    float tappedMost = 0.0f, otherMost = 0.0f;
-    for (int frame = 0; frame < 120 && scenes.ActiveSceneName() == MainMenuScene::kName; ++frame) {
-        Step();
-        tappedMost = std::max(tappedMost, fill(tapped));
-        otherMost = std::max(otherMost, fill(other));
+TEST_F(MainMenuSceneTest, EachPageShowsItsWholeWheelLandscapeAndPortrait) {
+    UseEdition(false);  // every cabin shown
+    for (engine::Vector2 size : {engine::Vector2{1280, 720}, engine::Vector2{720, 1280}}) {
+        world.Service<engine::Screen>().SetResolution(int(size.x), int(size.y));
+        EnterMenu();
+        auto* scroll = FerrisWheelController::Instance()->NewMainMenuScroll.Get();
+        for (int wheel = 0; wheel < MainMenuData::kWheels; ++wheel) {
+            scroll->SetHorizontalNormalizedPosition(float(wheel) / float(MainMenuData::kWheels - 1));
+            // Round the whole turn, so every cabin passes every seat.
+            for (int step = 0; step < 6; ++step) {
+                Seconds(10.0);
+                for (int seat : MainMenuData::kSeating[wheel]) {
+                    const std::string& key = FerrisWheelController::Menuitems[std::size_t(seat)].first;
+                    const auto rect =
+                        world.Service<engine::ObjectScreenLocator>().ScreenRect(*Cabin(key)->GetGameObject());
+                    ASSERT_TRUE(rect) << key;
+                    EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
+                    EXPECT_TRUE(rect->x >= 0 && rect->y >= 0 && rect->XMax() <= size.x && rect->YMax() <= size.y)
+                        << key << " at " << size.x << "x" << size.y << ": " << rect->x << "," << rect->y;
+                }
+            }
+        }
     }
-    ASSERT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
-    EXPECT_GT(tappedMost, FerrisCabin::kProgressThreshold);
-    EXPECT_EQ(otherMost, 0.0f) << "a cabin nobody tapped shows no load";
+}
+
+TEST_F(MainMenuSceneTest, ACabinTapOpensItsCategoryWithItsBookkeeping) {
+    ActivityTrackerManager* tracker = ActivityTrackerManager::PlaceOnce();
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = false;
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = false;
+    struct Case {
+        bool merrowin;
+        const char* key;
+        const char* scene;
+        VideoContentTypes content;
+        SubActivities sub;  // NONE: left as it was
+    };
+    constexpr Case kCases[] = {
+        {true, "Shows", "Video", VideoContentTypes::Shows, SubActivities::NONE},
+        {true, "Rhymes", "Video", VideoContentTypes::Rhymes, SubActivities::NONE},
+        {false, "Activity", "ActivitySelection", VideoContentTypes::Rhymes, SubActivities::NONE},
+        {false, "BakeryMain", "BakeryMain", VideoContentTypes::Rhymes, SubActivities::KIDS_BAKERY},
+        {true, "PetSaloonMain", "PetSaloonMain", VideoContentTypes::Rhymes, SubActivities::PET_SALON},
+    };
+    for (const Case& c : kCases) {
+        UseEdition(c.merrowin);
+        EnterMenu();
+        tracker->CurrentSubActivity = SubActivities::NONE;
+        VideoPlayerDataManager::ContentType =
+            VideoContentTypes::Shows == c.content ? VideoContentTypes::Rhymes : VideoContentTypes::Shows;
+        log.Clear();
+        const double before = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
+        TapCabin(c.key);
+        EXPECT_TRUE(Cabin(c.key)->ThumbnailProgressionImage->ActiveSelf()) << c.key << ": its ring shows";
+        ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == c.scene; }, 120)) << c.key;
+        EXPECT_EQ(FerrisWheelController::ACTIVITY_NAME, c.scene);
+        EXPECT_NEAR(FerrisWheelController::ACTIVITY_START_TIME, before, 5.0) << c.key;
+        EXPECT_EQ(VideoPlayerDataManager::ContentType, c.content) << c.key;
+        EXPECT_EQ(tracker->CurrentSubActivity, c.sub) << c.key;
+        EXPECT_EQ(UISceneLoader::Instance()->PreviousSceneName, MainMenuScene::kName);
+        EXPECT_FALSE(log.Contains("[ad]")) << c.key << ": nothing marks it for an ad";
+        EXPECT_EQ(PlayerPrefs::GetInt(FerrisWheelController::kMainmenuPageKey), WheelOf(c.key)) << c.key;
+    }
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = true;
+    NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = true;
 }
 
 TEST_F(MainMenuSceneTest, TapsWhileACabinsSceneLoadsOpenNothingMoreButTheNextMenuTakesTaps) {
-    engine::SceneRegistry::Register("PuzzleActivity", [] {});
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(2);
+    EnterMenu();
     const int loads = scenes.LoadCount();
-    Cabin("ColoringActivity")->OnCabinClicked();
+    FerrisWheelController* wheel = FerrisWheelController::Instance();
+    wheel->OnClick(Cabin("BakeryMain"));
+    wheel->OnClick(Cabin("BakeryMain"));  // a double tap
     Step();
-    Cabin("ColoringActivity")->OnCabinClicked();  // a double tap
-    Cabin("PuzzleActivity")->OnCabinClicked();    // another cabin before the first has opened
-    Step(120);
-    EXPECT_EQ(scenes.ActiveSceneName(), "ColoringActivity");
+    wheel->OnClick(Cabin("FarmAnimals"));  // another cabin before the first has opened
+    ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "BakeryMain"; }, 120));
+    Step(60);
+    EXPECT_EQ(scenes.ActiveSceneName(), "BakeryMain");
     EXPECT_EQ(scenes.LoadCount() - loads, 1) << "each extra tap would load and count the scene again";
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "[analytics] main_category selected bakerymain"), 1);
 
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(2);
-    Cabin("PuzzleActivity")->OnCabinClicked();
-    Step(120);
-    EXPECT_EQ(scenes.ActiveSceneName(), "PuzzleActivity");
+    EnterMenu();
+    FerrisWheelController::Instance()->OnClick(Cabin("FarmAnimals"));
+    EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "FarmAnimals"; }, 120));
 }
 
-TEST_F(MainMenuSceneTest, TheWheelTurnsInFromSplashAndComesBackWhereItWasLeft) {
-    engine::SceneRegistry::Register("Splash", [] {});
-    engine::SceneRegistry::Register("PuzzleActivity", [] {});
-    auto* loader = UISceneLoader::Instance();
-    auto wheelAngle = [] {
-        auto* wheel = GameObject::Find("Wheel");
-        return wheel ? wheel->GetTransform()->LocalEulerAngles().z : -1000.0f;
+TEST_F(MainMenuSceneTest, ACabinWithoutAKnownKeyOrSceneOpensNothingAndLeavesTheMenuLive) {
+    EnterMenu();
+    engine::SceneRegistry::Unregister("FarmAnimals");
+    FerrisCabin* stranger = Cabin("BakeryMain");
+    stranger->SetImage(engine::ArtKit::Current().Shape({}, "NoSuchCategory"));
+    const int loads = scenes.LoadCount();
+    FerrisWheelController::Instance()->OnClick(stranger);
+    FerrisWheelController::Instance()->OnClick(Cabin("FarmAnimals"));
+    Step(30);
+    EXPECT_EQ(scenes.LoadCount(), loads);
+    EXPECT_FALSE(FerrisWheelController::Instance()->CategoryOpening());
+    FerrisWheelController::Instance()->OnClick(Cabin("KidsSaloon"));
+    EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "KidsSaloon"; }, 120));
+}
+
+TEST_F(MainMenuSceneTest, OnlyTheTappedCabinShowsItsRingAndItFillsWithTheLoad) {
+    EnterMenu();
+    engine::Ref<FerrisCabin> tapped = Cabin("BakeryMain");
+    engine::Ref<FerrisCabin> other = Cabin("FarmAnimals");
+    auto fill = [](const engine::Ref<FerrisCabin>& cabin) {
+        auto* ring = cabin ? cabin->ThumbnailProgressionImage.Get() : nullptr;
+        return ring ? ring->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Image>()->FillAmount()
+                    : 0.0f;
     };
-    loader->PreviousSceneName = "Splash";
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(3);
-    EXPECT_LT(wheelAngle(), -45.0f) << "the intro turn starts a quarter turn back";
-    Step(30);  // half way through the turn
-    const float left = wheelAngle();
-    EXPECT_GT(left, FerrisWheelController::kIntroStartAngle);
-    EXPECT_LT(left, 0.0f);
-    scenes.LoadScene("PuzzleActivity");
+    FerrisWheelController::Instance()->OnClick(tapped.Get());
+    float most = 0.0f;
+    for (int frame = 0; frame < 120 && scenes.ActiveSceneName() == MainMenuScene::kName; ++frame) {
+        Step();
+        if (tapped) {
+            most = std::max(most, fill(tapped));
+            EXPECT_FALSE(other->ThumbnailProgressionImage->ActiveSelf());
+        }
+    }
+    ASSERT_EQ(scenes.ActiveSceneName(), "BakeryMain");
+    EXPECT_GT(most, FerrisCabin::kProgressThreshold);
+}
+
+TEST_F(MainMenuSceneTest, FromSplashTheWheelsSlideInAfterAPauseOtherwiseTheScrollComesBack) {
+    EnterMenu("Splash");
+    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f);
+    Seconds(0.38);
+    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f) << "still resting before 0.4 s";
+    Seconds(0.04);
+    EXPECT_LT(WheelCenterX(), -1900.0f) << "put at -2000";
+    Seconds(0.45);
+    EXPECT_NEAR(WheelCenterX(), -1000.0f, 80.0f) << "linear: half way at half time";
+    Seconds(0.5);
+    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f);
+
+    FerrisWheelController::Instance()->NewMainMenuScroll->SetHorizontalNormalizedPosition(0.6f);
     Step();
-    loader->PreviousSceneName = "PuzzleActivity";
-    scenes.LoadScene(MainMenuScene::kName);
-    Step(3);
-    EXPECT_NEAR(wheelAngle(), left, 3.0f) << "it turned one more frame before the switch";
+    scenes.LoadScene("BakeryMain");
+    Step(2);
+    EXPECT_NEAR(FerrisWheelController::MainMenuScrollValue, 0.6f, 0.02f);
+    EnterMenu("BakeryMain");
+    EXPECT_NEAR(FerrisWheelController::Instance()->NewMainMenuScroll->HorizontalNormalizedPosition(), 0.6f, 0.02f);
+    Seconds(1.5);
+    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f) << "no slide";
 }
 
 // The menu's back key through the parental gate, with the back-key service and the gate's template.
 class MainMenuBackKeyTest : public MainMenuSceneTest {
 public:
     MainMenuBackKeyTest() {
-        engine::Log::SetRunReportEnabled(true);
         engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
     }
     ~MainMenuBackKeyTest() override {
         // The quit hooks reset the singletons' statics (the back-key service's among them).
         world.Shutdown();
-        engine::Log::SetRunReportEnabled(false);
         engine::TemplateRegistry::Unregister(ParentalLockSystem::kTemplatePath);
     }
     static void PlaceBackKeyService() {
         engine::Object::DontDestroyOnLoad(GameObject::Create("Input")->AddComponent<HardwareInputManager>());
-    }
-    void EnterMenu() {
-        scenes.LoadScene(MainMenuScene::kName);
-        Step(2);
     }
     long long Shown() const { return std::count(log.Lines().begin(), log.Lines().end(), "[gate] shown"); }
     ParentalLockSystem* Gate() { return ParentalLockSystem::Instance(); }
@@ -276,7 +490,6 @@ public:
 
     engine::Input& input = world.Service<engine::Input>();
     engine::Application& application = world.Service<engine::Application>();
-    testsupport::LogCapture log;
 };
 
 TEST_F(MainMenuBackKeyTest, BackOnTheMenuOpensTheGateAfterItsDelayAndPassingItQuits) {
@@ -321,12 +534,12 @@ TEST_F(MainMenuBackKeyTest, BackWhileTheGateIsUpClosesItAndOpensNoOtherWhenTheGa
     BackClosesTheGateAndOpensNoOther(false);
 }
 
-TEST_F(MainMenuBackKeyTest, BackInAnotherSceneOpensNoGateThoughTheWheelIsKept) {
+TEST_F(MainMenuBackKeyTest, TheWheelEndsWithItsSceneAndBackElsewhereOpensNoGate) {
     PlaceBackKeyService();
     EnterMenu();
-    scenes.LoadScene("ColoringActivity");
+    scenes.LoadScene("BakeryMain");
     Step(2);
-    ASSERT_NE(FerrisWheelController::instance.Get(), nullptr);
+    EXPECT_EQ(FerrisWheelController::Instance(), nullptr);
     PressKey("escape");
     Step(5);
     EXPECT_FALSE(Gate()->ParentalEnabled);
