@@ -262,6 +262,8 @@ void SettingsUI::ActivatePanel(bool quick) {
 
 void SettingsUI::DeactivatePanel(bool quick) {
     UIPanel::DeactivatePanel(quick);
+    // The switches close with their panel, so no hidden page holds the menu's back key.
+    if (SettingsContainer) SettingsContainer->DeactivatePanel(quick);
     HardwareInputManager::OnBack.Remove(this, &SettingsUI::CloseDialog);
 }
 

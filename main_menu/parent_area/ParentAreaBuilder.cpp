@@ -182,6 +182,7 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     engine::GameObject* switches = SceneKit::Object("SettingsContainer", panel, {0.5f, 0.5f}, {0, -10}, {600, 440});
     switches->AddComponent<engine::CanvasGroup>();
     auto* switchesPanel = switches->AddComponent<UIPanel>();
+    switchesPanel->isActiveOnStart = false;  // it opens with the settings panel
     settings->SettingsContainer = switchesPanel;
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
         settings->*(kSwitches[i].button) = Switch(switches->GetTransform(), kSwitches[i], 170 - 76.0f * static_cast<float>(i));

@@ -534,6 +534,16 @@ TEST_F(MainMenuBackKeyTest, BackWhileTheGateIsUpClosesItAndOpensNoOtherWhenTheGa
     BackClosesTheGateAndOpensNoOther(false);
 }
 
+TEST_F(MainMenuBackKeyTest, TheClosedSettingsHoldNoPanelThatKeepsTheBackKeyFromTheGate) {
+    PlaceBackKeyService();
+    EnterMenu();
+    Step(60);  // every panel's opening fade has run
+    PressKey("escape");
+    Step(5);
+    EXPECT_TRUE(Gate()->ParentalEnabled);
+    EXPECT_EQ(Shown(), 1);
+}
+
 TEST_F(MainMenuBackKeyTest, TheWheelEndsWithItsSceneAndBackElsewhereOpensNoGate) {
     PlaceBackKeyService();
     EnterMenu();
