@@ -18,16 +18,15 @@ struct BodyPartData {
         int size;
     };
     static constexpr std::array<Part, 6> kParts{{
-        {"Eye", "\xF0\x9F\x91\x81\xEF\xB8\x8F", "eye", {-26, 200}, 64},
-        {"Ear", "\xF0\x9F\x91\x82", "ear", {62, 190}, 64},
+        {"Eye", "\xF0\x9F\x91\x81\xEF\xB8\x8F", "eye", {-30, 195}, 64},
+        {"Ear", "\xF0\x9F\x91\x82", "ear", {62, 185}, 64},
         {"Mouth", "\xF0\x9F\x91\x84", "mouth", {0, 140}, 64},
-        {"Hand", "\xE2\x9C\x8B", "hand", {-120, -10}, 84},
-        {"Leg", "\xF0\x9F\xA6\xB5", "leg", {60, -140}, 96},
-        {"Foot", "\xF0\x9F\xA6\xB6", "foot", {-50, -250}, 84},
+        {"Hand", "\xE2\x9C\x8B", "hand", {-80, -75}, 84},
+        {"Leg", "\xF0\x9F\xA6\xB5", "leg", {35, -150}, 96},
+        {"Foot", "\xF0\x9F\xA6\xB6", "foot", {-40, -250}, 84},
     }};
 
     static constexpr const char* kBodyEmoji = "\xF0\x9F\xA7\x8D";       // a person standing
-    static constexpr const char* kCharacterEmoji = "\xF0\x9F\xA7\x92";  // the finished child
     static constexpr int kBodySize = 560;
     static constexpr int kOfferedSize = 110;
     static constexpr engine::Color kBackground{0.72f, 0.90f, 0.98f, 1};

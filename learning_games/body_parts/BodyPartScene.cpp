@@ -24,6 +24,7 @@
 #include "learning_games/shell/ParticleManagers.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
+#include "ui/particles/CanvasParticles.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_kit/SceneKit.h"
@@ -38,13 +39,13 @@ using engine::Vector2;
 constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kBodyBox{560, 640};
 constexpr Vector2 kPanelSize{220, 620};
-constexpr float kPartSpacing = 140;
+constexpr float kPartSpacing = 122;
 constexpr float kArrowInset = 40;
 constexpr int kArrowSize = 64;
 constexpr int kHintSize = 120;
 constexpr Color kHintColour{1.0f, 0.80f, 0.20f, 1};
 constexpr int kHandSize = 96;
-constexpr float kEffectScale = 150;
+constexpr float kConfettiScale = 400;
 // The part names' pitches until the parts have voices: a step of the major scale each, from middle C.
 constexpr int kNameKeys[] = {60, 62, 64, 65, 67, 69};
 
@@ -58,18 +59,18 @@ std::shared_ptr<const engine::AudioClip> NameClip(const Data::Part& part, int in
 }
 
 engine::GameObject* Effect(const char* tag, const char* name, engine::Transform* parent, Vector2 at) {
-    auto effect = ParticlesHolderTemplate::Effect(tag);
+    auto effect = ParticlesHolderTemplate::CanvasEffect(tag);
     engine::GameObject* copy = effect ? effect->Instantiate(parent) : nullptr;
     if (!copy) return nullptr;
     copy->SetName(name);
     engine::Transform* t = copy->GetTransform();
     t->SetLocalPosition({at.x, at.y, 0});
-    t->SetLocalScale({kEffectScale, kEffectScale, kEffectScale});
+    t->SetLocalScale({kConfettiScale, kConfettiScale, kConfettiScale});
     return copy;
 }
 
 engine::GameObject* Trail(engine::Transform* parent) {
-    engine::GameObject* trail = engine::GameObject::Create("Trail", parent);
+    engine::GameObject* trail = RectTransform::CreateObject("Trail", parent);
     engine::ParticleSettings s;
     s.looping = true;
     s.duration = 1;
@@ -88,6 +89,7 @@ engine::GameObject* Trail(engine::Transform* parent) {
     s.sprite = engine::ArtKit::Current().Shape(star, "BodyPart/TrailStar");
     s.sortingOrder = 100;
     trail->AddComponent<engine::ParticleSystem>()->settings = s;
+    trail->AddComponent<CanvasParticles>();
     trail->SetActive(false);
     return trail;
 }
@@ -157,8 +159,10 @@ void BodyPartScene::Build() {
     if (!white->GetSprite()) white->SetSprite(art.Emoji(Data::kBodyEmoji, Data::kBodySize));
     white->SetRaycastTarget(false);
     manager->whitebody = white->GetGameObject();
+    // The same figure in its colours, so the placed parts sit where they belong.
     engine::Image* character = SceneKit::Picture("Character", body->GetTransform(),
-                                                 art.Emoji(Data::kCharacterEmoji, Data::kBodySize), {0.5f, 0.5f}, {0, 0});
+                                                 art.Picture("person-standing", Data::kBodySize), {0.5f, 0.5f}, {0, 0});
+    if (!character->GetSprite()) character->SetSprite(art.Emoji(Data::kBodyEmoji, Data::kBodySize));
     character->SetRaycastTarget(false);
     character->SetEnabled(false);
     manager->charecter = character->GetGameObject();
@@ -230,7 +234,7 @@ void BodyPartScene::Build() {
     auto* effects = canvasObject->AddComponent<ParticleManagers>();
     effects->parent = canvas;
     effects->Particles.push_back(
-        {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), BodypartManager::kStarburstTag, true});
+        {ParticlesHolderTemplate::CanvasEffect(ParticleController::ON_MATCH_SUCCESS), BodypartManager::kStarburstTag, true});
 
     SceneSystems::Place(root->GetTransform());
     root->SetActive(true);

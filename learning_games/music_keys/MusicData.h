@@ -20,7 +20,7 @@ struct MusicData {
     static constexpr float kPanelWidth = 2070;
     static constexpr float kPanelHeight = 760;
     static constexpr float kViewWidth = 2050;
-    static constexpr float kViewScale = 0.62f;
+    static constexpr float kViewScale = 0.56f;
 
     static constexpr float kButtonScale = 1.2f;
     static constexpr int kMaxCount = 3;

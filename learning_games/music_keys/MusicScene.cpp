@@ -22,6 +22,7 @@
 #include "learning_games/music_keys/PianoKey.h"
 #include "learning_games/music_keys/StarAnimator.h"
 #include "ui/audio/AudioController.h"
+#include "ui/particles/CanvasParticles.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
@@ -140,7 +141,7 @@ void BuildDrums(engine::Transform* panel, MusicActivityManager* manager) {
 }
 
 engine::ParticleSystem* NoteTemplate(engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create("NotePS", parent);
+    engine::GameObject* object = RectTransform::CreateObject("NotePS", parent);
     engine::ParticleSettings s;
     s.duration = 1.0;
     s.looping = false;
@@ -154,10 +155,13 @@ engine::ParticleSystem* NoteTemplate(engine::Transform* parent) {
     s.shape.kind = engine::EmitterShapeKind::Cone;
     s.shape.angle = 35;
     s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
-    s.sprite = engine::ArtKit::Current().Emoji("\xF0\x9F\x8E\xB5", 64);
+    // White, so each burst takes its colour.
+    s.sprite = engine::ArtKit::Current().Picture("musical-note", 64, engine::PictureForm::Silhouette(Color::White()));
+    if (!s.sprite) s.sprite = engine::ArtKit::Current().Emoji("\xF0\x9F\x8E\xB5", 64);
     s.sortingOrder = 100;
     auto* system = object->AddComponent<engine::ParticleSystem>();
     system->settings = s;
+    object->AddComponent<CanvasParticles>();
     object->SetActive(false);
     return system;
 }
@@ -217,7 +221,7 @@ void MusicScene::Build() {
     });
 
     // The three instruments side by side in one view, drawn smaller than their own units.
-    engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, -20}, {Data::kViewWidth, Data::kPanelHeight});
+    engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, 10}, {Data::kViewWidth, Data::kPanelHeight});
     view->GetTransform()->SetLocalScale({Data::kViewScale, Data::kViewScale, 1});
     view->AddComponent<engine::RectMask2D>();
     engine::GameObject* content =
