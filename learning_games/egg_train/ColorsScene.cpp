@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -205,7 +206,9 @@ void ColorsScene::Build() {
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
+    // The layout is 1280 wide: a portrait screen shows all of its width.
+    const engine::Screen* screen = engine::Screen::Current();
+    scaler->SetMatchWidthOrHeight(screen && screen->Width() < screen->Height() ? 0.0f : 0.5f);
     engine::Transform* canvas = canvasObject->GetTransform();
 
     engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 90}, {0, 180});
