@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/audio/InstrumentSynth.h"
-#include "engine/core/Log.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "foundation/constants/AppSettings.h"
+#include "foundation/state/LocalDataManager.h"
 #include "ui/audio/AudioComponentData.h"
-#include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 
@@ -21,7 +20,9 @@ Clip StandIn(const std::string& name, int index) {
     const int key = kBaseKeys[index % int(std::size(kBaseKeys))];
     std::vector<engine::InstrumentSynth::Note> notes{{engine::InstrumentSynth::Program(9), key, 90, 0, 0.18},
                                                      {engine::InstrumentSynth::Program(9), key + 7, 90, 0.18, 0.3}};
-    if (Clip clip = engine::InstrumentSynth::Get().Render(name, notes, {})) return clip;
+    engine::InstrumentSynth::Options options;
+    options.maxTail = 0.4;
+    if (Clip clip = engine::InstrumentSynth::Get().Render(name, notes, options)) return clip;
     const SoundSynth::Note plain[] = {{engine::InstrumentSynth::KeyFrequency(key), 1},
                                       {engine::InstrumentSynth::KeyFrequency(key + 7), 1.5}};
     return SoundSynth::Melody(name, plain, 0.18, 0.3f);
@@ -38,18 +39,18 @@ void Add(AudioComponentData& data, std::string tag, Clip clip) {
 
 }  // namespace
 
-Clip ColorVoices::Name(std::string_view colour, int index) {
-    const std::string tag(colour);
-    if (auto found = AudioController::AudioClips.find(tag); found != AudioController::AudioClips.end() && found->second) {
-        return found->second;
-    }
-    engine::Log::AppInfo("no voice-over for \"" + tag + "\"; a chime stands in");
-    return StandIn(tag, index);
+Clip ColorVoices::Name(std::string_view colour, int index) { return StandIn(std::string(colour), index); }
+
+std::string ColorVoices::VoiceUrl(std::string_view colour) {
+    auto* data = LocalDataManager::Instance();
+    const bool spanish = data && data->SaveData().CurrentLanguage == "Spanish";
+    return AppSettings::ContentServer + "/media/audio/" + (spanish ? "es" : "en") + "/colours/" + std::string(colour) +
+           ".mp3";
 }
 
 Clip ColorVoices::TrainSound() { return InstrumentSounds::Whoosh("Colors/Train", 1.2); }
 
-std::shared_ptr<const AudioComponentData> ColorVoices::Tags() {
+std::shared_ptr<const AudioComponentData> ColorVoices::Tags(const std::vector<Clip>& names) {
     auto data = std::make_shared<AudioComponentData>();
     Add(*data, "colorsorting", InstrumentSounds::Chime("Colors/Intro"));
     Add(*data, "sorting", InstrumentSounds::Pop("Colors/Sorting"));
@@ -57,7 +58,8 @@ std::shared_ptr<const AudioComponentData> ColorVoices::Tags() {
     Add(*data, "Correct", InstrumentSounds::Chime("Colors/Correct"));
     Add(*data, "Cheer", InstrumentSounds::Cheer("Colors/Cheer"));
     Add(*data, "OnDragging", InstrumentSounds::Whoosh("Colors/Dragging", 0.4));
-    int index = 0;
-    for (const auto& paint : ColorsData::kPalette) Add(*data, paint.name, Name(paint.name, index++));
+    for (const Clip& name : names) {
+        if (name) Add(*data, name->Name(), name);
+    }
     return data;
 }

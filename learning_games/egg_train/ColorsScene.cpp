@@ -233,7 +233,9 @@ void ColorsScene::Build() {
         manager->totalColors.push_back({paint.colour, ColorVoices::Name(paint.name, index++)});
     }
     auto* audio = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
-    audio->audioData = ColorVoices::Tags();
+    std::vector<std::shared_ptr<const engine::AudioClip>> names;
+    for (const ColorObject& colour : manager->totalColors) names.push_back(colour.audioClip);
+    audio->audioData = ColorVoices::Tags(names);
     manager->audioController = audio;
 
     // The train: the engine in front, then the three wagons.

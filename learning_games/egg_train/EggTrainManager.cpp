@@ -4,18 +4,23 @@
 
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/Talker.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "learning_games/egg_train/BoogieObject.h"
+#include "foundation/cache/FileManager.h"
 #include "learning_games/egg_train/CanvasHelper.h"
+#include "learning_games/egg_train/ColorVoices.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/VehicleMoveManager.h"
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "services/ads/BRMAdsHandler.h"
+#include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 
 namespace {
@@ -68,6 +73,50 @@ void EggTrainManager::OnEnable() {
     Randomize(std::span<ColorObject>(randomizedColors));
     NewGame();
     round_.RequestBanner();
+    FetchVoices();
+}
+
+void EggTrainManager::FetchVoices() {
+    auto* files = FileManager::Instance();
+    if (!files || totalColors.empty()) return;
+    std::vector<std::string> urls;
+    for (const ColorObject& colour : totalColors) urls.push_back(ColorVoices::VoiceUrl(colour.audioClip->Name()));
+    engine::Ref<EggTrainManager> self(this);
+    files->GetAudio(
+        [self](const std::optional<std::vector<FileManager::Clip>>& clips) {
+            if (!self || !clips) return;
+            for (std::size_t i = 0; i < clips->size(); ++i) self->SetColourVoice(i, (*clips)[i]);
+        },
+        this,
+        [](EFailureReason, const std::string& text) {
+            engine::Log::AppInfo("the colour names stay chimes: " + text);
+        },
+        {}, true, std::move(urls));
+}
+
+void EggTrainManager::SetColourVoice(std::size_t index, std::shared_ptr<const engine::AudioClip> voice) {
+    if (index >= totalColors.size() || !voice || voice->IsEmpty()) return;
+    const std::shared_ptr<const engine::AudioClip> old = totalColors[index].audioClip;
+    // Named after the colour, which is also its sound tag.
+    auto named = engine::AudioClip::FromPcm(old->Name(), voice->Samples(), engine::AudioClip::kChannels,
+                                            voice->SampleRate());
+    auto swap = [&old, &named](std::shared_ptr<const engine::AudioClip>& clip) {
+        if (clip == old) clip = named;
+    };
+    for (auto* list : {&totalColors, &randomizedColors, &currentColors}) {
+        for (ColorObject& colour : *list) swap(colour.audioClip);
+    }
+    for (const auto& wagon : boogieObjects) {
+        if (wagon) swap(wagon->clip);
+    }
+    for (const auto& egg : totalEggObjects) {
+        if (egg) swap(egg->clip);
+    }
+    if (audioController && audioController->audioData) {
+        auto data = std::make_shared<AudioComponentData>(*audioController->audioData);
+        for (AudioComponent& record : data->audioFiles) swap(record.ClipToPlay);
+        audioController->audioData = data;
+    }
 }
 
 void EggTrainManager::OnDisable() {

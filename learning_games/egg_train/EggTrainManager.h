@@ -74,6 +74,8 @@ public:
     void EmitEffect(const char* tag, engine::Vector3 at);
     // Whether a win step is still to come (the stars, the interstitial).
     bool WinPending() const;
+    // The spoken name of palette colour `index` replaces its stand-in everywhere it is used.
+    void SetColourVoice(std::size_t index, std::shared_ptr<const engine::AudioClip> voice);
 
 protected:
     void OnEnable() override;
@@ -86,6 +88,7 @@ private:
     void PairEggs();
     engine::Routine PopUpSequence();
     void DestroyEggs();
+    void FetchVoices();
 
     LearningRound round_;
 };

@@ -26,6 +26,7 @@
 #include "learning_games/egg_train/VehicleMoveManager.h"
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/ParticleManagers.h"
+#include "ui/audio/AudioController.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
@@ -212,6 +213,32 @@ TEST_F(ColorsSceneTest, LeavingDuringTheWinDropsItsPendingSteps) {
     EXPECT_TRUE(manager->totalEggObjects.empty());
     Seconds(5);
     EXPECT_EQ(manager->CURRENT_STAGE, Data::TOTAL_STAGES) << "no new game started behind the scene's back";
+}
+
+TEST_F(ColorsSceneTest, ASpokenColourNameReplacesItsChimeOnWagonsEggsAndTheSoundTag) {
+    // Without content (the fixture has none) every colour keeps its chime.
+    const ColorObject& shown = Manager().currentColors[0];
+    const std::string name = shown.audioClip->Name();
+    const auto index = static_cast<std::size_t>(
+        std::find_if(Manager().totalColors.begin(), Manager().totalColors.end(),
+                     [&](const ColorObject& c) { return c.audioClip->Name() == name; }) -
+        Manager().totalColors.begin());
+    Manager().SetColourVoice(index, engine::AudioClip::Tone("downloaded-1234", 300, 1.25));
+
+    EXPECT_NEAR(Manager().audioController->GetAudioLength(name), 1.25, 0.01) << "the tag plays the voice";
+    EXPECT_EQ(Manager().currentColors[0].audioClip->Name(), name) << "the voice keeps the colour's name";
+    for (const auto& wagon : Manager().boogieObjects) {
+        if (wagon->clip->Name() == name) {
+            EXPECT_NEAR(wagon->clip->Length(), 1.25, 0.01);
+        }
+    }
+    for (const auto& egg : Manager().currentEggObjects) {
+        if (egg->clip->Name() == name) {
+            EXPECT_NEAR(egg->clip->Length(), 1.25, 0.01);
+        }
+    }
+    Manager().SetColourVoice(index, engine::AudioClip::Empty("broken"));
+    EXPECT_NEAR(Manager().audioController->GetAudioLength(name), 1.25, 0.01) << "an empty download changes nothing";
 }
 
 TEST_F(ColorsSceneTest, TheBackButtonClicksThenGoesToThePreviousScene) {
