@@ -6,6 +6,7 @@
 
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -123,6 +124,25 @@ TEST_F(BodyPartSceneTest, ASlotFillsOnContactWhileTheFingerIsStillDown) {
     Step(2);
     EXPECT_FALSE(Slot(eye).Hint()->ActiveSelf());
     EXPECT_FALSE(offered->ActiveSelf()) << "a placed part leaves the panel the frame after the drag";
+}
+
+TEST_F(BodyPartSceneTest, TouchingAPartSaysItsNameAndItsFirstDragShowsTheHint) {
+    const Data::Part& ear = Data::kParts[1];
+    auto* name = Object(std::string(ear.tag) + "Slot").GetComponent<engine::AudioSource>();
+    Press(CentreOf(Object(ear.tag)));
+    Step();
+    EXPECT_TRUE(name->IsPlaying());
+    EXPECT_FALSE(Slot(ear).Hint()->ActiveSelf()) << "a touch alone shows no hint";
+    name->Stop();
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-60, 0});
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-120, 0});
+    Step();
+    EXPECT_TRUE(Slot(ear).Hint()->ActiveSelf());
+    EXPECT_TRUE(name->IsPlaying()) << "the drag says the name again";
+    Release(CentreOf(Object(ear.tag)) + engine::Vector2{-120, 0});
+    Step();
+    EXPECT_FALSE(Slot(ear).Hint()->ActiveSelf());
+    EXPECT_FALSE(Slot(ear).iscompleted);
 }
 
 TEST_F(BodyPartSceneTest, ACopyOnAnotherPartsSlotFillsNothingAndThePartStays) {

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/progress/PerformanceManager.h"
 #include "learning_games/music_keys/AutoDestroyingAudioSource.h"
 #include "learning_games/music_keys/EyeBlinkss.h"
@@ -99,6 +100,23 @@ TEST_F(MusicSceneTest, TheInstrumentButtonsJumpAndSetTheZoneClickFlag) {
         EXPECT_EQ(Manager().toggleAudio, MusicActivityManager::ZoneOf(c.x) == 1) << c.button;
         EXPECT_TRUE(Object(c.glow).ActiveSelf()) << c.button;
         EXPECT_FLOAT_EQ(Object(c.button).GetTransform()->LocalScale().x, Data::kButtonScale);
+    }
+}
+
+TEST_F(MusicSceneTest, ScrollingByHandClicksOnceIntoTheXylophoneAndOnceIntoTheDrum) {
+    Open();
+    engine::RectTransform* content = engine::RectTransform::Of(&Object("Content"));
+    // Content x on the way from the piano to the drum, and whether the zone click flag is then set.
+    struct Point {
+        float x;
+        bool toggled;
+    };
+    const Point road[] = {{1800, false}, {1301, false}, {1299, true}, {200, true}, {-599, true}, {-601, false}, {-2000, false}};
+    for (const Point& at : road) {
+        content->SetAnchoredPosition({at.x, 0});
+        Step();
+        EXPECT_EQ(Manager().toggleAudio, at.toggled) << at.x;
+        EXPECT_EQ(MusicActivityManager::ZoneOf(Manager().ContentX()), MusicActivityManager::ZoneOf(at.x)) << at.x;
     }
 }
 
