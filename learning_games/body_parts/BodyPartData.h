@@ -26,7 +26,7 @@ struct BodyPartData {
         {"Foot", "\xF0\x9F\xA6\xB6", "foot", {-40, -250}, 84},
     }};
 
-    static constexpr const char* kBodyEmoji = "\xF0\x9F\xA7\x8D";       // a person standing
+    static constexpr const char* kBodyEmoji = "\xF0\x9F\xA7\x8D";  // a person standing
     static constexpr int kBodySize = 560;
     static constexpr int kOfferedSize = 110;
     static constexpr engine::Color kBackground{0.72f, 0.90f, 0.98f, 1};

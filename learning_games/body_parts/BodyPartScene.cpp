@@ -96,8 +96,8 @@ engine::GameObject* Trail(engine::Transform* parent) {
 
 engine::Image* Slot(const Data::Part& part, int index, engine::Transform* body, BodypartManager* manager) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* slot =
-        SceneKit::Picture(std::string(part.tag) + "Slot", body, art.Emoji(part.emoji, part.size), {0.5f, 0.5f}, part.slot);
+    engine::Image* slot = SceneKit::Picture(std::string(part.tag) + "Slot", body, art.Emoji(part.emoji, part.size),
+                                            {0.5f, 0.5f}, part.slot);
     slot->SetColor(Data::kEmptySlot);
     slot->SetRaycastTarget(false);
     engine::GameObject* object = slot->GetGameObject();
@@ -107,8 +107,8 @@ engine::Image* Slot(const Data::Part& part, int index, engine::Transform* body, 
     ring.width = ring.height = kHintSize;
     ring.fill = kHintColour;
     ring.innerRatio = 0.82f;
-    engine::Image* hint = SceneKit::Picture("Hint", slot->GetTransform(), art.Shape(ring, "BodyPart/Hint"),
-                                            {0.5f, 0.5f}, {0, 0});
+    engine::Image* hint =
+        SceneKit::Picture("Hint", slot->GetTransform(), art.Shape(ring, "BodyPart/Hint"), {0.5f, 0.5f}, {0, 0});
     hint->SetRaycastTarget(false);
     hint->GetGameObject()->SetActive(false);
     auto* collider = object->AddComponent<engine::BoxCollider2D>();
@@ -167,20 +167,22 @@ void BodyPartScene::Build() {
     character->SetEnabled(false);
     manager->charecter = character->GetGameObject();
     std::vector<engine::Image*> slots;
-    for (int i = 0; i < int(Data::kParts.size()); ++i) slots.push_back(Slot(Data::kParts[i], i, body->GetTransform(), manager));
+    for (int i = 0; i < int(Data::kParts.size()); ++i)
+        slots.push_back(Slot(Data::kParts[i], i, body->GetTransform(), manager));
 
     // The parts panel on the right: a list that scrolls, with an arrow above and below.
-    engine::Image* panel = SceneKit::Panel("OptionPanel", canvas, {0, 0}, kPanelSize, Data::kPanel, 32, "BodyPart/Panel");
+    engine::Image* panel =
+        SceneKit::Panel("OptionPanel", canvas, {0, 0}, kPanelSize, Data::kPanel, 32, "BodyPart/Panel");
     RectTransform* panelRect = panel->GetRectTransform();
     panelRect->SetAnchors({1, 0.5f}, {1, 0.5f});
     panelRect->SetAnchoredPosition({-kPanelSize.x / 2 - 30, 0});
     manager->optionPanel = panel->GetGameObject();
-    engine::GameObject* viewport =
-        SceneKit::Object("Viewport", panel->GetTransform(), {0.5f, 0.5f}, {0, 0}, {kPanelSize.x, kPanelSize.y - 2 * kArrowSize - 20});
+    engine::GameObject* viewport = SceneKit::Object("Viewport", panel->GetTransform(), {0.5f, 0.5f}, {0, 0},
+                                                    {kPanelSize.x, kPanelSize.y - 2 * kArrowSize - 20});
     viewport->AddComponent<engine::RectMask2D>();
     const float contentHeight = kPartSpacing * float(Data::kParts.size());
-    engine::GameObject* content =
-        SceneKit::Object("Content", viewport->GetTransform(), {0.5f, 1}, {0, -contentHeight / 2}, {kPanelSize.x, contentHeight});
+    engine::GameObject* content = SceneKit::Object("Content", viewport->GetTransform(), {0.5f, 1},
+                                                   {0, -contentHeight / 2}, {kPanelSize.x, contentHeight});
     auto* scroll = panel->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetContent(RectTransform::Of(content));
     scroll->SetViewport(RectTransform::Of(viewport));
@@ -188,8 +190,9 @@ void BodyPartScene::Build() {
     manager->sc = scroll;
     for (int i = 0; i < int(Data::kParts.size()); ++i) {
         const Data::Part& part = Data::kParts[i];
-        engine::Image* offered = SceneKit::Picture(part.tag, content->GetTransform(), art.Emoji(part.emoji, Data::kOfferedSize),
-                                                   {0.5f, 1}, {0, -kPartSpacing * (float(i) + 0.5f)});
+        engine::Image* offered =
+            SceneKit::Picture(part.tag, content->GetTransform(), art.Emoji(part.emoji, Data::kOfferedSize), {0.5f, 1},
+                              {0, -kPartSpacing * (float(i) + 0.5f)});
         offered->GetGameObject()->SetTag(part.tag);
         auto* drag = offered->GetGameObject()->AddComponent<Dragbodyparts>();
         drag->SelectObject = offered->GetGameObject();
@@ -204,8 +207,9 @@ void BodyPartScene::Build() {
     };
     for (const Arrow& arrow : {Arrow{"Up", "\xE2\xAC\x86\xEF\xB8\x8F", 1, -Data::kScrollStep},
                                Arrow{"Down", "\xE2\xAC\x87\xEF\xB8\x8F", 0, Data::kScrollStep}}) {
-        engine::Button* button = SceneKit::PictureButton(arrow.name, panel->GetTransform(), art.Emoji(arrow.emoji, kArrowSize),
-                                                         {0.5f, arrow.y}, {0, arrow.y > 0 ? -kArrowInset : kArrowInset});
+        engine::Button* button =
+            SceneKit::PictureButton(arrow.name, panel->GetTransform(), art.Emoji(arrow.emoji, kArrowSize),
+                                    {0.5f, arrow.y}, {0, arrow.y > 0 ? -kArrowInset : kArrowInset});
         button->OnClick().Add([ref = engine::Ref<BodypartManager>(manager), step = arrow.step] {
             if (ref) ref->S_move(step);
         });
@@ -213,13 +217,14 @@ void BodyPartScene::Build() {
     panel->GetGameObject()->SetActive(false);
 
     // The hand shows the first part's way to its slot until the first slot fills.
-    engine::Image* hand = SceneKit::Picture("TutHand", canvas, art.Emoji("\xF0\x9F\x91\x86", kHandSize), {0.5f, 0.5f}, {0, 0});
+    engine::Image* hand =
+        SceneKit::Picture("TutHand", canvas, art.Emoji("\xF0\x9F\x91\x86", kHandSize), {0.5f, 0.5f}, {0, 0});
     hand->SetRaycastTarget(false);
     manager->TutHand = hand->GetGameObject();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back = SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96),
-                                                   {0, 1}, {80, -80});
+    engine::Button* back =
+        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
     back->OnClick().Add([ref = engine::Ref<BodypartManager>(manager)] {
         if (ref) ref->BackToMenu();
     });
@@ -233,10 +238,9 @@ void BodyPartScene::Build() {
     manager->trailEffect = Trail(canvas);
     auto* effects = canvasObject->AddComponent<ParticleManagers>();
     effects->parent = canvas;
-    effects->Particles.push_back(
-        {ParticlesHolderTemplate::CanvasEffect(ParticleController::ON_MATCH_SUCCESS), BodypartManager::kStarburstTag, true});
+    effects->Particles.push_back({ParticlesHolderTemplate::CanvasEffect(ParticleController::ON_MATCH_SUCCESS),
+                                  BodypartManager::kStarburstTag, true});
 
     SceneSystems::Place(root->GetTransform());
     root->SetActive(true);
-
 }

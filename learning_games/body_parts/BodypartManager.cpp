@@ -31,7 +31,6 @@ void ShowCharacter(const engine::Ref<engine::GameObject>& character, bool shown)
     if (auto* image = character->GetComponent<engine::Image>()) image->SetEnabled(shown);
 }
 
-
 }  // namespace
 
 BodypartManager::BodypartManager() : round_(Profile()) {}
@@ -98,9 +97,8 @@ engine::GameObject* BodypartManager::EmitStarburst(engine::Vector3 at) {
 
 bool BodypartManager::isBodypartComplete() {
     Show(TutHand, false);
-    const bool complete = std::all_of(parts.begin(), parts.end(), [](const engine::Ref<Objectrevils>& slot) {
-        return slot && slot->iscompleted;
-    });
+    const bool complete = std::all_of(parts.begin(), parts.end(),
+                                      [](const engine::Ref<Objectrevils>& slot) { return slot && slot->iscompleted; });
     if (!complete) return false;
     Invoke("CompleteBodyPartActivity", Data::kCompleteDelay, [this] { CompleteBodyPartActivity(); });
     return true;

@@ -31,7 +31,8 @@ void Objectrevils::OnTriggerStay2D(engine::Collider2D& other) {
 void Objectrevils::manuallyComplete() {
     engine::Log::AppInfo(kPickedLog);
     Fill();
-    if (BodypartManager* controller = manager ? manager.Get() : engine::GameObject::FindObjectOfType<BodypartManager>()) {
+    if (BodypartManager* controller =
+            manager ? manager.Get() : engine::GameObject::FindObjectOfType<BodypartManager>()) {
         controller->isBodypartComplete();
     }
 }

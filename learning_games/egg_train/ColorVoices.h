@@ -20,7 +20,8 @@ public:
     static std::shared_ptr<const engine::AudioClip> Name(std::string_view colour, int index);
     // "colorsorting", "sorting", "OnClick", "Correct", "Cheer", "OnDragging" and the palette's names, each
     // tagged by its clip's name.
-    static std::shared_ptr<const AudioComponentData> Tags(const std::vector<std::shared_ptr<const engine::AudioClip>>& names);
+    static std::shared_ptr<const AudioComponentData> Tags(
+        const std::vector<std::shared_ptr<const engine::AudioClip>>& names);
     static std::shared_ptr<const engine::AudioClip> TrainSound();
     // Where the content holds the colour's spoken name in the current language.
     static std::string VoiceUrl(std::string_view colour);

@@ -71,8 +71,8 @@ engine::SpritePtr Disc(const std::string& art, int size, Color fill, Color outli
 
 engine::Image* Wheel(engine::Transform* parent, Vector2 at, VehicleMoveManager* train) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* wheel = SceneKit::Picture("Wheel", parent, Disc("Colors/Wheel", 64, kWheel, Color::White(), 6),
-                                             {0.5f, 0.5f}, at);
+    engine::Image* wheel =
+        SceneKit::Picture("Wheel", parent, Disc("Colors/Wheel", 64, kWheel, Color::White(), 6), {0.5f, 0.5f}, at);
     wheel->SetRaycastTarget(false);
     engine::ShapeStyle hub;
     hub.kind = engine::ShapeKind::Star;
@@ -140,9 +140,9 @@ BoogieObject* Wagon(int index, engine::Transform* train, VehicleMoveManager* mov
     engine::GameObject* wagon = SceneKit::Object("Wagon" + std::to_string(index), train, {0.5f, 0.5f},
                                                  {x, kTrackY + kWagonHeight / 2 + 25}, {kWagonWidth, kWagonHeight});
     auto* boogie = wagon->AddComponent<BoogieObject>();
-    engine::Image* front = SceneKit::Picture("Front", wagon->GetTransform(),
-                                             Box("Colors/WagonFront", int(kWagonWidth), int(kWagonHeight), Color::White(), 22),
-                                             {0.5f, 0.5f}, {0, 0});
+    engine::Image* front = SceneKit::Picture(
+        "Front", wagon->GetTransform(),
+        Box("Colors/WagonFront", int(kWagonWidth), int(kWagonHeight), Color::White(), 22), {0.5f, 0.5f}, {0, 0});
     engine::Image* top = SceneKit::Picture("Top", wagon->GetTransform(),
                                            Box("Colors/WagonTop", int(kWagonWidth) + 24, 26, Color::White(), 12),
                                            {0.5f, 0.5f}, {0, kWagonHeight / 2});
@@ -161,14 +161,16 @@ BoogieObject* Wagon(int index, engine::Transform* train, VehicleMoveManager* mov
                                                      {-82.0f + 82.0f * float(slot), kWagonHeight / 2 + 40}, {0, 0});
         boogie->eggPlacedTransforms.emplace_back(place->GetTransform());
     }
-    for (const float wx : {-kWagonWidth / 2 + 55, kWagonWidth / 2 - 55}) Wheel(wagon->GetTransform(), {wx, -kWagonHeight / 2}, mover);
+    for (const float wx : {-kWagonWidth / 2 + 55, kWagonWidth / 2 - 55})
+        Wheel(wagon->GetTransform(), {wx, -kWagonHeight / 2}, mover);
     return boogie;
 }
 
 EggObject* EggTemplate(engine::Transform* canvas) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* picture = SceneKit::Picture("Egg", canvas, art.Picture("egg", kEggPixels, engine::PictureForm::Silhouette(Color::White())),
-                                               {0.5f, 0.5f}, {0, 0});
+    engine::Image* picture = SceneKit::Picture(
+        "Egg", canvas, art.Picture("egg", kEggPixels, engine::PictureForm::Silhouette(Color::White())), {0.5f, 0.5f},
+        {0, 0});
     if (!picture->GetSprite()) picture->SetSprite(art.Emoji("\xF0\x9F\xA5\x9A", kEggPixels));
     engine::GameObject* object = picture->GetGameObject();
     auto* egg = object->AddComponent<EggObject>();
@@ -178,9 +180,9 @@ EggObject* EggTemplate(engine::Transform* canvas) {
     egg->canvasDrag = drag;
     int n = 0;
     for (const float x : {-20.0f, 20.0f}) {
-        engine::Image* eye = SceneKit::Picture(n == 0 ? "LeftEye" : "RightEye", picture->GetTransform(),
-                                               Disc("Colors/EyeWhite", 30, Color::White(), Color(0.2f, 0.2f, 0.2f, 1), 3),
-                                               {0.5f, 0.5f}, {x, 8});
+        engine::Image* eye = SceneKit::Picture(
+            n == 0 ? "LeftEye" : "RightEye", picture->GetTransform(),
+            Disc("Colors/EyeWhite", 30, Color::White(), Color(0.2f, 0.2f, 0.2f, 1), 3), {0.5f, 0.5f}, {x, 8});
         eye->SetRaycastTarget(false);
         SceneKit::Picture("Pupil", eye->GetTransform(), Disc("Colors/Pupil", 14, Color(0.1f, 0.1f, 0.15f, 1)),
                           {0.5f, 0.5f}, {0, 0})
@@ -220,7 +222,8 @@ void ColorsScene::Build() {
     RectTransform::Of(rail)->SetSizeDelta({0, 16});
     rail->AddComponent<engine::Image>()->SetColor(kRail);
     for (const float y : {120.0f, 190.0f}) {
-        SceneKit::Picture("Cloud", canvas, art.Emoji("\xE2\x98\x81\xEF\xB8\x8F", 110), {y > 150 ? 0.2f : 0.8f, 1}, {0, -y})
+        SceneKit::Picture("Cloud", canvas, art.Emoji("\xE2\x98\x81\xEF\xB8\x8F", 110), {y > 150 ? 0.2f : 0.8f, 1},
+                          {0, -y})
             ->SetRaycastTarget(false);
     }
 
@@ -246,8 +249,9 @@ void ColorsScene::Build() {
     mover->audioSource = trainObject->AddComponent<engine::AudioSource>();
     mover->audioClip = ColorVoices::TrainSound();
     manager->vehicleMoveManager = mover;
-    engine::Image* loco = SceneKit::Picture("Locomotive", trainObject->GetTransform(), art.Emoji("\xF0\x9F\x9A\x82", 230),
-                                            {0.5f, 0.5f}, {kFirstWagonX - 270, kTrackY + 105});
+    engine::Image* loco =
+        SceneKit::Picture("Locomotive", trainObject->GetTransform(), art.Emoji("\xF0\x9F\x9A\x82", 230), {0.5f, 0.5f},
+                          {kFirstWagonX - 270, kTrackY + 105});
     loco->SetRaycastTarget(false);
     mover->TrainSmokeEffect = Smoke(loco->GetTransform());
     RectTransform::Of(mover->TrainSmokeEffect.Get())->SetAnchoredPosition({-40, 100});
@@ -260,8 +264,8 @@ void ColorsScene::Build() {
     }
     manager->eggObjectPrefab = EggTemplate(canvas);
 
-    engine::Button* next = SceneKit::PictureButton("NextButton", canvas, art.Emoji("\xE2\x8F\xAD\xEF\xB8\x8F", 96), {1, 1},
-                                                   {-80, -80});
+    engine::Button* next =
+        SceneKit::PictureButton("NextButton", canvas, art.Emoji("\xE2\x8F\xAD\xEF\xB8\x8F", 96), {1, 1}, {-80, -80});
     next->OnClick().Add([ref = engine::Ref<EggTrainManager>(manager)] {
         if (ref) ref->OnClickNextGame();
     });
@@ -273,8 +277,8 @@ void ColorsScene::Build() {
     manager->helper = hand->GetGameObject()->AddComponent<CanvasHelper>();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back = SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1},
-                                                   {80, -80});
+    engine::Button* back =
+        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
     auto* view = canvasObject->AddComponent<SortingScrollerView>();
     view->backButton = back;
     view->_audioController = audio;
@@ -282,7 +286,8 @@ void ColorsScene::Build() {
 
     auto* effects = canvasObject->AddComponent<ParticleManagers>();
     effects->parent = canvas;
-    effects->Particles.push_back({ParticlesHolderTemplate::CanvasEffect(EggTrainManager::kPopTag), EggTrainManager::kPopTag, true});
+    effects->Particles.push_back(
+        {ParticlesHolderTemplate::CanvasEffect(EggTrainManager::kPopTag), EggTrainManager::kPopTag, true});
     effects->Particles.push_back(
         {ParticlesHolderTemplate::CanvasEffect(EggTrainManager::kBlastTag), EggTrainManager::kBlastTag, true});
 

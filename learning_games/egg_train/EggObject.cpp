@@ -31,11 +31,12 @@ void EggObject::Start() {
 
 void EggObject::FireEyeTrigger(const char* trigger) {
     const std::string name(trigger);
-    const engine::Vector3 look = name == anims[0] ? engine::Vector3{-kPupilShift, 0, 0}
+    const engine::Vector3 look = name == anims[0]   ? engine::Vector3{-kPupilShift, 0, 0}
                                  : name == anims[1] ? engine::Vector3{0, kPupilShift, 0}
                                                     : engine::Vector3{kPupilShift, 0, 0};
     for (const auto& eye : {LeftEye, RightEye}) {
-        engine::Transform* pupil = eye && eye->GetTransform()->ChildCount() > 0 ? eye->GetTransform()->GetChild(0) : nullptr;
+        engine::Transform* pupil =
+            eye && eye->GetTransform()->ChildCount() > 0 ? eye->GetTransform()->GetChild(0) : nullptr;
         if (pupil) engine::TransformTweens::LocalMove(pupil, look, 0.3).SetTarget(pupil);
     }
 }
@@ -119,5 +120,7 @@ void EggObject::OnTargetReached() {
 
 void EggObject::ResizeEggObject() {
     if (starBurstConfettiSystem) starBurstConfettiSystem->SetActive(true);
-    if (image) engine::TransformTweens::Scale(image->GetTransform(), 1.0f, Data::kEggGrowSeconds).SetTarget(image->GetTransform());
+    if (image)
+        engine::TransformTweens::Scale(image->GetTransform(), 1.0f, Data::kEggGrowSeconds)
+            .SetTarget(image->GetTransform());
 }

@@ -88,9 +88,7 @@ void EggTrainManager::FetchVoices() {
             for (std::size_t i = 0; i < clips->size(); ++i) self->SetColourVoice(i, (*clips)[i]);
         },
         this,
-        [](EFailureReason, const std::string& text) {
-            engine::Log::AppInfo("the colour names stay chimes: " + text);
-        },
+        [](EFailureReason, const std::string& text) { engine::Log::AppInfo("the colour names stay chimes: " + text); },
         {}, true, std::move(urls));
 }
 
@@ -98,8 +96,8 @@ void EggTrainManager::SetColourVoice(std::size_t index, std::shared_ptr<const en
     if (index >= totalColors.size() || !voice || voice->IsEmpty()) return;
     const std::shared_ptr<const engine::AudioClip> old = totalColors[index].audioClip;
     // Named after the colour, which is also its sound tag.
-    auto named = engine::AudioClip::FromPcm(old->Name(), voice->Samples(), engine::AudioClip::kChannels,
-                                            voice->SampleRate());
+    auto named =
+        engine::AudioClip::FromPcm(old->Name(), voice->Samples(), engine::AudioClip::kChannels, voice->SampleRate());
     auto swap = [&old, &named](std::shared_ptr<const engine::AudioClip>& clip) {
         if (clip == old) clip = named;
     };
@@ -263,8 +261,9 @@ void EggTrainManager::HideHelper() {
 void EggTrainManager::OnEggReachedBoogie() {
     HideHelper();
     if (nextButton) nextButton->SetActive(false);
-    const bool allSettled = std::all_of(currentEggObjects.begin(), currentEggObjects.end(),
-                                        [](const engine::Ref<EggObject>& egg) { return egg && egg->hasReachedDestination; });
+    const bool allSettled =
+        std::all_of(currentEggObjects.begin(), currentEggObjects.end(),
+                    [](const engine::Ref<EggObject>& egg) { return egg && egg->hasReachedDestination; });
     if (!allSettled) return;
     ++CURRENT_STAGE;
     if (CURRENT_STAGE < TOTAL_STAGES) {

@@ -54,7 +54,8 @@ void VehicleMoveManager::ToggleWheelAnimation(bool start) {
         if (!wheel) continue;
         engine::TweenManager::Current().KillTarget(wheel.Get());
         if (!start) continue;
-        engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, ColorsData::kWheelTurn}, 1.0, engine::RotationMode::AsGiven)
+        engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, ColorsData::kWheelTurn}, 1.0,
+                                             engine::RotationMode::AsGiven)
             .SetRelative()
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Incremental)

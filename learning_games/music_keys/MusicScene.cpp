@@ -48,7 +48,8 @@ struct Instruments {
 constexpr Instruments kButtons[] = {
     {"Piano", "\xF0\x9F\x8E\xB9"}, {"Xylophone", "\xF0\x9F\x8E\xB6"}, {"Drum", "\xF0\x9F\xA5\x81"}};
 
-engine::SpritePtr Box(const std::string& art, int width, int height, Color fill, float corner, Color outline = Color::Clear()) {
+engine::SpritePtr Box(const std::string& art, int width, int height, Color fill, float corner,
+                      Color outline = Color::Clear()) {
     engine::ShapeStyle s;
     s.width = width;
     s.height = height;
@@ -90,11 +91,11 @@ void BuildPiano(engine::Transform* panel, MusicActivityManager* manager) {
     constexpr float kSpacing = 240;
     for (int i = 0; i < int(Data::kScale.size()); ++i) {
         const float x = kSpacing * (float(i) - 3.5f);
-        engine::Image* key = SceneKit::Picture("PianoKey" + std::to_string(i), panel,
-                                               Box("Music/WhiteKey", 220, 660, Color::White(), 28, Color(0.3f, 0.3f, 0.4f, 1)),
-                                               {0.5f, 0.5f}, {x, 0});
-        SceneKit::Picture("Dot", key->GetTransform(), Disc("Music/Dot" + std::to_string(i), 90, Data::kRainbow[std::size_t(i)]),
-                          {0.5f, 0}, {0, 90})
+        engine::Image* key = SceneKit::Picture(
+            "PianoKey" + std::to_string(i), panel,
+            Box("Music/WhiteKey", 220, 660, Color::White(), 28, Color(0.3f, 0.3f, 0.4f, 1)), {0.5f, 0.5f}, {x, 0});
+        SceneKit::Picture("Dot", key->GetTransform(),
+                          Disc("Music/Dot" + std::to_string(i), 90, Data::kRainbow[std::size_t(i)]), {0.5f, 0}, {0, 90})
             ->SetRaycastTarget(false);
         AddKey(key, manager, engine::InstrumentSynth::Program(Data::kPiano), Data::kScale[std::size_t(i)]);
     }
@@ -103,15 +104,17 @@ void BuildPiano(engine::Transform* panel, MusicActivityManager* manager) {
 void BuildXylophone(engine::Transform* panel, MusicActivityManager* manager) {
     constexpr float kSpacing = 240;
     for (const float y : {180.0f, -180.0f}) {
-        SceneKit::Picture("Rail", panel, Box("Music/Rail", 1960, 36, Color(0.55f, 0.36f, 0.22f, 1), 18), {0.5f, 0.5f}, {0, y})
+        SceneKit::Picture("Rail", panel, Box("Music/Rail", 1960, 36, Color(0.55f, 0.36f, 0.22f, 1), 18), {0.5f, 0.5f},
+                          {0, y})
             ->SetRaycastTarget(false);
     }
     for (int i = 0; i < int(Data::kScale.size()); ++i) {
         const float x = kSpacing * (float(i) - 3.5f);
         const int height = 680 - 36 * i;
-        engine::Image* bar = SceneKit::Picture("XyloBar" + std::to_string(i), panel,
-                                               Box("Music/Bar" + std::to_string(i), 200, height, Data::kRainbow[std::size_t(i)], 30),
-                                               {0.5f, 0.5f}, {x, 0});
+        engine::Image* bar =
+            SceneKit::Picture("XyloBar" + std::to_string(i), panel,
+                              Box("Music/Bar" + std::to_string(i), 200, height, Data::kRainbow[std::size_t(i)], 30),
+                              {0.5f, 0.5f}, {x, 0});
         AddKey(bar, manager, engine::InstrumentSynth::Program(Data::kXylophone),
                Data::kScale[std::size_t(i)] + Data::kXyloOctave);
     }
@@ -132,8 +135,8 @@ void BuildDrums(engine::Transform* panel, MusicActivityManager* manager) {
     for (int i = 0; i < int(std::size(kPads)); ++i) {
         const Pad& pad = kPads[i];
         engine::Image* drum = SceneKit::Picture("DrumPad" + std::to_string(i), panel,
-                                                Disc("Music/Pad" + std::to_string(i), pad.size, pad.colour), {0.5f, 0.5f},
-                                                {pad.x, pad.y});
+                                                Disc("Music/Pad" + std::to_string(i), pad.size, pad.colour),
+                                                {0.5f, 0.5f}, {pad.x, pad.y});
         SceneKit::Picture("Icon", drum->GetTransform(), engine::ArtKit::Current().Emoji(pad.emoji, pad.size / 2),
                           {0.5f, 0.5f}, {0, 0})
             ->SetRaycastTarget(false);
@@ -155,7 +158,8 @@ engine::ParticleSystem* NoteTemplate(engine::Transform* parent) {
     s.startRotation = {-30, 30};
     s.shape.kind = engine::EmitterShapeKind::Cone;
     s.shape.angle = 35;
-    s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
+    s.colorOverLifetime =
+        engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     // White, so each burst takes its colour.
     s.sprite = engine::ArtKit::Current().Picture("musical-note", 64, engine::PictureForm::Silhouette(Color::White()));
     if (!s.sprite) s.sprite = engine::ArtKit::Current().Emoji("\xF0\x9F\x8E\xB5", 64);
@@ -224,11 +228,12 @@ void MusicScene::Build() {
     });
 
     // The three instruments side by side in one view, drawn smaller than their own units.
-    engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, 10}, {Data::kViewWidth, Data::kPanelHeight});
+    engine::GameObject* view =
+        SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, 10}, {Data::kViewWidth, Data::kPanelHeight});
     view->GetTransform()->SetLocalScale({Data::kViewScale, Data::kViewScale, 1});
     view->AddComponent<engine::RectMask2D>();
-    engine::GameObject* content =
-        SceneKit::Object("Content", view->GetTransform(), {0.5f, 0.5f}, {Data::kPianoX, 0}, {3 * Data::kPanelWidth, Data::kPanelHeight});
+    engine::GameObject* content = SceneKit::Object("Content", view->GetTransform(), {0.5f, 0.5f}, {Data::kPianoX, 0},
+                                                   {3 * Data::kPanelWidth, Data::kPanelHeight});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetContent(RectTransform::Of(content));
     scroll->SetViewport(RectTransform::Of(view));
@@ -249,8 +254,8 @@ void MusicScene::Build() {
                                                 Disc("Music/Glow", kButtonPixels + 30, kGlow), {0.5f, 1}, at);
         glow->SetRaycastTarget(false);
         manager->scrollerBgs.emplace_back(glow->GetGameObject());
-        engine::Button* button = SceneKit::PictureButton(kButtons[i].name, canvas, art.Emoji(kButtons[i].emoji, kButtonPixels),
-                                                         {0.5f, 1}, at);
+        engine::Button* button = SceneKit::PictureButton(kButtons[i].name, canvas,
+                                                         art.Emoji(kButtons[i].emoji, kButtonPixels), {0.5f, 1}, at);
         button->OnClick().Add([ref = engine::Ref<MusicActivityManager>(manager), i] {
             if (ref) ref->ToggleIndex(i);
         });
@@ -260,9 +265,9 @@ void MusicScene::Build() {
     // The bottom row: characters in the corners, the vents, the tune buttons in the middle.
     for (int tune = 0; tune < MusicSounds::kTunes; ++tune) {
         const char* emoji[] = {"\xE2\xAD\x90", "\xF0\x9F\x90\x91", "\xF0\x9F\x8E\x89"};
-        engine::Button* button = SceneKit::PictureButton("Tune" + std::to_string(tune + 1), canvas,
-                                                         art.Emoji(emoji[tune], kSmallPixels), {0.5f, 0},
-                                                         {90.0f * float(tune - 1), 75});
+        engine::Button* button =
+            SceneKit::PictureButton("Tune" + std::to_string(tune + 1), canvas, art.Emoji(emoji[tune], kSmallPixels),
+                                    {0.5f, 0}, {90.0f * float(tune - 1), 75});
         button->OnClick().Add([ref = engine::Ref<MusicActivityManager>(manager), tune] {
             if (ref) ref->OnPianoMusicButtonClicked(tune);
         });
@@ -279,15 +284,16 @@ void MusicScene::Build() {
     Character("Bear", "\xF0\x9F\x90\xBB", canvas, {0, 0}, {85, 85}, {-27, 10}, {27, 10});
     Character("Rabbit", "\xF0\x9F\x90\xB0", canvas, {1, 0}, {-85, 85}, {-25, 0}, {25, 0});
 
-    engine::Button* back = SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1},
-                                                   {80, -80});
+    engine::Button* back =
+        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
     manager->backbutton = back;
 
     engine::ShapeStyle star;
     star.kind = engine::ShapeKind::Star;
     star.width = star.height = 90;
     star.fill = Color::White();
-    engine::Image* starTemplate = SceneKit::Picture("Star", canvas, art.Shape(star, "Music/Star"), {0.5f, 0.5f}, {0, 0});
+    engine::Image* starTemplate =
+        SceneKit::Picture("Star", canvas, art.Shape(star, "Music/Star"), {0.5f, 0.5f}, {0, 0});
     starTemplate->SetRaycastTarget(false);
     starTemplate->GetGameObject()->SetActive(false);
     auto* stars = canvasObject->AddComponent<StarAnimator>();

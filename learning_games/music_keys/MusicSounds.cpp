@@ -65,9 +65,7 @@ Clip MusicSounds::Key(InstrumentSynth::Instrument instrument, int key) {
     return Plain(name, {key}, MusicData::kNoteSeconds);
 }
 
-Clip MusicSounds::Tune(int tune) {
-    return Run("Music/Tune" + std::to_string(tune), kPiano, TuneKeys(tune), kBeat);
-}
+Clip MusicSounds::Tune(int tune) { return Run("Music/Tune" + std::to_string(tune), kPiano, TuneKeys(tune), kBeat); }
 
 std::shared_ptr<const AudioComponentData> MusicSounds::Tags() {
     auto data = std::make_shared<AudioComponentData>();

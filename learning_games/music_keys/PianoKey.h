@@ -13,9 +13,7 @@ class MusicActivityManager;
 
 // A key, bar or pad: a press plays its note, and so does a finger sliding onto it while pressed (a mouse
 // passing over without a press plays nothing, as a finger cannot hover).
-class PianoKey : public engine::Component,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerEnterHandler {
+class PianoKey : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerEnterHandler {
 public:
     engine::Ref<MusicActivityManager> musicActivityManager;
     // Its clip is the key's note.

@@ -22,8 +22,8 @@ TEST(MusicCaptureTest, TheTappedKeySoundsAtItsPitchInTheCapture) {
     const std::string data = (folder.Path() / "data").string();
     const std::string wav = (folder.Path() / "music.wav").string();
     const std::string script = std::string(MERROWIN_PLAY_DIR) + "/Music.script";
-    std::vector<const char*> args{"merrowin", "--headless",      "--seconds", "24",        "--script",
-                                  script.c_str(), "--data-dir", data.c_str(), "--audio-capture", wav.c_str()};
+    std::vector<const char*> args{"merrowin",   "--headless", "--seconds",       "24",       "--script", script.c_str(),
+                                  "--data-dir", data.c_str(), "--audio-capture", wav.c_str()};
     std::ostringstream out, err;
     auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),
                                           app::CommandLine::Environment::FromProcess(), out, err);

@@ -38,9 +38,8 @@ protected:
         engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
         engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
         engine::SceneRegistry::Register(BodyPartScene::kName, &BodyPartScene::Build);
-        engine::SceneRegistry::Register("ActivitySelection", [] {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        });
+        engine::SceneRegistry::Register(
+            "ActivitySelection", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         world.Service<engine::EventSystem>();
         world.Service<engine::SceneManager>().LoadScene(BodyPartScene::kName);
         Step(2);
@@ -186,8 +185,8 @@ TEST_F(BodyPartSceneTest, ThePanelArrowsMoveTheScrollValueWithinZeroAndOne) {
         float x;
         float to;
     };
-    const Case cases[] = {{0.0f, 0.1f, 0.1f},   {0.95f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f},
-                          {0.5f, -0.1f, 0.4f},  {0.05f, -0.1f, 0.0f}, {0.0f, -0.1f, 0.0f}};
+    const Case cases[] = {{0.0f, 0.1f, 0.1f},  {0.95f, 0.1f, 1.0f},  {1.0f, 0.1f, 1.0f},
+                          {0.5f, -0.1f, 0.4f}, {0.05f, -0.1f, 0.0f}, {0.0f, -0.1f, 0.0f}};
     BodypartManager& manager = Manager();
     for (const Case& c : cases) {
         // From the bottom of the list up to the wanted start.

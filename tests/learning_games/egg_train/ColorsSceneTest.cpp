@@ -44,9 +44,8 @@ protected:
         engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
         engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
         engine::SceneRegistry::Register(ColorsScene::kName, &ColorsScene::Build);
-        engine::SceneRegistry::Register("MainMenu", [] {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        });
+        engine::SceneRegistry::Register(
+            "MainMenu", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         world.Service<engine::EventSystem>();
         world.Service<engine::SceneManager>().LoadScene(ColorsScene::kName);
         Step(2);
@@ -61,11 +60,12 @@ protected:
     }
     // Until the train is in and every egg of the stage has popped up.
     void WaitForEggs() {
-        ASSERT_TRUE(StepUntil([] {
-            return std::all_of(Manager().currentEggObjects.begin(), Manager().currentEggObjects.end(), [](const auto& egg) {
-                return egg && egg->GetTransform()->LocalScale().x > 0.999f;
-            });
-        }, 60 * 8));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return std::all_of(Manager().currentEggObjects.begin(), Manager().currentEggObjects.end(),
+                                   [](const auto& egg) { return egg && egg->GetTransform()->LocalScale().x > 0.999f; });
+            },
+            60 * 8));
     }
     engine::GameObject& WagonOf(const EggObject& egg) {
         return *engine::GameObject::Find(egg.clip->Name() + BoogieObject::kDropSuffix);
@@ -182,7 +182,8 @@ TEST_F(ColorsSceneTest, ThreeStagesFillTheWagonsThenStarsTheTrainLeavesAndANewGa
     EXPECT_EQ(ColoursOfTheGame(), first) << "the wagons keep their colours through the stages";
     ASSERT_TRUE(StepUntil([] { return FinishUI::Instance()->ShowSerial() > 0; }, 120));
     EXPECT_TRUE(Manager().vehicleMoveManager->WheelsTurning()) << "the train leaves with the stars";
-    ASSERT_TRUE(StepUntil([] { return Manager().CURRENT_STAGE == 0 && Manager().totalEggObjects.size() == 3; }, 60 * 5));
+    ASSERT_TRUE(
+        StepUntil([] { return Manager().CURRENT_STAGE == 0 && Manager().totalEggObjects.size() == 3; }, 60 * 5));
     EXPECT_NE(ColoursOfTheGame(), first);
     EXPECT_EQ(engine::GameObject::Find(*first.begin() + EggObject::kSettledSuffix), nullptr) << "the old eggs are gone";
 }
@@ -219,10 +220,10 @@ TEST_F(ColorsSceneTest, ASpokenColourNameReplacesItsChimeOnWagonsEggsAndTheSound
     // Without content (the fixture has none) every colour keeps its chime.
     const ColorObject& shown = Manager().currentColors[0];
     const std::string name = shown.audioClip->Name();
-    const auto index = static_cast<std::size_t>(
-        std::find_if(Manager().totalColors.begin(), Manager().totalColors.end(),
-                     [&](const ColorObject& c) { return c.audioClip->Name() == name; }) -
-        Manager().totalColors.begin());
+    const auto index =
+        static_cast<std::size_t>(std::find_if(Manager().totalColors.begin(), Manager().totalColors.end(),
+                                              [&](const ColorObject& c) { return c.audioClip->Name() == name; }) -
+                                 Manager().totalColors.begin());
     Manager().SetColourVoice(index, engine::AudioClip::Tone("downloaded-1234", 300, 1.25));
 
     EXPECT_NEAR(Manager().audioController->GetAudioLength(name), 1.25, 0.01) << "the tag plays the voice";
@@ -245,7 +246,8 @@ TEST_F(ColorsSceneTest, TheBackButtonClicksThenGoesToThePreviousScene) {
     Tap(*engine::GameObject::Find("BackButton"));
     Seconds(Data::kBackDelay - 0.05);
     EXPECT_EQ(world.Service<engine::SceneManager>().ActiveSceneName(), ColorsScene::kName);
-    ASSERT_TRUE(StepUntil([this] { return world.Service<engine::SceneManager>().ActiveSceneName() != ColorsScene::kName; }));
+    ASSERT_TRUE(
+        StepUntil([this] { return world.Service<engine::SceneManager>().ActiveSceneName() != ColorsScene::kName; }));
 }
 
 }  // namespace

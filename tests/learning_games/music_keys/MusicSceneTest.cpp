@@ -111,7 +111,8 @@ TEST_F(MusicSceneTest, ScrollingByHandClicksOnceIntoTheXylophoneAndOnceIntoTheDr
         float x;
         bool toggled;
     };
-    const Point road[] = {{1800, false}, {1301, false}, {1299, true}, {200, true}, {-599, true}, {-601, false}, {-2000, false}};
+    const Point road[] = {{1800, false}, {1301, false}, {1299, true},  {200, true},
+                          {-599, true},  {-601, false}, {-2000, false}};
     for (const Point& at : road) {
         content->SetAnchoredPosition({at.x, 0});
         Step();
