@@ -2,15 +2,21 @@
 
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
+#include "learning_games/body_parts/BodyPartScene.h"
 #include "learning_games/coloring/ColoringActivityScene.h"
 #include "learning_games/drawing/FreeDrawingScene.h"
+#include "learning_games/egg_train/ColorsScene.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
+#include "learning_games/music_keys/MusicScene.h"
 #include "learning_games/scratch/ScratchingActivityScene.h"
 
 void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
+    engine::SceneRegistry::Register(BodyPartScene::kName, &BodyPartScene::Build);
     engine::SceneRegistry::Register(ColoringActivityScene::kName, [] { ColoringActivityScene::Build(); });
+    engine::SceneRegistry::Register(ColorsScene::kName, &ColorsScene::Build);
     engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
     engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
+    engine::SceneRegistry::Register(MusicScene::kName, &MusicScene::Build);
     engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
 }

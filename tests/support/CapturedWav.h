@@ -30,6 +30,31 @@ public:
         return peak / 32768.0;
     }
 
+    // The frequency between `lowHz` and `highHz` (in steps of `stepHz`) that carries the most of the
+    // left channel between the two times.
+    double DominantFrequency(double fromSeconds, double toSeconds, double lowHz, double highHz,
+                             double stepHz = 1.0) const {
+        const long long from = std::max(0LL, static_cast<long long>(fromSeconds * SampleRate()));
+        const long long to = std::min(Frames(), static_cast<long long>(toSeconds * SampleRate()));
+        double best = 0;
+        double bestPower = -1;
+        for (double hz = lowHz; hz <= highHz; hz += stepHz) {
+            const double step = 2 * 3.14159265358979323846 * hz / SampleRate();
+            double re = 0;
+            double im = 0;
+            for (long long frame = from; frame < to; ++frame) {
+                const double v = Sample(frame);
+                re += v * std::cos(step * double(frame));
+                im += v * std::sin(step * double(frame));
+            }
+            if (re * re + im * im > bestPower) {
+                bestPower = re * re + im * im;
+                best = hz;
+            }
+        }
+        return best;
+    }
+
 private:
     std::uint32_t Number(std::size_t at, int size) const {
         std::uint32_t value = 0;

@@ -266,6 +266,10 @@ Clip InstrumentSounds::Effect(std::string_view name, double seconds) {
     return nullptr;
 }
 
+Clip InstrumentSounds::Note(std::string name, Instrument instrument, int key, double seconds) {
+    return Play(std::move(name), Notes{{instrument, key, 100, 0, seconds}});
+}
+
 Clip InstrumentSounds::Jingle(std::string name, double seconds) {
     // A harp sweep up to a bright chord that rings out within the length.
     const double step = seconds / 16;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/InstrumentSynth.h"
 
 // The app's built-in effects, played on the General MIDI soundfont's instruments and percussion (or made of
 // shaped noise), so a tap is a wood block and a fanfare is brass. Each made of notes gives nullptr when the
@@ -22,6 +23,9 @@ public:
     // The effect of that name in the app-wide clip list (AudioClipData), about `seconds` long; nullptr
     // for a name it does not know, or without the soundfont.
     static std::shared_ptr<const engine::AudioClip> Effect(std::string_view name, double seconds);
+    // One note of an instrument (a drum of the kit for a percussion bank), held `seconds`.
+    static std::shared_ptr<const engine::AudioClip> Note(std::string name, engine::InstrumentSynth::Instrument instrument,
+                                                         int key, double seconds);
     // The start-up jingle, exactly `seconds` long.
     static std::shared_ptr<const engine::AudioClip> Jingle(std::string name, double seconds);
 };

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/particles/CanvasParticles.h"
 #include "ui/particles/ParticleController.h"
 
 namespace {
@@ -143,6 +145,20 @@ engine::GameObject* BuildEffect(const Look& look, engine::Transform* parent) {
     return root;
 }
 
+engine::GameObject* BuildCanvasEffect(const Look& look, engine::Transform* parent) {
+    engine::GameObject* root = engine::RectTransform::CreateObject(look.tag, parent, false);
+    for (int i = 0; i < look.layerCount; ++i) {
+        engine::GameObject* host =
+            i == 0 ? root
+                   : engine::RectTransform::CreateObject(std::string(look.tag) + "-" + std::to_string(i),
+                                                         root->GetTransform());
+        host->AddComponent<engine::ParticleSystem>()->settings = SettingsOf(look, i);
+        host->AddComponent<CanvasParticles>();
+    }
+    root->SetActive(true);
+    return root;
+}
+
 const Look* FindLook(std::string_view tag) {
     for (const Look& look : kLooks) {
         if (tag == look.tag) return &look;
@@ -167,4 +183,12 @@ engine::GameObject* ParticlesHolderTemplate::Build(engine::Transform* parent) {
     for (const Look& look : kLooks) controller->Particles.push_back({Effect(look.tag), look.tag});
     root->SetActive(true);
     return root;
+}
+
+std::shared_ptr<const engine::Template> ParticlesHolderTemplate::CanvasEffect(const char* tag) {
+    const Look* look = FindLook(tag);
+    if (!look) return nullptr;
+    return std::make_shared<const engine::Template>(
+        std::string("CanvasParticles/") + look->tag,
+        [look](engine::Transform* parent) { return BuildCanvasEffect(*look, parent); });
 }

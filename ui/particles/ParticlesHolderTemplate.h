@@ -18,4 +18,7 @@ public:
 
     // The effect template of one tag of the holder; empty for a tag it does not have.
     static std::shared_ptr<const engine::Template> Effect(const char* tag);
+    // The same effect made of canvas objects and drawn inside the UI canvas it is placed under, so it shows
+    // over an overlay canvas; its sizes and speeds are then canvas units times the copy's scale.
+    static std::shared_ptr<const engine::Template> CanvasEffect(const char* tag);
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Color.h"
+
+// Music keys' instruments, places and tuning values. Content x is the anchored x of the scroll view's
+// content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
+struct MusicData {
+    static constexpr const char* kActivityId = "music";
+
+    static constexpr float kPianoX = 2075;
+    static constexpr float kXyloX = 50;
+    static constexpr float kDrumX = -2070;
+    static constexpr float kOtherX = 2150;
+    // Zones by content x: above kPianoZone the piano, above kDrumZone the xylophone, else the drum.
+    static constexpr float kPianoZone = 1300;
+    static constexpr float kDrumZone = -600;
+
+    static constexpr float kPanelWidth = 2070;
+    static constexpr float kPanelHeight = 760;
+    static constexpr float kViewWidth = 2050;
+    static constexpr float kViewScale = 0.56f;
+
+    static constexpr float kButtonScale = 1.2f;
+    static constexpr int kMaxCount = 3;
+    static constexpr double kNoteSeconds = 0.5;
+    static constexpr double kToggleSeconds = 0.1;
+    static constexpr double kStarSeconds = 1.0;
+    static constexpr double kStarColourSeconds = 0.1;
+    static constexpr double kVentPulseSeconds = 0.5;
+    static constexpr float kVentPulse = 1.1f;
+    static constexpr double kBlinkSeconds = 1.0;
+    static constexpr int kEyeColours = 7;
+    static constexpr float kNoteScale = 2;
+
+    struct Key {
+        int midiKey;
+        engine::Color colour;
+    };
+    // C major from middle C: the piano's white keys and the xylophone's bars (an octave up).
+    static constexpr std::array<int, 8> kScale{60, 62, 64, 65, 67, 69, 71, 72};
+    static constexpr int kXyloOctave = 12;
+    static constexpr std::array<engine::Color, 8> kRainbow{{{0.93f, 0.26f, 0.27f, 1},
+                                                            {0.98f, 0.55f, 0.18f, 1},
+                                                            {0.99f, 0.82f, 0.20f, 1},
+                                                            {0.45f, 0.80f, 0.30f, 1},
+                                                            {0.20f, 0.70f, 0.75f, 1},
+                                                            {0.27f, 0.50f, 0.90f, 1},
+                                                            {0.55f, 0.38f, 0.85f, 1},
+                                                            {0.90f, 0.40f, 0.70f, 1}}};
+    // General MIDI drum kit keys: bass drum, snare, tom, hi-hat, crash.
+    static constexpr std::array<int, 5> kDrums{36, 38, 45, 42, 49};
+    static constexpr int kPiano = 0;
+    static constexpr int kXylophone = 13;
+};
