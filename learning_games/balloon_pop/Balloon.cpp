@@ -84,6 +84,9 @@ void Balloon::SetData(BalloonManager* manager, const AnswerType& answer, ItemTyp
         if (!fixed) audioClip = GetRandomAudioClip(randomAudios);
     }
     SelectObject = objectImage ? objectImage->GetGameObject() : nullptr;
+    // Named after what it carries, as a player finds it on the screen.
+    const std::string shown = SpriteName(objectImage.Get());
+    GetGameObject()->SetName("Balloon " + shown.substr(shown.find_last_of('/') + 1));
 }
 
 void Balloon::SetRandomBalloonColor(const AnswerType& answer, ItemType type) {
@@ -136,6 +139,7 @@ void Balloon::ResetObject() {
     if (answerObjects) answerObjects->GetTransform()->SetLocalScale({1, 1, 1});
     isPoppable = true;
     isSpawnable = true;
+    GetGameObject()->SetName("Balloon");
 }
 
 void Balloon::OnBalloonClicked() {

@@ -277,7 +277,7 @@ void BalloonPopScene::Build() {
 
     // The cage hangs on its rope at the right; the freed animal walks to the grass below it.
     engine::GameObject* rope =
-        SceneKit::Object("CageRope", game->GetTransform(), {0.9f, 1}, {0, -330}, {kCageSize, kCageSize});
+        SceneKit::Object("CageRope", game->GetTransform(), {0.9f, 1}, {0, -380}, {kCageSize, kCageSize});
     engine::ShapeStyle line;
     line.width = 6;
     line.height = 700;
@@ -308,7 +308,7 @@ void BalloonPopScene::Build() {
     answerImage->SetPreserveAspect(true);
     manager->currentAnswerImage = answerImage;
     manager->currentAnswerText = SceneKit::StretchedLabel("AnswerText", answerArea->GetTransform(), "", {80, kInk});
-    engine::GameObject* options = SceneKit::Object("OptionArea", game->GetTransform(), {0.5f, 1}, {60, -70}, {620, 96});
+    engine::GameObject* options = SceneKit::Object("OptionArea", game->GetTransform(), {0.5f, 1}, {0, -200}, {620, 96});
     auto* row = options->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(12);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
