@@ -8,6 +8,7 @@
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -150,7 +151,9 @@ engine::GameObject* BuildBalloon(engine::Transform* parent, const std::vector<en
     shineSpot.fill = Color(1, 1, 1, 0.55f);
     SceneKit::Picture("Shine", bodyImage->GetTransform(), art.Shape(shineSpot, "BalloonPop/Shine"), kMiddle, {-34, 40})
         ->SetRaycastTarget(false);
-    engine::GameObject* answers = SceneKit::Object("Answer", bodyImage->GetTransform(), kMiddle, {0, 0}, {90, 90});
+    engine::GameObject* answers =
+        SceneKit::Object("Answer", bodyImage->GetTransform(), kMiddle, {0, 0},
+                         {static_cast<float>(Data::kPicturePixels), static_cast<float>(Data::kPicturePixels)});
     auto* picture = answers->AddComponent<engine::Image>();
     picture->SetPreserveAspect(true);
     picture->SetRaycastTarget(false);
@@ -244,7 +247,10 @@ void BalloonPopScene::Build() {
     root->SetActive(false);
     auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Data::kSky);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(Data::kSky);
+    // Everything here is drawn by the overlay canvas; the camera only clears the sky.
+    camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
 
     engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
     canvasObject->AddComponent<engine::Canvas>();

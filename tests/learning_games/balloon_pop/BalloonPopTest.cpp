@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -265,6 +267,24 @@ TEST_F(BalloonPopTest, ACategoryChosenDuringTheOpeningKeepsPlaying) {
     EXPECT_EQ(manager->currentItemType, ItemType::FRUIT);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<Balloon>(true).size(),
               static_cast<std::size_t>(Data::kMaxObjectsToPool));
+}
+
+// The effects live in canvas units (a pop is drawn hundreds of units wide before the canvas scales it);
+// drawn by the camera as well, they were giant world sprites that took seconds a frame.
+TEST_F(BalloonPopTest, EffectsAreDrawnByTheCanvasAloneNeverByTheCamera) {
+    StartLetters();
+    PopSet();
+    Balloon* decoy = FreeBalloon();
+    decoy->SetData(manager, manager->answers[ItemType::ALPHABET][5], ItemType::ALPHABET);
+    decoy->StartAnim();
+    decoy->OnBalloonClicked();
+    Step();
+    const auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    const auto systems = engine::GameObject::FindObjectsOfType<engine::ParticleSystem>(true);
+    ASSERT_GE(systems.size(), 6u) << "the showers and the pop";
+    for (const auto* system : systems) {
+        EXPECT_FALSE(camera->Sees(system->GetGameObject()->Layer())) << system->GetGameObject()->Name();
+    }
 }
 
 }  // namespace
