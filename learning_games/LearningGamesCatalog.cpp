@@ -1,6 +1,7 @@
 #include "learning_games/LearningGamesCatalog.h"
 
 #include "engine/scene/SceneRegistry.h"
+#include "learning_games/animal_feed/AnimalFeedScene.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
 #include "learning_games/body_parts/BodyPartScene.h"
 #include "learning_games/coloring/ColoringActivityScene.h"
@@ -11,6 +12,7 @@
 #include "learning_games/scratch/ScratchingActivityScene.h"
 
 void LearningGamesCatalog::Register() {
+    engine::SceneRegistry::Register(AnimalFeedScene::kName, &AnimalFeedScene::Build);
     engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
     engine::SceneRegistry::Register(BodyPartScene::kName, &BodyPartScene::Build);
     engine::SceneRegistry::Register(ColoringActivityScene::kName, [] { ColoringActivityScene::Build(); });

@@ -1,0 +1,290 @@
+// Balloon pop on the simulated clock through the real scene: targets in list order, the launch draw,
+// sets of three target pops raising the cage, the fourth set freeing the animal, and one pool and one
+// launch routine however often a game starts.
+#include "learning_games/balloon_pop/BalloonManager.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "LogCapture.h"
+#include "activity_framework/FinishUI.h"
+#include "activity_framework/FinishUITemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "learning_games/balloon_pop/Balloon.h"
+#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopScene.h"
+#include "learning_games/balloon_pop/MenuAreaManager.h"
+#include "tests/foundation/FoundationTest.h"
+
+namespace {
+
+using Data = BalloonPopData;
+
+class BalloonPopTest : public testsupport::FoundationTest {
+protected:
+    BalloonPopTest() {
+        engine::Random::InitState(17);
+        engine::Log::SetRunReportEnabled(true);
+        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
+        engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
+        world.Service<engine::EventSystem>();
+        world.Service<engine::SceneManager>().LoadScene(BalloonPopScene::kName);
+        Step(2);
+        manager = engine::GameObject::FindObjectOfType<BalloonManager>();
+        menu = engine::GameObject::FindObjectOfType<MenuAreaManager>();
+    }
+    ~BalloonPopTest() override {
+        engine::Log::SetRunReportEnabled(false);
+        world.Shutdown();
+    }
+
+    // The opening's game of letters, once its panorama is over.
+    void StartLetters() {
+        ASSERT_TRUE(StepUntil([this] { return manager->Launching(); }, 14 * 60));
+        Step();
+    }
+    std::string Target() const { return manager->currentAnswer.sprite ? manager->currentAnswer.sprite->Name() : ""; }
+    Balloon* FreeBalloon() const {
+        for (const auto& balloon : manager->balloonPool) {
+            if (balloon && balloon->IsSpawnable()) return balloon.Get();
+        }
+        return nullptr;
+    }
+    // Launches a balloon with the target and pops it.
+    void PopTarget() {
+        Balloon* balloon = FreeBalloon();
+        ASSERT_NE(balloon, nullptr);
+        balloon->SetData(manager, manager->currentAnswer, manager->currentItemType);
+        balloon->StartAnim();
+        balloon->OnBalloonClicked();
+    }
+    // Three target pops; the next target shows a second later.
+    void PopSet() {
+        for (int i = 0; i < Data::kAnswerChangingCount; ++i) PopTarget();
+    }
+    float RopeY() const { return manager->CageRope->LocalPosition().y; }
+    bool FinishShown() const { return log.Contains("[finish] BalloonPop stars=3"); }
+
+    testsupport::LogCapture log;
+    BalloonManager* manager = nullptr;
+    MenuAreaManager* menu = nullptr;
+};
+
+TEST_F(BalloonPopTest, TargetsFollowTheListAndWrapAround) {
+    StartLetters();
+    EXPECT_EQ(Target(), "BalloonPop/A") << "the first target is the first answer";
+    std::string seen;
+    for (int i = 0; i < 7; ++i) {
+        manager->SetCurrentAnswer(ItemType::ALPHABET, 1);
+        seen += Target().back();
+    }
+    EXPECT_EQ(seen, "BCDEFAB");
+}
+
+struct RatioCase {
+    const char* name;
+    int targetIndex;
+    double carried;  // launches that carry the target
+};
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+
+class BalloonPopRatioTest : public BalloonPopTest, public ::testing::WithParamInterface<RatioCase> {};
+
+// Four of the ten draws make a target; the others draw an answer that is never the category's last.
+TEST_P(BalloonPopRatioTest, FortyPercentOfLaunchesAreDrawnAsTargets) {
+    StartLetters();
+    manager->shouldSpawn = false;
+    for (int i = 0; i < GetParam().targetIndex; ++i) manager->SetCurrentAnswer(ItemType::ALPHABET, 0);
+    const int before = manager->launches;
+    const int drawsBefore = manager->targetDraws;
+    int carried = 0;
+    constexpr int kLaunches = 5000;
+    for (int i = 0; i < kLaunches; ++i) {
+        if (!FreeBalloon()) {
+            for (auto& balloon : manager->balloonPool) balloon->ResetObject();
+        }
+        Balloon* next = FreeBalloon();
+        ASSERT_TRUE(manager->CreateBalloons());
+        if (next->isCorrectAnswer) ++carried;
+    }
+    EXPECT_EQ(manager->launches - before, kLaunches);
+    EXPECT_NEAR((manager->targetDraws - drawsBefore) / double(kLaunches), 0.4, 0.02);
+    EXPECT_NEAR(carried / double(kLaunches), GetParam().carried, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, BalloonPopRatioTest,
+                         ::testing::Values(RatioCase{"FirstAnswer", 0, 0.4 + 0.6 / 5},
+                                           RatioCase{"LastAnswer", 5, 0.4}));
+
+TEST_F(BalloonPopTest, ThreeTargetPopsMakeASetThatRaisesTheCageAndNamesTheNextTarget) {
+    StartLetters();
+    const float start = RopeY();
+    PopTarget();
+    PopTarget();
+    EXPECT_EQ(manager->setCount, 0);
+    PopTarget();
+    EXPECT_EQ(manager->setCount, 1);
+    EXPECT_FLOAT_EQ(RopeY(), start + Data::kRopeStep) << "at once";
+    EXPECT_EQ(Target(), "BalloonPop/B");
+    Seconds(1.1);
+    PopSet();
+    Seconds(1.1);
+    PopSet();
+    EXPECT_EQ(manager->setCount, 3);
+    EXPECT_FLOAT_EQ(RopeY(), start + 3 * Data::kRopeStep);
+    EXPECT_FALSE(manager->isActivityComplete);
+}
+
+TEST_F(BalloonPopTest, ABalloonOfTheTargetBeforeCountsAsWrongAndPopsSilently) {
+    StartLetters();
+    PopSet();
+    Seconds(1.1);
+    Balloon* stale = FreeBalloon();
+    AnswerType a = manager->answers[ItemType::ALPHABET][0];
+    manager->SetCurrentAnswer(ItemType::ALPHABET, 0);  // as if the balloon rose while the target changed
+    stale->SetData(manager, a, ItemType::ALPHABET);
+    EXPECT_FALSE(stale->isCorrectAnswer);
+    const int sets = manager->setCount;
+    stale->OnBalloonClicked();
+    EXPECT_EQ(manager->setCount, sets);
+    EXPECT_EQ(manager->correctAnswersForSession, 0);
+}
+
+TEST_F(BalloonPopTest, TheFourthSetFreesTheAnimalOnTheClockAndANewOneComesWithTheNextTarget) {
+    StartLetters();
+    const float start = RopeY();
+    for (int set = 0; set < 3; ++set) {
+        PopSet();
+        Seconds(1.1);
+        ASSERT_EQ(manager->setCount, set + 1);
+    }
+    ASSERT_EQ(Target(), "BalloonPop/D");
+    engine::GameObject* caged = manager->RandomizeCagedAnimal.Get();
+    ASSERT_NE(caged, nullptr);
+    PopSet();
+    EXPECT_TRUE(manager->isActivityComplete);
+    EXPECT_EQ(Target(), "BalloonPop/D") << "the freeing keeps the target";
+    Seconds(0.5);
+    EXPECT_GT(RopeY(), start + 3 * Data::kRopeStep);
+    EXPECT_LT(RopeY(), start + Data::kRopeFreedY);
+    Seconds(0.55);
+    EXPECT_NEAR(RopeY(), start + Data::kRopeFreedY, 0.5f) << "up in 1 s";
+    EXPECT_TRUE(manager->BaseCage->ActiveSelf());
+    Seconds(0.5);  // 1.55 s
+    EXPECT_FALSE(manager->BaseCage->ActiveSelf()) << "the cage opens 1.5 s in";
+    EXPECT_NEAR(manager->optionAreaGroup->Alpha(), 0.0f, 1e-3f);
+    Seconds(1.0);  // 2.55 s: the animal has walked out in 1 s
+    const engine::Vector3 out = manager->AnimalTarget->Position();
+    EXPECT_NEAR(caged->GetTransform()->Position().x, out.x, 0.5f);
+    EXPECT_NEAR(caged->GetTransform()->Position().y, out.y, 0.5f);
+    Seconds(1.3);  // 3.85 s
+    EXPECT_FALSE(FinishShown());
+    Seconds(0.3);  // 4.15 s
+    EXPECT_TRUE(FinishShown()) << "the stars 4 s after the last pop";
+    Seconds(6);
+    EXPECT_NE(manager->RandomizeCagedAnimal.Get(), caged) << "a new animal";
+    EXPECT_NE(manager->RandomizeCagedAnimal.Get(), nullptr);
+    EXPECT_TRUE(manager->BaseCage->ActiveSelf());
+    EXPECT_FLOAT_EQ(RopeY(), start);
+    EXPECT_EQ(manager->setCount, 0);
+    EXPECT_EQ(Target(), "BalloonPop/E") << "the targets go on, they do not restart";
+    EXPECT_FALSE(manager->isActivityComplete);
+}
+
+// Redraws "while it is the one used last" or "while it equals the target's colour" never end when the
+// scene offers nothing else; the draws are bounded.
+TEST_F(BalloonPopTest, OneSpawnPointOrNoOtherColourStillLaunches) {
+    StartLetters();
+    manager->shouldSpawn = false;
+    manager->balloonSpawnPoints.resize(1);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(manager->CreateBalloons());
+        EXPECT_EQ(manager->lastSpawnPoint, 0);
+    }
+
+    Balloon* balloon = FreeBalloon();
+    AnswerType red = manager->answers[ItemType::COLOR][0];
+    balloon->randomColor.assign(3, red.colorOfSprite);
+    balloon->SetRandomBalloonColor(red, ItemType::COLOR);
+    EXPECT_TRUE(Balloon::SameColor(balloon->balloonImage->GetColor(), red.colorOfSprite));
+}
+
+TEST_F(BalloonPopTest, TheSameSpawnPointNeverComesTwiceInARow) {
+    StartLetters();
+    manager->shouldSpawn = false;
+    int last = -1;
+    std::vector<int> used(manager->balloonSpawnPoints.size());
+    for (int i = 0; i < 600; ++i) {
+        const int point = manager->GetRandomSpawnPoint();
+        ASSERT_NE(point, last);
+        ++used[static_cast<std::size_t>(point)];
+        last = point;
+    }
+    for (int count : used) EXPECT_GT(count, 60);
+}
+
+TEST_F(BalloonPopTest, ASecondGameStartMakesNoSecondPoolOrLaunchRoutine) {
+    StartLetters();
+    manager->InitGame(ItemType::FRUIT);
+    Step();
+    EXPECT_EQ(manager->balloonPool.size(), static_cast<std::size_t>(Data::kMaxObjectsToPool));
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Balloon>(true).size(),
+              static_cast<std::size_t>(Data::kMaxObjectsToPool));
+    EXPECT_EQ(manager->optionAreaItems.size(), 6u);
+    const int before = manager->launches;
+    Seconds(12);
+    // One routine launches every 1 to 1.5 s: 8 to 12 in 12 s; two would launch about twice as many.
+    EXPECT_GE(manager->launches - before, 8);
+    EXPECT_LE(manager->launches - before, 13);
+}
+
+TEST_F(BalloonPopTest, TheOpeningStartsLettersAfterItsPanorama) {
+    Seconds(Data::kPanSeconds + Data::kAfterPan + Data::kBeforeFirstGame - 0.2);
+    EXPECT_FALSE(manager->Launching());
+    Seconds(0.4);
+    EXPECT_TRUE(manager->Launching());
+    EXPECT_EQ(manager->currentItemType, ItemType::ALPHABET);
+    EXPECT_FALSE(menu->menuArea->ActiveSelf());
+}
+
+TEST_F(BalloonPopTest, ACategoryChosenDuringTheOpeningKeepsPlaying) {
+    Seconds(3);
+    Tap(*engine::GameObject::Find("Fruit"));
+    Seconds(Data::kPanSeconds + Data::kAfterPan + Data::kBeforeFirstGame);
+    EXPECT_EQ(manager->currentItemType, ItemType::FRUIT);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Balloon>(true).size(),
+              static_cast<std::size_t>(Data::kMaxObjectsToPool));
+}
+
+// The effects live in canvas units (a pop is drawn hundreds of units wide before the canvas scales it);
+// drawn by the camera as well, they were giant world sprites that took seconds a frame.
+TEST_F(BalloonPopTest, EffectsAreDrawnByTheCanvasAloneNeverByTheCamera) {
+    StartLetters();
+    PopSet();
+    Balloon* decoy = FreeBalloon();
+    decoy->SetData(manager, manager->answers[ItemType::ALPHABET][5], ItemType::ALPHABET);
+    decoy->StartAnim();
+    decoy->OnBalloonClicked();
+    Step();
+    const auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    const auto systems = engine::GameObject::FindObjectsOfType<engine::ParticleSystem>(true);
+    ASSERT_GE(systems.size(), 6u) << "the showers and the pop";
+    for (const auto* system : systems) {
+        EXPECT_FALSE(camera->Sees(system->GetGameObject()->Layer())) << system->GetGameObject()->Name();
+    }
+}
+
+}  // namespace
