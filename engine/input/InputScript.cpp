@@ -111,14 +111,20 @@ std::string ParseCommand(const std::string& name, LineParser& args, InputScriptC
     } else if (name == "drag") {
         command.kind = Kind::Drag;
         auto from = args.PointArg();
-        if (!from || !args.Word("->")) return "drag needs P -> P over S";
+        if (!from || !args.Word("->")) return "drag needs P -> P over S [hold H]";
         auto to = args.PointArg();
-        if (!to || !args.Word("over")) return "drag needs P -> P over S";
+        if (!to || !args.Word("over")) return "drag needs P -> P over S [hold H]";
         auto seconds = args.NumberArg();
         if (!seconds || *seconds < 0) return "drag needs a duration of 0 s or more";
         command.from = *from;
         command.to = *to;
         command.duration = *seconds;
+        if (!args.Done()) {
+            if (!args.Word("hold")) return "drag needs P -> P over S [hold H]";
+            auto hold = args.NumberArg();
+            if (!hold || *hold < 0) return "drag needs a hold of 0 s or more";
+            command.hold = *hold;
+        }
     } else if (name == "key" || name == "key-down" || name == "key-up") {
         command.kind = name == "key" ? Kind::Key : name == "key-down" ? Kind::KeyDown : Kind::KeyUp;
         const Token* key = args.Next();

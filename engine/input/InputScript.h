@@ -18,6 +18,9 @@
 //   tap-object "NAME"   the same as tap "NAME"
 //   drag P -> P over S  press at the first point, move in a straight line for S seconds (one move a frame,
 //                       the last exactly on the second point), release a frame later
+//   drag P -> P over S hold H
+//                       the same, keeping the finger still on the second point for H seconds before the
+//                       release (a scroll view then stops where the finger stopped)
 //   key NAME            press a key and release it a frame later (escape, return, a, up, ...)
 //   key-down NAME       press and hold a key
 //   key-up NAME         release it

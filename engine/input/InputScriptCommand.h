@@ -24,6 +24,7 @@ struct InputScriptCommand {
     Point from;
     Point to;
     double duration = 0;
+    double hold = 0;  // a drag's still finger at its end before the release, so nothing flings on
     std::string key;  // a key name, or a screenshot's label
     float scroll = 0;
 };

@@ -99,6 +99,12 @@ bool InputScriptPlayer::Advance(const InputScriptCommand& command, double now) {
             }
             if (stage_ == 2) {
                 input_.InjectMouseMove(to_);
+                holdStart_ = now;
+                return false;
+            }
+            if (now - holdStart_ < command.hold) {
+                input_.InjectMouseMove(to_);
+                stage_ = 2;  // stays in the holding stage
                 return false;
             }
             input_.InjectMouseUp(to_);

@@ -51,6 +51,7 @@ private:
     int stage_ = 0;  // 0 = not begun
     double previousEnd_ = 0;
     double stageStart_ = 0;
+    double holdStart_ = 0;
     Vector2 from_{}, to_{};
 };
 

@@ -1,5 +1,5 @@
 // The music keys' play script run by the app itself, headless on a fresh data folder, with everything it
-// mixes captured: the A above middle C that the script taps at 22 s is heard at 440 Hz, and only for its
+// mixes captured: the A above middle C that the script taps at 32 s is heard at 440 Hz, and only for its
 // half second.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kTapSeconds = 22.0;
+constexpr double kTapSeconds = 32.0;
 constexpr double kNoteSeconds = 0.5;
 
 TEST(MusicCaptureTest, TheTappedKeySoundsAtItsPitchInTheCapture) {
@@ -22,7 +22,7 @@ TEST(MusicCaptureTest, TheTappedKeySoundsAtItsPitchInTheCapture) {
     const std::string data = (folder.Path() / "data").string();
     const std::string wav = (folder.Path() / "music.wav").string();
     const std::string script = std::string(MERROWIN_PLAY_DIR) + "/Music.script";
-    std::vector<const char*> args{"merrowin",   "--headless", "--seconds",       "24",       "--script", script.c_str(),
+    std::vector<const char*> args{"merrowin",   "--headless", "--seconds",       "34",       "--script", script.c_str(),
                                   "--data-dir", data.c_str(), "--audio-capture", wav.c_str()};
     std::ostringstream out, err;
     auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),

@@ -85,6 +85,19 @@ TEST_F(InputScriptPlayerTest, AScriptedDragMovesTheObject) {
     EXPECT_FALSE(world.Service<engine::Input>().GetMouseButton(0));
 }
 
+TEST_F(InputScriptPlayerTest, ADragWithAHoldKeepsTheFingerStillOnItsEndBeforeTheRelease) {
+    Play("drag 100 100 -> 300 100 over 0.5 hold 0.5\n");
+    auto& input = world.Service<engine::Input>();
+    Seconds(0.6);
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_EQ(input.MousePosition(), (Vector2{300, 100}));
+    Seconds(0.35);
+    EXPECT_TRUE(input.GetMouseButton(0)) << "still held";
+    Seconds(0.2);
+    EXPECT_FALSE(input.GetMouseButton(0));
+    EXPECT_FALSE(player.Playing());
+}
+
 TEST_F(InputScriptPlayerTest, TapsRunAtTheirTimesAndUntimedOnesFollowWithTheirWait) {
     auto* button = Box("Button", {2, 0});
     auto* counter = button->AddComponent<ClickCounter>();

@@ -17,7 +17,7 @@ TEST(InputScriptTest, ReadsEveryCommandWithTimesWaitsAndPoints) {
         "at 2.5 tap 640 360\n"
         "at 3 tap-object \"Play Button\"\n"
         "\n"
-        "at 4 drag 100 100 -> \"Slot 2\" over 0.5   # to a slot\n"
+        "at 4 drag 100 100 -> \"Slot 2\" over 0.5 hold 0.25   # to a slot\n"
         "wait 1\n"
         "wait 0.5\n"
         "key escape\r\n"
@@ -35,6 +35,7 @@ TEST(InputScriptTest, ReadsEveryCommandWithTimesWaitsAndPoints) {
     EXPECT_EQ(c[2].kind, Kind::Drag);
     EXPECT_EQ(c[2].to.object, "Slot 2");
     EXPECT_EQ(c[2].duration, 0.5);
+    EXPECT_EQ(c[2].hold, 0.25);
     EXPECT_EQ(c[2].line, 5);
     EXPECT_EQ(c[3].kind, Kind::Key);
     EXPECT_FALSE(c[3].at);
@@ -56,8 +57,10 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         {"tap 1", "tap needs X Y or \"NAME\""},
         {"tap-object 1 2", "tap-object needs \"NAME\""},
         {"tap \"unclosed", "unclosed quote"},
-        {"drag 1 2 3 4 over 1", "drag needs P -> P over S"},
+        {"drag 1 2 3 4 over 1", "drag needs P -> P over S [hold H]"},
         {"drag 1 2 -> 3 4 over -1", "drag needs a duration of 0 s or more"},
+        {"drag 1 2 -> 3 4 over 1 stay 1", "drag needs P -> P over S [hold H]"},
+        {"drag 1 2 -> 3 4 over 1 hold -1", "drag needs a hold of 0 s or more"},
         {"at -1 tap 1 2", "at needs a time in seconds (0 or more)"},
         {"at 5", "at needs a command after the time"},
         {"at 1 tap 1 2", "time 1 is earlier than the command before it"},
@@ -68,7 +71,7 @@ TEST(InputScriptTest, ReportsEachBadLineByNumberAndKeepsTheGoodOnes) {
         // numbers a float cannot hold would become infinities
         {"tap 1e300 1e300", "tap needs X Y or \"NAME\""},
         {"tap 5 -3.5e38", "tap needs X Y or \"NAME\""},
-        {"drag 1 2 -> 1e39 4 over 1", "drag needs P -> P over S"},
+        {"drag 1 2 -> 1e39 4 over 1", "drag needs P -> P over S [hold H]"},
         {"scroll 10 20 1e300", "scroll needs P DY"},
     };
     for (const Case& c : cases) {
