@@ -129,6 +129,11 @@ ActivityCabin* BuildTile(engine::Transform* parent, const engine::Ref<ActivitySe
     style.outlineWidth = 4;
     cabin->Name = SceneKit::AddLabel(caption, "", style);
     cabin->Name->SetFontStyle(engine::Text::FontStyle::Bold);
+    // Long names ("Big & Small") shrink to one line rather than wrapping under the tile's edge.
+    cabin->Name->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    cabin->Name->SetResizeTextForBestFit(true);
+    cabin->Name->SetResizeTextMaxSize(44);
+    cabin->Name->SetResizeTextMinSize(28);
 
     engine::GameObject* badge =
         Quiet(SceneKit::Picture("New", tile->GetTransform(), Round(engine::ShapeKind::Star, 96, kBadge, 0.55f), {1, 1},
