@@ -65,6 +65,14 @@ void AddRing(FerrisCabin* cabin, engine::Transform* parent) {
     cabin->ThumbnailProgressionImage = ring->GetGameObject();
 }
 
+// The table's caption for a key; a key without one reads as its words.
+std::string CaptionOf(const std::string& key) {
+    for (const auto& picture : MainMenuData::kPictures) {
+        if (key == picture.key) return picture.caption;
+    }
+    return ComponentExtensions::SpacesFromCamel(key);
+}
+
 }  // namespace
 
 FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji, Color body, Color roof,
@@ -125,9 +133,12 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
     SceneKit::LabelStyle style{22};
     style.outline = kCaptionRim;
     style.outlineWidth = 3;
-    cabin->Name = SceneKit::AddLabel(caption, ComponentExtensions::SpacesFromCamel(key), style);
-    // The longest captions take a second line below the box rather than lose it.
-    cabin->Name->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
+    cabin->Name = SceneKit::AddLabel(caption, CaptionOf(key), style);
+    // A long caption shrinks to one line rather than running into the cabin below.
+    cabin->Name->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
+    cabin->Name->SetResizeTextForBestFit(true);
+    cabin->Name->SetResizeTextMaxSize(22);
+    cabin->Name->SetResizeTextMinSize(14);
 
     engine::Ref<FerrisCabin> ref(cabin);
     object->AddComponent<engine::Button>()->OnClick().Add([ref] {

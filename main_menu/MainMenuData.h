@@ -10,30 +10,31 @@ namespace MainMenuData {
 struct CabinPicture {
     const char* key;  // as in FerrisWheelController::Menuitems
     const char* emoji;
+    const char* caption;  // what a child reads under the cabin
 };
 
-// One picture per key; each sprite is named like its key.
+// One picture and caption per key; each sprite is named like its key.
 constexpr CabinPicture kPictures[] = {
-    {"Activity", "\xF0\x9F\x8E\xA8"},                  // palette
-    {"Learning", "\xF0\x9F\x94\xA4"},                  // ABC
-    {"Rhymes", "\xF0\x9F\x8E\xA4"},                    // microphone
-    {"Shows", "\xF0\x9F\x93\xBA"},                     // television
-    {"Story", "\xF0\x9F\x93\x96"},                     // open book
-    {"Speech", "\xF0\x9F\x97\xA3\xEF\xB8\x8F"},        // speaking head
-    {"BabyPhoneMain", "\xF0\x9F\x93\xB1"},             // phone
-    {"FlowerShopNew", "\xF0\x9F\x92\x90"},             // bouquet
-    {"FarmAnimals", "\xF0\x9F\x90\x84"},               // cow
-    {"KidsRoomArrangement", "\xF0\x9F\xA7\xB8"},       // teddy bear
-    {"BirthdayPartyArrangement", "\xF0\x9F\x8E\x88"},  // balloon
-    {"KidsDressingMain", "\xF0\x9F\x91\x97"},          // dress
-    {"KidsSaloon", "\xF0\x9F\x92\x87"},                // haircut
-    {"IcecreamMaker", "\xF0\x9F\x8D\xA6"},             // soft ice cream
-    {"PBPMain", "\xF0\x9F\x8D\x95"},                   // pizza
-    {"BakeryMain", "\xF0\x9F\x8E\x82"},                // cake
-    {"JuicerMain", "\xF0\x9F\xA7\x83"},                // juice box
-    {"VehicleWash", "\xF0\x9F\xA7\xBD"},               // sponge
-    {"VehicleAssemblyNew", "\xF0\x9F\x9A\x97"},        // car
-    {"PetSaloonMain", "\xF0\x9F\x90\xA9"},             // poodle
+    {"Activity", "\xF0\x9F\x8E\xA8", "Games"},                  // palette
+    {"Learning", "\xF0\x9F\x94\xA4", "Learning"},               // ABC
+    {"Rhymes", "\xF0\x9F\x8E\xA4", "Rhymes"},                   // microphone
+    {"Shows", "\xF0\x9F\x93\xBA", "Shows"},                     // television
+    {"Story", "\xF0\x9F\x93\x96", "Stories"},                   // open book
+    {"Speech", "\xF0\x9F\x97\xA3\xEF\xB8\x8F", "Talk"},         // speaking head
+    {"BabyPhoneMain", "\xF0\x9F\x93\xB1", "Baby Phone"},        // phone
+    {"FlowerShopNew", "\xF0\x9F\x92\x90", "Flower Shop"},       // bouquet
+    {"FarmAnimals", "\xF0\x9F\x90\x84", "Farm"},                // cow
+    {"KidsRoomArrangement", "\xF0\x9F\xA7\xB8", "My Room"},     // teddy bear
+    {"BirthdayPartyArrangement", "\xF0\x9F\x8E\x88", "Party"},  // balloon
+    {"KidsDressingMain", "\xF0\x9F\x91\x97", "Dress Up"},       // dress
+    {"KidsSaloon", "\xF0\x9F\x92\x87", "Hair Salon"},           // haircut
+    {"IcecreamMaker", "\xF0\x9F\x8D\xA6", "Ice Cream"},         // soft ice cream
+    {"PBPMain", "\xF0\x9F\x8D\x95", "Pizza"},                   // pizza
+    {"BakeryMain", "\xF0\x9F\x8E\x82", "Bakery"},               // cake
+    {"JuicerMain", "\xF0\x9F\xA7\x83", "Juices"},               // juice box
+    {"VehicleWash", "\xF0\x9F\xA7\xBD", "Car Wash"},            // sponge
+    {"VehicleAssemblyNew", "\xF0\x9F\x9A\x97", "Build a Car"},  // car
+    {"PetSaloonMain", "\xF0\x9F\x90\xA9", "Pet Salon"},         // poodle
 };
 
 // Which table entries ride on which wheel, five to a wheel; the three categories the remote settings may

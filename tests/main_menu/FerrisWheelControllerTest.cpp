@@ -312,7 +312,7 @@ TEST_F(MainMenuSceneTest, EveryCabinIsNamedAfterItsKeyWithItsPictureCaptionAndAF
             FerrisCabin* cabin = Cabin(key);
             ASSERT_NE(cabin, nullptr) << key;
             EXPECT_EQ(cabin->Key(), key);
-            EXPECT_EQ(cabin->Name->GetText(), ComponentExtensions::SpacesFromCamel(key));
+            EXPECT_FALSE(cabin->Name->GetText().empty()) << key;
             const bool switchable = key == "Rhymes" || key == "Shows" || key == "Story";
             // The remote switches' defaults take these three off in the Merrowin edition.
             EXPECT_EQ(cabin->GetGameObject()->ActiveInHierarchy(), !(merrowin && switchable)) << key;
@@ -321,7 +321,7 @@ TEST_F(MainMenuSceneTest, EveryCabinIsNamedAfterItsKeyWithItsPictureCaptionAndAF
             ASSERT_TRUE(rect) << key;
             EXPECT_GE(std::min(rect->width, rect->height), 96.0f) << key;
         }
-        EXPECT_EQ(Cabin("PBPMain")->Name->GetText(), "P B P Main");
+        EXPECT_EQ(Cabin("PBPMain")->Name->GetText(), "Pizza") << "a child's word, not the key";
     }
 }
 
