@@ -32,6 +32,8 @@ LearningStage LearningStage::Build(const std::string& sceneName, engine::Color b
     scaler->SetReferenceResolution(kReference);
     // Expand: the whole reference shows, the longer side of a portrait window gains room.
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    // Above the world-space art of the game, so its buttons stay on top.
+    canvas->SetSortingOrder(kCanvasSortingOrder);
     stage.canvas = canvasObject->GetTransform();
 
     auto* fit = cameraObject->AddComponent<CanvasUnitCamera>();

@@ -19,6 +19,7 @@ class LearningStage {
 public:
     static constexpr engine::Vector2 kReference{1280, 720};
     static constexpr float kPlaneDistance = 10;
+    static constexpr int kCanvasSortingOrder = 50;
 
     engine::GameObject* root = nullptr;
     engine::Camera* camera = nullptr;
