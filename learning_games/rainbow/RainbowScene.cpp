@@ -9,6 +9,7 @@
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -93,8 +94,8 @@ void AddMeadow(engine::Transform* root) {
     for (float x : {-4.9f, 4.9f}) {
         auto* hill = engine::GameObject::Create("Hill", root);
         hill->GetTransform()->SetPosition({x, RainbowData::kCentre.y - 1.0f, 0});
-        hill->GetTransform()->SetLocalScale({7.5f, 2.4f, 1});
-        AddSprite(hill, Shape(engine::ShapeKind::Circle, 100, 100, kHill), kMeadowOrder + 1);
+        // Drawn at its shown size, so its rim stays smooth.
+        AddSprite(hill, Shape(engine::ShapeKind::Circle, 750, 240, kHill), kMeadowOrder + 1);
     }
     const struct {
         const char* emoji;
@@ -166,6 +167,40 @@ engine::GameObject* BuildHand(engine::Transform* root, RainbowManager& manager) 
     return hand;
 }
 
+// White notes, so the burst takes the colour it is given; sized for the emitter's size 30.
+std::shared_ptr<const engine::Template> MusicBurst() {
+    return std::make_shared<const engine::Template>("Rainbow/MusicBurst", [](engine::Transform* parent) {
+        auto& art = engine::ArtKit::Current();
+        auto* root = engine::GameObject::Create("musicburst", parent);
+        root->SetActive(false);
+        const char* notes[] = {"musical-note", "musical-notes"};
+        for (int layer = 0; layer < 2; ++layer) {
+            engine::GameObject* host =
+                layer == 0 ? root : engine::GameObject::Create("Notes", root->GetTransform());
+            engine::ParticleSettings& s = host->AddComponent<engine::ParticleSystem>()->settings;
+            s.duration = 0.7;
+            s.looping = false;
+            s.playOnAwake = false;
+            s.rateOverTime = 0;
+            s.bursts = {{.time = 0.0, .count = 4}};
+            s.startLifetime = {0.55f, 0.7f};
+            s.startSpeed = {1.2f, 2.0f};
+            s.startSize = {0.28f, 0.38f};
+            s.startRotation = {-25.0f, 25.0f};
+            s.gravity = {0, -1.0f};
+            s.shape.kind = engine::EmitterShapeKind::Cone;
+            s.shape.angle = 50;
+            s.shape.radius = 0.1f;
+            s.colorOverLifetime =
+                engine::ColorGradient{{0.0f, Color::White()}, {0.7f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
+            s.sprite = art.Picture(notes[layer], 64, engine::PictureForm::Silhouette(Color::White()));
+            s.sortingOrder = 100;
+        }
+        root->SetActive(true);
+        return root;
+    });
+}
+
 engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at,
                               const char* emoji, std::function<void()> onClick) {
     engine::Button* button = LearningStage::RoundButton(name, canvas, anchor, at, 150, kPurple, emoji);
@@ -206,7 +241,7 @@ void RainbowScene::Build() {
     bursts->GetTransform()->SetLocalScale({kBurstParentScale, kBurstParentScale, kBurstParentScale});
     auto* emitter = bursts->AddComponent<ParticleManagers>();
     emitter->parent = bursts->GetTransform();
-    emitter->Particles = {{ParticlesHolderTemplate::Effect(ParticleController::MUSIC_NOTES), RainbowManager::kMusicBurst},
+    emitter->Particles = {{MusicBurst(), RainbowManager::kMusicBurst},
                           {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
 
     const engine::Ref<RainbowManager> ref(manager);
