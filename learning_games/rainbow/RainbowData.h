@@ -25,6 +25,8 @@ struct RainbowData {
         {"red", "Red", {0.93f, 0.20f, 0.22f, 1}, 83},
     };
     static constexpr const char* kCloudTag = "cloud";
+    // The spoken lines' folder in the content.
+    static constexpr const char* kVoiceFolder = "media/audio/en/rainbow/";
 
     // Bands are half rings round one centre, violet inside; world units.
     static constexpr engine::Vector3 kCentre{0, -1.4f, 0};

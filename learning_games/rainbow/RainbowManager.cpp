@@ -69,7 +69,21 @@ engine::Routine RainbowManager::Intro() {
     isTouchEnabled = true;
 }
 
-void RainbowManager::OnVoicesArrived() {
+std::vector<std::string> RainbowManager::VoiceNames() {
+    std::vector<std::string> names;
+    for (const RainbowData::Band& band : RainbowData::kBands) names.emplace_back(band.name);
+    for (const char* word : {"Colours", "Music", "Intro"}) names.emplace_back(word);
+    return names;
+}
+
+void RainbowManager::OnVoicesArrived(const std::vector<std::shared_ptr<const engine::AudioClip>>& voices) {
+    const auto take = [&voices](std::size_t i, std::shared_ptr<const engine::AudioClip>& into) {
+        if (i < voices.size() && voices[i]) into = voices[i];
+    };
+    for (std::size_t i = 0; i < audioColor.size() && i < RainbowData::kBandCount; ++i) take(i, audioColor[i]);
+    take(RainbowData::kBandCount, color);
+    take(RainbowData::kBandCount + 1, piano);
+    take(RainbowData::kBandCount + 2, activityAudio);
     if (introSpoken_ || isTouchEnabled || !activityAudio) return;
     introSpoken_ = true;
     Play(activityAudio);

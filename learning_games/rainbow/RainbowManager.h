@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -55,9 +56,12 @@ public:
 
     // The tagged burst in a random colour of `colors`, at a world point.
     void Burst(const char* tag, engine::Vector3 at);
-    // The spoken lines came: an intro voice that was not there at the start is spoken now, while the
-    // rainbow is still appearing.
-    void OnVoicesArrived();
+    // The spoken lines, from the content: the seven colour names, then the colour word, the music word
+    // and the intro.
+    static std::vector<std::string> VoiceNames();
+    // They came (an entry may be missing): each takes its stand-in's place; an intro voice that was not
+    // there at the start is spoken now, while the rainbow is still appearing.
+    void OnVoicesArrived(const std::vector<std::shared_ptr<const engine::AudioClip>>& voices);
     // The primary pointer's world point, z 0.
     static engine::Vector3 PointerWorldPosition();
 

@@ -19,10 +19,10 @@
 #include "learning_games/rainbow/RainbowData.h"
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowSounds.h"
-#include "learning_games/rainbow/RainbowVoices.h"
 #include "learning_games/rainbow/vibgyor.h"
 #include "learning_games/shell/LearningStage.h"
 #include "learning_games/shell/ParticleManagers.h"
+#include "learning_games/shell/SpokenLines.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
@@ -235,7 +235,12 @@ void RainbowScene::Build() {
     manager->buttonClick = SoundSynth::Tap();
     manager->colors.assign(std::begin(RainbowData::kBurstColours), std::end(RainbowData::kBurstColours));
     manager->tutHand = BuildHand(root, *manager);
-    managerObject->AddComponent<RainbowVoices>()->manager = manager;
+    auto* voices = managerObject->AddComponent<SpokenLines>();
+    voices->folder = RainbowData::kVoiceFolder;
+    voices->names = RainbowManager::VoiceNames();
+    voices->onArrived = [ref = engine::Ref<RainbowManager>(manager)](const auto& clips) {
+        if (ref) ref->OnVoicesArrived(clips);
+    };
 
     auto* bursts = engine::GameObject::Create("Bursts", root);
     bursts->GetTransform()->SetLocalScale({kBurstParentScale, kBurstParentScale, kBurstParentScale});
