@@ -28,6 +28,7 @@ using Tuning = SizeSortingTuning;
 namespace {
 
 constexpr const char* kActivitySelection = "ActivitySelection";
+constexpr const char* kHintTweenId = "SizeSortingHint";
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -320,8 +321,10 @@ void SizeSortingManager::PlayNextSet() {
     StopAudios();
     SetActive(nextButton, false);
     categoryCount = GetCategoryCount();
-    // A copy settled in the skipped set must not count towards the new set's first stage.
+    // A copy settled in the skipped set must not count towards the new set's first stage, and the
+    // hint's pause that was cut short above must not keep the hint off for the rest of the visit.
     totalSetItemCount = 0;
+    StopAnimationCalled = false;
     DestroyActiveObjects();
     SetObjects();
 }
@@ -359,9 +362,10 @@ void SizeSortingManager::Update() {
             isUserInteracted = false;
         });
         if (counter >= 3) {
+            // Only the hint's shakes stop: a copy on its way into a basket keeps its own tweens.
+            engine::TweenManager::Current().Kill(kHintTweenId);
             for (const auto& copy : currentCatObjects) {
-                if (!copy || copy->hasReachedDestination) continue;
-                engine::TweenManager::Current().KillTarget(copy->GetTransform());
+                if (!copy || copy->hasReachedDestination || copy->IsSettling()) continue;
                 copy->SetScale(copy->BaseScale());
             }
             IsStartedAnim = false;
@@ -375,9 +379,10 @@ void SizeSortingManager::Update() {
 engine::Routine SizeSortingManager::Hint() {
     IsStartedAnim = true;
     for (const auto& copy : currentCatObjects) {
-        if (!copy || copy->hasReachedDestination) continue;
+        if (!copy || copy->hasReachedDestination || copy->IsSettling()) continue;
         engine::TransformTweens::ShakeScale(copy->GetTransform(), Tuning::kShakeSeconds, Tuning::kShakeStrength,
-                                            Tuning::kShakeVibrato, Tuning::kShakeRandomness, true);
+                                            Tuning::kShakeVibrato, Tuning::kShakeRandomness, true)
+            .SetId(kHintTweenId);
         co_await engine::Wait::Seconds(Tuning::kShakeSeconds);
     }
     co_await engine::Wait::Seconds(Tuning::kHintPause);

@@ -72,6 +72,8 @@ void sizeSortingCategoryObjects::OnRightDrop() {
     SizeSortingManager* manager = objectDroppingManager.Get();
     if (!manager) return;
     settling_ = true;
+    // The release in this frame resets the baskets anyway; the slot is read at their resting size.
+    manager->ResetBoggies();
     manager->OnDropStart();
     Settle();
 }

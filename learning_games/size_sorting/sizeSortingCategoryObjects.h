@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Button> button;
 
     float BaseScale() const;
+    // Dropped in its basket and on its way to its slot.
+    bool IsSettling() const { return settling_; }
     void SetScale(float scale);
 
 protected:
