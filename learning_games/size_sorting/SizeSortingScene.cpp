@@ -179,7 +179,8 @@ void SizeSortingScene::Build() {
 
     auto* bg = SceneKit::StretchedPicture("Background", canvas, nullptr);
     bg->SetColor(Color::Clear());
-    SceneKit::Panel("Floor", canvas, {0, -330}, {4000, 300}, kFloor, 0, "SizeSorting/Floor")->SetRaycastTarget(false);
+    // Down to the bottom of a tall portrait screen.
+    SceneKit::Panel("Floor", canvas, {0, -1180}, {4000, 2000}, kFloor, 0, "SizeSorting/Floor")->SetRaycastTarget(false);
     SceneKit::Panel("Rug", canvas, {0, -250}, {1240, 200}, kRug, 90, "SizeSorting/Rug")->SetRaycastTarget(false);
     Picture("Window", canvas, art.Emoji("\xF0\x9F\xAA\x9F", 150), {-560, 30});
     Picture("Plant", canvas, art.Emoji("\xF0\x9F\xAA\xB4", 150), {560, 20});

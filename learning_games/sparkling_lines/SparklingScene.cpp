@@ -38,10 +38,14 @@ constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kFuse{1.0f, 0.62f, 0.20f, 1};
 constexpr Color kSparkGold{1.0f, 0.86f, 0.35f, 1};
 
-// Stars of the sky, in world units on the 12.8 x 7.2 view; every second one twinkles.
+// Stars of the sky, in world units (the landscape view is 12.8 x 7.2); every second one twinkles.
 constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0}, {-3.6f, 1.9f, 0}, {-1.2f, 3.1f, 0}, {1.5f, 2.4f, 0},
                               {3.3f, 3.0f, 0},  {5.6f, 1.6f, 0},  {-5.8f, -0.6f, 0}, {5.2f, -1.4f, 0},
-                              {-2.6f, -2.7f, 0}, {2.4f, -2.9f, 0}};
+                              {-2.6f, -2.7f, 0}, {2.4f, -2.9f, 0},
+                              // Above and below the landscape view, for the sky of a portrait screen.
+                              {-4.6f, 5.6f, 0},  {1.8f, 7.0f, 0},  {5.0f, 4.8f, 0},   {-2.2f, 8.9f, 0},
+                              {4.2f, 9.8f, 0},   {-5.2f, -5.0f, 0}, {1.2f, -6.3f, 0}, {-3.0f, -8.2f, 0},
+                              {4.6f, -8.8f, 0},  {-0.4f, -10.2f, 0}};
 constexpr Vector3 kMoon{4.8f, 2.6f, 0};
 
 engine::SpritePtr StarSprite(int pixels, Color fill) {
@@ -118,10 +122,10 @@ engine::ParticleSystem* BuildFirework(engine::Transform* parent, int index, Colo
         s.looping = false;
         s.playOnAwake = false;
         s.rateOverTime = 0;
-        s.bursts = {{.time = 0.0, .count = 36 + 12 * index}};
+        s.bursts = {{.time = 0.0, .count = 48 + 12 * index}};
         s.startLifetime = {0.9f, 1.4f};
-        s.startSpeed = layer == 0 ? engine::FloatRange{2.6f, 3.4f} : engine::FloatRange{1.0f, 2.4f};
-        s.startSize = {0.10f, 0.2f};
+        s.startSpeed = layer == 0 ? engine::FloatRange{3.0f, 4.2f} : engine::FloatRange{1.2f, 2.8f};
+        s.startSize = {0.12f, 0.24f};
         s.startColor = layer == 0 ? a : b;
         s.gravity = {0, -1.6f};
         s.simulationSpace = engine::ParticleSimulationSpace::World;

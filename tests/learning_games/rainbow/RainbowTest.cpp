@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/InstrumentSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
@@ -14,6 +19,7 @@
 #include "learning_games/rainbow/RainbowData.h"
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowScene.h"
+#include "learning_games/rainbow/RainbowSounds.h"
 #include "learning_games/rainbow/vibgyor.h"
 #include "tests/foundation/FoundationTest.h"
 
@@ -60,6 +66,35 @@ protected:
 
     RainbowManager* manager = nullptr;
 };
+
+// The strength of one frequency in the clip's left channel over its first `seconds` (Goertzel).
+double Power(const engine::AudioClip& clip, double frequency, double seconds) {
+    const auto samples = clip.Samples();
+    const long long frames = std::min(clip.Frames(), static_cast<long long>(seconds * clip.SampleRate()));
+    const double k = 2 * std::cos(2 * std::numbers::pi * frequency / clip.SampleRate());
+    double s1 = 0, s2 = 0;
+    for (long long i = 0; i < frames; ++i) {
+        const double s0 = samples[static_cast<std::size_t>(i * engine::AudioClip::kChannels)] + k * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+TEST_F(RainbowTest, EachBandsNoteSoundsAtItsKeysPitch) {
+    for (int band = 0; band < RainbowData::kBandCount; ++band) {
+        SCOPED_TRACE(RainbowData::kBands[band].name);
+        const auto clip = RainbowSounds::Note(band);
+        ASSERT_NE(clip, nullptr);
+        int loudest = 0;
+        double best = -1;
+        for (int key = 48; key <= 96; ++key) {
+            const double power = Power(*clip, engine::InstrumentSynth::KeyFrequency(key), 0.2);
+            if (power > best) best = power, loudest = key;
+        }
+        EXPECT_EQ(loudest, RainbowData::kBands[band].key);
+    }
+}
 
 TEST_F(RainbowTest, CloudsThenBandsAppearOneByOneAndTouchesWaitForTheLastBand) {
     ASSERT_NE(manager, nullptr);
@@ -163,6 +198,23 @@ TEST_F(RainbowTest, ATappedCloudPlaysOneOfTheCloudSoundsInEitherMode) {
         EXPECT_TRUE(Touch(cloud).isRainbowClicked);
         Seconds(RainbowData::kPunchSeconds + 0.05);
     }
+}
+
+TEST_F(RainbowTest, SpokenLinesThatArriveReplaceTheirStandInsAndAMissingOneKeepsIt) {
+    const std::vector<std::string> names = RainbowManager::VoiceNames();
+    ASSERT_EQ(names.size(), RainbowData::kBandCount + 3u);
+    EXPECT_EQ(names.front(), "Violet");
+    EXPECT_EQ(names.back(), "Intro");
+    const auto chime = manager->audioColor[1];
+    std::vector<std::shared_ptr<const engine::AudioClip>> voices;
+    for (int i = 0; i < static_cast<int>(names.size()); ++i)
+        voices.push_back(i == 1 ? nullptr : RainbowSounds::ModeStandIn(i % 2 == 0));
+    manager->OnVoicesArrived(voices);
+    EXPECT_EQ(manager->audioColor[0], voices[0]);
+    EXPECT_EQ(manager->audioColor[1], chime) << "indigo did not come";
+    EXPECT_EQ(manager->color, voices[RainbowData::kBandCount]);
+    EXPECT_EQ(manager->piano, voices[RainbowData::kBandCount + 1]);
+    EXPECT_EQ(manager->RainbowAudioSource->Clip(), voices.back()) << "the intro arrived during the intro";
 }
 
 TEST_F(RainbowTest, ABandWithAnUnknownTagOnlyShowsItsShortLivedCopy) {
