@@ -25,8 +25,6 @@ struct SparklingData {
 
     static constexpr float kTutorialFillSpeed = 1.0f;
     static constexpr double kTutorialDisplaySeconds = 0.5;
-    // The fuse picture lies along this angle while it burns back.
-    static constexpr float kTutorialBurnAngle = 116.185f;
 
     static constexpr double kBlinkSeconds = 0.5;
 
