@@ -9,7 +9,10 @@
 #include "learning_games/egg_train/ColorsScene.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
 #include "learning_games/music_keys/MusicScene.h"
+#include "learning_games/rainbow/RainbowScene.h"
 #include "learning_games/scratch/ScratchingActivityScene.h"
+#include "learning_games/size_sorting/SizeSortingScene.h"
+#include "learning_games/sparkling_lines/SparklingScene.h"
 
 void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(AnimalFeedScene::kName, &AnimalFeedScene::Build);
@@ -20,5 +23,8 @@ void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
     engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
     engine::SceneRegistry::Register(MusicScene::kName, &MusicScene::Build);
+    engine::SceneRegistry::Register(RainbowScene::kName, &RainbowScene::Build);
     engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
+    engine::SceneRegistry::Register(SizeSortingScene::kName, &SizeSortingScene::Build);
+    engine::SceneRegistry::Register(SparklingScene::kName, &SparklingScene::Build);
 }

@@ -13,7 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "learning_games/egg_train/BoogieObject.h"
 #include "foundation/cache/FileManager.h"
-#include "learning_games/egg_train/CanvasHelper.h"
+#include "learning_games/shell/CanvasHelper.h"
 #include "learning_games/egg_train/ColorVoices.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/VehicleMoveManager.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "learning_games/egg_train/BoogieObject.h"
-#include "learning_games/egg_train/CanvasHelper.h"
+#include "learning_games/shell/CanvasHelper.h"
 #include "learning_games/egg_train/ColorsData.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/EggTrainManager.h"
