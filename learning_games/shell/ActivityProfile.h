@@ -19,4 +19,6 @@ struct ActivityProfile {
     bool stopsMenuMusic = false;
     BackTarget backTarget = BackTarget::ActivitySelection;
     bool backHidesBanner = false;
+    // The back road writes the time since the menu opened the activity (FerrisWheelController::ACTIVITY_SPENT_TIME).
+    bool recordsSpentTime = true;
 };

@@ -1,5 +1,6 @@
 #include "learning_games/shell/LearningRound.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,7 +8,9 @@
 #include "activity_framework/FinishUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
+#include "main_menu/FerrisWheelController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/BackgroundMusicManager.h"
@@ -99,6 +102,10 @@ void LearningRound::NextAfterInterstitial(std::function<void()> next, bool reque
 }
 
 void LearningRound::Leave() const {
+    if (profile_.recordsSpentTime) {
+        const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
+        FerrisWheelController::ACTIVITY_SPENT_TIME = now - FerrisWheelController::ACTIVITY_START_TIME;
+    }
     if (profile_.backHidesBanner) {
         if (auto* ads = BRMAdsHandler::Instance()) ads->HideBanner();
     }

@@ -7,10 +7,12 @@
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "main_menu/FerrisWheelController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
@@ -71,6 +73,20 @@ TEST_F(LearningRoundTest, TheBackKeyReachesTheHandlerOnlyWhileItIsAddedAndItsOwn
     HardwareInputManager::OnBack.Invoke();
     EXPECT_EQ(backs, 1);
     round.RemoveBackHandler();
+}
+
+TEST_F(LearningRoundTest, TheBackRoadRecordsTheTimeSinceTheMenuOpenedTheActivity) {
+    const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
+    FerrisWheelController::ACTIVITY_START_TIME = now - 30;
+    round.Leave();
+    EXPECT_NEAR(FerrisWheelController::ACTIVITY_SPENT_TIME, 30.0, 1.0);
+
+    ActivityProfile quiet = kProfile;
+    quiet.recordsSpentTime = false;
+    FerrisWheelController::ACTIVITY_SPENT_TIME = 0;
+    LearningRound(quiet).Leave();
+    EXPECT_EQ(FerrisWheelController::ACTIVITY_SPENT_TIME, 0.0);
+    FerrisWheelController::ACTIVITY_START_TIME = 0;
 }
 
 }  // namespace
