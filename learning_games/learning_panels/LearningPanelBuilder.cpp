@@ -143,8 +143,10 @@ LearningWheelActivity* LearningPanelBuilder::Build(engine::Transform* parent, co
     engine::GameObject* object = engine::RectTransform::CreateObject(name, parent, false);
     engine::RectTransform::Of(object)->StretchToParent();
     object->AddComponent<engine::CanvasGroup>();
+    // On a tall screen the title sits below the back button.
+    const float titleY = area.x < area.y ? -kTitleHeight / 2 - 130 : -kTitleHeight / 2 - 10;
     engine::GameObject* title =
-        SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, -kTitleHeight / 2 - 10}, {area.x, kTitleHeight});
+        SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, titleY}, {area.x, kTitleHeight});
     SceneKit::AddLabel(title, Label(name), {.size = 56, .color = Color::White(), .outline = kInk, .outlineWidth = 4});
     engine::GameObject* items =
         SceneKit::Object("Items", object->GetTransform(), {0.5f, 0.5f}, {0, -kTitleHeight / 2}, area);

@@ -63,10 +63,11 @@ LearningWheelActivity* BuildSoundsPanel(engine::Transform* parent, RollerCoaster
     engine::GameObject* object = RectTransform::CreateObject("Sounds", parent, false);
     RectTransform::Of(object)->StretchToParent();
     object->AddComponent<engine::CanvasGroup>();
-    engine::GameObject* title = SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, -55}, {600, 90});
+    engine::GameObject* title =
+        SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, frame.portrait ? -175.0f : -55.0f}, {600, 90});
     SceneKit::AddLabel(title, "Sounds", {.size = 56, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 4});
 
-    const float rowY = frame.portrait ? -210 : -175;
+    const float rowY = frame.portrait ? -330 : -175;
     const float gap = frame.portrait ? 160 : 200;
     for (int i = 0; i < RollerCoasterController::kGroups; ++i) {
         const Panels::SoundGroup& group = Panels::kSoundGroups[i];
@@ -262,9 +263,6 @@ void LearningWheelScene::Build() {
     RectTransform::Of(holder)->StretchToParent();
     engine::GameObject* stripView = RectTransform::CreateObject("StripView", holder->GetTransform());
     RectTransform::Of(stripView)->StretchToParent();
-    stripView->AddComponent<engine::CanvasGroup>();
-    auto* input = stripView->AddComponent<UIPanel>();
-    input->isActiveOnStart = false;
 
     engine::GameObject* logo = SceneKit::Object("Logo", stripView->GetTransform(), {0.5f, 1},
                                                 {0, frame.portrait ? -220.0f : -110.0f}, {660, 130});
@@ -272,9 +270,13 @@ void LearningWheelScene::Build() {
                       {60, 0})
         ->SetRaycastTarget(false);
     engine::GameObject* logoText = SceneKit::Object("Title", logo->GetTransform(), {0.5f, 0.5f}, {60, 0}, {540, 110});
-    SceneKit::AddLabel(logoText, frame.portrait ? "Learning\nWheel" : "Learning Wheel",
-                       {.size = 64, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 5});
+    SceneKit::AddLabel(logoText, "Learning Wheel",
+                       {.size = frame.portrait ? 50 : 64, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 5});
     const Strip strip = MakeStrip(stripView->GetTransform(), {0, frame.portrait ? 0.0f : -60.0f}, frame.size.x);
+    // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
+    strip.view->AddComponent<engine::CanvasGroup>();
+    auto* input = strip.view->AddComponent<UIPanel>();
+    input->isActiveOnStart = false;
 
     engine::GameObject* panels = RectTransform::CreateObject("PanelHolder", canvas, false);
     RectTransform::Of(panels)->StretchToParent();

@@ -50,10 +50,11 @@ void SoundsScene::Build() {
 
     engine::GameObject* stripView = RectTransform::CreateObject("StripView", canvas);
     RectTransform::Of(stripView)->StretchToParent();
-    stripView->AddComponent<engine::CanvasGroup>();
-    auto* input = stripView->AddComponent<UIPanel>();
-    input->isActiveOnStart = false;
     const LearningWheelScene::Strip strip = LearningWheelScene::MakeStrip(stripView->GetTransform(), {0, 0}, frame.size.x);
+    // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
+    strip.view->AddComponent<engine::CanvasGroup>();
+    auto* input = strip.view->AddComponent<UIPanel>();
+    input->isActiveOnStart = false;
 
     engine::GameObject* panels = RectTransform::CreateObject("PanelHolder", canvas, false);
     RectTransform::Of(panels)->StretchToParent();

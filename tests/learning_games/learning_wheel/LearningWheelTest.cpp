@@ -134,6 +134,7 @@ TEST_F(LearningWheelTest, TheSoundsWheelPagesByItsTableAndTheBackKeyChangesTheSc
     ASSERT_EQ(SoundsRollerCoaster::Cabins.size(), 4u);
     EXPECT_EQ(wheel->previousActivityIndex, 0);
     EXPECT_FALSE(wheel->previousButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(wheel->myCG->ActiveInHierarchy()) << "the strip stays hidden under the open panel";
     EXPECT_GE(Plays("Domestic Animals"), 1) << "the first panel speaks its label";
 
     Tap(*wheel->nextButton->GetGameObject());
