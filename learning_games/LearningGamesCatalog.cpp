@@ -8,6 +8,8 @@
 #include "learning_games/drawing/FreeDrawingScene.h"
 #include "learning_games/egg_train/ColorsScene.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
+#include "learning_games/learning_wheel/LearningWheelScene.h"
+#include "learning_games/learning_wheel/SoundsScene.h"
 #include "learning_games/music_keys/MusicScene.h"
 #include "learning_games/rainbow/RainbowScene.h"
 #include "learning_games/scratch/ScratchingActivityScene.h"
@@ -22,9 +24,11 @@ void LearningGamesCatalog::Register() {
     engine::SceneRegistry::Register(ColorsScene::kName, &ColorsScene::Build);
     engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
     engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
+    engine::SceneRegistry::Register(LearningWheelScene::kName, &LearningWheelScene::Build);
     engine::SceneRegistry::Register(MusicScene::kName, &MusicScene::Build);
     engine::SceneRegistry::Register(RainbowScene::kName, &RainbowScene::Build);
     engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
     engine::SceneRegistry::Register(SizeSortingScene::kName, &SizeSortingScene::Build);
+    engine::SceneRegistry::Register(SoundsScene::kName, &SoundsScene::Build);
     engine::SceneRegistry::Register(SparklingScene::kName, &SparklingScene::Build);
 }

@@ -1,0 +1,170 @@
+// The two wheels on the simulated clock: a cabin opens its panel over the strip, back closes it and then
+// leaves by the road the child came in; the Sounds panel's group strip; the sounds wheel's paging and back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/events/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "learning_games/learning_panels/LearningWheelActivity.h"
+#include "learning_games/learning_wheel/LearningWheelScene.h"
+#include "learning_games/learning_wheel/RollerCoasterCabin.h"
+#include "learning_games/learning_wheel/RollerCoasterController.h"
+#include "learning_games/learning_wheel/SoundsRollerCoaster.h"
+#include "learning_games/learning_wheel/SoundsScene.h"
+#include "tests/ui/dialogs/DialogTest.h"
+#include "ui/scene_loading/UISceneLoader.h"
+#include "ui/scene_loading/UISceneLoaderTemplate.h"
+
+namespace {
+
+class LearningWheelTest : public testsupport::DialogTest {
+protected:
+    LearningWheelTest() {
+        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
+        for (const char* name : {"MainMenu", "ActivitySelection"}) engine::SceneRegistry::Register(name, [] {});
+        engine::SceneRegistry::Register(LearningWheelScene::kName, &LearningWheelScene::Build);
+        engine::SceneRegistry::Register(SoundsScene::kName, &SoundsScene::Build);
+        world.Service<engine::EventSystem>();
+    }
+    // Enters `from`, then the wheel through the scene loader, as the child's tap would.
+    void Arrive(const char* from, const char* wheel) {
+        Enter(from);
+        UISceneLoader::Instance()->LoadScene(wheel, false);
+        ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == wheel; }));
+        Seconds(3);
+    }
+    bool StepUntilScene(const std::string& name) {
+        return StepUntil([&] { return scenes.ActiveSceneName() == name; });
+    }
+    RollerCoasterController* wheel() { return engine::GameObject::FindObjectOfType<RollerCoasterController>(); }
+    SoundsRollerCoaster* sounds() { return engine::GameObject::FindObjectOfType<SoundsRollerCoaster>(); }
+    int Plays(const std::string& tag) const {
+        const std::string line = "Currently Playing audio Name : " + tag;
+        return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& l) {
+            return l.find(line) != std::string::npos && l.size() == l.find(line) + line.size();
+        }));
+    }
+};
+
+TEST_F(LearningWheelTest, FromTheMainMenuACabinOpensItsPanelBackClosesItAndThenLeaves) {
+    Arrive("MainMenu", LearningWheelScene::kName);
+    RollerCoasterController* controller = wheel();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(RollerCoasterController::Cabins.size(), 17u);
+    EXPECT_TRUE(controller->StripShowing());
+    EXPECT_TRUE(controller->logoObj->ActiveSelf()) << "the logo shows once the strip has slid home";
+
+    Tap(*engine::GameObject::Find("1"));
+    Seconds(0.5);
+    EXPECT_FALSE(controller->StripShowing());
+    EXPECT_EQ(controller->CurrentActivityName, "DomesticAnimals");
+    EXPECT_EQ(RollerCoasterController::CurrentActivity, 1);
+    EXPECT_EQ(RollerCoasterCabin::SelectedCabin(), RollerCoasterController::Cabins[1].Get());
+    LearningWheelActivity* panel = controller->allActivities[1].Get();
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+
+    // An item's voice reaches the wheel's audio.
+    Tap(*engine::GameObject::Find("Dog"));
+    Step();
+    EXPECT_EQ(Plays("Dog"), 1);
+
+    PressBackKey();
+    EXPECT_TRUE(controller->StripShowing()) << "back in a panel returns to the strip";
+    EXPECT_EQ(scenes.ActiveSceneName(), LearningWheelScene::kName);
+    PressBackKey();
+    EXPECT_TRUE(StepUntilScene("MainMenu")) << "back on the strip leaves for the main menu";
+}
+
+TEST_F(LearningWheelTest, FromTheSelectionScreenBackInAPanelReturnsToIt) {
+    Arrive("ActivitySelection", LearningWheelScene::kName);
+    RollerCoasterController* controller = wheel();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Plays(RollerCoasterController::kIntroTag), 0) << "the intro speaks only after the main menu";
+    controller->OnClickCabin(4);
+    Step();
+    EXPECT_EQ(controller->CurrentActivityName, "Numbers");
+    PressBackKey();
+    EXPECT_TRUE(StepUntilScene("ActivitySelection"));
+}
+
+TEST_F(LearningWheelTest, TheSoundsGroupStripHighlightsByPositionAndClicksOncePerZoneChange) {
+    Arrive("MainMenu", LearningWheelScene::kName);
+    RollerCoasterController* controller = wheel();
+    ASSERT_NE(controller, nullptr);
+    controller->OnClickCabin(12);
+    Step(2);  // the jump is a tween of length 0, applied on the next tween step
+    ASSERT_EQ(controller->CurrentActivityName, "Sounds");
+    engine::RectTransform* content = controller->contentScroller->Content();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, RollerCoasterController::kFirstGroupX);
+    EXPECT_TRUE(controller->scrollerBgs[0]->ActiveSelf());
+    Seconds(0.6);
+    EXPECT_EQ(Plays("S_DomesticAnimals"), 1) << "the first group speaks half a second after opening";
+
+    const int clicks = Plays(RollerCoasterController::kClickTag);
+    content->SetAnchoredPosition({943, 0});
+    Step(3);
+    EXPECT_TRUE(controller->scrollerBgs[1]->ActiveSelf());
+    EXPECT_FALSE(controller->scrollerBgs[0]->ActiveSelf());
+    EXPECT_EQ(Plays(RollerCoasterController::kClickTag), clicks + 1) << "one click crossing into the next zone";
+    content->SetAnchoredPosition({-1890, 0});
+    Step();
+    for (const auto& bg : controller->scrollerBgs) EXPECT_FALSE(bg->ActiveSelf()) << "-1890 highlights no group";
+
+    // A group button jumps the strip to its group and speaks it; a second tap while it is pending is ignored.
+    controller->ToggleIndex(2);
+    controller->ToggleIndex(3);
+    Step(2);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -973);
+    EXPECT_TRUE(controller->scrollerBgs[2]->ActiveSelf());
+    Seconds(0.6);
+    EXPECT_EQ(Plays("S_Birds"), 1);
+    EXPECT_EQ(Plays("S_Vehicles"), 0);
+    EXPECT_FALSE(controller->isClicked);
+}
+
+TEST_F(LearningWheelTest, TheSoundsWheelPagesByItsTableAndTheBackKeyChangesTheSceneOnce) {
+    Arrive("MainMenu", SoundsScene::kName);
+    SoundsRollerCoaster* wheel = sounds();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(SoundsRollerCoaster::Cabins.size(), 4u);
+    EXPECT_EQ(wheel->previousActivityIndex, 0);
+    EXPECT_FALSE(wheel->previousButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(wheel->myCG->ActiveInHierarchy()) << "the strip stays hidden under the open panel";
+    EXPECT_GE(Plays("Domestic Animals"), 1) << "the first panel speaks its label";
+
+    Tap(*wheel->nextButton->GetGameObject());
+    Step();
+    EXPECT_EQ(wheel->previousActivityIndex, 1);
+    EXPECT_TRUE(wheel->previousButton->GetGameObject()->ActiveSelf());
+    wheel->OnClick(SoundsRollerCoaster::Cabins[3].Get());
+    EXPECT_EQ(wheel->previousActivityIndex, 3);
+    EXPECT_TRUE(wheel->nextButton->GetGameObject()->ActiveSelf()) << "a cabin tap leaves the paging buttons";
+    wheel->ClickNextButton();
+    EXPECT_EQ(wheel->previousActivityIndex, 0) << "next wraps from the last cabin";
+    wheel->ClickNextButton();
+    wheel->ClickNextButton();
+    EXPECT_EQ(wheel->previousActivityIndex, 2);
+    wheel->ClickNextButton();
+    EXPECT_EQ(wheel->previousActivityIndex, 3);
+    EXPECT_FALSE(wheel->nextButton->GetGameObject()->ActiveSelf()) << "next from cabin 2 hides next";
+    EXPECT_TRUE(wheel->allActivities[3]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(wheel->allActivities[2]->GetGameObject()->ActiveSelf());
+
+    const int loads = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+        return l.rfind("[scene] ", 0) == 0;
+    }));
+    PressBackKey();
+    ASSERT_TRUE(StepUntilScene("MainMenu"));
+    Seconds(1);
+    const int after = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
+        return l.rfind("[scene] ", 0) == 0;
+    }));
+    EXPECT_EQ(after, loads + 1) << "one press, one scene change";
+}
+
+}  // namespace
