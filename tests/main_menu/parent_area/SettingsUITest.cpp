@@ -236,6 +236,31 @@ TEST_F(SettingsUITest, APickedLanguageChangesTheTextsAndIsSaved) {
     EXPECT_EQ(settings->Header->GetText(), "Settings");
 }
 
+TEST_F(SettingsUITest, TheLanguagesPageKeepsItsTitleInThePickedLanguage) {
+    CacheCatalogue(R"({"Languages": ["English", "Spanish"],
+        "LocalizationTextBindings": {"SettingsHeader": ["Settings", "Ajustes"], "LanguagesHeader": ["Languages", "Idiomas"]},
+        "LocalizationAudioBindings": {}})");
+    Build();
+    settings->OnClickSettingsPanel();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Settings");
+    settings->OnClickLanguage();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Languages");
+    auto* languages = settings->LanguagePanel->GetGameObject()->GetComponent<LocalizationUI>();
+    languages->OnChangeLanguage(Row("Spanish"));
+    Step();
+    EXPECT_EQ(settings->Header->GetText(), "Idiomas");
+    languages->OnChangeLanguage(Row("English"));
+    Step();
+    EXPECT_EQ(settings->Header->GetText(), "Languages");
+    HardwareInputManager::OnBack.Invoke();
+    Step(20);
+    settings->OnClickSettingsPanel();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Settings");
+}
+
 TEST_F(SettingsUITest, AFailedVoiceFetchPutsTheFormerLanguageBackAndSavesIt) {
     CacheCatalogue(R"({"Languages": ["English", "Spanish"],
         "LocalizationTextBindings": {"SettingsHeader": ["Settings", "Ajustes"]},
