@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/events/EventSystem.h"
 #include "engine/files/DataFolder.h"
@@ -39,6 +40,7 @@ bool MakeFolder(const std::filesystem::path& folder) {
 int AppHost::Run() {
     const bool simulated = options_.headless && !options_.realtime;
     engine::World world(simulated ? engine::Clock::Mode::Simulated : engine::Clock::Mode::Realtime);
+    if (options_.seed) engine::Random::InitState(*options_.seed);
 
     auto& application = world.Service<engine::Application>();
     application.SetPackageId(options_.packageId);

@@ -91,6 +91,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     cli.add_option("--screenshot-dir", options.screenshotDir, "Write a PNG at each scene change and on request");
     cli.add_option("--script", options.scriptFile, "Feed scripted taps, drags and keys from FILE");
     cli.add_option("--audio-capture", options.audioCapture, "Write everything the app plays to a WAV file");
+    std::uint32_t seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed the random picks, so a headless run repeats itself");
     std::string window, dpi, safeArea;
     cli.add_option("--window", window, "Window size WxH in pixels (default 1280x720)")
         ->check(CLI::Validator(
@@ -123,6 +125,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     while (options.contentBase.size() > 1 && options.contentBase.back() == '/') options.contentBase.pop_back();
     if (*secondsOpt) options.seconds = seconds;
     if (*framesOpt) options.frames = frames;
+    if (*seedOpt) options.seed = seed;
     if (auto size = engine::DisplayOptions::ParseWindowSize(window)) {
         options.display.width = size->first;
         options.display.height = size->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct RunOptions {
     std::filesystem::path screenshotDir;
     std::filesystem::path scriptFile;
     std::filesystem::path audioCapture;  // WAV file receiving everything mixed
+    std::optional<std::uint32_t> seed;   // replays the random picks of an earlier run
     engine::DisplayOptions display;      // --window, --dpi, --safe-area
 };
 

@@ -1,36 +1,37 @@
 #pragma once
 
-// The house promotion panel, as far as the ad kit's house interstitial needs it (the house-promotions
-// work completes it: the promotions, their pictures and the store link). Made from a template; kept across
-// scene loads once made.
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+#include "main_menu/PromoInfo.h"
 
+namespace engine {
+class Image;
+}
+
+// The house promotion panel that stands in for a network interstitial: a random one of its promotions,
+// whose store page opens when tapped. Made from a template; kept across scene loads once made.
 class InternalAd : public engine::Component {
 public:
     static InternalAd* Instance() { return instance_.Get(); }
 
+    engine::Ref<engine::Image> whiteImage;
+    std::vector<PromoInfo> promos;
     // Runs after the panel closed; the ad services add their completion here.
     engine::Event<> onClose;
+    int currentElement = 0;
 
-    // Shows the panel.
-    void ShowAd() { GetGameObject()->SetActive(true); }
+    // Shows the panel with a random promotion; with none it shows the panel bare, with one log line.
+    void ShowAd();
+    // Opens the shown promotion's store page.
+    void OnClicked();
     // Destroys the panel's object, then runs onClose.
-    void OnClose() {
-        engine::Object::Destroy(GetGameObject());
-        onClose.Invoke();
-    }
+    void OnClose();
 
 protected:
-    void Awake() override {
-        instance_ = this;
-        // Only a root can be kept; a panel placed under a kept container is kept with it.
-        if (!GetTransform()->Parent()) engine::Object::DontDestroyOnLoad(GetGameObject());
-    }
+    void Awake() override;
 
 private:
     static inline engine::Ref<InternalAd> instance_;

@@ -56,6 +56,21 @@ void SetItem(const engine::Ref<engine::Button>& button, bool on) {
     }
 }
 
+// The header follows later language changes too: its localised text takes the new tag and default.
+void ShowHeader(engine::Text* header, const char* tag, const char* fallback) {
+    if (!header) return;
+    header->SetText(std::string(tag) + ":" + fallback);
+    auto* localized = header->GetGameObject()->GetComponent<LocalizedText>();
+    if (localized) {
+        // Hidden, it reads the new designed text when it is next enabled.
+        if (!localized->IsActiveAndEnabled()) return;
+        localized->SetEnabled(false);
+        localized->SetEnabled(true);
+    } else {
+        header->SetText(LocalizedText::GetLocalizedText(tag).value_or(fallback));
+    }
+}
+
 std::string TextOr(const char* tag, const char* fallback) {
     return LocalizedText::GetLocalizedText(tag).value_or(fallback);
 }
@@ -273,7 +288,7 @@ void SettingsUI::OnClickSettingsPanel() {
     engine::TweenManager::Current().Kill(kOptionSlideOutId);
     if (SettingsContainer) SettingsContainer->ActivatePanel(true);
     if (LanguagePanel) LanguagePanel->DeactivatePanel(true);
-    if (Header) Header->SetText(TextOr("SettingsHeader", kSettingsHeader));
+    ShowHeader(Header.Get(), "SettingsHeader", kSettingsHeader);
     ActivatePanel(false);
 }
 
@@ -295,7 +310,7 @@ void SettingsUI::CloseDialog() {
 void SettingsUI::OnClickLanguage() {
     LogExternal("language_selection");
     if (SettingsContainer) SettingsContainer->DeactivatePanel(false);
-    if (Header) Header->SetText(TextOr("LanguagesHeader", kLanguagesHeader));
+    ShowHeader(Header.Get(), "LanguagesHeader", kLanguagesHeader);
     ShowVersion(false);
     if (LanguagePanel) LanguagePanel->ActivatePanel(false);
 }

@@ -41,9 +41,14 @@ engine::Text* LocalizedText::TextElement() {
 
 void LocalizedText::OnEnable() {
     auto* text = TextElement();
-    const std::string designed = text ? text->GetText() : std::string();
-    const auto colon = designed.find(':');
-    TextTag = colon == std::string::npos ? std::string() : designed.substr(0, colon);
+    const std::string current = text ? text->GetText() : std::string();
+    // Enabled again while it shows the catalogue's text, the label keeps its tag and default.
+    if (!shown_ || current != *shown_) {
+        designed_ = current;
+        shown_.reset();
+    }
+    const auto colon = designed_.find(':');
+    TextTag = colon == std::string::npos ? std::string() : designed_.substr(0, colon);
     ConfigManager::OnLocalizationTextLoaded.Add(this, &LocalizedText::SetText);
     // A label never takes a tap meant for what lies under it.
     if (text) text->SetRaycastTarget(false);
@@ -56,10 +61,13 @@ void LocalizedText::SetText() {
     auto* text = TextElement();
     if (!text) return;
     if (auto localized = GetLocalizedText(TextTag)) {
+        shown_ = *localized;
         text->SetText(std::move(*localized));
         return;
     }
-    const std::string& current = text->GetText();
+    // A language without a column shows the designed default, not the former language's text.
+    const std::string current = shown_ && text->GetText() == *shown_ ? designed_ : text->GetText();
+    shown_.reset();
     const auto colon = current.find(':');
     if (colon == std::string::npos) return;
     const auto next = current.find(':', colon + 1);

@@ -35,6 +35,9 @@ private:
     static std::optional<std::size_t> CurrentColumn();
 
     engine::Ref<engine::Text> text_;
+    // The designed text, kept while the label shows a catalogue text (which holds no tag), and that text.
+    std::string designed_;
+    std::optional<std::string> shown_;
     static inline std::optional<GameData::LocalizationData> data_;
     // The catalogue of one run.
     static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(data_);

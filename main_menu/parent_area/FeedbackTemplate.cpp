@@ -18,6 +18,7 @@ constexpr engine::Vector2 kWide{280, 84};
 
 engine::GameObject* FeedbackTemplate::Build(engine::Transform* parent) {
     engine::GameObject* root = SceneKit::OverlayRoot("FeedbackSystem", parent, kBackdrop);
+    engine::RectTransform::Of(root)->StretchToParent();
     auto* form = root->AddComponent<FeedbackSystem>();
     form->isActiveOnStart = false;
     engine::Transform* at = root->GetTransform();
@@ -50,5 +51,7 @@ engine::GameObject* FeedbackTemplate::Build(engine::Transform* parent) {
 
     form->RatingPanel = rating;
     form->SuggestionPanel = suggestion;
+    // Awake runs now, while the form is the one being made; woken later it would take itself for a duplicate.
+    root->SetActive(true);
     return root;
 }

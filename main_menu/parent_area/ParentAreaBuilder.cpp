@@ -175,7 +175,7 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     settings->SettingsPanelDetector = detector;
 
     engine::Transform* panel = settingsObject->GetTransform();
-    settings->Header = ParentAreaKit::Label("Header", panel, "SettingsHeader:Settings", {0, 250}, {500, 70}, 46);
+    settings->Header = ParentAreaKit::Label("Header", panel, "SettingsHeader:Settings", {0, 250}, {500, 80}, 44);
     settings->Version = ParentAreaKit::Label("Version", panel, "", {-250, -270}, {160, 40}, 24);
     settings->CloseButton = ParentAreaKit::Button("CloseButton", panel, "Close:Close", {200, -250}, {200, 70});
 

@@ -22,11 +22,11 @@ protected:
     LocalSaveData& Save() { return LocalDataManager::Instance()->SaveData(); }
 
     // Puts the catalogue into the download cache where the main configuration says it is.
-    void CacheCatalogue() {
+    void CacheCatalogue(const char* catalogue = kCatalogue) {
         Save().MainConfigData.LocalizationUrl = kCatalogueUrl;
         const auto path = FileManager::GetFilePath(kCatalogueUrl);
         std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(Utilities::SaveJson(kCatalogue, path.stem().string(), FileManager::DataSaveType, path.parent_path(),
+        ASSERT_TRUE(Utilities::SaveJson(catalogue, path.stem().string(), FileManager::DataSaveType, path.parent_path(),
                                         path.extension().string()));
     }
     // A scene text with its designed text, enabled at once.
@@ -90,16 +90,39 @@ TEST_F(LocalizedTextTest, EnabledTextsFollowALanguageChangeOnTheEvent) {
     EXPECT_EQ(ConfigManager::OnLocalizationTextLoaded.Count(), 1u);
 }
 
-TEST_F(LocalizedTextTest, ReEnablingAfterACatalogueTextKeepsThatTextForGood) {
+TEST_F(LocalizedTextTest, ReEnablingAfterACatalogueTextKeepsItsTagAndDefault) {
     CacheCatalogue();
     LocalizedText* localized = nullptr;
     auto* text = MakeText("Hello:Hi there", &localized);
     localized->SetEnabled(false);
-    localized->SetEnabled(true);  // "Hello" holds no ":", so the tag is now empty
-    EXPECT_EQ(localized->TextTag, "");
+    localized->SetEnabled(true);
+    EXPECT_EQ(localized->TextTag, "Hello");
     Save().CurrentLanguage = "Spanish";
     ConfigManager::OnLocalizationTextLoaded.Invoke();
-    EXPECT_EQ(text->GetText(), "Hello");
+    EXPECT_EQ(text->GetText(), "Hola");
+    localized->SetEnabled(false);
+    localized->SetEnabled(true);
+    Save().CurrentLanguage = "German";
+    ConfigManager::OnLocalizationTextLoaded.Invoke();
+    EXPECT_EQ(text->GetText(), "Hi there");
+}
+
+TEST_F(LocalizedTextTest, ALanguageWithoutAColumnShowsTheDefaultNotTheFormerLanguage) {
+    // The language list offers English even when the catalogue has no English column.
+    CacheCatalogue(R"({"Languages": ["Spanish"], "LocalizationTextBindings": {"Hello": ["Hola"]},
+        "LocalizationAudioBindings": {}})");
+    Save().CurrentLanguage = "Spanish";
+    auto* text = MakeText("Hello:Hi there");
+    auto* plain = MakeText("Plain");
+    EXPECT_EQ(text->GetText(), "Hola");
+    Save().CurrentLanguage = "English";
+    ConfigManager::OnLocalizationTextLoaded.Invoke();
+    EXPECT_EQ(text->GetText(), "Hi there");
+    EXPECT_EQ(plain->GetText(), "Plain");
+    // A text the app set on the label itself is left alone.
+    text->SetText("Set by the app");
+    ConfigManager::OnLocalizationTextLoaded.Invoke();
+    EXPECT_EQ(text->GetText(), "Set by the app");
 }
 
 TEST_F(LocalizedTextTest, TheCatalogueIsReadOncePerRun) {

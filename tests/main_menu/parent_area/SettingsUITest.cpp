@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -25,12 +31,53 @@
 #include "platform/Platform.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/dialogs/UIPopupBox.h"
 
 namespace {
 
 using AudioLayer = AudioController::EAudioLayer;
 
 constexpr long long kGateFrames = 90;  // the last right key to the success action, and a little more
+
+// A file this process cannot delete until the guard ends: immutable when running as root (who may delete
+// anything else), inside a read-only folder otherwise.
+class UndeletableFile {
+public:
+    explicit UndeletableFile(std::filesystem::path file) : file_(std::move(file)) {
+        std::filesystem::create_directories(file_.parent_path());
+        std::ofstream(file_) << "clip";
+        if (geteuid() == 0) {
+            locked_ = SetImmutable(true);
+        } else {
+            std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::owner_exec);
+            locked_ = true;
+        }
+    }
+    ~UndeletableFile() {
+        if (geteuid() == 0) {
+            SetImmutable(false);
+        } else {
+            std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_all);
+        }
+    }
+    bool Locked() const { return locked_; }
+
+private:
+    bool SetImmutable(bool on) {
+        const int fd = open(file_.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    std::filesystem::path file_;
+    bool locked_ = false;
+};
 
 class SettingsUITest : public testsupport::FoundationTest {
 public:
@@ -189,6 +236,31 @@ TEST_F(SettingsUITest, APickedLanguageChangesTheTextsAndIsSaved) {
     EXPECT_EQ(settings->Header->GetText(), "Settings");
 }
 
+TEST_F(SettingsUITest, TheLanguagesPageKeepsItsTitleInThePickedLanguage) {
+    CacheCatalogue(R"({"Languages": ["English", "Spanish"],
+        "LocalizationTextBindings": {"SettingsHeader": ["Settings", "Ajustes"], "LanguagesHeader": ["Languages", "Idiomas"]},
+        "LocalizationAudioBindings": {}})");
+    Build();
+    settings->OnClickSettingsPanel();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Settings");
+    settings->OnClickLanguage();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Languages");
+    auto* languages = settings->LanguagePanel->GetGameObject()->GetComponent<LocalizationUI>();
+    languages->OnChangeLanguage(Row("Spanish"));
+    Step();
+    EXPECT_EQ(settings->Header->GetText(), "Idiomas");
+    languages->OnChangeLanguage(Row("English"));
+    Step();
+    EXPECT_EQ(settings->Header->GetText(), "Languages");
+    HardwareInputManager::OnBack.Invoke();
+    Step(20);
+    settings->OnClickSettingsPanel();
+    Step(20);
+    EXPECT_EQ(settings->Header->GetText(), "Settings");
+}
+
 TEST_F(SettingsUITest, AFailedVoiceFetchPutsTheFormerLanguageBackAndSavesIt) {
     CacheCatalogue(R"({"Languages": ["English", "Spanish"],
         "LocalizationTextBindings": {"SettingsHeader": ["Settings", "Ajustes"]},
@@ -202,6 +274,31 @@ TEST_F(SettingsUITest, AFailedVoiceFetchPutsTheFormerLanguageBackAndSavesIt) {
     Step();
     EXPECT_EQ(settings->Header->GetText(), "Settings");
     EXPECT_EQ(Row("English")->GetComponent<engine::Image>()->GetColor(), LocalizationUI::kCurrentColor);
+}
+
+TEST_F(SettingsUITest, ClearCacheReportsErasedOnlyWhenNoDownloadStays) {
+    Build();
+    const auto videos = Utilities::SavePath() / "Video";
+    std::filesystem::create_directories(videos);
+    std::ofstream(videos / "clip.mp4") << "clip";
+    settings->OnClickClearCache();
+    EXPECT_FALSE(std::filesystem::exists(videos));
+    EXPECT_EQ(UIPopupBox::Instance()->Text(), SettingsUI::kCacheClearedText);
+
+    UndeletableFile stays(videos / "kept.mp4");
+    if (!stays.Locked()) GTEST_SKIP() << "this file system cannot keep a file from its owner";
+    settings->OnClickClearCache();
+    EXPECT_TRUE(std::filesystem::exists(videos / "kept.mp4"));
+    EXPECT_EQ(UIPopupBox::Instance()->Text(), SettingsUI::kCacheNotClearedText);
+}
+
+TEST_F(SettingsUITest, TheRateUsQuestionNamesTheRunningEdition) {
+    Build();
+    for (const bool merrowin : {true, false}) {
+        LocalDataManager::Instance()->IsHopscape = merrowin;
+        settings->OnClickFeedback();
+        EXPECT_EQ(UIPopupBox::Instance()->Text(), merrowin ? "Enjoying Merrowin app ?" : "Enjoying Mossy Pip app ?");
+    }
 }
 
 TEST_F(SettingsUITest, RemoteAppLinksOpenOnlyForHttpsAndTheStore) {
