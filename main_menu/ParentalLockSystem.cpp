@@ -123,7 +123,7 @@ void ParentalLockSystem::ResetPassWord() {
 void ParentalLockSystem::CreatePassWord() {
     currentPassword = {};
     for (int i = 0; i < kKeyCount; ++i) PassCodeArray[i] = i + 1;
-    ReShuffle(std::span<int>(PassCodeArray));
+    ReShuffle(std::span<int>(PassCodeArray), codes_);
     // Entries 1 to 3 of the shuffled keys, so the digits differ.
     for (int i = 1; i <= CodeNumbers; ++i) {
         const int digit = PassCodeArray[i];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -101,9 +102,10 @@ public:
 
     // In place: each position swaps with a random one at or after it.
     template <class T>
-    static void ReShuffle(std::span<T> items) {
+    static void ReShuffle(std::span<T> items, std::mt19937& generator) {
         const int count = static_cast<int>(items.size());
-        for (int i = 0; i < count; ++i) std::swap(items[i], items[engine::Random::Range(i, count)]);
+        for (int i = 0; i < count; ++i)
+            std::swap(items[i], items[std::uniform_int_distribution<int>(i, count - 1)(generator)]);
     }
 
     // The template: an overlay canvas holding the hidden gate.
@@ -132,4 +134,7 @@ private:
     long long backKeyFrame_ = -1;
     engine::TweenHandle success_;
     engine::TweenHandle shake_;
+    // The codes come from a generator of the gate's own, seeded from the run's seed, so a seeded run shows the
+    // same codes however many random draws the screens behind the gate made first.
+    std::mt19937 codes_{engine::Random::Seed() ^ 0x9a7eu};
 };

@@ -4,8 +4,13 @@
 
 namespace engine {
 
+std::uint32_t& Random::SeedValue() {
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
+
 std::mt19937& Random::Generator() {
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{SeedValue()};
     return generator;
 }
 
@@ -25,6 +30,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    SeedValue() = seed;
+    Generator().seed(seed);
+}
+
+std::uint32_t Random::Seed() { return SeedValue(); }
 
 }  // namespace engine

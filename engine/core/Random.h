@@ -16,9 +16,13 @@ public:
     // A float in [0, 1].
     static float Value();
     static void InitState(std::uint32_t seed);
+    // The seed the shared generator last started from; a part that must draw the same whatever the rest of the
+    // run drew first seeds a generator of its own from it.
+    static std::uint32_t Seed();
 
 private:
     static std::mt19937& Generator();
+    static std::uint32_t& SeedValue();
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -369,6 +373,24 @@ TEST_F(ParentalLockSystemTest, TheGateFitsWideAndTallScreensWithKeysForSmallFing
         gate->ClosePanel();
         Step();
     }
+}
+
+TEST_F(ParentalLockSystemTest, ASeededRunShowsTheSameFirstCodeWhateverWasDrawnBeforeTheGate) {
+    // The headless scripts answer the gate of a seeded run; the screens before it may draw any number of times.
+    const auto firstCode = [this](int drawsBefore) {
+        engine::Object::DestroyImmediate(ParentalLockSystem::Instance()->GetGameObject());
+        engine::Random::InitState(7);
+        for (int i = 0; i < drawsBefore; ++i) engine::Random::Range(0, 100);
+        world.Service<engine::SceneManager>().LoadScene("Menu");
+        Step();
+        gate = ParentalLockSystem::Instance();
+        Step(2);  // the new gate draws its first code as it starts
+        return gate ? gate->currentPassword : decltype(gate->currentPassword){};
+    };
+    const auto code = firstCode(0);
+    EXPECT_NE(code[0], 0);
+    EXPECT_EQ(firstCode(37), code);
+    engine::Random::InitState(std::random_device{}());
 }
 
 }  // namespace
