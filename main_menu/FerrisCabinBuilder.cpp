@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/extensions/ComponentExtensions.h"
+#include "foundation/localization/LocalizedText.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
 #include "main_menu/MainMenuData.h"
@@ -133,12 +134,13 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
     SceneKit::LabelStyle style{22};
     style.outline = kCaptionRim;
     style.outlineWidth = 3;
-    cabin->Name = SceneKit::AddLabel(caption, CaptionOf(key), style);
+    cabin->Name = SceneKit::AddLabel(caption, "Cabin_" + key + ":" + CaptionOf(key), style);
     // A long caption shrinks to one line rather than running into the cabin below.
     cabin->Name->SetHorizontalOverflow(engine::Text::HorizontalWrapMode::Overflow);
     cabin->Name->SetResizeTextForBestFit(true);
     cabin->Name->SetResizeTextMaxSize(22);
     cabin->Name->SetResizeTextMinSize(14);
+    caption->AddComponent<LocalizedText>();
 
     engine::Ref<FerrisCabin> ref(cabin);
     object->AddComponent<engine::Button>()->OnClick().Add([ref] {

@@ -18,6 +18,7 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
+#include "foundation/localization/LocalizedText.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/activity_selection/ActivityCabin.h"
@@ -120,7 +121,10 @@ void ActivitySelectionManager::InstantiateObjects() {
         tile->GetGameObject()->SetName(EnumeratorExtensions::GetDescription(e.activityEnumNames));
         tile->Decorate(e.tileDecoration);
         tile->SetImage(engine::ArtKit::Current().Emoji(data->GetImage(p), ActivitySelectionData::kPicturePixels));
-        if (tile->Name) tile->Name->SetText(e.activityNames);
+        if (tile->Name) {
+            const std::string tag = "Tile_" + EnumeratorExtensions::GetDescription(e.activityEnumNames);
+            tile->Name->SetText(LocalizedText::GetLocalizedText(tag).value_or(e.activityNames));
+        }
         if (tile->newTextUI) tile->newTextUI->SetActive(e.isNew && eventRunning);
     }
     LayOutTiles();

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/localization/LocalizedText.h"
 #include "main_menu/activity_selection/ActivityCabin.h"
 #include "main_menu/activity_selection/ActivityData.h"
 #include "main_menu/activity_selection/ActivitySelectionData.h"
@@ -188,7 +189,7 @@ void ActivitySelectionScene::Build() {
     titleStyle.outlineColor = kInk;
     titleStyle.outlineWidth = 5;
     engine::GameObject* logo =
-        Quiet(SceneKit::Picture("Logo", canvas, art.Text("Let's play!", titleStyle), {0.5f, 1}, {0, -100}))
+        Quiet(SceneKit::Picture("Logo", canvas, art.Text(LocalizedText::GetLocalizedText("SelectionTitle").value_or("Let's play!"), titleStyle), {0.5f, 1}, {0, -100}))
             ->GetGameObject();
 
     engine::Button* back = SceneKit::PictureButton(
