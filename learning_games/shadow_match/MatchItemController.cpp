@@ -51,7 +51,6 @@ void MatchItemController::Awake() {
         engine::Log::Error("ShadowMatch: the catalogue has " + std::to_string(shadowData.GetCount()) +
                            " items; a round needs four");
     SetInvisible(0);
-    StartCoroutine(GeneratePuzzle());
 }
 
 void MatchItemController::OnEnable() {
@@ -73,6 +72,11 @@ void MatchItemController::OnEnable() {
     }
     if (questionMark) questionMark->SetActive(false);
     round_.AddBackHandler(this, [this] { OnClickExitButton(); });
+    // The first round begins with the scene; routines start once the controller is enabled.
+    if (!started_) {
+        started_ = true;
+        StartCoroutine(GeneratePuzzle());
+    }
 }
 
 void MatchItemController::OnDisable() { round_.RemoveBackHandler(); }

@@ -74,5 +74,5 @@ private:
     LearningRound round_{ShadowMatchData::kProfile};
     ShadowItem target_;
     std::mt19937 generator_{std::random_device{}()};
-    bool wired_ = false;
+    bool started_ = false;
 };

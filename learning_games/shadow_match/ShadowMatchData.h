@@ -43,9 +43,16 @@ struct ShadowMatchData {
     static constexpr int kPicturePixels = 150;
     static constexpr int kShadowPixels = 280;
     // The silhouette, up from the middle; the four pictures along the bottom, spread by anchors.
+    // The silhouette, up from the middle; the four pictures in a row along the bottom of a wide screen, in
+    // two rows on a tall one: each picture's horizontal anchor and its height above the bottom edge.
+    struct Home {
+        float anchorX;
+        float height;
+    };
     static constexpr engine::Vector2 kSilhouettePlace{0, 110};
-    static constexpr std::array<float, 4> kPictureAnchors{0.2f, 0.4f, 0.6f, 0.8f};
-    static constexpr float kPictureHeight = 130;
+    static constexpr engine::Vector2 kTallSilhouettePlace{0, 200};
+    static constexpr std::array<Home, 4> kWideHomes{{{0.2f, 130}, {0.4f, 130}, {0.6f, 130}, {0.8f, 130}}};
+    static constexpr std::array<Home, 4> kTallHomes{{{0.28f, 420}, {0.72f, 420}, {0.28f, 190}, {0.72f, 190}}};
     // Where the pair flies after a match, and the silhouette waits between rounds.
     static constexpr engine::Vector2 kCompletePlace{0, 520};
 

@@ -7,6 +7,7 @@
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -110,17 +111,20 @@ void ShadowMatchScene::Build() {
     scaler->SetMatchWidthOrHeight(0.5f);
     engine::Transform* canvas = canvasObject->GetTransform();
 
+    const engine::Screen* screen = engine::Screen::Current();
+    const bool tall = screen && screen->Height() > screen->Width();
+    const auto& homes = tall ? Data::kTallHomes : Data::kWideHomes;
+
     // A stage under the silhouette and a tile under each picture's home.
-    const Vector2 spot = Data::kSilhouettePlace;
+    const Vector2 spot = tall ? Data::kTallSilhouettePlace : Data::kSilhouettePlace;
     const float stageSide = Data::kShadowPixels + 60.0f;
     SceneKit::Panel("Stage", canvas, spot, {stageSide, stageSide}, Data::kStage, 48, "ShadowMatch/Stage")
         ->SetRaycastTarget(false);
     const float tileSide = Data::kPicturePixels + 30.0f;
     const engine::SpritePtr tile =
         SceneKit::RoundedRect("ShadowMatch/Tile", {tileSide, tileSide}, {1, 1, 1, 0.85f}, 32);
-    for (std::size_t i = 0; i < Data::kPictureAnchors.size(); ++i) {
-        SceneKit::Picture("Slot" + std::to_string(i + 1), canvas, tile, {Data::kPictureAnchors[i], 0},
-                          {0, Data::kPictureHeight})
+    for (std::size_t i = 0; i < homes.size(); ++i) {
+        SceneKit::Picture("Slot" + std::to_string(i + 1), canvas, tile, {homes[i].anchorX, 0}, {0, homes[i].height})
             ->SetRaycastTarget(false);
     }
 
@@ -158,10 +162,10 @@ void ShadowMatchScene::Build() {
     auto* manager = engine::GameObject::Create("MatchItemController", root->GetTransform())
                         ->AddComponent<MatchItemController>();
     manager->SetEnabled(false);
-    for (std::size_t i = 0; i < Data::kPictureAnchors.size(); ++i) {
+    for (std::size_t i = 0; i < homes.size(); ++i) {
         engine::GameObject* picture =
-            SceneKit::Object("Picture" + std::to_string(i + 1), pictures->GetTransform(),
-                             {Data::kPictureAnchors[i], 0}, {0, Data::kPictureHeight},
+            SceneKit::Object("Picture" + std::to_string(i + 1), pictures->GetTransform(), {homes[i].anchorX, 0},
+                             {0, homes[i].height},
                              {static_cast<float>(Data::kPicturePixels), static_cast<float>(Data::kPicturePixels)});
         auto* image = picture->AddComponent<engine::Image>();
         image->SetPreserveAspect(true);
