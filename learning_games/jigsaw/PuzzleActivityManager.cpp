@@ -1,6 +1,7 @@
 #include "learning_games/jigsaw/PuzzleActivityManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "activity_framework/Talker.h"
@@ -23,6 +24,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/jigsaw/CanvasDragPuzzle.h"
 #include "learning_games/shell/Randomize.h"
+#include "main_menu/FerrisWheelController.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/panels/UIPanel.h"
@@ -416,6 +418,8 @@ engine::Routine PuzzleActivityManager::LoadNextPuzzle() {
 void PuzzleActivityManager::OnClickBackButton() {
     if (celebrating_ && engine::Time::TimeSinceStart() - celebrationStarted_ < Table::kLongestCelebration) return;
     Trigger(Table::kClickTag);
+    const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
+    FerrisWheelController::ACTIVITY_SPENT_TIME = now - FerrisWheelController::ACTIVITY_START_TIME;
     if (boardOpen_) {
         targetObjects.clear();
         childObj.clear();
