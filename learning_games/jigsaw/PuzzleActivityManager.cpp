@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "activity_framework/Talker.h"
@@ -308,11 +309,24 @@ void PuzzleActivityManager::RandomPuzzlePiecesPos() {
     if (!ScatteredObjectContainer) return;
     std::vector<engine::Ref<engine::Transform>> order = numbers;
     Randomize(order, generator_);
+    std::erase_if(order, [](const engine::Ref<engine::Transform>& marker) { return !marker; });
     const std::vector<engine::GameObject*> loose = FirstLevel(ScatteredObjectContainer->GetGameObject());
-    for (std::size_t i = 0; i < loose.size() && i < order.size(); ++i) {
-        const engine::Transform* marker = order[i].Get();
-        if (!marker) continue;
-        const engine::Vector3 at = marker->Position();
+    std::vector<engine::Vector3> taken;
+    for (std::size_t i = 0; i < loose.size() && !order.empty(); ++i) {
+        // The next marker in the shuffled order that leaves this piece clear of those already laid, where
+        // there is one, so a few big pieces do not end up in one pile.
+        const engine::RectTransform* rect = engine::RectTransform::Of(loose[i]);
+        const float clear = rect ? std::max(rect->Size().x, rect->Size().y) * 0.7f * loose[i]->GetTransform()->LossyScale().x : 0;
+        auto free = std::find_if(order.begin(), order.end(), [&](const engine::Ref<engine::Transform>& marker) {
+            const engine::Vector3 p = marker->Position();
+            return std::all_of(taken.begin(), taken.end(), [&](const engine::Vector3& q) {
+                return std::hypot(p.x - q.x, p.y - q.y) >= clear;
+            });
+        });
+        if (free == order.end()) free = order.begin();
+        const engine::Vector3 at = (*free)->Position();
+        order.erase(free);
+        taken.push_back(at);
         engine::Transform* piece = loose[i]->GetTransform();
         piece->SetPosition({at.x, at.y, 0});
         // Whole on the screen, however wide the piece.
