@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,8 @@ protected:
     void Open(const std::function<void(PuzzleActivityManager&)>& beforeStart = {}) {
         world.Service<engine::SceneManager>().LoadScene(PuzzleActivityScene::kName);
         ASSERT_TRUE(StepUntil([] { return Manager() != nullptr; }));
+        // The same piece sets, colours and scatter on every run.
+        Manager()->Generator().seed(7);
         if (beforeStart) beforeStart(*Manager());
         Seconds(1);
         ASSERT_FALSE(Tiles().empty()) << "the gallery is built";
@@ -118,15 +121,19 @@ TEST_P(PuzzleLockTest, AHeldPieceLocksInOnlyWithinOneUnitOnceTheBoardHasSettled)
     const std::size_t last = Manager()->childObj.size() - 1;
     engine::GameObject* piece = Piece(last);
     const engine::Vector3 home = piece->GetTransform()->Position();
-    // 100 pixels a world unit on the 1280x720 screen.
+    // Straight from home towards the slot, stopping `offBy` short of it: 100 pixels a world unit on the
+    // 1280x720 screen.
     const Vector2 slot = CentreOf(*Slot(last));
-    Carry(piece, {slot.x + c.offBy * 100, slot.y});
+    const Vector2 from = CentreOf(*piece);
+    const float length = std::hypot(from.x - slot.x, from.y - slot.y);
+    const Vector2 held{slot.x + (from.x - slot.x) / length * c.offBy * 100, slot.y + (from.y - slot.y) / length * c.offBy * 100};
+    Carry(piece, held);
     EXPECT_EQ(Placed(last), c.locks) << "decided while the finger is still down";
     if (c.locks) {
         EXPECT_NEAR(piece->GetTransform()->Position().x, Slot(last)->GetTransform()->Position().x, 1e-3f);
         EXPECT_EQ(Manager()->PiecesLeftToComplete, static_cast<int>(last));
     }
-    Release({slot.x + c.offBy * 100, slot.y});
+    Release(held);
     Step();
     if (!c.locks) {
         EXPECT_NEAR(piece->GetTransform()->Position().x, home.x, 1e-3f) << "let go short of its slot, it goes home";
