@@ -17,6 +17,8 @@ void CanvasDragPuzzle::Start() {
 void CanvasDragPuzzle::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (hasReached) return;
     isGrabbed = true;
+    // A little bounce on every touch, a tap included.
+    engine::TransformTweens::PunchScale(GetTransform(), {0.08f, 0.08f, 0}, 0.25, 4);
 }
 
 void CanvasDragPuzzle::Update() {

@@ -67,6 +67,8 @@ void MatchItemController::OnEnable() {
             drag->OnDropFailure.Add(this, &MatchItemController::OnDropFailure);
             drag->OnBeginDragging.Remove(this, &MatchItemController::OnDragScriptEnablesDragging);
             drag->OnBeginDragging.Add(this, &MatchItemController::OnDragScriptEnablesDragging);
+            drag->OnTapped.Remove(this, &MatchItemController::OnPictureTapped);
+            drag->OnTapped.Add(this, &MatchItemController::OnPictureTapped);
         }
     }
     if (PuzzleDropScript* drop = puzzleDropScript.Get()) {
@@ -249,6 +251,8 @@ engine::Routine MatchItemController::SetIncrementProperties() {
         if (self) self->StartCoroutine(self->GeneratePuzzle());
     });
 }
+
+void MatchItemController::OnPictureTapped() { Trigger(ShadowMatchData::kClickTag); }
 
 void MatchItemController::OnClickNextButton() { StartCoroutine(GeneratePuzzle()); }
 

@@ -66,6 +66,7 @@ private:
     void SetInvisible(double duration);
     void SetPicturesHitTestable(bool on);
     void OnDropFailure();
+    void OnPictureTapped();
     void OnDragScriptEnablesDragging(engine::GameObject* picture);
     void OnDropSuccess(engine::GameObject* picture);
     void Trigger(const std::string& tag, std::function<void()> onComplete = {});

@@ -58,3 +58,9 @@ void PuzzleDragScript::OnEndDrag(engine::PointerEventData& /*eventData*/) {
     GetTransform()->SetLocalScale({1, 1, 1});
     OnDropFailure.Invoke();
 }
+
+void PuzzleDragScript::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    if (!canDrag || dragging_) return;
+    engine::TransformTweens::PunchScale(GetTransform(), {0.15f, 0.15f, 0}, 0.3, 4);
+    OnTapped.Invoke();
+}

@@ -6,6 +6,7 @@
 #include "engine/events/IBeginDragHandler.h"
 #include "engine/events/IDragHandler.h"
 #include "engine/events/IEndDragHandler.h"
+#include "engine/events/IPointerClickHandler.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/shadow_match/ShadowItem.h"
@@ -21,7 +22,8 @@ class Transform;
 class PuzzleDragScript : public engine::Component,
                          public engine::IBeginDragHandler,
                          public engine::IDragHandler,
-                         public engine::IEndDragHandler {
+                         public engine::IEndDragHandler,
+                         public engine::IPointerClickHandler {
 public:
     static constexpr double kHomeAfterSeconds = 0.5;
     static constexpr double kReturnSeconds = 0.2;
@@ -31,6 +33,8 @@ public:
     engine::Vector3 offset{};
     engine::Event<> OnDropFailure;
     engine::Event<engine::GameObject*> OnBeginDragging;
+    // A tap that dragged nothing: the picture bounces and the owner answers it with a sound.
+    engine::Event<> OnTapped;
     ShadowItem item;
     bool canDrag = true;
 
@@ -41,6 +45,7 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
 protected:
     void Awake() override;
