@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunReset.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/shadow_match/MatchingData.h"
 #include "learning_games/shadow_match/ShadowMatchData.h"
@@ -37,6 +38,7 @@ public:
     engine::Ref<PuzzleDropScript> puzzleDropScript;
 
     static inline std::vector<engine::Vector3> matchImageOriginalPos;
+    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(matchImageOriginalPos);
     engine::Vector3 matchDropSpotsOriginalPos{};
     int currPuzzle = 0;
     int itemsMatched = 0;
