@@ -432,9 +432,10 @@ engine::Routine PuzzleActivityManager::LoadNextPuzzle() {
 void PuzzleActivityManager::OnClickBackButton() {
     if (celebrating_ && engine::Time::TimeSinceStart() - celebrationStarted_ < Table::kLongestCelebration) return;
     Trigger(Table::kClickTag);
-    const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
-    FerrisWheelController::ACTIVITY_SPENT_TIME = now - FerrisWheelController::ACTIVITY_START_TIME;
     if (boardOpen_) {
+        // The gallery's own back road (Leave) writes it there.
+        const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
+        FerrisWheelController::ACTIVITY_SPENT_TIME = now - FerrisWheelController::ACTIVITY_START_TIME;
         targetObjects.clear();
         childObj.clear();
         ++board_;

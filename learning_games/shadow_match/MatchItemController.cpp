@@ -1,14 +1,12 @@
 #include "learning_games/shadow_match/MatchItemController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <utility>
 
 #include "activity_framework/Talker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/tween/TransformTweens.h"
@@ -19,7 +17,6 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/progress/PerformanceManager.h"
 #include "foundation/state/LocalDataManager.h"
-#include "main_menu/FerrisWheelController.h"
 #include "learning_games/shadow_match/PuzzleDragScript.h"
 #include "learning_games/shadow_match/PuzzleDropScript.h"
 #include "ui/audio/AudioController.h"
@@ -259,6 +256,4 @@ void MatchItemController::OnClickNextButton() { StartCoroutine(GeneratePuzzle())
 void MatchItemController::OnClickExitButton() {
     Trigger(ShadowMatchData::kClickTag);
     round_.Leave();
-    const double now = std::chrono::duration<double>(engine::Time::UtcNow().time_since_epoch()).count();
-    FerrisWheelController::ACTIVITY_SPENT_TIME = now - FerrisWheelController::ACTIVITY_START_TIME;
 }
