@@ -25,6 +25,7 @@
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
+#include "main_menu/category_hub/MainPanel.h"
 #include "main_menu/parent_area/UpdateNotices.h"
 #include "media/videos/VideoPlayerDataManager.h"
 #include "services/NewRemoteServices.h"
@@ -324,7 +325,8 @@ void FerrisWheelController::OnPointerDown(engine::PointerEventData& /*eventData*
 }
 
 void FerrisWheelController::OnBack() {
-    if (!OnMainMenu()) return;
+    // The open hub takes the back key for its own way back to the wheel, whichever of the two hears it first.
+    if (!OnMainMenu() || engine::GameObject::FindObjectOfType<MainPanel>()) return;
     for (UIPanel* panel : engine::GameObject::FindObjectsOfType<UIPanel>()) {
         if (panel->IsPanelActive && !panel->forgivableByHardwareBack) return;
     }

@@ -20,6 +20,7 @@
 #include "main_menu/FerrisWheelController.h"
 #include "main_menu/MainMenuData.h"
 #include "main_menu/WheelTurner.h"
+#include "main_menu/category_hub/CategoryHubEntry.h"
 #include "main_menu/parent_area/ParentAreaBuilder.h"
 #include "main_menu/scenery/MainMenuScenery.h"
 #include "ui/audio/AudioComponentData.h"
@@ -240,6 +241,11 @@ void MainMenuScene::Build() {
     MainMenuScenery::BuildToys(wheelCenter->GetTransform(), gaps, merrowin, layers, scroll);
     ParentAreaBuilder::BuildNotices(canvas);
     ParentAreaBuilder::Build(canvas);
+    // The hub's button rides with the first wheel: beside it where the page has room, above it on a narrow one.
+    if (merrowin) {
+        CategoryHubEntry::Place(canvas, wheelCenter->GetTransform(), narrow ? Vector2{0, 1} : Vector2{0, 0.5f},
+                                narrow ? Vector2{pad + data::kPageWidth / 2, -200} : Vector2{pad / 2, 0});
+    }
 
     SceneSystems::Place(root->GetTransform());
     scrollObject->SetActive(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "main_menu/category_hub/ActivitesPanel.h"
 #include "main_menu/category_hub/ArrangementsPanel.h"
+#include "main_menu/category_hub/AutoScrolling.h"
 #include "main_menu/category_hub/CategoryHubData.h"
 #include "main_menu/category_hub/FashionPanel.h"
 #include "main_menu/category_hub/FoodPanel.h"
@@ -247,10 +248,11 @@ SettingPanel* BuildSettingsPage(engine::Transform* hub) {
 
 void BuildLevelBar(engine::Transform* page, MainPanel* main) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* bar = Quiet(SceneKit::Panel("LevelBar", page, {0, 0}, {400, 90}, kBarGround, 45, "CategoryHub/Bar"));
+    engine::Image* bar = Quiet(SceneKit::Panel("LevelBar", page, {0, 0}, {360, 90}, kBarGround, 45, "CategoryHub/Bar"));
     auto* rect = RectTransform::Of(bar->GetGameObject());
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetAnchoredPosition({40, -100});
+    // Centred and narrow enough to sit between the back and settings buttons on a 720-wide screen.
+    rect->SetAnchoredPosition({0, -100});
     // The level on a star at the left, the stars towards the next level on a track, their count at the right.
     Quiet(SceneKit::Picture("Star", bar->GetTransform(), art.Emoji(kStar, 76), {0, 0.5f}, {50, 0}));
     SceneKit::LabelStyle level{32, kInk};
@@ -258,9 +260,9 @@ void BuildLevelBar(engine::Transform* page, MainPanel* main) {
         SceneKit::AddLabel(SceneKit::Object("Level", bar->GetTransform(), {0, 0.5f}, {50, -2}, {70, 70}), "1", level);
     main->_levelText->SetFontStyle(engine::Text::FontStyle::Bold);
     main->_levelText->SetVerticalOverflow(engine::Text::VerticalWrapMode::Overflow);
-    Quiet(SceneKit::Panel("Track", bar->GetTransform(), {10, 0}, {220, 34}, kTrack, 17, "CategoryHub/Track"));
+    Quiet(SceneKit::Panel("Track", bar->GetTransform(), {0, 0}, {180, 34}, kTrack, 17, "CategoryHub/Track"));
     engine::Image* fill =
-        Quiet(SceneKit::Panel("Fill", bar->GetTransform(), {10, 0}, {220, 34}, kBarFill, 17, "CategoryHub/BarFill"));
+        Quiet(SceneKit::Panel("Fill", bar->GetTransform(), {0, 0}, {180, 34}, kBarFill, 17, "CategoryHub/BarFill"));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -309,6 +311,10 @@ engine::GameObject* CategoryHubTemplate::Build(engine::Transform* parent) {
     scroll->SetContent(RectTransform::Of(content));
     scroll->SetViewport(RectTransform::Of(view));
     main->mainPanelScrollRect = scroll;
+    // The row glides in from beyond the left edge of the widest screen.
+    auto* slide = hub->AddComponent<AutoScrolling>();
+    slide->scrollView = view;
+    slide->fromX = -1400.0f;
 
     for (int slot = 0; slot < count; ++slot) {
         const auto& entry = CategoryHubData::kCategories[slot];

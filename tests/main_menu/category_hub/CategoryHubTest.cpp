@@ -152,6 +152,8 @@ public:
         AddressableManager::InstallSceneLoadedStep();
         engine::SceneRegistry::Register("MainMenu", [this] {
             ++menuBuilds;
+            // What the way back left, before the rebuilt hub's entry slide marks it open again.
+            builtAfterBack = {GameInitializer::IsMainmenu, MerrowinGameConstants::AUTOSCROLLISDONE};
             auto* root = GameObject::Create("MainMenu");
             root->SetActive(false);
             GameObject* canvas = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
@@ -165,6 +167,7 @@ public:
     ~CategoryHubTest() override {
         engine::Log::SetRunReportEnabled(false);
         GameInitializer::IsMainmenu = true;
+        MerrowinGameConstants::AUTOSCROLLISDONE = false;
     }
     void EnterMenu() {
         scenes.LoadScene("MainMenu");
@@ -183,6 +186,9 @@ public:
     ActivityTrackerManager* tracker = nullptr;
     InGameAnalyticsManager* statistics = nullptr;
     int menuBuilds = 0;
+    struct Flags {
+        bool isMainmenu, autoScrollDone;
+    } builtAfterBack{};
     testsupport::LogCapture log;
 };
 
@@ -245,8 +251,8 @@ TEST_F(CategoryHubTest, TheBackKeyClosesThePageAndLeavesTheHubOnlyAfterItsEntryS
             continue;
         }
         ASSERT_TRUE(StepUntil([&] { return menuBuilds == builds + 1; }, 60));
-        EXPECT_TRUE(GameInitializer::IsMainmenu);
-        EXPECT_FALSE(MerrowinGameConstants::AUTOSCROLLISDONE);
+        EXPECT_TRUE(builtAfterBack.isMainmenu);
+        EXPECT_FALSE(builtAfterBack.autoScrollDone);
         EXPECT_FLOAT_EQ(MainPanel::lastRectPosition, 0.25f)
             << "the row starts again at its start position, not where it was left";
     }
