@@ -24,7 +24,7 @@ namespace {
 using engine::Vector2;
 
 constexpr Vector2 kStripSize{400, 640};
-constexpr Vector2 kStripButton{270, 64};
+constexpr Vector2 kStripButton{250, 64};  // whole on screen when the strip is out
 constexpr Vector2 kPanelSize{680, 600};
 constexpr Vector2 kSmallPanel{600, 420};
 constexpr Vector2 kSwitch{150, 64};
@@ -148,16 +148,17 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     areaRect->SetSizeDelta({0, 0});
     engine::Transform* at = area->GetTransform();
 
-    // The strip rests just past the right edge; only its slider button shows.
+    // The strip rests just past the right edge, hung from the top; only its slider button shows, in the top
+    // right corner, clear of the wheels in either orientation.
     engine::Image* strip =
         SceneKit::Panel("OptionsPanel", at, {0, 0}, kStripSize, ParentAreaKit::kCard, 36, "ParentArea/Strip");
     auto* stripRect = engine::RectTransform::Of(strip->GetGameObject());
-    stripRect->SetAnchorMin({1, 0.5f});
-    stripRect->SetAnchorMax({1, 0.5f});
-    stripRect->SetPivot({0, 0.5f});
-    stripRect->SetAnchoredPosition({0, 0});
+    stripRect->SetAnchorMin({1, 1});
+    stripRect->SetAnchorMax({1, 1});
+    stripRect->SetPivot({0, 1});
+    stripRect->SetAnchoredPosition({0, -40});
     engine::Button* slider = SceneKit::PictureButton("OptionsSliderButton", strip->GetTransform(),
-                                                     art.Emoji("\xE2\x9A\x99\xEF\xB8\x8F", 84), {0, 0.5f}, {-60, 0});
+                                                     art.Emoji("\xE2\x9A\x99\xEF\xB8\x8F", 84), {0, 1}, {-60, -42});
 
     // The settings panel, over the menu.
     auto* settingsObject = ParentAreaKit::CardObject("SettingsPanel", at, kPanelSize);
