@@ -133,7 +133,8 @@ SDL_Texture* RenderSurface::Upload(const Texture& texture) {
                 auto* line = static_cast<std::uint8_t*>(copy.pixels->pixels) +
                              static_cast<std::ptrdiff_t>(area.y + row) * copy.pixels->pitch +
                              static_cast<std::ptrdiff_t>(area.x) * 4;
-                std::memcpy(line, &uploadBuffer_[static_cast<std::size_t>(row) * static_cast<std::size_t>(changed.width)],
+                std::memcpy(line,
+                            &uploadBuffer_[static_cast<std::size_t>(row) * static_cast<std::size_t>(changed.width)],
                             static_cast<std::size_t>(changed.width) * 4);
             }
         }

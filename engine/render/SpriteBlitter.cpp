@@ -7,9 +7,6 @@
 namespace engine {
 namespace {
 
-// Stretches beyond this many pixels are not worth keeping between frames.
-constexpr long long kMaxStretchPixels = 4096LL * 4096LL;
-
 const std::uint32_t* PictureRow(const SDL_Surface* picture, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * picture->pitch);
@@ -67,24 +64,37 @@ SpriteBlitter::~SpriteBlitter() {
     for (auto& [key, entry] : entries_) SDL_FreeSurface(entry.stretched);
 }
 
-void SpriteBlitter::Forget(std::uint64_t image) {
-    std::erase_if(entries_, [image](auto& item) {
-        if (item.first.image != image) return false;
-        SDL_FreeSurface(item.second.stretched);
-        return true;
-    });
+void SpriteBlitter::Drop(SDL_Surface* stretched) {
+    if (!stretched) return;
+    kept_ -= static_cast<std::size_t>(stretched->w) * static_cast<std::size_t>(stretched->h);
+    SDL_FreeSurface(stretched);
 }
 
-void SpriteBlitter::Sweep() {
+void SpriteBlitter::Forget(std::uint64_t image) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
+        if (it->first.image != image) {
             ++it;
             continue;
         }
-        SDL_FreeSurface(it->second.stretched);
+        Drop(it->second.stretched);
         it = entries_.erase(it);
     }
+}
+
+void SpriteBlitter::DropUnused() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        Drop(it->second.stretched);
+        it = entries_.erase(it);
+    }
+}
+
+void SpriteBlitter::Sweep() {
+    DropUnused();
+    for (auto& [key, entry] : entries_) entry.used = false;
 }
 
 void SpriteBlitter::MeasureRows(const SDL_Surface* picture, std::vector<Row>& rows) {
@@ -122,17 +132,23 @@ bool SpriteBlitter::Draw(SDL_Surface* target, SDL_Surface* image, std::uint64_t 
     SDL_Rect area;
     if (dest.w <= 0 || dest.h <= 0 || !SDL_IntersectRect(&source, &whole, &area)) return true;
     const bool stretch = area.w != dest.w || area.h != dest.h;
-    if (stretch && static_cast<long long>(dest.w) * dest.h > kMaxStretchPixels) return false;
-
-    const Key entryKey = stretch ? Key{key, area.x, area.y, area.w, area.h, dest.w, dest.h} : Key{key, 0, 0, 0, 0, 0, 0};
+    const Key entryKey =
+        stretch ? Key{key, area.x, area.y, area.w, area.h, dest.w, dest.h} : Key{key, 0, 0, 0, 0, 0, 0};
+    const std::size_t size = static_cast<std::size_t>(dest.w) * static_cast<std::size_t>(dest.h);
+    if (stretch && !entries_.contains(entryKey)) {
+        if (kept_ + size > budget_) DropUnused();
+        if (kept_ + size > budget_) return false;
+    }
     auto [it, added] = entries_.try_emplace(entryKey);
     Entry& entry = it->second;
     if (added || entry.version != version) {
         if (stretch) {
-            if (!entry.stretched)
+            if (!entry.stretched) {
                 entry.stretched = SDL_CreateRGBSurfaceWithFormat(0, dest.w, dest.h, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (entry.stretched) kept_ += size;
+            }
             if (!entry.stretched || SDL_SoftStretchLinear(image, &area, entry.stretched, nullptr) != 0) {
-                SDL_FreeSurface(entry.stretched);
+                Drop(entry.stretched);
                 entries_.erase(it);
                 return false;
             }
@@ -152,10 +168,8 @@ bool SpriteBlitter::Draw(SDL_Surface* target, SDL_Surface* image, std::uint64_t 
     const int pictureY = (stretch ? 0 : area.y) + visible.y - dest.y;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     if (plain)
-        return BlendPlain(target, picture, entry.rows, pictureX, pictureY, visible.x, visible.y, visible.w,
-                          visible.h);
-    BlendModulated(target, picture, entry.rows, pictureX, pictureY, visible.x, visible.y, visible.w, visible.h,
-                   tint);
+        return BlendPlain(target, picture, entry.rows, pictureX, pictureY, visible.x, visible.y, visible.w, visible.h);
+    BlendModulated(target, picture, entry.rows, pictureX, pictureY, visible.x, visible.y, visible.w, visible.h, tint);
     return true;
 }
 
@@ -183,8 +197,8 @@ void SpriteBlitter::BlendModulated(SDL_Surface* target, const SDL_Surface* pictu
     }
 }
 
-bool SpriteBlitter::BlendPlain(SDL_Surface* target, SDL_Surface* picture, const std::vector<Row>& rows,
-                               int pictureX, int pictureY, int targetX, int targetY, int width, int height) {
+bool SpriteBlitter::BlendPlain(SDL_Surface* target, SDL_Surface* picture, const std::vector<Row>& rows, int pictureX,
+                               int pictureY, int targetX, int targetY, int width, int height) {
     // SDL's own blend (it copies opaque pixels and skips clear ones), over the box that has any ink.
     int left = pictureX + width;
     int right = pictureX;

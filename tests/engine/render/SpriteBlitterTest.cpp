@@ -41,8 +41,9 @@ std::shared_ptr<Texture> PictureTexture(const std::vector<std::uint32_t>& topDow
     for (int y = 0; y < kPictureH; ++y) {
         for (int x = 0; x < kPictureW; ++x) {
             const std::uint32_t p = topDown[static_cast<std::size_t>((kPictureH - 1 - y) * kPictureW + x)];
-            texture->SetPixel32(x, y, Color32(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                                              static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)));
+            texture->SetPixel32(x, y,
+                                Color32(static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                        static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)));
         }
     }
     texture->Apply();
@@ -111,7 +112,9 @@ TEST(SpriteBlitterTest, OffscreenCopiesDrawTheSamePixelsAsSdl) {
         {"stretched up, tinted", {0, 0, kPictureW, kPictureH}, {2, 1, 31, 26}, Color32(180, 220, 90, 200)},
         {"stretched down", {0, 0, kPictureW, kPictureH}, {7, 9, 7, 5}, white},
         {"stretched past every edge", {0, 0, kPictureW, kPictureH}, {-6, -5, 50, 38}, Color32(90, 250, 160, 255)},
-        {"cut off at the left and bottom", {0, 0, kPictureW, kPictureH}, {-4, 24, kPictureW, kPictureH},
+        {"cut off at the left and bottom",
+         {0, 0, kPictureW, kPictureH},
+         {-4, 24, kPictureW, kPictureH},
          Color32(255, 128, 255, 240)},
         {"part of the picture", {3, 2, 6, 5}, {10, 10, 6, 5}, Color32(250, 250, 10, 255)},
         {"part of the picture, stretched", {3, 2, 6, 5}, {10, 10, 15, 11}, white},
@@ -148,22 +151,29 @@ TEST(SpriteBlitterTest, AChangedTextureIsStretchedAfresh) {
     EXPECT_EQ(out, DrawnBySdl(picture, c, 1));
 }
 
-TEST(SpriteBlitterTest, StretchesNotDrawnSinceTheLastSweepAreDropped) {
+TEST(SpriteBlitterTest, KeptStretchesStayWithinTheBudget) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSurfaceW, kSurfaceH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, kPictureW, kPictureH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
-    SpriteBlitter blitter;
+    SpriteBlitter blitter(1000);
     const SDL_Rect source{0, 0, kPictureW, kPictureH};
-    const SDL_Rect big{0, 0, 30, 20};
-    const SDL_Rect small{0, 0, 6, 5};
+    const SDL_Rect big{0, 0, 30, 20};    // 600 pixels
+    const SDL_Rect other{0, 0, 25, 20};  // 500 pixels
+    const SDL_Rect huge{0, 0, 40, 30};   // beyond the whole budget
     const Color32 white(255, 255, 255, 255);
     EXPECT_TRUE(blitter.Draw(target, image, 1, 1, source, big, white));
-    EXPECT_TRUE(blitter.Draw(target, image, 1, 1, source, small, white));
+    EXPECT_TRUE(blitter.Draw(target, image, 1, 1, source, source, white));  // unstretched: nothing to keep
+    EXPECT_FALSE(blitter.Draw(target, image, 1, 1, source, other, white)) << "over the budget: left to SDL";
+    EXPECT_FALSE(blitter.Draw(target, image, 1, 1, source, huge, white));
     EXPECT_EQ(blitter.CachedCount(), 2u);
+
+    // A stretch not drawn since the last sweep makes room, and goes at the next sweep anyway.
     blitter.Sweep();
+    EXPECT_TRUE(blitter.Draw(target, image, 1, 1, source, other, white));
+    blitter.Sweep();
+    blitter.Sweep();
+    EXPECT_EQ(blitter.CachedCount(), 0u);
     EXPECT_TRUE(blitter.Draw(target, image, 1, 1, source, big, white));
-    blitter.Sweep();
-    EXPECT_EQ(blitter.CachedCount(), 1u);
     blitter.Forget(1);
     EXPECT_EQ(blitter.CachedCount(), 0u);
     SDL_FreeSurface(image);
