@@ -65,7 +65,7 @@ void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, co
             const int y0 = static_cast<int>(std::lround(dst.y));
             const SDL_Rect snapped{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
                                    static_cast<int>(std::lround(dst.y + dst.h)) - y0};
-            SDL_RenderCopy(surface_.Native(), native, &src, &snapped);
+            surface_.CopyUpright(texture, native, src, snapped, Color32::From(tint));
         } else {
             SDL_RenderCopyExF(surface_.Native(), native, &src, &dst, angle, nullptr,
                               mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

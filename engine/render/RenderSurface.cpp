@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -52,7 +53,10 @@ std::unique_ptr<RenderSurface> RenderSurface::CreateForWindow(SDL_Window* window
 }
 
 RenderSurface::~RenderSurface() {
-    for (auto& [id, copy] : copies_) SDL_DestroyTexture(copy.native);
+    for (auto& [id, copy] : copies_) {
+        SDL_DestroyTexture(copy.native);
+        SDL_FreeSurface(copy.pixels);
+    }
     for (auto& scratch : scratchTargets_) DestroyScratch(scratch.native);
     DestroyScratch(streaming_.native);
     SDL_DestroyRenderer(renderer_);
@@ -86,10 +90,7 @@ void RenderSurface::Clear(const Color& color) {
 SDL_Texture* RenderSurface::Upload(const Texture& texture) {
     if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
     Copy& copy = copies_[texture.Id()];
-    if (copy.native && (copy.width != texture.Width() || copy.height != texture.Height())) {
-        SDL_DestroyTexture(copy.native);
-        copy.native = nullptr;
-    }
+    if (copy.native && (copy.width != texture.Width() || copy.height != texture.Height())) Destroy(texture.Id(), copy);
     RectInt changed;
     if (!copy.native) {
         copy.native =
@@ -101,6 +102,10 @@ SDL_Texture* RenderSurface::Upload(const Texture& texture) {
         }
         SDL_SetTextureBlendMode(copy.native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy.native, SDL_ScaleModeLinear);
+        if (surface_) {
+            copy.pixels = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, kFormat);
+            if (copy.pixels) SDL_SetSurfaceBlendMode(copy.pixels, SDL_BLENDMODE_BLEND);
+        }
         copy.life = texture.LifeToken();
         copy.width = texture.Width();
         copy.height = texture.Height();
@@ -123,17 +128,57 @@ SDL_Texture* RenderSurface::Upload(const Texture& texture) {
         }
         const SDL_Rect area{changed.x, texture.Height() - changed.YMax(), changed.width, changed.height};
         SDL_UpdateTexture(copy.native, &area, uploadBuffer_.data(), changed.width * 4);
+        if (copy.pixels) {
+            for (int row = 0; row < changed.height; ++row) {
+                auto* line = static_cast<std::uint8_t*>(copy.pixels->pixels) +
+                             static_cast<std::ptrdiff_t>(area.y + row) * copy.pixels->pitch +
+                             static_cast<std::ptrdiff_t>(area.x) * 4;
+                std::memcpy(line,
+                            &uploadBuffer_[static_cast<std::size_t>(row) * static_cast<std::size_t>(changed.width)],
+                            static_cast<std::size_t>(changed.width) * 4);
+            }
+        }
     }
     copy.version = texture.Version();
     return copy.native;
 }
 
+void RenderSurface::Destroy(std::uint64_t id, Copy& copy) {
+    SDL_DestroyTexture(copy.native);
+    SDL_FreeSurface(copy.pixels);
+    copy.native = nullptr;
+    copy.pixels = nullptr;
+    blitter_.Forget(id);
+}
+
+void RenderSurface::CopyUpright(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                                const SDL_Rect& dest, Color32 tint) {
+    // Only the surface itself, unclipped and with the whole viewport, is drawn without SDL's renderer.
+    if (surface_ && !SDL_GetRenderTarget(renderer_) && !SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        const auto copy = copies_.find(texture.Id());
+        if (copy != copies_.end() && copy->second.pixels && viewport.x == 0 && viewport.y == 0 &&
+            viewport.w == surface_->w && viewport.h == surface_->h) {
+            SDL_RenderFlush(renderer_);
+            SDL_SetClipRect(surface_, nullptr);
+            if (blitter_.Draw(surface_, copy->second.pixels, texture.Id(), copy->second.version, source, dest, tint))
+                return;
+        }
+    }
+    SDL_RenderCopy(renderer_, native, &source, &dest);
+}
+
 void RenderSurface::Sweep() {
-    std::erase_if(copies_, [](auto& entry) {
-        if (!entry.second.life.expired()) return false;
-        SDL_DestroyTexture(entry.second.native);
-        return true;
-    });
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (!it->second.life.expired()) {
+            ++it;
+            continue;
+        }
+        Destroy(it->first, it->second);
+        it = copies_.erase(it);
+    }
+    blitter_.Sweep();
 }
 
 bool RenderSurface::ReadTopDown(int x, int y, int width, int height, std::vector<std::uint32_t>& out) const {

@@ -5,9 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "SpriteBlitter.h"
 #include "Texture.h"
 #include "engine/math/Color.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -36,7 +38,11 @@ public:
     void Clear(const Color& color);
     // The SDL copy of `texture`, brought up to date; nullptr when SDL cannot make one.
     SDL_Texture* Upload(const Texture& texture);
-    // Drops copies of textures that no longer exist.
+    // An upright copy of `source` (top-down pixels of `texture`, whose SDL copy is `native`) onto `dest` of
+    // the current target, tinted, as SDL_RenderCopy draws it; offscreen surfaces draw it themselves.
+    void CopyUpright(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_Rect& dest,
+                     Color32 tint);
+    // Drops copies of textures that no longer exist, and stretched pictures not drawn since the last sweep.
     void Sweep();
     std::size_t CopyCount() const { return copies_.size(); }
 
@@ -55,15 +61,19 @@ private:
     struct Copy {
         std::weak_ptr<void> life;
         SDL_Texture* native = nullptr;
+        SDL_Surface* pixels = nullptr;  // offscreen only: the same pixels for drawing without SDL's renderer
         int width = 0;
         int height = 0;
         std::uint64_t version = 0;
     };
     struct Scratch {
         SDL_Texture* native = nullptr;
+        SDL_Surface* pixels = nullptr;  // offscreen only: the same pixels for drawing without SDL's renderer
         int width = 0;
         int height = 0;
     };
+
+    void Destroy(std::uint64_t id, Copy& copy);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -71,6 +81,7 @@ private:
     std::vector<std::uint32_t> uploadBuffer_;
     std::vector<Scratch> scratchTargets_;
     Scratch streaming_;
+    SpriteBlitter blitter_;
 };
 
 }  // namespace engine
