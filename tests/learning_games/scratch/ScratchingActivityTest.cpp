@@ -65,7 +65,7 @@ protected:
     // Opens the scene with `pictures` pictures of its own (plain shapes) and waits until the card takes input.
     void Open(int pictures = 3) {
         world.Service<engine::SceneManager>().LoadScene(ScratchingActivityScene::kName);
-        ASSERT_TRUE(StepUntil([this] { return Manager() != nullptr; }));
+        ASSERT_TRUE(StepUntil([] { return Manager() != nullptr; }));
         auto data = std::make_shared<ScratchingActData>(*Manager()->data);
         data->_scratchingImages.clear();
         for (int i = 0; i < pictures; ++i) {
