@@ -119,9 +119,10 @@ TEST_F(DropItemTest, ACopyLetGoNearItsTargetReplacesWhatTheTargetHolds) {
         frame->GetTransform()->SetPosition(kBowl + c.offset);
         world.Service<engine::Input>().InjectMouseMove({kBowl.x, kBowl.y});
         Step();
-        copy->OnMouseUp(frame);
+        // Taken before the release, which may destroy either object at once.
         const engine::Ref<engine::GameObject> kept = frame;
         const engine::Ref<engine::GameObject> oldRef = old;
+        copy->OnMouseUp(frame);
         Step();
         EXPECT_EQ(static_cast<bool>(kept), c.stays) << c.what;
         EXPECT_EQ(static_cast<bool>(oldRef), !c.stays) << c.what;
