@@ -40,28 +40,18 @@ constexpr Vector2 kMiddle{0.5f, 0.5f};
 // The camera shows 7.2 world units from top to bottom: 100 canvas units a world unit at 1280x720.
 constexpr float kCameraHalfHeight = 3.6f;
 
-ClipPtr Voice(const std::string& tag, ClipPtr standIn) {
-    const auto it = AudioController::AudioClips.find(tag);
-    return it != AudioController::AudioClips.end() && it->second ? it->second : standIn;
-}
-
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::PrecutPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
-    auto add = [&](std::string tag, ClipPtr clip) {
-        AudioComponent record;
-        record.CustomTriggerTag = std::move(tag);
-        record.PlayOnAwake = false;
-        record.DoLoop = false;
-        record.ClipToPlay = std::move(clip);
-        data->audioFiles.push_back(std::move(record));
-    };
-    add(Table::kIntroTag, Voice(Table::kIntroTag, InstrumentSounds::Chime("Puzzle/Intro")));
-    add(Table::kIncorrectTag, InstrumentSounds::Whoosh("Puzzle/Incorrect"));
-    add(Table::kCheerTag, InstrumentSounds::Cheer("Puzzle/Cheer"));
-    add(Table::kClickTag, InstrumentSounds::Tap("Puzzle/Click"));
+    data->AddClip(Table::kIntroTag,
+                  AudioController::VoiceOr(Table::kIntroTag, InstrumentSounds::Chime("Puzzle/Intro")));
+    data->AddClip(Table::kIncorrectTag, InstrumentSounds::Whoosh("Puzzle/Incorrect"));
+    data->AddClip(Table::kCheerTag, InstrumentSounds::Cheer("Puzzle/Cheer"));
+    data->AddClip(Table::kClickTag, InstrumentSounds::Tap("Puzzle/Click"));
     if (catalogue) {
         for (const auto& record : catalogue->PrecutPuzzleImages) {
-            if (!record.Audio.empty()) add(record.Audio, Voice(record.Audio, InstrumentSounds::Fanfare("Puzzle/" + record.Audio)));
+            if (!record.Audio.empty())
+                data->AddClip(record.Audio, AudioController::VoiceOr(
+                                                record.Audio, InstrumentSounds::Fanfare("Puzzle/" + record.Audio)));
         }
     }
     return data;
@@ -91,17 +81,18 @@ engine::GameObject* Tile(engine::Transform* parent) {
     engine::GameObject* tile = SceneKit::Object("Tile", parent, {0, 1}, {0, 0}, size);
     tile->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
     tile->AddComponent<engine::Button>();
-    SceneKit::Panel("Shadow", tile->GetTransform(), {6, -8}, size - Vector2{20, 20}, {0, 0, 0, 0.18f}, 36, "Puzzle/TileShadow")
+    SceneKit::Panel("Shadow", tile->GetTransform(), {6, -8}, size - Vector2{20, 20}, {0, 0, 0, 0.18f}, 36,
+                    "Puzzle/TileShadow")
         ->SetRaycastTarget(false);
-    SceneKit::Panel("Accent", tile->GetTransform(), {0, -size.y / 2 + 40}, {size.x - 60, 60}, engine::Color::White(), 30,
-                    "Puzzle/Accent")
+    SceneKit::Panel("Accent", tile->GetTransform(), {0, -size.y / 2 + 40}, {size.x - 60, 60}, engine::Color::White(),
+                    30, "Puzzle/Accent")
         ->SetRaycastTarget(false);
     engine::Image* frame = SceneKit::Panel("Frame", tile->GetTransform(), {0, 20}, size - Vector2{40, 70},
                                            engine::Color::White(), 36, "Puzzle/Frame");
     frame->SetRaycastTarget(false);
     const float side = static_cast<float>(Table::kThumbnailPixels);
-    auto* thumbnail =
-        SceneKit::Object("Thumbnail", frame->GetTransform(), kMiddle, {0, 0}, {side, side})->AddComponent<engine::Image>();
+    auto* thumbnail = SceneKit::Object("Thumbnail", frame->GetTransform(), kMiddle, {0, 0}, {side, side})
+                          ->AddComponent<engine::Image>();
     thumbnail->SetPreserveAspect(true);
     thumbnail->SetRaycastTarget(false);
     tile->SetActive(false);
@@ -209,11 +200,13 @@ void PuzzleActivityScene::Build() {
     const float side = static_cast<float>(Table::kPicturePixels);
     SceneKit::Panel("Board", boardAt, boardPlace, {side + 40, side + 40}, Table::kBoard, 36, "Puzzle/Board")
         ->SetRaycastTarget(false);
-    engine::GameObject* container = SceneKit::Object("PuzzleActivityContainer", boardAt, kMiddle, boardPlace, {side, side});
+    engine::GameObject* container =
+        SceneKit::Object("PuzzleActivityContainer", boardAt, kMiddle, boardPlace, {side, side});
     engine::GameObject* markers = SceneKit::Object("RandomPositionContainer", boardAt, kMiddle, {0, 0}, {0, 0});
     Stretch(markers);
-    const std::vector<Vector2> places = tall ? std::vector<Vector2>(Table::kTallScatter.begin(), Table::kTallScatter.end())
-                                             : std::vector<Vector2>(Table::kWideScatter.begin(), Table::kWideScatter.end());
+    const std::vector<Vector2> places =
+        tall ? std::vector<Vector2>(Table::kTallScatter.begin(), Table::kTallScatter.end())
+             : std::vector<Vector2>(Table::kWideScatter.begin(), Table::kWideScatter.end());
     for (std::size_t i = 0; i < places.size(); ++i) {
         engine::GameObject* marker =
             SceneKit::Object("Place" + std::to_string(i), markers->GetTransform(), kMiddle, places[i], {1, 1});
@@ -221,8 +214,8 @@ void PuzzleActivityScene::Build() {
     }
     const Vector2 previewPlace = tall ? Table::kTallPreviewPlace : Table::kPreviewPlace;
     const float previewSide = static_cast<float>(Table::kPreviewPixels);
-    SceneKit::Panel("PreviewFrame", boardAt, previewPlace, {previewSide + 16, previewSide + 16}, engine::Color::White(), 20,
-                    "Puzzle/PreviewFrame")
+    SceneKit::Panel("PreviewFrame", boardAt, previewPlace, {previewSide + 16, previewSide + 16}, engine::Color::White(),
+                    20, "Puzzle/PreviewFrame")
         ->SetRaycastTarget(false);
     auto* preview = SceneKit::Object("PreviewImage", boardAt, kMiddle, previewPlace, {previewSide, previewSide})
                         ->AddComponent<engine::Image>();
@@ -230,8 +223,8 @@ void PuzzleActivityScene::Build() {
     engine::GameObject* scattered = SceneKit::Object("ScatteredObjectContainer", boardAt, kMiddle, {0, 0}, {0, 0});
     Stretch(scattered);
     // The whole picture each piece carries; a template, never shown itself.
-    auto* pictureTemplate =
-        SceneKit::Object("PuzzlePieceImageContainer", boardAt, kMiddle, {0, 0}, {side, side})->AddComponent<engine::Image>();
+    auto* pictureTemplate = SceneKit::Object("PuzzlePieceImageContainer", boardAt, kMiddle, {0, 0}, {side, side})
+                                ->AddComponent<engine::Image>();
     pictureTemplate->GetGameObject()->SetActive(false);
 
     // The gallery.
@@ -240,7 +233,8 @@ void PuzzleActivityScene::Build() {
         ->SetRaycastTarget(false);
     // The list sizes its content from the viewport's own size, so both get a fixed one.
     const Vector2 listSize = tall ? Table::kTallGallerySize : Table::kWideGallerySize;
-    engine::GameObject* list = SceneKit::Object("PuzzlesContainer", gallery->GetTransform(), kMiddle, {0, -40}, listSize);
+    engine::GameObject* list =
+        SceneKit::Object("PuzzlesContainer", gallery->GetTransform(), kMiddle, {0, -40}, listSize);
     list->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
     auto* scroll = list->AddComponent<engine::ScrollRect>();
     scroll->SetVertical(false);
@@ -267,9 +261,11 @@ void PuzzleActivityScene::Build() {
     }
     back->OnClick().Add([manager] { manager->OnClickBackButton(); });
 
-    for (int i = 0; i < static_cast<int>(Table::kPictures.size()); ++i) manager->puzzleData.puzzleImages.push_back(Picture(i));
+    for (int i = 0; i < static_cast<int>(Table::kPictures.size()); ++i)
+        manager->puzzleData.puzzleImages.push_back(Picture(i));
     manager->puzzleData.colors.assign(Table::kTileColors.begin(), Table::kTileColors.end());
-    for (const auto& grid : Table::kGrids) manager->puzzleData.puzzlePieceCollection.push_back(PieceSet(grid.columns, grid.rows));
+    for (const auto& grid : Table::kGrids)
+        manager->puzzleData.puzzlePieceCollection.push_back(PieceSet(grid.columns, grid.rows));
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     sounds->audioData = Sounds(catalogue);

@@ -42,31 +42,22 @@ constexpr PictureEntry kPictures[] = {{"star", "\xE2\xAD\x90"},          {"house
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::JoinPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
-    auto add = [&](std::string tag, std::shared_ptr<const engine::AudioClip> clip) {
-        AudioComponent record;
-        record.CustomTriggerTag = std::move(tag);
-        record.PlayOnAwake = false;
-        record.DoLoop = false;
-        record.ClipToPlay = std::move(clip);
-        data->audioFiles.push_back(std::move(record));
-    };
-    auto voice = [](const std::string& tag, std::shared_ptr<const engine::AudioClip> standIn) {
-        const auto it = AudioController::AudioClips.find(tag);
-        return it != AudioController::AudioClips.end() && it->second ? it->second : standIn;
-    };
-    add(JoinDotsData::kIntroTag, voice(JoinDotsData::kIntroTag, InstrumentSounds::Chime("JoinDots/Intro")));
-    add(JoinDotsData::kJoinTag, InstrumentSounds::Pop("JoinDots/Join"));
-    add(JoinDotsData::kCompleteTag, InstrumentSounds::Cheer("JoinDots/Complete"));
-    add(JoinDotsData::kClickTag, InstrumentSounds::Tap("JoinDots/Click"));
+    data->AddClip(JoinDotsData::kIntroTag,
+                  AudioController::VoiceOr(JoinDotsData::kIntroTag, InstrumentSounds::Chime("JoinDots/Intro")));
+    data->AddClip(JoinDotsData::kJoinTag, InstrumentSounds::Pop("JoinDots/Join"));
+    data->AddClip(JoinDotsData::kCompleteTag, InstrumentSounds::Cheer("JoinDots/Complete"));
+    data->AddClip(JoinDotsData::kClickTag, InstrumentSounds::Tap("JoinDots/Click"));
     for (int n = 1; n <= 26; ++n) {
         const std::string tag = std::to_string(n);
-        add(tag, voice(tag, InstrumentSounds::Chime("JoinDots/Number")));
+        data->AddClip(tag, AudioController::VoiceOr(tag, InstrumentSounds::Chime("JoinDots/Number")));
     }
-    for (char letter = 'A'; letter <= 'Z'; ++letter) add(std::string(1, letter), PraiseClips::ForLetter(letter));
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        data->AddClip(std::string(1, letter), PraiseClips::ForLetter(letter));
     if (catalogue) {
         for (const auto& puzzle : catalogue->Puzzles) {
             if (puzzle.AudioName)
-                add(*puzzle.AudioName, voice(*puzzle.AudioName, InstrumentSounds::Fanfare("JoinDots/Name")));
+                data->AddClip(*puzzle.AudioName,
+                              AudioController::VoiceOr(*puzzle.AudioName, InstrumentSounds::Fanfare("JoinDots/Name")));
         }
     }
     return data;

@@ -107,24 +107,14 @@ std::shared_ptr<ScratchingActData> Pictures(const std::optional<GameData::Scratc
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::ScratchingBookCollection>& book) {
     auto data = std::make_shared<AudioComponentData>();
-    auto add = [&](std::string tag, std::shared_ptr<const engine::AudioClip> clip) {
-        AudioComponent record;
-        record.CustomTriggerTag = std::move(tag);
-        record.PlayOnAwake = false;
-        record.DoLoop = false;
-        record.ClipToPlay = std::move(clip);
-        data->audioFiles.push_back(std::move(record));
-    };
-    auto voice = [](const std::string& tag, std::shared_ptr<const engine::AudioClip> standIn) {
-        const auto it = AudioController::AudioClips.find(tag);
-        return it != AudioController::AudioClips.end() && it->second ? it->second : standIn;
-    };
-    add(ScratchingData::kIntroTag, voice(ScratchingData::kIntroTag, InstrumentSounds::Chime("Scratching/Intro")));
-    add(ScratchingData::kCheerTag, InstrumentSounds::Cheer("Scratching/Cheer"));
-    add(ScratchingData::kClickTag, InstrumentSounds::Tap("Scratching/Click"));
+    data->AddClip(ScratchingData::kIntroTag,
+                  AudioController::VoiceOr(ScratchingData::kIntroTag, InstrumentSounds::Chime("Scratching/Intro")));
+    data->AddClip(ScratchingData::kCheerTag, InstrumentSounds::Cheer("Scratching/Cheer"));
+    data->AddClip(ScratchingData::kClickTag, InstrumentSounds::Tap("Scratching/Click"));
     if (book) {
         for (const auto& page : book->ScratchingBookPages)
-            add(page.Audio, voice(page.Audio, InstrumentSounds::Fanfare("Scratching/Name")));
+            data->AddClip(page.Audio,
+                          AudioController::VoiceOr(page.Audio, InstrumentSounds::Fanfare("Scratching/Name")));
     }
     return data;
 }

@@ -32,29 +32,17 @@ using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 
-// The spoken content's clip for a tag, else the stand-in.
-ClipPtr Voice(const std::string& tag, ClipPtr standIn) {
-    const auto it = AudioController::AudioClips.find(tag);
-    return it != AudioController::AudioClips.end() && it->second ? it->second : standIn;
-}
-
 std::shared_ptr<const AudioComponentData> Sounds(const MatchingData& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
-    auto add = [&](std::string tag, ClipPtr clip) {
-        AudioComponent record;
-        record.CustomTriggerTag = std::move(tag);
-        record.PlayOnAwake = false;
-        record.DoLoop = false;
-        record.ClipToPlay = std::move(clip);
-        data->audioFiles.push_back(std::move(record));
-    };
-    add(Data::kIntroTag, Voice(Data::kIntroTag, InstrumentSounds::Chime("ShadowMatch/Intro")));
-    add(Data::kCorrectTag, InstrumentSounds::Pop("ShadowMatch/Correct"));
-    add(Data::kIncorrectTag, InstrumentSounds::Whoosh("ShadowMatch/Incorrect"));
-    add(Data::kCheerTag, InstrumentSounds::Cheer("ShadowMatch/Cheer"));
-    add(Data::kClickTag, InstrumentSounds::Tap("ShadowMatch/Click"));
+    data->AddClip(Data::kIntroTag,
+                  AudioController::VoiceOr(Data::kIntroTag, InstrumentSounds::Chime("ShadowMatch/Intro")));
+    data->AddClip(Data::kCorrectTag, InstrumentSounds::Pop("ShadowMatch/Correct"));
+    data->AddClip(Data::kIncorrectTag, InstrumentSounds::Whoosh("ShadowMatch/Incorrect"));
+    data->AddClip(Data::kCheerTag, InstrumentSounds::Cheer("ShadowMatch/Cheer"));
+    data->AddClip(Data::kClickTag, InstrumentSounds::Tap("ShadowMatch/Click"));
     for (const auto& item : catalogue.matchItems)
-        add(item.audioName, Voice(item.audioName, InstrumentSounds::Fanfare("ShadowMatch/" + item.audioName)));
+        data->AddClip(item.audioName, AudioController::VoiceOr(
+                                          item.audioName, InstrumentSounds::Fanfare("ShadowMatch/" + item.audioName)));
     return data;
 }
 
@@ -142,15 +130,14 @@ void ShadowMatchScene::Build() {
     engine::GameObject* home = SceneKit::Object("ShadowSpot", canvas, kMiddle, spot, {stageSide, stageSide});
     engine::GameObject* flyTo = SceneKit::Object("OnCompletePosition", canvas, kMiddle, Data::kCompletePlace, {1, 1});
     const float shadowSide = static_cast<float>(Data::kShadowPixels);
-    engine::Image* silhouette = SceneKit::Object("Silhouette", home->GetTransform(), kMiddle, {0, 0},
-                                                 {shadowSide, shadowSide})
-                                    ->AddComponent<engine::Image>();
+    engine::Image* silhouette =
+        SceneKit::Object("Silhouette", home->GetTransform(), kMiddle, {0, 0}, {shadowSide, shadowSide})
+            ->AddComponent<engine::Image>();
     silhouette->SetPreserveAspect(true);
     auto* drop = silhouette->GetGameObject()->AddComponent<PuzzleDropScript>();
 
-    engine::Image* question = SceneKit::Picture("QuestionMark", home->GetTransform(),
-                                                art.Emoji("\xE2\x9D\x93", 90), kMiddle,
-                                                {stageSide / 2 - 20, stageSide / 2 - 20});
+    engine::Image* question = SceneKit::Picture("QuestionMark", home->GetTransform(), art.Emoji("\xE2\x9D\x93", 90),
+                                                kMiddle, {stageSide / 2 - 20, stageSide / 2 - 20});
     question->SetRaycastTarget(false);
 
     engine::GameObject* pictures = SceneKit::Object("Pictures", canvas, kMiddle, {0, 0}, {0, 0});
@@ -159,14 +146,13 @@ void ShadowMatchScene::Build() {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
     }
-    auto* manager = engine::GameObject::Create("MatchItemController", root->GetTransform())
-                        ->AddComponent<MatchItemController>();
+    auto* manager =
+        engine::GameObject::Create("MatchItemController", root->GetTransform())->AddComponent<MatchItemController>();
     manager->SetEnabled(false);
     for (std::size_t i = 0; i < homes.size(); ++i) {
-        engine::GameObject* picture =
-            SceneKit::Object("Picture" + std::to_string(i + 1), pictures->GetTransform(), {homes[i].anchorX, 0},
-                             {0, homes[i].height},
-                             {static_cast<float>(Data::kPicturePixels), static_cast<float>(Data::kPicturePixels)});
+        engine::GameObject* picture = SceneKit::Object(
+            "Picture" + std::to_string(i + 1), pictures->GetTransform(), {homes[i].anchorX, 0}, {0, homes[i].height},
+            {static_cast<float>(Data::kPicturePixels), static_cast<float>(Data::kPicturePixels)});
         auto* image = picture->AddComponent<engine::Image>();
         image->SetPreserveAspect(true);
         picture->AddComponent<engine::CanvasGroup>();
@@ -175,7 +161,8 @@ void ShadowMatchScene::Build() {
     }
 
     const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, {0.35f, 0.3f, 0.6f, 1}}};
-    engine::Button* back = SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "ShadowMatch/Round");
+    engine::Button* back =
+        SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "ShadowMatch/Round");
     if (auto* rect = engine::RectTransform::Of(back->GetGameObject())) {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetAnchoredPosition({80, -80});

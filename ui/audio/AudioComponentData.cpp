@@ -11,3 +11,12 @@ std::string AudioComponentData::GetAudioNameTag(const std::string& audioName) co
     const AudioComponent* record = GetAudioComponent(audioName);
     return record ? record->CustomTriggerTag : std::string();
 }
+
+void AudioComponentData::AddClip(std::string tag, std::shared_ptr<const engine::AudioClip> clip) {
+    AudioComponent record;
+    record.CustomTriggerTag = std::move(tag);
+    record.PlayOnAwake = false;
+    record.DoLoop = false;
+    record.ClipToPlay = std::move(clip);
+    audioFiles.push_back(std::move(record));
+}

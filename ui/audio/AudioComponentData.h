@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,4 +17,6 @@ public:
     const AudioComponent* GetAudioComponent(const std::string& name) const;
     // That record's tag, or the empty text.
     std::string GetAudioNameTag(const std::string& audioName) const;
+    // Adds a one-shot record (not looping, not played on awake): how scene builders list their sounds.
+    void AddClip(std::string tag, std::shared_ptr<const engine::AudioClip> clip);
 };

@@ -84,3 +84,9 @@ void AudioController::DetectAudio() {
         if (!records[i].CustomTriggerTag.empty()) GetAudioSource()->Stop();
     }
 }
+
+std::shared_ptr<const engine::AudioClip> AudioController::VoiceOr(const std::string& tag,
+                                                                  std::shared_ptr<const engine::AudioClip> standIn) {
+    const auto it = AudioClips.find(tag);
+    return it != AudioClips.end() && it->second ? it->second : standIn;
+}

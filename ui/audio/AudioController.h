@@ -34,6 +34,9 @@ public:
     static inline std::map<std::string, std::shared_ptr<const engine::AudioClip>> AudioClips;
     // True once that fetch has run.
     static inline bool LocalizedAudioCached = false;
+    // The voice-over fetched for `tag`, else `standIn`.
+    static std::shared_ptr<const engine::AudioClip> VoiceOr(const std::string& tag,
+                                                           std::shared_ptr<const engine::AudioClip> standIn);
     static inline const engine::RunReset runReset_ =
         engine::RunReset::Restoring(Volume, AudioFadeInDelay, AudioFadeOutDelay, AudioClips, LocalizedAudioCached);
 
