@@ -6,12 +6,8 @@
 #include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/CheckingActivityName.h"
 #include "activity_framework/GameController.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/TutorialController.h"
-#include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
-#include "arrangement_games/farm_animals/FarmItemPlaceholder.h"
-#include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
-#include "arrangement_games/flower_shop/FlowerPotDataController.h"
-#include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -19,14 +15,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/constants/MerrowinGameConstants.h"
-#include "roleplay_games/baby_phone/BabyPhoneGameController.h"
-#include "roleplay_games/dress_up/KDGameController.h"
-#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
-#include "roleplay_games/pet_salon/PetSaloonGameController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/hints/HeartBeatAnim.h"
-#include "ui/pages/ManagerFactory.h"
 #include "ui/popups/DialogBoxController.h"
 #include "ui/scene_loading/AddressableManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -37,8 +28,6 @@ namespace {
 
 constexpr const char* kMainMenuScene = "MainMenu";
 constexpr const char* kActivitySelectionScene = "ActivitySelection";
-constexpr const char* kSelectionPhaseName = "Selection Phase";
-constexpr const char* kWaterSprayCanvas = "WaterSprayCanvas";
 
 std::string ActiveScene() {
     const auto* scenes = engine::SceneManager::Current();
@@ -59,34 +48,32 @@ engine::Button* ButtonOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<engine::Button>() : nullptr;
 }
 
-// The farm's barn count is reset once the child has dragged something outside the variant selection.
-void FarmBack() {
-    const auto* game = GameController::Instance();
-    const Phase* phase = game ? game->currentPhase.Get() : nullptr;
-    if (phase && phase->Name() == kSelectionPhaseName) return;
-    const auto* farm = FarmAnimalsGameController::instance.Get();
-    if (!farm || !farm->FirstItemDragged) return;
-    if (auto* barn = FarmItemPlaceholder::Instance.Get()) barn->OnclickBack();
+// The selection screen's mark is kept across loads: a scene reached another way after a visit to the
+// selection screen (a hub game) still finds it, so the scene must also have been opened from there.
+bool OpenedBySelection(const UISceneLoader& loader) {
+    if (loader.PreviousSceneName != kActivitySelectionScene) return false;
+    const std::string& from = loader.SceneOpenedFrom();
+    return from.empty() || from == kActivitySelectionScene;
 }
 
-// Reads every pot of the chosen shop again and locks Done at the first one begun but not finished;
-// whether the shop may finish.
-bool FlowerPotsDone(FlowerDecorationPhase& shop) {
-    shop.LockButtonClick = false;
-    if (engine::GameObject* spray = engine::GameObject::Find(kWaterSprayCanvas)) spray->SetActive(false);
-    const auto* game = GameController::Instance();
-    const auto& pots = shop.ShopPots(game ? game->SelectedItemId() : 0);
-    for (const auto& pot : pots) {
-        if (auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr) data->StartCheckingData();
+// The way out of a game scene that no game took over.
+void UsualReturn(const std::string& scene) {
+    if (auto* loader = engine::GameObject::FindObjectOfType<UISceneLoader>(true);
+        loader && OpenedBySelection(*loader)) {
+        // An activity opened from the selection screen goes back to it, as the learning games do.
+        loader->LoadScene(kActivitySelectionScene, false);
+    } else if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU) == 1) {
+        // A variant is open: the game starts again at its variant selection.
+        if (auto* addressables = AddressableManager::Instance()) addressables->HopscapeLoadScene(scene);
+    } else {
+        // Leaving for the menu plays no activity, so nothing is counted as played here.
+        auto* tracker = ActivityTrackerManager::Instance();
+        if (tracker) tracker->CurrentSubActivity = SubActivities::NONE;
+        // The controller picks the clips of the sub-activity just reset: the menu's.
+        if (auto* game = GameController::Instance()) game->ChangeAudioClip();
+        if (auto* audio = Audio()) audio->TurnBackgroundMusicONOFF(false);
+        if (auto* addressables = AddressableManager::Instance()) addressables->HopscapeLoadScene(kMainMenuScene);
     }
-    for (const auto& pot : pots) {
-        const auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr;
-        if (data && data->ConditionCheck) {
-            shop.LockButtonClick = true;
-            break;
-        }
-    }
-    return !shop.LockButtonClick;
 }
 
 }  // namespace
@@ -162,27 +149,9 @@ void GameHUDManager::OnBackButtonClicked() {
     if (auto* tutorial = TutorialController::Instance()) tutorial->TogglePointer(false);
 
     const std::string scene = ActiveScene();
-    if (scene == "FarmAnimals") FarmBack();
-    if (scene == "KidsMusicMain") {
-        if (auto* game = KidsMusic::KidsMusicGameController::instance.Get()) game->HomeBtnClicked();
-    } else if (scene == "BabyPhoneMain") {
-        if (auto* game = BabyPhoneGameController::instance.Get()) game->OnBackButtonClicked();
-    } else if (auto* loader = engine::GameObject::FindObjectOfType<UISceneLoader>(true);
-               loader && loader->PreviousSceneName == kActivitySelectionScene) {
-        // An activity opened from the selection screen goes back to it, as the learning games do.
-        loader->LoadScene(kActivitySelectionScene, false);
-    } else if (engine::PlayerPrefs::GetInt(MerrowinGameConstants::IS_SUB_MENU) == 1) {
-        // A variant is open: the game starts again at its variant selection.
-        if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(scene);
-    } else {
-        // Leaving for the menu plays no activity, so nothing is counted as played here.
-        auto* tracker = ActivityTrackerManager::Instance();
-        if (tracker) tracker->CurrentSubActivity = SubActivities::NONE;
-        // The controller picks the clips of the sub-activity just reset: the menu's.
-        if (auto* game = GameController::Instance()) game->ChangeAudioClip();
-        if (auto* audio = Audio()) audio->TurnBackgroundMusicONOFF(false);
-        if (auto* loader = AddressableManager::Instance()) loader->HopscapeLoadScene(kMainMenuScene);
-    }
+    const SceneHooks::Hooks* hooks = SceneHooks::Find(scene);
+    // A game whose objects are absent hands back, so its scene still has the usual way out.
+    if (!hooks || !hooks->back || !hooks->back()) UsualReturn(scene);
     PlayClick();
 }
 
@@ -193,16 +162,7 @@ void GameHUDManager::OnDoneButtonClicked() {
         audio->PlayClickSound();
         audio->PlayWeDidIt();
     }
-    const std::string scene = ActiveScene();
-    if (scene == "KidsDressingMain") {
-        if (auto* dressing = KDGameController::instance.Get()) dressing->DisableAllEffects();
-    } else if (scene == "BirthdayPartyArrangement") {
-        if (auto* audio = Audio()) audio->StopCommonAudio();
-    } else if (scene == "KidsSaloon") {
-        if (auto* salon = KidsSaloonGameController::instance.Get()) Show(salon->AreaStarEffect, false);
-    } else if (scene == "PetSaloonMain") {
-        if (auto* salon = PetSaloonGameController::instance.Get()) Show(salon->FinalAreaStarEffect, false);
-    }
+    if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->donePressed) hooks->donePressed();
 
     engine::GameObject* done = doneButton.Get();
     if (!done) {
@@ -223,17 +183,9 @@ void GameHUDManager::OnDoneButtonClicked() {
 
 void GameHUDManager::OnDoneClicked() {
     Show(doneButton, false);
-    if (ActiveScene() != "FlowerShopNew") return;
-    auto* shop = Kestrelwood::Common::ManagerFactory::Get<FlowerDecorationPhase>();
-    if (!shop) return;
-    // The shop stays open (its incomplete pots blink) until every pot is done.
-    if (!FlowerPotsDone(*shop)) {
-        shop->SetBlinkTheme();
-        return;
+    if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->doneCompleted) {
+        hooks->doneCompleted(*this);
     }
-    shop->OnDoneClicked();
-    Show(sparkelEffect, false);
-    PlayClick();
 }
 
 }  // namespace com::Merrowin::Core

@@ -4,17 +4,12 @@
 
 #include "activity_framework/ActivityTrackerManager.h"
 #include "activity_framework/GameHUDManager.h"
-#include "arrangement_games/bakery/CreationPhase.h"
-#include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
-#include "arrangement_games/juicer/JuicerTutorialManager.h"
-#include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
-#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "activity_framework/SceneHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
-#include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
 
 namespace {
 
@@ -67,24 +62,9 @@ void TutorialController::CheckTutorial() {
         tracker->IsTutorialEnabled = false;
         isTutorialOn = true;
         if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) hud->SetActiveTutorialButton(false);
-        const std::string scene = ActiveScene();
-        if (scene == "BakeryMain") {
-            using com::Merrowin::Core::Example::CreationPhase;
-            if (auto* making = CreationPhase::Instance.Get()) making->UpdateBakeryGameStatus();
-        } else if (scene == "JuicerMain") {
-            if (auto* juicer = JuicerTutorialManager::instance.Get()) juicer->StartTutorialForJuice();
-        } else if (scene == "BabyPhoneMain") {
-            if (auto* phone = BabyPhoneTutorialController::NewInstance.Get()) phone->CheckForAllTutorials();
-        } else if (scene == "KidsMusicMain") {
-            // The scene's tutorial controller is the manager itself; owned by it, the routine ends with
-            // the object whose hints it reads.
-            if (auto* music = com::Merrowin::KidsMusic::KidsMusicTutorialManager::instance.Get()) {
-                music->StartCoroutine(music->RefreshDataTutorialData(0.0));
-            }
-        } else if (scene == "KidsRoomArrangement") {
-            if (auto* room = KidsRoomMenuItemHolder::Instance.Get()) room->PlayTutorialManually();
-        } else if (scene == "BirthdayPartyArrangement") {
-            if (auto* boxes = PlayBoxTutorialAnimation::Instance.Get()) boxes->PlayAnimation();
+        using com::Merrowin::Core::SceneHooks;
+        if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->tutorialRequested) {
+            hooks->tutorialRequested();
         }
         return;
     }

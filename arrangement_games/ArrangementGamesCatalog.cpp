@@ -1,4 +1,25 @@
 #include "arrangement_games/ArrangementGamesCatalog.h"
 
-// None of these activities is built yet: each opens the placeholder screen until its own builder is added here.
-void ArrangementGamesCatalog::Register() {}
+#include "arrangement_games/bakery/BakeryGameController.h"
+#include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
+#include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
+#include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+#include "arrangement_games/juicer/JuicerTutorialManager.h"
+#include "arrangement_games/kids_music/KidsMusicGameController.h"
+#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
+
+// None of these activities is built yet: each opens the placeholder screen until its own builder is added
+// here. Their hooks are registered already, so the framework reaches the game objects a scene carries.
+void ArrangementGamesCatalog::Register() { RegisterSceneHooks(); }
+
+void ArrangementGamesCatalog::RegisterSceneHooks() {
+    BakeryGameController::RegisterSceneHooks();
+    PlayBoxTutorialAnimation::RegisterSceneHooks();
+    FarmAnimalsGameController::RegisterSceneHooks();
+    FlowerDecorationPhase::RegisterSceneHooks();
+    JuicerTutorialManager::RegisterSceneHooks();
+    com::Merrowin::KidsMusic::KidsMusicGameController::RegisterSceneHooks();
+    KidsRoomMenuItemHolder::RegisterSceneHooks();
+    PBPGameController::RegisterSceneHooks();
+}

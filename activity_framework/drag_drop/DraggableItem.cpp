@@ -1,32 +1,27 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/drag_drop/DropItem.h"
 #include "activity_framework/drag_drop/PointerWorld.h"
 #include "activity_framework/drag_drop/Snap.h"
-#include "arrangement_games/bakery/BakeryGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
-#include "roleplay_games/pet_salon/PetSaloonGameController.h"
 
 namespace com::Merrowin::BakeryArrangement {
 
 namespace {
 
-std::string ActiveScene() {
-    const auto* scenes = engine::SceneManager::Current();
-    return scenes ? scenes->ActiveSceneName() : std::string();
-}
+using Core::SceneHooks;
 
 }  // namespace
 
@@ -39,10 +34,13 @@ void DraggableItem::SetView(const engine::Image* source, const std::string& tag,
     }
     optionName = tag;
     if (engine::Canvas* own = canvas.Get()) own->SetOverrideSorting(true);
-    // Only the bakery names its copies' items: its creams tint them.
-    if (!BakeryGameController::instance || name.empty()) return;
+    // Only a game that tints its items names its copies' items.
+    const SceneHooks::Hooks* hooks = SceneHooks::Active();
+    if (!hooks || !hooks->itemTint || name.empty()) return;
+    const std::optional<engine::Color> tint = hooks->itemTint(name);
+    if (!tint) return;
     itemName = name;
-    if (engine::Image* image = m_sprite.Get()) image->SetColor(BakeryGameController::ChangeColorForCream(name));
+    if (engine::Image* image = m_sprite.Get()) image->SetColor(*tint);
 }
 
 void DraggableItem::AttachComponents(engine::SpritePtr sprite, const std::string& /*tag*/) {
@@ -101,15 +99,8 @@ void DraggableItem::Discard(engine::GameObject* copy) {
 }
 
 void DraggableItem::OnDisable() {
-    const std::string scene = ActiveScene();
-    for (const ToolSound& sound : kToolSounds) {
-        if (scene != sound.scene || Name() != sound.tool) continue;
-        if (scene == "KidsSaloon") {
-            if (auto* salon = KidsSaloonGameController::instance.Get()) salon->StopAudio(sound.index);
-        } else if (auto* salon = PetSaloonGameController::instance.Get()) {
-            salon->StopAudio(sound.index);
-        }
-    }
+    if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->copyDisabled)
+        hooks->copyDisabled(Name());
 }
 
 void DraggableItem::OnDestroy() {

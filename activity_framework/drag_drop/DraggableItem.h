@@ -23,18 +23,6 @@ namespace com::Merrowin::BakeryArrangement {
 // release. Its optionName (the category) is what drop targets are matched against.
 class DraggableItem : public engine::Component {
 public:
-    // Tool sounds stopped when a salon's tool is let go, by scene and the copy's name.
-    struct ToolSound {
-        const char* scene;
-        const char* tool;
-        int index;
-    };
-    static constexpr ToolSound kToolSounds[] = {
-        {"PetSaloonMain", "Sponge", 0}, {"PetSaloonMain", "Dryer", 1}, {"PetSaloonMain", "Scissor", 2},
-        {"PetSaloonMain", "Shower", 3}, {"KidsSaloon", "Sponge", 0},   {"KidsSaloon", "HairDryer", 1},
-        {"KidsSaloon", "Comb", 2},      {"KidsSaloon", "Shower", 3},
-    };
-
     // Set in the scene.
     engine::Ref<engine::Image> m_sprite;
     engine::Ref<engine::GameObject> water;

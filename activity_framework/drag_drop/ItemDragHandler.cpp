@@ -5,12 +5,10 @@
 
 #include "activity_framework/GameController.h"
 #include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/TutorialController.h"
 #include "activity_framework/drag_drop/PointerWorld.h"
 #include "activity_framework/drag_drop/Snap.h"
-#include "arrangement_games/bakery/BakeryGameController.h"
-#include "arrangement_games/bakery/IngredientsAnimation.h"
-#include "arrangement_games/bakery/OnItemAdded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
@@ -23,10 +21,7 @@ namespace {
 
 using Events::MerrowinDrag;
 
-bool InBakery() {
-    const auto* scenes = engine::SceneManager::Current();
-    return scenes && scenes->ActiveSceneName() == "BakeryMain";
-}
+const SceneHooks::Hooks* Hooks() { return SceneHooks::Active(); }
 
 void TogglePointer(bool show) {
     if (TutorialController* tutorial = TutorialController::Instance()) tutorial->TogglePointer(show);
@@ -71,10 +66,7 @@ void ItemDragHandler::SetClosestDistanceTarget() {
 }
 
 void ItemDragHandler::OnPointerDown(engine::GameObject* /*carried*/) {
-    if (InBakery()) {
-        CancelInvoke();
-        if (auto* hint = IngredientsAnimation::Instance.Get(); hint && hint->LoopingAnim) hint->StopAnimation();
-    }
+    if (const SceneHooks::Hooks* hooks = Hooks(); hooks && hooks->ingredientTaken) hooks->ingredientTaken(*this);
     TogglePointer(false);
     isBeingHeld = true;
 }
@@ -94,18 +86,13 @@ void ItemDragHandler::OnPointerUp(engine::GameObject* carried) {
         Utils::Snap::CanSnap(carried->GetTransform()->Position(), target->GetTransform()->Position(), kSnapDistance)) {
         if (auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>()) audio->PlayDropSound();
         Utils::Snap::SnapTo(carried->GetTransform(), target->GetTransform());
-        if (auto* baker = BakeryGameController::instance.Get()) baker->CheckBowlIsFull(carried);
-        if (carried->CompareTag("FillItems")) {
-            engine::Transform* parent = carried->GetTransform()->Parent();
-            auto* bowl = parent ? parent->GetGameObject()->GetComponentInChildren<OnItemAdded>(true) : nullptr;
-            if (bowl) bowl->OnItemPlaced(carried->Name());
-        }
+        if (const SceneHooks::Hooks* hooks = Hooks(); hooks && hooks->ingredientPlaced)
+            hooks->ingredientPlaced(*carried);
     } else {
         if (GameController* game = GameController::Instance()) game->PlayShakeEffect();
         ResetPosition();
     }
-    if (!InBakery()) return;
-    if (auto* hint = IngredientsAnimation::Instance.Get()) hint->NextAnimation();
+    if (const SceneHooks::Hooks* hooks = Hooks(); hooks && hooks->ingredientReleased) hooks->ingredientReleased();
 }
 
 }  // namespace com::Merrowin::Core::Example

@@ -3,29 +3,22 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <string_view>
 
 #include "activity_framework/GameController.h"
 #include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/TutorialController.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/PointerWorld.h"
 #include "activity_framework/drag_drop/Snap.h"
 #include "activity_framework/placeholders/PlaceHolder.h"
-#include "arrangement_games/bakery/BakeryGameController.h"
-#include "arrangement_games/bakery/CookiesAnimations.h"
-#include "arrangement_games/bakery/CupCakeAnimations.h"
-#include "arrangement_games/bakery/TutorialManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "ui/audio/MerrowinAudioController.h"
-#include "ui/hints/MenuButtonAnimation.h"
-#include "ui/hints/SubmenuItemAnimation.h"
 #include "ui/pages/ManagerFactory.h"
 
 namespace com::Merrowin::Core::Example {
@@ -44,43 +37,6 @@ TutorialController* OnTutorial() {
     TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialOn() ? tutorial : nullptr;
 }
-
-// The animation a placed decoration plays, by its picture's name, on the component of a scene object.
-struct DecorationAnimation {
-    std::string_view sprite;
-    const char* holder;
-    bool onlyVariantOne;
-    void (*play)(engine::GameObject& holder);
-};
-
-template <void (CupCakeAnimations::*Method)()>
-void Cupcake(engine::GameObject& holder) {
-    if (auto* animations = holder.GetComponent<CupCakeAnimations>()) (animations->*Method)();
-}
-template <void (CookiesAnimations::*Method)()>
-void Cookie(engine::GameObject& holder) {
-    if (auto* animations = holder.GetComponent<CookiesAnimations>()) (animations->*Method)();
-}
-
-constexpr const char* kCupcake = "Cupckes Liners";
-constexpr const char* kCookie = "Topping";
-constexpr DecorationAnimation kDecorationAnimations[] = {
-    {"cupcake liner 1", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner1Animation>},
-    {"cupcake liner 2", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner2Animation>},
-    {"cupcake liner 3", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner3Animation>},
-    {"cupcake liner 4", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner4Animation>},
-    {"Choco Chips Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayChocoChipsCupcakeAnimation>},
-    {"Rainbow Sprinkles Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayRainbowSprinklesCupcakeAnimation>},
-    {"Tutti fruity Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayTuttifruityCupcakeAnimation>},
-    {"ribbon 1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon1Animation>},
-    {"ribbon 2", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon2Animation>},
-    {"stickers-1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers1Animation>},
-    {"stickers-3", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers3Animation>},
-    {"stickers-4", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers4Animation>},
-    {"Choco Chips Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayChocoChipsCookieAnimation>},
-    {"Rainbow Sprinkles Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayRainbowSprinklesCookieAnimation>},
-    {"Tutti fruity Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayTuttifruityCookieAnimation>},
-};
 
 bool IsPlaced(const engine::GameObject* target) {
     const auto* placeHolder = target->GetComponent<FlowerArrangement::PlaceHolder>();
@@ -195,69 +151,28 @@ void ItemDragHandler2::OnPointerUp(engine::GameObject* carried) {
 }
 
 void ItemDragHandler2::PlaceDecoration(DraggableItem& copy, engine::GameObject* target) {
-    const bool bakery = ActiveScene() == "BakeryMain";
-    BakeryGameController* baker = BakeryGameController::instance.Get();
-    auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>();
     PlayPoofEffect(target);
     // No replacement pictures ship with the app: the placed picture is the copy's own.
     const engine::SpritePtr placed = copy.m_sprite ? copy.m_sprite->GetSprite() : nullptr;
-    if (placed) PlayDecorationAnimation(placed->Name());
-    auto* image = target->GetComponent<engine::Image>();
-    if (image && placed) {
+    if (auto* image = target->GetComponent<engine::Image>(); image && placed) {
         image->SetSprite(placed);
         image->SetColor(engine::Color::White());
     }
-    if (bakery) {
-        if (audio) audio->PlayDropSound();
-        if (auto* hint = SubmenuItemAnimation::instance.Get()) hint->StopAnimation();
-        if (auto* hint = MenuButtonAnimation::instance.Get()) hint->NextAnim(copy.optionName);
-        if (engine::GameObject* first = GetChildWithTag(target)) first->SetActive(false);
-        if (baker && !copy.itemName.empty()) {
-            if (image) image->SetColor(BakeryGameController::ChangeColorForCream(copy.itemName));
-            target->GetTransform()->SetLocalScale(
-                BakeryGameController::ChangeSizeForBowAndSticker(target, copy.itemName));
-        }
-        if (baker) baker->CheckForDecorationComplete(copy.optionName);
-        if (audio) audio->PlayRightAnswer();
+    if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->decorationPlaced) {
+        hooks->decorationPlaced(copy, *target);
     }
-    if (baker) CelebrateAt(*baker, target);
-    auto* tutorial = Kestrelwood::Common::ManagerFactory::Get<TutorialManager>();
-    if (tutorial) tutorial->OnItemPlaced(copy.optionName, target);
     if (auto* placeHolder = target->GetComponent<FlowerArrangement::PlaceHolder>()) {
         placeHolder->OnItemPlaced(copy.itemName);
     }
-    if (tutorial && copy.optionName != "Bows & Stickers") tutorial->TogglePointer(true);
 }
 
 void ItemDragHandler2::MissDecoration() {
-    GameController* game = GameController::Instance();
-    if (BakeryGameController* baker = BakeryGameController::instance.Get(); baker && game) {
-        game->shakeObj = baker->decoPhaseShakeObj;
+    if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->decorationMissed) {
+        hooks->decorationMissed();
     }
-    if (game) game->PlayShakeEffect();
+    if (GameController* game = GameController::Instance()) game->PlayShakeEffect();
     if (ActiveScene() != "BakeryMain") return;
     if (auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>()) audio->PlayWrongAnswer();
-}
-
-void ItemDragHandler2::PlayDecorationAnimation(const std::string& spriteName) {
-    const GameController* game = GameController::Instance();
-    const bool firstVariant = game && game->SelectedItemId() == 1;
-    for (const DecorationAnimation& animation : kDecorationAnimations) {
-        if (animation.sprite != spriteName || (animation.onlyVariantOne && !firstVariant)) continue;
-        if (engine::GameObject* holder = engine::GameObject::Find(animation.holder)) animation.play(*holder);
-        return;
-    }
-}
-
-void ItemDragHandler2::CelebrateAt(BakeryGameController& baker, const engine::GameObject* target) {
-    const engine::GameObject* effect = baker.GetRandomEffect();
-    if (!effect) return;
-    engine::GameObject* burst = engine::Instantiate(effect, target->GetTransform()->Parent(), false);
-    burst->GetTransform()->SetPosition(target->GetTransform()->Position());
-    burst->GetTransform()->SetLocalScale(burst->GetTransform()->LocalScale() * kEffectScale);
-    burst->SetActive(true);
-    if (auto* particles = burst->GetComponent<engine::ParticleSystem>()) particles->Play();
-    engine::Object::Destroy(burst, kEffectSeconds);
 }
 
 void ItemDragHandler2::PlayPoofEffect(const engine::GameObject* at) {

@@ -17,7 +17,6 @@ class MerrowinDrag;
 namespace com::Merrowin::BakeryArrangement {
 class DraggableItem;
 }
-class BakeryGameController;
 
 namespace com::Merrowin::Core::Example {
 
@@ -32,9 +31,6 @@ public:
     // The farm grows a copy dragged through this band of local y, within these scales.
     static constexpr float kFarmBandLow = 200.0f, kFarmBandHigh = 400.0f;
     static constexpr float kFarmMinScale = 0.8f, kFarmMaxScale = 1.5f;
-    // The celebration of a placed decoration: the effect's own scale times this, for this long.
-    static constexpr float kEffectScale = 50.0f;
-    static constexpr double kEffectSeconds = 2.0;
 
     // The targets of the chosen variant.
     std::vector<engine::Ref<engine::GameObject>> snapPositions;
@@ -75,8 +71,6 @@ private:
     // The base release's hit and miss: the decoration drop.
     void PlaceDecoration(BakeryArrangement::DraggableItem& copy, engine::GameObject* target);
     void MissDecoration();
-    static void PlayDecorationAnimation(const std::string& spriteName);
-    static void CelebrateAt(BakeryGameController& baker, const engine::GameObject* target);
 };
 
 }  // namespace com::Merrowin::Core::Example

@@ -5,25 +5,19 @@
 
 #include "activity_framework/GameHUDManager.h"
 #include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
-#include "engine/scene/SceneManager.h"
-#include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
-#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
-#include "roleplay_games/kids_salon/ZoomInAndOut.h"
 
 namespace {
 
 using com::Merrowin::BakeryArrangement::MenuItemHolder;
 using com::Merrowin::Core::GameHUDManager;
 
-std::string ActiveScene() {
-    const auto* scenes = engine::SceneManager::Current();
-    return scenes ? scenes->ActiveSceneName() : std::string();
-}
+using com::Merrowin::Core::SceneHooks;
 
 MenuTutorialController* MenuTutorial() { return MenuTutorialController::instance.Get(); }
 
@@ -95,16 +89,13 @@ void CommonLockableController::AllDone() {
     if (TutorialController* tutorial = TutorialController::Instance(); tutorial && tutorial->pointer) {
         tutorial->pointer->SetActive(false);
     }
-    const std::string scene = ActiveScene();
-    if (scene == "KidsSaloon") {
-        const ZoomInAndOut* zoom = ZoomInAndOut::instance.Get();
-        if (zoom && zoom->zoomedIn) {
-            Invoke("SetDoneButton", kSalonDoneDelay, [this] { SetDoneButton(); });
+    const SceneHooks::Hooks* hooks = SceneHooks::Active();
+    if (hooks && hooks->doneOfferDelay) {
+        if (const double delay = hooks->doneOfferDelay(); delay > 0) {
+            Invoke("SetDoneButton", delay, [this] { SetDoneButton(); });
         } else {
             SetDoneButton();
         }
-    } else if (scene == "BirthdayPartyArrangement") {
-        SetDoneButton();
     } else {
         if (FirstTimeDoneEnabled) {
             FirstTimeDoneEnabled = false;
@@ -112,9 +103,7 @@ void CommonLockableController::AllDone() {
         } else {
             SetDoneButton();
         }
-        if (scene == "PBPMain") {
-            if (auto* dishes = PBPGameController::instance.Get()) dishes->PlaySmokeAnimation();
-        }
+        if (hooks && hooks->menuCompleted) hooks->menuCompleted(*this);
     }
     GameHUDManager* hud = GameHUDManager::SP.Get();
     if (!hud) return;
@@ -131,15 +120,8 @@ void CommonLockableController::DoneTapped() {
 void CommonLockableController::SetDoneButton() {
     GameHUDManager* hud = GameHUDManager::SP.Get();
     if (hud && !hud->doneButtonEnabled) {
-        const std::string scene = ActiveScene();
-        if (scene == "KidsSaloon") {
-            if (auto* salon = KidsSaloonGameController::instance.Get(); salon && salon->AreaStarEffect) {
-                salon->AreaStarEffect->SetActive(true);
-            }
-        } else if (scene == "PBPMain") {
-            // The food animation offers Done by itself.
-            if (auto* dishes = PBPGameController::instance.Get()) StartCoroutine(dishes->PlayFoodsAnimation());
-            return;
+        if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->offerDone) {
+            if (!hooks->offerDone(*this)) return;
         } else {
             hud->SetActiveDoneButton(true);
         }

@@ -1,10 +1,10 @@
 #include "activity_framework/game_menus/MenuItemHolder.h"
 
 #include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/game_menus/MenuController.h"
 #include "activity_framework/inventory/InventoryLoader.h"
 #include "activity_framework/game_menus/SubMenuController.h"
-#include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "roleplay_games/kids_salon/ZoomInAndOut.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/hints/MenuButtonAnimation.h"
 #include "ui/hints/SubmenuItemAnimation.h"
@@ -66,16 +65,8 @@ void MenuItemHolder::SetView(const InventoryMapper::MenuItem& record, InventoryM
 }
 
 void MenuItemHolder::OnMenuItemClick() {
-    const std::string scene = ActiveScene();
-    if (scene == "BirthdayPartyArrangement") {
-        if (auto* box = PlayBoxTutorialAnimation::Instance.Get()) {
-            box->AnimationIsAllowed = true;
-            box->PlayAnimation();
-        }
-    }
-    if (scene == "KidsSaloon") {
-        if (const auto* zoom = ZoomInAndOut::instance.Get(); zoom && zoom->ZoomInBool) return;
-    }
+    const Core::SceneHooks::Hooks* hooks = Core::SceneHooks::Active();
+    if (hooks && hooks->categoryClicked && !hooks->categoryClicked()) return;
     if (auto* hint = SubmenuItemAnimation::instance.Get(); hint && !hint->FirstClick) hint->StopAnimation();
     if (auto* hint = MenuButtonAnimation::instance.Get(); hint && !hint->FirstClick) hint->StopAnimation();
     auto* audio = Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>();

@@ -1,11 +1,13 @@
 #include "activity_framework/game_menus/SubMenuHolder.h"
 
+#include <optional>
+
 #include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/ItemDragHandler2.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "activity_framework/inventory/SimplePooler.h"
-#include "arrangement_games/bakery/BakeryGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -60,7 +62,8 @@ void SubMenuHolder::SetSubMenuView(const std::string& name, engine::SpritePtr sp
     if (engine::Text* label = itemName.Get()) label->SetText(name);
     if (engine::Image* picture = objectImage.Get()) {
         picture->SetSprite(std::move(sprite));
-        if (BakeryGameController::instance) picture->SetColor(BakeryGameController::ChangeColorForCream(name));
+        const Core::SceneHooks::Hooks* hooks = Core::SceneHooks::Active();
+        if (const auto tint = hooks && hooks->itemTint ? hooks->itemTint(name) : std::nullopt) picture->SetColor(*tint);
     }
     dragableObjectTag = tag;
 }

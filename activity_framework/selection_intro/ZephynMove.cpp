@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activity_framework/CheckingActivityName.h"
+#include "activity_framework/SceneHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
-#include "roleplay_games/baby_phone/BabyPhoneGameController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/ManagerFactory.h"
@@ -85,7 +85,10 @@ engine::Routine ZephynMove::Intro() {
     if (ActiveScene() == "BabyPhoneMain") {
         for (const auto& choice : MoveAnimatingObjects) EnableButton(choice.Get());
         co_await engine::Wait::Seconds(kBabyPhoneHomeDelay);
-        if (auto* phone = BabyPhoneGameController::instance.Get()) EnableButton(phone->homeBtnTransform.Get());
+        using com::Merrowin::Core::SceneHooks;
+        if (const SceneHooks::Hooks* hooks = SceneHooks::Active(); hooks && hooks->homeControl) {
+            EnableButton(hooks->homeControl());
+        }
     }
     co_await engine::Wait::Seconds(DelayForGameNarrationAudio);
     if (GameNarration) {

@@ -1,15 +1,121 @@
 #include "arrangement_games/bakery/BakeryGameController.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "activity_framework/GameController.h"
 #include "activity_framework/GameHUDManager.h"
+#include "activity_framework/SceneHooks.h"
+#include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/inventory/InventoryLoader.h"
+#include "arrangement_games/bakery/CookiesAnimations.h"
+#include "arrangement_games/bakery/CreationPhase.h"
+#include "arrangement_games/bakery/CupCakeAnimations.h"
+#include "arrangement_games/bakery/IngredientsAnimation.h"
+#include "arrangement_games/bakery/OnItemAdded.h"
+#include "arrangement_games/bakery/TutorialManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "ui/audio/MerrowinAudioController.h"
+#include "ui/hints/MenuButtonAnimation.h"
+#include "ui/hints/SubmenuItemAnimation.h"
+#include "ui/pages/ManagerFactory.h"
 
 namespace {
+
+using com::Merrowin::BakeryArrangement::DraggableItem;
+
+// The animation a placed decoration plays, by its picture's name, on the component of a scene object.
+struct DecorationAnimation {
+    std::string_view sprite;
+    const char* holder;
+    bool onlyVariantOne;
+    void (*play)(engine::GameObject& holder);
+};
+
+template <void (CupCakeAnimations::*Method)()>
+void Cupcake(engine::GameObject& holder) {
+    if (auto* animations = holder.GetComponent<CupCakeAnimations>()) (animations->*Method)();
+}
+template <void (CookiesAnimations::*Method)()>
+void Cookie(engine::GameObject& holder) {
+    if (auto* animations = holder.GetComponent<CookiesAnimations>()) (animations->*Method)();
+}
+
+constexpr const char* kCupcake = "Cupckes Liners";
+constexpr const char* kCookie = "Topping";
+constexpr DecorationAnimation kDecorationAnimations[] = {
+    {"cupcake liner 1", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner1Animation>},
+    {"cupcake liner 2", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner2Animation>},
+    {"cupcake liner 3", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner3Animation>},
+    {"cupcake liner 4", kCupcake, false, &Cupcake<&CupCakeAnimations::Playcupcakeliner4Animation>},
+    {"Choco Chips Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayChocoChipsCupcakeAnimation>},
+    {"Rainbow Sprinkles Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayRainbowSprinklesCupcakeAnimation>},
+    {"Tutti fruity Cupcake", kCupcake, false, &Cupcake<&CupCakeAnimations::PlayTuttifruityCupcakeAnimation>},
+    {"ribbon 1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon1Animation>},
+    {"ribbon 2", kCupcake, true, &Cupcake<&CupCakeAnimations::Playribbon2Animation>},
+    {"stickers-1", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers1Animation>},
+    {"stickers-3", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers3Animation>},
+    {"stickers-4", kCupcake, true, &Cupcake<&CupCakeAnimations::Playstickers4Animation>},
+    {"Choco Chips Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayChocoChipsCookieAnimation>},
+    {"Rainbow Sprinkles Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayRainbowSprinklesCookieAnimation>},
+    {"Tutti fruity Cookie", kCookie, false, &Cookie<&CookiesAnimations::PlayTuttifruityCookieAnimation>},
+};
+
+MerrowinAudioController* Audio() { return Kestrelwood::Common::ManagerFactory::Get<MerrowinAudioController>(); }
+
+void PlayDecorationAnimation(const std::string& spriteName) {
+    const auto* game = com::Merrowin::Core::GameController::Instance();
+    const bool firstVariant = game && game->SelectedItemId() == 1;
+    for (const DecorationAnimation& animation : kDecorationAnimations) {
+        if (animation.sprite != spriteName || (animation.onlyVariantOne && !firstVariant)) continue;
+        if (engine::GameObject* holder = engine::GameObject::Find(animation.holder)) animation.play(*holder);
+        return;
+    }
+}
+
+void CelebrateAt(BakeryGameController& baker, const engine::GameObject& target) {
+    const engine::GameObject* effect = baker.GetRandomEffect();
+    if (!effect) return;
+    engine::GameObject* burst = engine::Instantiate(effect, target.GetTransform()->Parent(), false);
+    burst->GetTransform()->SetPosition(target.GetTransform()->Position());
+    burst->GetTransform()->SetLocalScale(burst->GetTransform()->LocalScale() * BakeryGameController::kEffectScale);
+    burst->SetActive(true);
+    if (auto* particles = burst->GetComponent<engine::ParticleSystem>()) particles->Play();
+    engine::Object::Destroy(burst, BakeryGameController::kEffectSeconds);
+}
+
+// A decoration on its target: its animation, the cream's tint and the sticker's size, the count towards
+// Done, a celebration and the menu tutorial's next step.
+void DecorationPlaced(DraggableItem& copy, engine::GameObject& target) {
+    BakeryGameController* baker = BakeryGameController::instance.Get();
+    auto* audio = Audio();
+    const engine::SpritePtr placed = copy.m_sprite ? copy.m_sprite->GetSprite() : nullptr;
+    if (placed) PlayDecorationAnimation(placed->Name());
+    if (audio) audio->PlayDropSound();
+    if (auto* hint = SubmenuItemAnimation::instance.Get()) hint->StopAnimation();
+    if (auto* hint = MenuButtonAnimation::instance.Get()) hint->NextAnim(copy.optionName);
+    if (engine::GameObject* first = DraggableItem::GetChildWithTag(&target)) first->SetActive(false);
+    if (baker && !copy.itemName.empty()) {
+        if (auto* image = target.GetComponent<engine::Image>()) {
+            image->SetColor(BakeryGameController::ChangeColorForCream(copy.itemName));
+        }
+        target.GetTransform()->SetLocalScale(BakeryGameController::ChangeSizeForBowAndSticker(&target, copy.itemName));
+    }
+    if (baker) baker->CheckForDecorationComplete(copy.optionName);
+    if (audio) audio->PlayRightAnswer();
+    if (baker) CelebrateAt(*baker, target);
+    auto* tutorial = Kestrelwood::Common::ManagerFactory::Get<TutorialManager>();
+    if (!tutorial) return;
+    tutorial->OnItemPlaced(copy.optionName, &target);
+    if (copy.optionName != "Bows & Stickers") tutorial->TogglePointer(true);
+}
 
 struct Cream {
     std::string_view name;
@@ -32,6 +138,39 @@ constexpr Size kSizes[] = {
 };
 
 }  // namespace
+
+void BakeryGameController::RegisterSceneHooks() {
+    auto& hooks = com::Merrowin::Core::SceneHooks::For(kSceneName);
+    hooks.tutorialRequested = [] {
+        using com::Merrowin::Core::Example::CreationPhase;
+        if (auto* making = CreationPhase::Instance.Get()) making->UpdateBakeryGameStatus();
+    };
+    // Only the bakery names its items' colours: its creams tint them.
+    hooks.itemTint = [](const std::string& itemName) -> std::optional<engine::Color> {
+        if (!instance) return std::nullopt;
+        return ChangeColorForCream(itemName);
+    };
+    hooks.ingredientTaken = [](engine::Component& handler) {
+        handler.CancelInvoke();
+        if (auto* hint = IngredientsAnimation::Instance.Get(); hint && hint->LoopingAnim) hint->StopAnimation();
+    };
+    hooks.ingredientPlaced = [](engine::GameObject& ingredient) {
+        if (auto* baker = instance.Get()) baker->CheckBowlIsFull(&ingredient);
+        if (!ingredient.CompareTag("FillItems")) return;
+        engine::Transform* parent = ingredient.GetTransform()->Parent();
+        auto* bowl = parent ? parent->GetGameObject()->GetComponentInChildren<OnItemAdded>(true) : nullptr;
+        if (bowl) bowl->OnItemPlaced(ingredient.Name());
+    };
+    hooks.ingredientReleased = [] {
+        if (auto* hint = IngredientsAnimation::Instance.Get()) hint->NextAnimation();
+    };
+    hooks.decorationPlaced = &DecorationPlaced;
+    hooks.decorationMissed = [] {
+        auto* game = com::Merrowin::Core::GameController::Instance();
+        if (const BakeryGameController* baker = instance.Get(); baker && game)
+            game->shakeObj = baker->decoPhaseShakeObj;
+    };
+}
 
 engine::Color BakeryGameController::ChangeColorForCream(const std::string& creamName) {
     for (const Cream& cream : kCreams) {

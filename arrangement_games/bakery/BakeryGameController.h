@@ -21,6 +21,13 @@ class InventoryLoader;
 class BakeryGameController : public com::Merrowin::Core::BaseGameController {
 public:
     static inline engine::Ref<BakeryGameController> instance;
+    static constexpr const char* kSceneName = "BakeryMain";
+    // The celebration of a placed decoration: the effect's own scale times this, for this long.
+    static constexpr float kEffectScale = 50.0f;
+    static constexpr double kEffectSeconds = 2.0;
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene.
     engine::Ref<engine::GameObject> decoPhaseShakeObj;

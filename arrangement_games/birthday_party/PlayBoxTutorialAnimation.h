@@ -14,6 +14,10 @@ class GameObject;
 class PlayBoxTutorialAnimation : public engine::Component {
 public:
     static inline engine::Ref<PlayBoxTutorialAnimation> Instance;
+    static constexpr const char* kSceneName = "BirthdayPartyArrangement";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     bool AnimationIsAllowed = true;
     // Set in the scene: the boxes still to open.

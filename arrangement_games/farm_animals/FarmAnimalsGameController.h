@@ -8,6 +8,11 @@ class FarmAnimalsGameController : public com::Merrowin::Core::BaseGameController
 public:
     // Set when it wakes, cleared when it ends.
     static inline engine::Ref<FarmAnimalsGameController> instance;
+    static constexpr const char* kSceneName = "FarmAnimals";
+    static constexpr const char* kSelectionPhaseName = "Selection Phase";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // An item has been dragged in this game.
     bool FirstItemDragged = false;

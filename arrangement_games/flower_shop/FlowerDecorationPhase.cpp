@@ -2,10 +2,12 @@
 
 #include "activity_framework/GameController.h"
 #include "activity_framework/GameHUDManager.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/ScreenCaptureManager.h"
 #include "arrangement_games/flower_shop/FlowerPotDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/ManagerFactory.h"
 
 using com::Merrowin::Core::GameController;
@@ -18,6 +20,39 @@ void ShowOverlay(bool shown) {
 }
 
 }  // namespace
+
+void FlowerDecorationPhase::RegisterSceneHooks() {
+    // The overlay's Done completion: the shop stays open (its incomplete pots blink) until every pot is done.
+    com::Merrowin::Core::SceneHooks::For(kSceneName).doneCompleted = [](GameHUDManager& overlay) {
+        auto* shop = Kestrelwood::Common::ManagerFactory::Get<FlowerDecorationPhase>();
+        if (!shop) return;
+        if (!shop->PotsDone()) {
+            shop->SetBlinkTheme();
+            return;
+        }
+        shop->OnDoneClicked();
+        if (overlay.sparkelEffect) overlay.sparkelEffect->SetActive(false);
+        if (auto* audio = MerrowinAudioController::Instance()) audio->PlayClickSound();
+    };
+}
+
+bool FlowerDecorationPhase::PotsDone() {
+    LockButtonClick = false;
+    if (engine::GameObject* spray = engine::GameObject::Find(kWaterSprayCanvas)) spray->SetActive(false);
+    const auto* game = GameController::Instance();
+    const auto& pots = ShopPots(game ? game->SelectedItemId() : 0);
+    for (const auto& pot : pots) {
+        if (auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr) data->StartCheckingData();
+    }
+    for (const auto& pot : pots) {
+        const auto* data = pot ? pot->GetComponent<FlowerPotDataController>() : nullptr;
+        if (data && data->ConditionCheck) {
+            LockButtonClick = true;
+            break;
+        }
+    }
+    return !LockButtonClick;
+}
 
 const std::vector<engine::Ref<engine::GameObject>>& FlowerDecorationPhase::ShopPots(int selectedItemId) const {
     if (selectedItemId == 0) return Shop1PlaceHolderController;

@@ -14,6 +14,12 @@ class GameObject;
 // shops, the lock the Done gate sets, the blink of unfinished pots and the finishing of the shop.
 class FlowerDecorationPhase : public Merrowin::Common::DecorationPhase {
 public:
+    static constexpr const char* kSceneName = "FlowerShopNew";
+    static constexpr const char* kWaterSprayCanvas = "WaterSprayCanvas";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
+
     // Set in the scene.
     engine::Ref<engine::GameObject> disableObj;
     engine::Vector2 _screenshotSize{500, 500};
@@ -30,4 +36,9 @@ public:
     void SetBlinkTheme();
     // Hides what must not show, takes the result picture and, once it is taken, moves the game on.
     void OnDoneClicked();
+
+private:
+    // Reads every pot of the chosen shop again and locks Done at the first one begun but not finished;
+    // whether the shop may finish.
+    bool PotsDone();
 };

@@ -8,6 +8,10 @@
 class JuicerTutorialManager : public MenuTutorialController {
 public:
     static inline engine::Ref<JuicerTutorialManager> instance;
+    static constexpr const char* kSceneName = "JuicerMain";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     void StartTutorialForJuice() {
         if (isTutorialOn) TogglePointer(true);

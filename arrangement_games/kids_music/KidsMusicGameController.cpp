@@ -2,7 +2,9 @@
 
 #include "activity_framework/CheckingActivityName.h"
 #include "activity_framework/ResultPhase.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/TutorialController.h"
+#include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -11,6 +13,22 @@
 #include "ui/scene_loading/AddressableManager.h"
 
 namespace com::Merrowin::KidsMusic {
+
+void KidsMusicGameController::RegisterSceneHooks() {
+    auto& hooks = Core::SceneHooks::For(kSceneName);
+    hooks.back = [] {
+        KidsMusicGameController* game = instance.Get();
+        if (game) game->HomeBtnClicked();
+        return game != nullptr;
+    };
+    hooks.tutorialRequested = [] {
+        // The scene's tutorial controller is the manager itself; owned by it, the routine ends with the
+        // object whose hints it reads.
+        if (auto* music = KidsMusicTutorialManager::instance.Get()) {
+            music->StartCoroutine(music->RefreshDataTutorialData(0.0));
+        }
+    };
+}
 
 void KidsMusicGameController::AwakeChild() {
     BaseGameController::AwakeChild();

@@ -14,6 +14,10 @@ public:
     static constexpr const char* kAnalyticsName = "music_maestro";
 
     static inline engine::Ref<KidsMusicGameController> instance;
+    static constexpr const char* kSceneName = "KidsMusicMain";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Back from an instrument to the picker, from a later phase to the first, or from the picker home.
     void HomeBtnClicked();

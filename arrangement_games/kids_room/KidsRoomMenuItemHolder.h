@@ -17,6 +17,10 @@ public:
 
     // The last holder that started.
     static inline engine::Ref<KidsRoomMenuItemHolder> Instance;
+    static constexpr const char* kSceneName = "KidsRoomArrangement";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene.
     engine::Ref<engine::Animator> tutorialAnimator;

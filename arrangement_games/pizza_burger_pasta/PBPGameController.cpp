@@ -3,8 +3,22 @@
 #include <optional>
 
 #include "activity_framework/GameHUDManager.h"
+#include "activity_framework/SceneHooks.h"
+#include "activity_framework/game_menus/CommonLockableController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
+
+void PBPGameController::RegisterSceneHooks() {
+    auto& hooks = com::Merrowin::Core::SceneHooks::For(kSceneName);
+    hooks.menuCompleted = [](CommonLockableController&) {
+        if (PBPGameController* dishes = instance.Get()) dishes->PlaySmokeAnimation();
+    };
+    // The food animation offers Done by itself, without the hand.
+    hooks.offerDone = [](CommonLockableController& menu) {
+        if (PBPGameController* dishes = instance.Get()) menu.StartCoroutine(dishes->PlayFoodsAnimation());
+        return false;
+    };
+}
 
 engine::GameObject* PBPGameController::Chosen(const std::vector<engine::Ref<engine::GameObject>>& list,
                                               const char* listName) const {

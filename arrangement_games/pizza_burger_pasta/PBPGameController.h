@@ -17,6 +17,10 @@ public:
     static constexpr double kDoneAfterFoodSeconds = 1.5;
 
     static inline engine::Ref<PBPGameController> instance;
+    static constexpr const char* kSceneName = "PBPMain";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene: one per dish, by the chosen variant.
     std::vector<engine::Ref<engine::GameObject>> smokes;

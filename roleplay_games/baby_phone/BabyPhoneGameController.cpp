@@ -2,13 +2,31 @@
 
 #include "activity_framework/CheckingActivityName.h"
 #include "activity_framework/ResultPhase.h"
+#include "activity_framework/SceneHooks.h"
 #include "activity_framework/TutorialController.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/MerrowinGameConstants.h"
+#include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/ManagerFactory.h"
 #include "ui/scene_loading/AddressableManager.h"
+
+void BabyPhoneGameController::RegisterSceneHooks() {
+    auto& hooks = com::Merrowin::Core::SceneHooks::For(kSceneName);
+    hooks.back = [] {
+        BabyPhoneGameController* game = instance.Get();
+        if (game) game->OnBackButtonClicked();
+        return game != nullptr;
+    };
+    hooks.tutorialRequested = [] {
+        if (auto* phone = BabyPhoneTutorialController::NewInstance.Get()) phone->CheckForAllTutorials();
+    };
+    hooks.homeControl = []() -> engine::GameObject* {
+        const BabyPhoneGameController* game = instance.Get();
+        return game ? game->homeBtnTransform.Get() : nullptr;
+    };
+}
 
 void BabyPhoneGameController::AwakeChild() {
     BaseGameController::AwakeChild();

@@ -14,6 +14,10 @@ class BabyPhoneGameController : public com::Merrowin::Core::BaseGameController,
                                 public com::Merrowin::Core::SubMenuRegister {
 public:
     static inline engine::Ref<BabyPhoneGameController> instance;
+    static constexpr const char* kSceneName = "BabyPhoneMain";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene: the home control, whose button the selection intro enables.
     engine::Ref<engine::GameObject> homeBtnTransform;

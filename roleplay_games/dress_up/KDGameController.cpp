@@ -4,12 +4,24 @@
 #include <iterator>
 #include <string>
 
+#include "activity_framework/SceneHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/state/LocalDataManager.h"
+#include "ui/scenery/MoveGameObjectsForAds.h"
 
 namespace com::Merrowin::Core {
+
+void KDGameController::RegisterSceneHooks() {
+    SceneHooks::For(kSceneName).donePressed = [] {
+        if (KDGameController* dressing = instance.Get()) dressing->DisableAllEffects();
+    };
+    // The one scene whose layout makes room for the banner.
+    MoveGameObjectsForAds::RegisterMove(kSceneName, [] {
+        if (KDGameController* dressing = instance.Get()) dressing->MovePanel();
+    });
+}
 
 void KDGameController::AwakeChild() {
     GameController::AwakeChild();

@@ -22,6 +22,10 @@ public:
 
     // Set when it wakes.
     static inline engine::Ref<KDGameController> instance;
+    static constexpr const char* kSceneName = "KidsDressingMain";
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // The two kid roots: 0 the boy, 1 the girl.
     std::vector<engine::Ref<engine::GameObject>> placeholders;

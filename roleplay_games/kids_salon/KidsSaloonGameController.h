@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "activity_framework/BaseGameController.h"
@@ -16,6 +17,16 @@ class GameObject;
 class KidsSaloonGameController : public com::Merrowin::Core::BaseGameController {
 public:
     static inline engine::Ref<KidsSaloonGameController> instance;
+    static constexpr const char* kSceneName = "KidsSaloon";
+    // The tool sounds stopped when a tool is let go, by the dragged copy's name.
+    struct ToolSound {
+        const char* tool;
+        int index;
+    };
+    static constexpr ToolSound kToolSounds[] = {{"Sponge", 0}, {"HairDryer", 1}, {"Comb", 2}, {"Shower", 3}};
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene.
     engine::Ref<engine::GameObject> AreaStarEffect;

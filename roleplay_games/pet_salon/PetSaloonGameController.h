@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "activity_framework/BaseGameController.h"
@@ -16,6 +17,16 @@ class GameObject;
 class PetSaloonGameController : public com::Merrowin::Core::BaseGameController {
 public:
     static inline engine::Ref<PetSaloonGameController> instance;
+    static constexpr const char* kSceneName = "PetSaloonMain";
+    // The tool sounds stopped when a tool is let go, by the dragged copy's name.
+    struct ToolSound {
+        const char* tool;
+        int index;
+    };
+    static constexpr ToolSound kToolSounds[] = {{"Sponge", 0}, {"Dryer", 1}, {"Scissor", 2}, {"Shower", 3}};
+
+    // Fills the framework's calls of this game's scene.
+    static void RegisterSceneHooks();
 
     // Set in the scene.
     engine::Ref<engine::GameObject> FinalAreaStarEffect;

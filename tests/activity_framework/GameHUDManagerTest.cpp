@@ -35,6 +35,7 @@
 #include "roleplay_games/dress_up/KDGameController.h"
 #include "roleplay_games/kids_salon/KidsSaloonGameController.h"
 #include "roleplay_games/pet_salon/PetSaloonGameController.h"
+#include "tests/activity_framework/GameSceneHooks.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/GameInitializer.h"
@@ -53,6 +54,9 @@ constexpr const char* kSelectionPhase = "Selection Phase";
 // the tracker, the sounds and the play statistics.
 class GameHUDManagerTest : public testsupport::FoundationTest {
 public:
+    // The games' calls, as the app registers them.
+    testsupport::GameSceneHooks gameHooks;
+
     GameHUDManagerTest() {
         world.Service<engine::EventSystem>();
         auto* kept = engine::GameObject::Create("App");
@@ -322,7 +326,9 @@ TEST_F(GameHUDManagerTest, DoneSwitchesOffTheDressUpAndSalonEffectsAtThePress) {
 }
 
 TEST_F(GameHUDManagerTest, BackHidesTheHand) {
-    Open("KidsMusicMain");  // the game keeps the scene, so the hand can be watched
+    // A game that keeps its scene on back, so the hand can be watched.
+    com::Merrowin::Core::SceneHooks::For("KidsMusicMain").back = [] { return true; };
+    Open("KidsMusicMain");
     auto* tutorial = TutorialController::Instance();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(tutorial->IsTutorialOn()) << "a first visit";

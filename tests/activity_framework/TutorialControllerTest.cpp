@@ -17,6 +17,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
+#include "tests/activity_framework/GameSceneHooks.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
@@ -25,6 +26,9 @@ constexpr const char* kScene = "FeedAnimal";
 
 class TutorialControllerTest : public testsupport::FoundationTest {
 public:
+    // The games' calls, as the app registers them.
+    testsupport::GameSceneHooks gameHooks;
+
     TutorialControllerTest() {
         engine::SceneRegistry::Register(kScene, [] {});
         world.Service<engine::SceneManager>().LoadScene(kScene);

@@ -85,8 +85,12 @@ void UISceneLoader::OnApplicationQuit() {
     IsSpawnedAlready = false;
 }
 
-void UISceneLoader::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) {
+void UISceneLoader::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {
     isLoadingInProgress = false;
+    if (mode != engine::LoadSceneMode::Single) return;
+    // A reload keeps the scene it was first opened from.
+    if (scene.Name() != shownScene_) openedFrom_ = shownScene_;
+    shownScene_ = scene.Name();
 }
 
 std::string UISceneLoader::ActiveSceneName() {

@@ -57,6 +57,9 @@ public:
 
     const std::string& LastSceneOpened() const { return PreviousSceneName; }
     void SetLastSceneOpened(const std::string& sceneName) { PreviousSceneName = sceneName; }
+    // The scene the active one was opened from, whichever way it was loaded (a reload keeps it); empty
+    // when this loader saw no scene before it.
+    const std::string& SceneOpenedFrom() const { return openedFrom_; }
 
 protected:
     void Awake() override;
@@ -74,4 +77,6 @@ private:
     engine::SequenceHandle sequence_;
     engine::Ref<engine::Canvas> canvas;
     engine::Coroutine safetyTimer_;
+    std::string shownScene_;
+    std::string openedFrom_;
 };

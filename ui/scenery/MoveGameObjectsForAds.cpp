@@ -1,20 +1,25 @@
 #include "ui/scenery/MoveGameObjectsForAds.h"
 
-#include <string_view>
+#include <utility>
 
 #include "engine/scene/SceneManager.h"
-#include "roleplay_games/dress_up/KDGameController.h"
 
-namespace {
+std::map<std::string, std::function<void()>, std::less<>>& MoveGameObjectsForAds::Moves() {
+    static std::map<std::string, std::function<void()>, std::less<>> moves;
+    return moves;
+}
 
-// The one scene whose layout shifts; "JuicerMain" and every other scene keep theirs.
-constexpr std::string_view kDressUpScene = "KidsDressingMain";
+void MoveGameObjectsForAds::RegisterMove(const std::string& scene, std::function<void()> move) {
+    Moves()[scene] = std::move(move);
+}
 
-}  // namespace
+void MoveGameObjectsForAds::ClearMoves() { Moves().clear(); }
 
 void MoveGameObjectsForAds::Move() {
-    auto* scenes = engine::SceneManager::Current();
-    if (!scenes || scenes->ActiveSceneName() != kDressUpScene) return;
-    using com::Merrowin::Core::KDGameController;
-    if (KDGameController* controller = KDGameController::instance.Get()) controller->MovePanel();
+    const auto* scenes = engine::SceneManager::Current();
+    if (!scenes) return;
+    const auto& moves = Moves();
+    if (const auto found = moves.find(scenes->ActiveSceneName()); found != moves.end() && found->second) {
+        found->second();
+    }
 }

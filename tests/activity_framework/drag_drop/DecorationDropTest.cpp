@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/activity_framework/GameSceneHooks.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/scene_kit/SceneKit.h"
 
@@ -40,6 +41,9 @@ engine::SpritePtr Named(const std::string& name) {
 // world units are two pixels.
 class DecorationDropTest : public testsupport::FoundationTest {
 public:
+    // The games' calls, as the app registers them.
+    testsupport::GameSceneHooks gameHooks;
+
     void Open() {
         engine::SceneRegistry::Register("BakeryMain", [this] {
             engine::GameObject* root = engine::GameObject::Create("Scene");

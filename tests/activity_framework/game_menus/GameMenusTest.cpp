@@ -25,6 +25,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "services/NewRemoteServices.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
+#include "tests/activity_framework/GameSceneHooks.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
@@ -36,6 +37,9 @@ using com::Merrowin::Core::GameHUDManager;
 
 class GameMenusTest : public testsupport::FoundationTest {
 public:
+    // The games' calls, as the app registers them.
+    testsupport::GameSceneHooks gameHooks;
+
     GameMenusTest() { world.Service<engine::EventSystem>(); }
 
     // Opens the fixture as the scene `name`, as the app opens a game scene.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "tests/activity_framework/GameSceneHooks.h"
 #include "tests/roleplay_games/dress_up/DressUpTest.h"
 
 namespace {
@@ -12,6 +13,9 @@ using com::Merrowin::Core::KDGameController;
 
 class MoveGameObjectsForAdsTest : public testsupport::DressUpTest {
 public:
+    // The games' calls, as the app registers them.
+    testsupport::GameSceneHooks gameHooks;
+
     MoveGameObjectsForAdsTest() {
         for (const char* name : {"KidsDressingMain", "JuicerMain"}) engine::SceneRegistry::Register(name, [] {});
         Choose(kMerrowin);
