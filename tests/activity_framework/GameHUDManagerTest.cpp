@@ -40,6 +40,7 @@
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/pages/ManagerFactory.h"
+#include "ui/scene_loading/AddressableManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
@@ -165,6 +166,63 @@ TEST_F(GameHUDManagerTest, BackInAnActivityOpenedFromTheSelectionScreenGoesBackT
     EXPECT_EQ(Active(), "ActivitySelection");
     EXPECT_EQ(selectionBuilds, 1);
     EXPECT_EQ(menuBuilds, 0);
+}
+
+// A scene whose game has no object yet (the placeholder) must still be left, by the button and by the key.
+TEST_F(GameHUDManagerTest, BackInAGamesSceneWithoutItsGameTakesTheUsualWayOut) {
+    const char* scenes[] = {"BabyPhoneMain", "KidsMusicMain"};
+    for (const char* scene : scenes) {
+        for (const bool byKey : {false, true}) {
+            Open(scene);
+            if (byKey) {
+                PressKey("escape");
+            } else {
+                Tap("BackButton");
+            }
+            Step(2);
+            EXPECT_EQ(Active(), "MainMenu") << scene << (byKey ? " by the key" : " by the button");
+        }
+    }
+}
+
+// A hub game reached from the menu after the child had been on the selection screen: the loader still
+// names the selection screen as the previous scene, but the game's back takes the overlay's own road.
+TEST_F(GameHUDManagerTest, AHubGameAfterAVisitToTheSelectionScreenKeepsItsOwnWayBack) {
+    struct Case {
+        int subMenu;
+        const char* lands;
+        int gameBuilds;
+        SubActivities tracked;
+    };
+    // A variant open starts the game again; at the top the road to the menu resets the sub-activity.
+    const Case cases[] = {{1, "BakeryMain", 2, SubActivities::KIDS_BAKERY}, {0, "MainMenu", 1, SubActivities::NONE}};
+    int selectionBuilds = 0;
+    engine::SceneRegistry::Register("ActivitySelection", [&] { ++selectionBuilds; });
+    engine::SceneRegistry::Register("BakeryMain", [this] {
+        ++gameBuilds;
+        ActivityScene::Build("BakeryMain");
+    });
+    for (const Case& c : cases) {
+        gameBuilds = 0;
+        world.Service<engine::SceneManager>().LoadScene("ActivitySelection");
+        Step(2);
+        UISceneLoader::Instance()->LoadScene("MainMenu", true);  // the selection screen's back
+        Step(15);
+        ASSERT_EQ(Active(), "MainMenu");
+        AddressableManager::Instance()->LoadHopscapeActivityScenes("BakeryMain", nullptr);  // the hub's game button
+        Step(15);
+        ASSERT_EQ(Active(), "BakeryMain");
+        ASSERT_EQ(UISceneLoader::Instance()->PreviousSceneName, "ActivitySelection");
+        engine::PlayerPrefs::SetInt(MerrowinGameConstants::IS_SUB_MENU, c.subMenu);
+        tracker->CurrentSubActivity = SubActivities::KIDS_BAKERY;
+
+        Tap("BackButton");
+        Step(2);
+        EXPECT_EQ(Active(), c.lands) << c.subMenu;
+        EXPECT_EQ(gameBuilds, c.gameBuilds) << c.subMenu;
+        EXPECT_EQ(tracker->CurrentSubActivity, c.tracked) << c.subMenu;
+    }
+    EXPECT_EQ(selectionBuilds, 2) << "only the child's own visits";
 }
 
 // Back at the top of a game whose sound controllers (the app's and the scene's) play the game's tune, with
