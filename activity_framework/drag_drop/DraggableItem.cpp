@@ -1,6 +1,5 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,15 +57,9 @@ void DraggableItem::OnMouseUp(engine::GameObject* carried) {
         return;
     }
     const Events::DropItem* source = m_DropItem.Get();
-    const engine::Vector3 point = Utils::PointerWorld::Point();
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& ref : source ? source->snapPositions : std::vector<engine::Ref<engine::GameObject>>{}) {
-        engine::GameObject* target = ref.Get();
-        if (!target) continue;
-        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
-        if (distance < best) {
-            best = distance;
-            closestDistance = target;
+    if (source) {
+        if (engine::GameObject* nearest = Utils::Snap::Nearest(source->snapPositions, Utils::PointerWorld::Point())) {
+            closestDistance = nearest;
         }
     }
     engine::GameObject* target = closestDistance.Get();

@@ -1,7 +1,5 @@
 #include "activity_framework/drag_drop/DropItem.h"
 
-#include <limits>
-
 #include "activity_framework/GameController.h"
 #include "activity_framework/GameStateManager.h"
 #include "activity_framework/MerrowinDrag.h"
@@ -40,16 +38,8 @@ void DropItem::OnDrag(engine::GameObject* carried) {
 }
 
 void DropItem::OnPointerUp(engine::GameObject* carried) {
-    const engine::Vector3 point = Utils::PointerWorld::Point();
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& ref : snapPositions) {
-        engine::GameObject* target = ref.Get();
-        if (!target) continue;
-        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
-        if (distance < best) {
-            best = distance;
-            closestDistance = target;
-        }
+    if (engine::GameObject* nearest = Utils::Snap::Nearest(snapPositions, Utils::PointerWorld::Point())) {
+        closestDistance = nearest;
     }
     isBeingHeld = false;
     if (carried && Accepted(carried)) return;

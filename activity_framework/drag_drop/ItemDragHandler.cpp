@@ -1,6 +1,5 @@
 #include "activity_framework/drag_drop/ItemDragHandler.h"
 
-#include <limits>
 #include <string>
 
 #include "activity_framework/GameController.h"
@@ -51,16 +50,8 @@ void ItemDragHandler::OnDisable() {
 void ItemDragHandler::ResetPosition() { GetTransform()->SetPosition(startingPos); }
 
 void ItemDragHandler::SetClosestDistanceTarget() {
-    const engine::Vector3 point = Utils::PointerWorld::Point();
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& ref : snapPositions) {
-        engine::GameObject* target = ref.Get();
-        if (!target) continue;
-        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
-        if (distance < best) {
-            best = distance;
-            closestDistance = target;
-        }
+    if (engine::GameObject* nearest = Utils::Snap::Nearest(snapPositions, Utils::PointerWorld::Point())) {
+        closestDistance = nearest;
     }
     isBeingHeld = false;
 }

@@ -1,7 +1,6 @@
 #include "activity_framework/drag_drop/ItemDragHandler2.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "activity_framework/GameController.h"
@@ -74,18 +73,9 @@ void ItemDragHandler2::ResetPosition() { GetTransform()->SetPosition(startingPos
 engine::GameObject* ItemDragHandler2::NearestMatching(const std::vector<engine::Ref<engine::GameObject>>& targets,
                                                       const engine::Vector3& point, const std::string& optionName,
                                                       bool skipPlaced) {
-    engine::GameObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& ref : targets) {
-        engine::GameObject* target = ref.Get();
-        if (!target || (skipPlaced && IsPlaced(target))) continue;
-        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
-        if (distance < best && target->Name().find(optionName) != std::string::npos) {
-            best = distance;
-            nearest = target;
-        }
-    }
-    return nearest;
+    return Utils::Snap::Nearest(targets, point, [&](const engine::GameObject& target) {
+        return (!skipPlaced || !IsPlaced(&target)) && target.Name().find(optionName) != std::string::npos;
+    });
 }
 
 void ItemDragHandler2::SetClosestDistanceTarget(const std::string& optionName) {

@@ -1,7 +1,9 @@
 #include "activity_framework/drag_drop/Snap.h"
 
 #include <cmath>
+#include <limits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace com::Merrowin::Utils {
@@ -18,6 +20,23 @@ bool Snap::CanSnap(const engine::Vector3& current, const engine::Vector3& target
 void Snap::SnapTo(engine::Transform* current, const engine::Transform* target) {
     if (!current || !target) return;
     current->SetLocalPosition(target->LocalPosition());
+}
+
+engine::GameObject* Snap::Nearest(const std::vector<engine::Ref<engine::GameObject>>& targets,
+                                  const engine::Vector3& point,
+                                  const std::function<bool(const engine::GameObject&)>& accept) {
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& ref : targets) {
+        engine::GameObject* target = ref.Get();
+        if (!target || (accept && !accept(*target))) continue;
+        const float distance = engine::Vector3::Distance(point, target->GetTransform()->Position());
+        if (distance < best) {
+            best = distance;
+            nearest = target;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace com::Merrowin::Utils

@@ -57,6 +57,22 @@ protected:
     }
 };
 
+TEST_F(NearestTargetTest, TheSharedSearchSkipsDestroyedTargetsAndKeepsTheFirstOfEquals) {
+    auto gone = Target("Gone", {0, 0, 0});
+    auto left = Target("Left", {-3, 0, 0});
+    auto right = Target("Right", {3, 0, 0});
+    auto far = Target("Far", {0, 40, 0});
+    engine::Object::DestroyImmediate(gone.Get());
+    const Vector3 finger{0, 0, 0};
+    EXPECT_EQ(Snap::Nearest({gone, far, left, right}, finger), left.Get()) << "a destroyed target counts as absent";
+    EXPECT_EQ(Snap::Nearest({right, left}, finger), right.Get());
+    EXPECT_EQ(Snap::Nearest({gone}, finger), nullptr);
+    EXPECT_EQ(Snap::Nearest({}, finger), nullptr);
+    EXPECT_EQ(Snap::Nearest({left, far}, finger, [](const engine::GameObject& t) { return t.Name() == "Far"; }),
+              far.Get())
+        << "only what the caller accepts";
+}
+
 TEST_F(NearestTargetTest, PicksTheNearestWhoseNameContainsTheCategory) {
     struct Case {
         const char* what;
