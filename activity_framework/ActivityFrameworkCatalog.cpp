@@ -3,7 +3,7 @@
 #include <string>
 
 #include "activity_framework/ActivityScene.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "foundation/extensions/EnumeratorExtensions.h"

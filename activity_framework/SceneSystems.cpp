@@ -1,7 +1,7 @@
 #include "activity_framework/SceneSystems.h"
 
-#include "activity_framework/CommonPopupController.h"
-#include "activity_framework/ScreenCaptureManager.h"
+#include "activity_framework/overlay/CommonPopupController.h"
+#include "activity_framework/finish_screen/ScreenCaptureManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "AppManagers.h"
 
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/progress/PlayRecordObjects.h"
 #include "foundation/state/LocalDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

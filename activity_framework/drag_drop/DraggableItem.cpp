@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/drag_drop/DropItem.h"
 #include "activity_framework/drag_drop/PointerWorld.h"

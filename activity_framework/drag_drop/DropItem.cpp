@@ -1,8 +1,8 @@
 #include "activity_framework/drag_drop/DropItem.h"
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameStateManager.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/state_machine/GameStateManager.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/drag_drop/PointerWorld.h"
 #include "activity_framework/drag_drop/Snap.h"
 #include "engine/core/GameObject.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/SceneHooks.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/PointerWorld.h"
 #include "activity_framework/drag_drop/Snap.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
 #include "activity_framework/game_menus/SubMenuController.h"

@@ -1,7 +1,7 @@
 #include "activity_framework/game_menus/CreationPhaseSubMenuItemHolder.h"
 
-#include "activity_framework/MenuTutorialController.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "activity_framework/game_menus/MenuItemHolder.h"
 
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/game_menus/MenuController.h"
 #include "activity_framework/inventory/InventoryLoader.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

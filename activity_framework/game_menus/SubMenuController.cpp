@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 #include "activity_framework/game_menus/SubMenuHolder.h"
 #include "activity_framework/inventory/InventoryLoader.h"
 #include "activity_framework/inventory/SimplePooler.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/ItemDragHandler2.h"

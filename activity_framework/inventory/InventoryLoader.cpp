@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 
 namespace com::Merrowin::InventoryMapper {
 

@@ -1,6 +1,6 @@
 #include "activity_framework/placeholders/KidsRoomPlaceholder.h"
 
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/scene/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity_framework/CheckingActivityName.h"
+#include "activity_framework/tracking/CheckingActivityName.h"
 #include "activity_framework/SceneHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameHUDManager.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/inventory/InventoryLoader.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activity_framework/BaseGameController.h"
+#include "activity_framework/phases/BaseGameController.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"

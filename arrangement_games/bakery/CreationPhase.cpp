@@ -1,7 +1,7 @@
 #include "arrangement_games/bakery/CreationPhase.h"
 
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 
 namespace com::Merrowin::Core::Example {

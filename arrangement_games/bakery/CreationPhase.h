@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_framework/Phase.h"
+#include "activity_framework/phases/Phase.h"
 #include "engine/core/Ref.h"
 
 namespace com::Merrowin::Core::Example {

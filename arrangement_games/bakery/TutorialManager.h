@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 
 namespace engine {
 class GameObject;

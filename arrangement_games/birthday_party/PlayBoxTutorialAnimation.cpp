@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activity_framework/SceneHooks.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "ui/audio/MerrowinAudioController.h"
 

@@ -1,7 +1,7 @@
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/Phase.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/phases/Phase.h"
 #include "activity_framework/SceneHooks.h"
 #include "arrangement_games/farm_animals/FarmItemPlaceholder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_framework/BaseGameController.h"
+#include "activity_framework/phases/BaseGameController.h"
 #include "engine/core/Ref.h"
 
 // The farm builder's controller ("FarmAnimals"). So far what the framework reads of it.

@@ -1,9 +1,9 @@
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameHUDManager.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/SceneHooks.h"
-#include "activity_framework/ScreenCaptureManager.h"
+#include "activity_framework/finish_screen/ScreenCaptureManager.h"
 #include "arrangement_games/flower_shop/FlowerPotDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activity_framework/DecorationPhase.h"
+#include "activity_framework/phases/DecorationPhase.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 

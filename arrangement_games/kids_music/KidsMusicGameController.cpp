@@ -1,9 +1,9 @@
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 
-#include "activity_framework/CheckingActivityName.h"
-#include "activity_framework/ResultPhase.h"
+#include "activity_framework/tracking/CheckingActivityName.h"
+#include "activity_framework/phases/ResultPhase.h"
 #include "activity_framework/SceneHooks.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/constants/MerrowinGameConstants.h"

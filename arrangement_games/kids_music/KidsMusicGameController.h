@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activity_framework/BaseGameController.h"
-#include "activity_framework/SubMenuRegister.h"
+#include "activity_framework/phases/BaseGameController.h"
+#include "activity_framework/phases/SubMenuRegister.h"
 #include "engine/core/Ref.h"
 
 namespace com::Merrowin::KidsMusic {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "activity_framework/GameHUDManager.h"
+#include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/SceneHooks.h"
 #include "activity_framework/game_menus/CommonLockableController.h"
 #include "engine/core/GameObject.h"

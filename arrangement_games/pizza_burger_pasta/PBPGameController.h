@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activity_framework/BaseGameController.h"
+#include "activity_framework/phases/BaseGameController.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

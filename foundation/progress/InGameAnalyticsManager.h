@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activity_framework/SubActivities.h"
+#include "activity_framework/tracking/SubActivities.h"
 #include "foundation/progress/InGameAnalyticsParams.h"
 #include "foundation/singletons/FabloBehaviourSingleton.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

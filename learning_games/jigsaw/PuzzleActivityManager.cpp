@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "activity_framework/PraiseClips.h"
+#include "activity_framework/finish_screen/PraiseClips.h"
 #include "activity_framework/SceneSystems.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"

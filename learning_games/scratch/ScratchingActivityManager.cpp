@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activity_framework/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUI.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

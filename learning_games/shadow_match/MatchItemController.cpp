@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "activity_framework/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"

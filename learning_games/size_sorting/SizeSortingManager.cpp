@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"

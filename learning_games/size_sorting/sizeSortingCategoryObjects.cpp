@@ -1,6 +1,6 @@
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 
-#include "activity_framework/Talker.h"
+#include "activity_framework/finish_screen/Talker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "activity_framework/SubActivities.h"
+#include "activity_framework/tracking/SubActivities.h"
 #include "engine/math/Color.h"
 #include "main_menu/category_hub/Activities.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

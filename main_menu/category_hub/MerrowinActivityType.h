@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_framework/SubActivities.h"
+#include "activity_framework/tracking/SubActivities.h"
 #include "engine/core/Component.h"
 #include "main_menu/category_hub/Activities.h"
 

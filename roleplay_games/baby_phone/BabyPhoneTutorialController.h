@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 #include "engine/core/Ref.h"
 
 // The baby phone's tutorial, the scene's tutorial controller. So far what the framework's tutorial check

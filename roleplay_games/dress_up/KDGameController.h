@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "activity_framework/ActivityScene.h"
-#include "activity_framework/CommonPopupController.h"
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/overlay/CommonPopupController.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ObjectScreenLocator.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "activity_framework/Phase.h"
-#include "activity_framework/ResultPhase.h"
-#include "activity_framework/State.h"
+#include "activity_framework/phases/Phase.h"
+#include "activity_framework/phases/ResultPhase.h"
+#include "activity_framework/state_machine/State.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/IBeginDragHandler.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "activity_framework/ActivityTrackerManager.h"
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/ItemDragHandler.h"
 #include "activity_framework/drag_drop/ItemDragHandler2.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "activity_framework/ActivityScene.h"
-#include "activity_framework/CommonPopupController.h"
+#include "activity_framework/overlay/CommonPopupController.h"
 #include "activity_framework/SceneSystems.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"

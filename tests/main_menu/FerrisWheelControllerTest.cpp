@@ -5,7 +5,7 @@
 
 #include "tests/foundation/FoundationTest.h"
 #include "LogCapture.h"
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "activity_framework/SubActivities.h"
+#include "activity_framework/tracking/SubActivities.h"
 #include "engine/audio/AudioClip.h"
 
 // The music and tap sound of one activity; NONE is the main menu.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "activity_framework/SubActivities.h"
+#include "activity_framework/tracking/SubActivities.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunReset.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"

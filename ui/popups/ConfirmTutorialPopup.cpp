@@ -1,6 +1,6 @@
 #include "ui/popups/ConfirmTutorialPopup.h"
 
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 
 void ConfirmTutorialPopup::OnClick_Yes() {
     PlayClickSound();

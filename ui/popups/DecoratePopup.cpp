@@ -1,6 +1,6 @@
 #include "ui/popups/DecoratePopup.h"
 
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/BannerRequest.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/DialogBoxController.h"
 
-#include "activity_framework/CommonPopupController.h"
-#include "activity_framework/GameHUDManager.h"
+#include "activity_framework/overlay/CommonPopupController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
 #include "engine/core/Log.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/reachability/BRInternet.h"

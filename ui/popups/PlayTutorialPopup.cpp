@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "activity_framework/ActivityTrackerManager.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/scene/SceneManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/MerrowinAudioController.h"

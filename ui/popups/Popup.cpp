@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

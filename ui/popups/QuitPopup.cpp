@@ -1,7 +1,7 @@
 #include "ui/popups/QuitPopup.h"
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"

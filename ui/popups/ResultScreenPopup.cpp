@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activity_framework/ActivityTrackerManager.h"
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/GameController.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/phases/GameController.h"
 #include "engine/core/Wait.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/core/World.h"

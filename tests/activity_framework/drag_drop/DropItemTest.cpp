@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameStateManager.h"
-#include "activity_framework/MerrowinDrag.h"
-#include "activity_framework/State.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/state_machine/GameStateManager.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
+#include "activity_framework/state_machine/State.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/PointerClick.h"
 #include "engine/core/GameObject.h"

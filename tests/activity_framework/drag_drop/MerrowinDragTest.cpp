@@ -1,4 +1,4 @@
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activity_framework/MenuTutorialController.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/game_menus/CreationPhaseSubMenuItemHolder.h"
 #include "activity_framework/inventory/InventoryLoader.h"
 #include "engine/core/GameObject.h"

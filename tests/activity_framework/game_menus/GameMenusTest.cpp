@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "MenuFixtureScene.h"
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/MenuTutorialController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/tutorial/MenuTutorialController.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/game_menus/CommonLockableController.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "activity_framework/GameController.h"
-#include "activity_framework/GameHUDBuilder.h"
-#include "activity_framework/GameHUDManager.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/overlay/GameHUDBuilder.h"
+#include "activity_framework/overlay/GameHUDManager.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/Snap.h"
 #include "activity_framework/game_menus/CommonLockableController.h"

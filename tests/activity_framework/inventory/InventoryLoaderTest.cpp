@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "activity_framework/GameController.h"
+#include "activity_framework/phases/GameController.h"
 #include "activity_framework/game_menus/SubMenuController.h"
 #include "engine/core/GameObject.h"
 #include "tests/foundation/FoundationTest.h"

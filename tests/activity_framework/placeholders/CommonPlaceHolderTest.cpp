@@ -7,7 +7,7 @@
 
 #include "LogCapture.h"
 #include "tests/foundation/FoundationTest.h"
-#include "activity_framework/TutorialController.h"
+#include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "LogCapture.h"
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"

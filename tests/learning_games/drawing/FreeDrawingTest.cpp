@@ -2,7 +2,7 @@
 // the proceed rule, the eraser's colour, the stars and the way out.
 #include <gtest/gtest.h>
 
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/particles/LineRenderer.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"

@@ -13,7 +13,7 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/scene/SceneManager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activity_framework/CheckingActivityName.h"
+#include "activity_framework/tracking/CheckingActivityName.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"

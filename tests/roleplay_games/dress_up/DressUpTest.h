@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activity_framework/Phase.h"
+#include "activity_framework/phases/Phase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/constants/MerrowinGameConstants.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HintTest.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/events/IPointerDownHandler.h"
 #include "engine/events/IPointerUpHandler.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PagingTest.h"
-#include "activity_framework/MerrowinDrag.h"
+#include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/tween/TweenManager.h"

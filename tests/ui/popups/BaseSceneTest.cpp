@@ -1,8 +1,8 @@
 #include "ui/popups/BaseScene.h"
 
 #include "PopupTest.h"
-#include "activity_framework/GameController.h"
-#include "activity_framework/Phase.h"
+#include "activity_framework/phases/GameController.h"
+#include "activity_framework/phases/Phase.h"
 #include "engine/ui/Image.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 

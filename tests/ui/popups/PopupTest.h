@@ -7,7 +7,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WorldTest.h"
-#include "activity_framework/CommonPopupController.h"
+#include "activity_framework/overlay/CommonPopupController.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "PopupTest.h"
-#include "activity_framework/ActivityTrackerManager.h"
-#include "activity_framework/FinishUI.h"
-#include "activity_framework/FinishUITemplate.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/progress/InGameAnalyticsManager.h"
 #include "ui/scene_loading/UISceneLoader.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SceneSwitchingTest.h"
-#include "activity_framework/ActivityTrackerManager.h"
+#include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/scene_loading/AddressableManager.h"

@@ -1,8 +1,0 @@
-#include "activity_framework/CheckingActivityName.h"
-
-#include "engine/core/Log.h"
-
-void CheckingActivityName::CurrentActivity(const std::string& name) {
-    Currentlyselected_activityName = name;
-    engine::Log::AppError("CurrentActivity Name :" + name);
-}

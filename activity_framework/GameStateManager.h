@@ -1,6 +1,0 @@
-#pragma once
-
-#include "activity_framework/StateMachine.h"
-
-// The state machine a game controller holds for its ingredient steps.
-class GameStateManager : public com::Merrowin::Core::StateMachine {};
