@@ -204,8 +204,9 @@ const HookKind kHookKinds[] = {
 };
 
 TEST_F(SceneHooksTest, TheFrameworkCallsAGamesHookInItsSceneAndNoneInAnother) {
+    int calls = 0;
     for (const HookKind& kind : kHookKinds) {
-        int calls = 0;
+        calls = 0;
         SceneHooks::Clear();
         kind.arm(SceneHooks::For(kind.scene), calls);
 
