@@ -12,7 +12,6 @@ class CommonLockableController : public com::Merrowin::Core::LockableMenuControl
 public:
     static constexpr double kTutorialDelay = 0.1;
     static constexpr double kFirstDoneDelay = 2.0;
-    static constexpr double kSalonDoneDelay = 4.0;
     static constexpr double kPointerToDoneDelay = 0.2;
 
     bool FirstTimeTutorialIsDisabled = true;

@@ -2,7 +2,6 @@
 
 #include "activity_framework/SceneHooks.h"
 #include "engine/core/GameObject.h"
-#include "activity_framework/game_menus/CommonLockableController.h"
 #include "roleplay_games/kids_salon/ZoomInAndOut.h"
 
 void KidsSaloonGameController::RegisterSceneHooks() {
@@ -20,7 +19,7 @@ void KidsSaloonGameController::RegisterSceneHooks() {
     // The complete menu offers Done only once the camera has zoomed out, and with the salon's stars.
     hooks.doneOfferDelay = [] {
         const ZoomInAndOut* zoom = ZoomInAndOut::instance.Get();
-        return zoom && zoom->zoomedIn ? CommonLockableController::kSalonDoneDelay : 0.0;
+        return zoom && zoom->zoomedIn ? kDoneAfterZoomSeconds : 0.0;
     };
     hooks.offerDone = [](CommonLockableController&) {
         if (KidsSaloonGameController* salon = instance.Get(); salon && salon->AreaStarEffect) {

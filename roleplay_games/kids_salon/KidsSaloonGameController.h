@@ -18,6 +18,8 @@ class KidsSaloonGameController : public com::Merrowin::Core::BaseGameController 
 public:
     static inline engine::Ref<KidsSaloonGameController> instance;
     static constexpr const char* kSceneName = "KidsSaloon";
+    // A complete menu offers Done this long after the menu is done while the camera is zoomed in.
+    static constexpr double kDoneAfterZoomSeconds = 4.0;
     // The tool sounds stopped when a tool is let go, by the dragged copy's name.
     struct ToolSound {
         const char* tool;
