@@ -220,8 +220,10 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     // Each edition's band behind the strip's buttons, shown by the settings for the edition that runs.
     engine::GameObject* stripBands[2];
     for (std::size_t e = 0; e < std::size(kEditionLooks); ++e) {
-        engine::Image* band = SceneKit::Panel(kEditionLooks[e].clickableName, strip->GetTransform(), {24, -40},
-                                              {kStripSize.x - 72, kStripSize.y - 80}, kEditionLooks[e].band, 28,
+        // Around the column of buttons, 16 px clear of them.
+        engine::Image* band = SceneKit::Panel(kEditionLooks[e].clickableName, strip->GetTransform(),
+                                              {-(kStripSize.x / 2) + 40 + kStripButton.x / 2, 0},
+                                              {kStripButton.x + 32, kStripSize.y - 40}, kEditionLooks[e].band, 28,
                                               std::string("ParentArea/StripBand") + kEditionLooks[e].artSuffix);
         band->SetRaycastTarget(false);
         band->GetGameObject()->SetActive(false);
