@@ -1,5 +1,8 @@
 #include "activity_framework/ActivityScene.h"
 
+#include <functional>
+#include <map>
+
 #include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "activity_framework/tracking/CheckingActivityName.h"
 #include "activity_framework/phases/GameController.h"
@@ -8,10 +11,12 @@
 #include "activity_framework/SceneSystems.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/localization/LocalizedText.h"
 #include "ui/scene_kit/SceneKit.h"
 #include "ui/transitions/SceneLoadingEffect.h"
 
@@ -22,8 +27,21 @@ using engine::Vector2;
 
 constexpr engine::Color kTitleColour{0.25f, 0.18f, 0.45f, 1};
 constexpr int kTitlePixels = 72;
+constexpr int kPicturePixels = 220;
+
+std::map<std::string, ActivityScene::Look, std::less<>>& Looks() {
+    static std::map<std::string, ActivityScene::Look, std::less<>> looks;
+    return looks;
+}
 
 }  // namespace
+
+void ActivityScene::SetLook(const std::string& sceneName, const Look& look) { Looks().emplace(sceneName, look); }
+
+void ActivityScene::Build(const std::string& sceneName) {
+    const auto found = Looks().find(sceneName);
+    Build(sceneName, found == Looks().end() ? Look{} : found->second);
+}
 
 void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     auto& art = engine::ArtKit::Current();
@@ -42,10 +60,12 @@ void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     titleStyle.pixelSize = kTitlePixels;
     titleStyle.bold = true;
     titleStyle.color = kTitleColour;
+    const std::string words = LocalizedText::GetLocalizedText(kComingSoonTag).value_or(kComingSoonText);
     auto* phaseObject =
-        SceneKit::Picture("PlayPhase", canvas, art.Text(sceneName, titleStyle), {0.5f, 0.5f}, {0, 40})->GetGameObject();
-    auto* comingSoon = SceneKit::Picture("ComingSoon", phaseObject->GetTransform(), art.Emoji(look.emoji, 128),
-                                         {0.5f, 0.5f}, {0, -150});
+        SceneKit::Picture("PlayPhase", canvas, art.Emoji(look.emoji, kPicturePixels), {0.5f, 0.5f}, {0, 90})
+            ->GetGameObject();
+    SceneKit::Picture("ComingSoon", phaseObject->GetTransform(), art.Text(words, titleStyle), {0.5f, 0.5f}, {0, -190});
+    engine::Log::RunReport("[placeholder] " + sceneName);
 
     auto* seams = engine::GameObject::Create("GameSystems", root->GetTransform());
     SceneSystems::Place(root->GetTransform());
@@ -57,7 +77,7 @@ void ActivityScene::Build(const std::string& sceneName, const Look& look) {
     const GameHUDBuilder::Overlay overlay = GameHUDBuilder::Build(root->GetTransform(), seams);
     auto* controller = seams->AddComponent<com::Merrowin::Core::GameController>();
     auto* phase = phaseObject->AddComponent<PlaceholderPhase>();
-    phase->pointFrom = comingSoon->GetTransform();
+    phase->pointFrom = phaseObject->GetTransform();
     controller->phases.push_back(phase);
     GameHUDBuilder::AddTutorial(seams, overlay);
 

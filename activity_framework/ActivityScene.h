@@ -4,7 +4,9 @@
 
 #include "engine/math/Color.h"
 
-// Builder of an activity scene whose game is not in the app yet: the seams the menus and popups rely on.
+// Builder of an activity scene whose game is not in the app yet: "Coming soon" in the child's language
+// under the picture that led here, and the seams the menus and popups rely on. A headless run reports
+// each opening as "[placeholder] SCENE".
 class ActivityScene {
 public:
     // How a placeholder looks: an activity folder passes its own until its game is built.
@@ -13,6 +15,14 @@ public:
         const char* emoji = "\xF0\x9F\x9A\xA7";  // a "coming soon" sign
     };
 
-    static void Build(const std::string& sceneName) { Build(sceneName, Look{}); }
+    // The look a menu gives the scenes it opens, so a placeholder shows the picture the child tapped.
+    // The first look given for a scene stays.
+    static void SetLook(const std::string& sceneName, const Look& look);
+
+    // With the scene's given look, else the plain one.
+    static void Build(const std::string& sceneName);
     static void Build(const std::string& sceneName, const Look& look);
+
+    static constexpr const char* kComingSoonTag = "ComingSoon";
+    static constexpr const char* kComingSoonText = "Coming soon";
 };

@@ -22,6 +22,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/constants/AppSettings.h"
 #include "platform/Platform.h"
+#include "AppManagers.h"
 #include "SceneCatalog.h"
 #include "SceneScreenshots.h"
 
@@ -50,14 +51,15 @@ int AppHost::Run() {
     engine::Log::SetRunReportEnabled(options_.headless);
     world.Service<engine::PreferenceStore>();
     AppSettings::ContentServer = options_.contentBase;
+    AppManagers::StartLanguage = options_.language;
     platform::PlatformSettings platformSettings;
     platformSettings.dataFolder = options_.dataDir;
     platformSettings.contentUrl = options_.contentBase;
     platformSettings.offline = options_.offline;
     platformSettings.windowRun = !options_.headless;
     // A headless run is a test or a tour: what it saves stays in its own data folder, never the user's pictures.
-    platformSettings.picturesFolder = options_.headless ? options_.dataDir / "Pictures"
-                                                        : platform::PlatformSettings::DefaultPicturesFolder();
+    platformSettings.picturesFolder =
+        options_.headless ? options_.dataDir / "Pictures" : platform::PlatformSettings::DefaultPicturesFolder();
     world.Service<platform::Platform>().Configure(std::move(platformSettings));
 
     world.Service<engine::Screen>().Apply(options_.display);

@@ -13,7 +13,11 @@
 
 void AppManagers::Build() {
     // The state record is loaded before anything reads it.
-    LocalDataManager::Instance();
+    LocalDataManager* record = LocalDataManager::Instance();
+    if (record && !StartLanguage.empty()) {
+        record->SaveData().CurrentLanguage = StartLanguage;
+        record->Save();
+    }
     AnalyticsObjects::Build();
     auto* remoteSettings = engine::GameObject::Create("NewRemoteServices");
     engine::Object::DontDestroyOnLoad(remoteSettings);

@@ -327,6 +327,8 @@ void FerrisWheelController::OnPointerDown(engine::PointerEventData& /*eventData*
 void FerrisWheelController::OnBack() {
     // The open hub takes the back key for its own way back to the wheel, whichever of the two hears it first.
     if (!OnMainMenu() || engine::GameObject::FindObjectOfType<MainPanel>()) return;
+    // A tapped category is opening: a quit gate now would stand over its screen.
+    if (opening_) return;
     for (UIPanel* panel : engine::GameObject::FindObjectsOfType<UIPanel>()) {
         if (panel->IsPanelActive && !panel->forgivableByHardwareBack) return;
     }
@@ -340,7 +342,7 @@ void FerrisWheelController::OnBack() {
 
 void FerrisWheelController::BackStep() {
     ParentalLockSystem* gate = ParentalLockSystem::Instance();
-    if (!gate || gate->ParentalEnabled) return;
+    if (!gate || gate->ParentalEnabled || opening_) return;
     gate->InitializeLock([] { Quit(); }, nullptr);
 }
 

@@ -1,14 +1,13 @@
 #include "main_menu/SettingsUI.h"
 
 #include <filesystem>
+#include <span>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/SequenceHandle.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -109,13 +108,15 @@ void SettingsUI::Awake() {
 
 void SettingsUI::OnEnable() {
     instance = this;
+    ShowEditionLooks();
     ShowVersion(true);
     if (Version) Version->SetText("V:" + AppVersionText());
     if (auto* scenes = engine::SceneManager::Current()) {
-        scenes->SceneLoaded().Add(engine::HandlerKey::ForMethod(this, &SettingsUI::OnEnable), [this](engine::Scene scene, engine::LoadSceneMode) {
-            if (scene.Name() == "MainMenu") ShowDownloadIcon();
-            if (AppVersion) AppVersion->SetText(AppVersionText());
-        });
+        scenes->SceneLoaded().Add(engine::HandlerKey::ForMethod(this, &SettingsUI::OnEnable),
+                                  [this](engine::Scene scene, engine::LoadSceneMode) {
+                                      if (scene.Name() == "MainMenu") ShowDownloadIcon();
+                                      if (AppVersion) AppVersion->SetText(AppVersionText());
+                                  });
     }
 }
 
@@ -157,9 +158,10 @@ void SettingsUI::Start() {
     // The strip starts marked open, so this first slide shuts it.
     engine::Ref<SettingsUI> self(this);
     engine::TweenManager::Current()
-        .DelayedCall(kFirstSlideDelay, [self] {
-            if (self) self->SlideOptionsPanel(false);
-        })
+        .DelayedCall(kFirstSlideDelay,
+                     [self] {
+                         if (self) self->SlideOptionsPanel(false);
+                     })
         .SetId(kOptionSlideOutId);
 }
 
@@ -175,12 +177,14 @@ void SettingsUI::ReflectSettings() {
 
 void SettingsUI::ToggleMusic() {
     if (auto* save = Save())
-        save->ToggleMusicOrSoundSetting(AudioController::EAudioLayer::Music, !Layer(AudioController::EAudioLayer::Music));
+        save->ToggleMusicOrSoundSetting(AudioController::EAudioLayer::Music,
+                                        !Layer(AudioController::EAudioLayer::Music));
 }
 
 void SettingsUI::ToggleSound() {
     if (auto* save = Save())
-        save->ToggleMusicOrSoundSetting(AudioController::EAudioLayer::Sound, !Layer(AudioController::EAudioLayer::Sound));
+        save->ToggleMusicOrSoundSetting(AudioController::EAudioLayer::Sound,
+                                        !Layer(AudioController::EAudioLayer::Sound));
 }
 
 void SettingsUI::ToggleStream() {
@@ -207,6 +211,23 @@ void SettingsUI::ShowDownloadIcon() {
     }
 }
 
+void SettingsUI::ShowEditionLooks() {
+    // Only the looks each edition names change; the others keep what the scene gave them.
+    struct Look {
+        engine::Ref<engine::GameObject> SettingsUI::*object;
+        bool shown;
+    };
+    const bool merrowin = IsMerrowin();
+    const Look merrowinLooks[] = {{&SettingsUI::MerrowinBg, true},
+                                  {&SettingsUI::MerrowinClickableItemsPanel, true},
+                                  {&SettingsUI::MerrowinPanel, true},
+                                  {&SettingsUI::MossyPipPanel, false}};
+    const Look mossyPipLooks[] = {{&SettingsUI::MossyPipBG, true}, {&SettingsUI::MossyPipClickableItemPanel, true}};
+    for (const Look& look : merrowin ? std::span<const Look>(merrowinLooks) : std::span<const Look>(mossyPipLooks)) {
+        if (engine::GameObject* object = (this->*look.object).Get()) object->SetActive(look.shown);
+    }
+}
+
 void SettingsUI::ShowVersion(bool on) {
     if (Version) Version->GetGameObject()->SetActive(on);
 }
@@ -229,13 +250,13 @@ void SettingsUI::SlideOptionsPanel(bool forceClose) {
         return;
     }
     ParentalLockSystem* gate = ParentalLockSystem::Instance();
-    if (!gate || gateAsked_) return;
-    gateAsked_ = true;
+    // Asked only while no gate is up; a gate closed by the back key runs neither action, so no flag of
+    // ours would be cleared then.
+    if (!gate || gate->ParentalEnabled) return;
     engine::Ref<SettingsUI> self(this);
     gate->InitializeLock(
         [self] {
             if (!self) return;
-            self->gateAsked_ = false;
             if (self->OptionsPanel) {
                 const float width = self->OptionsPanel->Size().x;
                 engine::UiTweens::AnchorPosX(self->OptionsPanel.Get(), 100 - (width + width / 500), kSlideSeconds)
@@ -246,7 +267,6 @@ void SettingsUI::SlideOptionsPanel(bool forceClose) {
         },
         [self] {
             if (!self) return;
-            self->gateAsked_ = false;
             self->MoveStrip(0);
             self->SetStripOpen(false);
         });
@@ -256,9 +276,11 @@ void SettingsUI::AutoSlideOutSettingsSlider() {
     auto& tweens = engine::TweenManager::Current();
     tweens.Kill(kAutoSlideId);
     engine::Ref<SettingsUI> self(this);
-    tweens.DelayedCall(kAutoCloseSeconds, [self] {
-              if (self) self->SlideOptionsPanel(true);
-          })
+    tweens
+        .DelayedCall(kAutoCloseSeconds,
+                     [self] {
+                         if (self) self->SlideOptionsPanel(true);
+                     })
         .SetId(kAutoSlideId);
 }
 
@@ -326,7 +348,8 @@ void SettingsUI::OnClickClearCache() {
     }
     // Files that stay (a locked or read-only folder) are reported, not called erased.
     std::error_code error;
-    const auto videoFolder = Utilities::SavePath() / std::string(EnumEntries<EFileType>::ByValue(EFileType::Video)->name);
+    const auto videoFolder =
+        Utilities::SavePath() / std::string(EnumEntries<EFileType>::ByValue(EFileType::Video)->name);
     bool left = std::filesystem::exists(videoFolder, error);
     for (const auto& url : urls) left = left || FileManager::IsFileDownloaded(url);
     if (left) engine::Log::Warning("Clear cache: some downloaded files could not be erased");
@@ -381,17 +404,7 @@ void SettingsUI::OnClickRateUsDialog() {
     RockStars();
 }
 
-void SettingsUI::RockStars() {
-    engine::SequenceHandle sequence = engine::TweenManager::Current().CreateSequence();
-    for (const auto& star : RateUsStars) {
-        if (!star) continue;
-        sequence.Append(engine::TransformTweens::LocalRotate(star.Get(), {0, 0, -kStarAngle}, kStarTurnSeconds)
-                            .SetLoops(2, engine::LoopType::Yoyo));
-        sequence.Append(engine::TransformTweens::LocalRotate(star.Get(), {0, 0, kStarAngle}, kStarTurnSeconds)
-                            .SetLoops(2, engine::LoopType::Yoyo));
-    }
-    sequence.SetLoops(engine::Tween::kInfiniteLoops, engine::LoopType::Yoyo).SetTarget(this);
-}
+void SettingsUI::RockStars() { starRock_.Play(RateUsStars, this); }
 
 void SettingsUI::OnClickRateUs() {
     AnalyticsManager::LogEvent("external_events", "opened", "rate_us");

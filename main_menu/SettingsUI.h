@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunReset.h"
 #include "engine/render/Sprite.h"
+#include "main_menu/parent_area/RateUsStarRock.h"
 #include "ui/panels/UIPanel.h"
 
 namespace engine {
@@ -35,8 +36,6 @@ public:
     static constexpr double kAutoCloseSeconds = 30.0;
     static constexpr double kLinkDelay = 0.5;
     static constexpr float kToastSeconds = 3.0f;
-    static constexpr double kStarTurnSeconds = 0.25;
-    static constexpr float kStarAngle = 15.0f;
     static constexpr const char* kOptionSlideOutId = "OptionSlideOut";
     static constexpr const char* kAutoSlideId = "AutoSlideOutSettingsSlider";
     static constexpr const char* kIsRatedKey = "isRated";
@@ -78,6 +77,13 @@ public:
     std::string YoutubeLink = "https://www.example.com/merrowin/youtube";
     std::string WebsiteLink = "https://www.example.com/merrowin";
     std::string FaqLink = "https://www.example.com/merrowin/faq";
+    // Each edition's own looks; enabling shows the running edition's.
+    engine::Ref<engine::GameObject> MossyPipPanel;
+    engine::Ref<engine::GameObject> MerrowinPanel;
+    engine::Ref<engine::GameObject> MerrowinBg;
+    engine::Ref<engine::GameObject> MossyPipBG;
+    engine::Ref<engine::GameObject> MerrowinClickableItemsPanel;
+    engine::Ref<engine::GameObject> MossyPipClickableItemPanel;
 
     void SlideOptionsPanel(bool forceClose);
     void AutoSlideOutSettingsSlider();
@@ -128,6 +134,7 @@ private:
     void OpenLinkLater(std::string url, double delay);
     void ShowDownloadIcon();
     void ShowVersion(bool on);
+    void ShowEditionLooks();
 
     struct OpenPanel {
         engine::Ref<UIPanel> panel;
@@ -135,5 +142,5 @@ private:
         engine::HandlerKey closed;
     };
     std::vector<OpenPanel> openPanels_;
-    bool gateAsked_ = false;
+    RateUsStarRock starRock_;
 };

@@ -34,10 +34,13 @@ public:
     int RewardAdIndex = 0;
     // Whether a tap must first show a rewarded ad.
     bool RewardAdStatus = false;
+    // The entry's own name, which a tap is matched by: the caption follows the language.
+    std::string activityName;
 
     void SetImage(engine::SpritePtr sprite);
     void Decorate(engine::Color colour);
     std::string Caption() const;
+    const std::string& Key() const { return activityName; }
     void ShowProgress(bool shown);
     void SetProgress(float fill);
 

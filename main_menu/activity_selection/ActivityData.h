@@ -16,7 +16,7 @@ public:
     static const ActivityData& MossyPip();
 
     int GetDataLength() const { return static_cast<int>(activityDetails.size()); }
-    // The scene of the first entry with that caption.
+    // The scene of the first entry with that name.
     std::optional<EScenes> GetScene(const std::string& name) const;
     // The picture of the first entry whose `index` is `index`; empty when none is.
     std::string GetImage(int index) const;

@@ -10,7 +10,7 @@
 struct ActivityDetails {
     int index = 0;
     EScenes activityEnumNames = EScenes::MainMenu;
-    // The caption, which is also the key a tap is matched by.
+    // The English caption and the key a tap is matched by; the shown caption follows the language.
     std::string activityNames;
     // The tile picture: an emoji drawn by the art kit.
     std::string sprite;

@@ -116,6 +116,7 @@ void ActivitySelectionManager::InstantiateObjects() {
         if (!tile) continue;
         Cabins.emplace_back(tile);
         tile->RewardAdIndex = e.index;
+        tile->activityName = e.activityNames;
         tile->GetGameObject()->SetActive(true);
         tile->GetTransform()->SetSiblingIndex(e.index);
         tile->GetGameObject()->SetName(EnumeratorExtensions::GetDescription(e.activityEnumNames));
@@ -197,29 +198,29 @@ void ActivitySelectionManager::EnableBack() {
     if (backButton) backButton->SetInteractable(true);
 }
 
-void ActivitySelectionManager::OnClick(const std::string& caption) {
+void ActivitySelectionManager::OnClick(const std::string& name) {
     ParticleController* guard = ParticleController::Instance();
     if (guard && guard->_isParticlesEmitted) return;
     if (loadStarted_) return;
     if (!guard) {
-        TapContinuation(caption);
+        TapContinuation(name);
         return;
     }
-    guard->OnClickSubCategory([ref = engine::Ref<ActivitySelectionManager>(this), caption] {
-        if (ref) ref->TapContinuation(caption);
+    guard->OnClickSubCategory([ref = engine::Ref<ActivitySelectionManager>(this), name] {
+        if (ref) ref->TapContinuation(name);
     });
 }
 
-void ActivitySelectionManager::TapContinuation(const std::string& caption) {
+void ActivitySelectionManager::TapContinuation(const std::string& name) {
     PlaySound(kClickTag);
     for (std::size_t i = 0; i < Cabins.size(); ++i) {
         ActivityCabin* tile = Cabins[i].Get();
-        if (!tile || tile->Caption() != caption) continue;
+        if (!tile || tile->Key() != name) continue;
         engine::TransformTweens::PunchScale(tile->GetTransform(), {kTapPulse, kTapPulse, 0}, 0.3, 6);
-        const std::optional<EScenes> scene = data ? data->GetScene(caption) : std::nullopt;
+        const std::optional<EScenes> scene = data ? data->GetScene(name) : std::nullopt;
         const std::string sceneName = scene ? EnumeratorExtensions::GetDescription(*scene) : std::string();
         if (!engine::SceneRegistry::Contains(sceneName)) {
-            engine::Log::Error("ActivitySelection: no scene for the tile \"" + caption + "\"; nothing loads");
+            engine::Log::Error("ActivitySelection: no scene for the tile \"" + name + "\"; nothing loads");
             continue;
         }
         loadStarted_ = true;
@@ -244,7 +245,7 @@ void ActivitySelectionManager::TapContinuation(const std::string& caption) {
 void ActivitySelectionManager::LoadTile(int position) {
     ActivityCabin* tile = Cabins[static_cast<std::size_t>(position)].Get();
     if (!tile || !data) return;
-    const std::optional<EScenes> scene = data->GetScene(tile->Caption());
+    const std::optional<EScenes> scene = data->GetScene(tile->Key());
     if (!scene) return;
     const std::string name = EnumeratorExtensions::GetDescription(*scene);
     const UISceneLoader* loader = UISceneLoader::Instance();
@@ -268,6 +269,8 @@ engine::Routine ActivitySelectionManager::LoadRoutine(std::string sceneName, eng
 }
 
 void ActivitySelectionManager::OnBack() {
+    // The tapped activity is on its way; leaving now would land on the menu instead.
+    if (loadStarted_) return;
     if (auto* loader = UISceneLoader::Instance()) loader->InterruptToMain();
     if (BRMAdsHandler* ads = BRMAdsHandler::Instance()) ads->HideBanner();
 }

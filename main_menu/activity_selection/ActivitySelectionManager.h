@@ -61,9 +61,9 @@ public:
 
     std::vector<engine::Ref<ActivityCabin>> Cabins;
 
-    // A tap on the tile with this caption.
-    void OnClick(const std::string& caption);
-    // The back key and the on-screen back button.
+    // A tap on the tile of the entry with this name (its English name, whatever the caption shows).
+    void OnClick(const std::string& name);
+    // The back key and the on-screen back button; nothing once a tile's load has started.
     void OnBack();
     void InstantiateObjects();
     bool LoadStarted() const { return loadStarted_; }
@@ -79,7 +79,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void TapContinuation(const std::string& caption);
+    void TapContinuation(const std::string& name);
     void LoadTile(int position);
     void LayOutTiles();
     void OpeningScroll();

@@ -103,7 +103,7 @@ ActivityCabin* BuildTile(engine::Transform* parent, const engine::Ref<ActivitySe
     cabin->card = tile->AddComponent<engine::Image>();
     auto* button = tile->AddComponent<engine::Button>();
     button->OnClick().Add([manager, ref = engine::Ref<ActivityCabin>(cabin)] {
-        if (manager && ref) manager->OnClick(ref->Caption());
+        if (manager && ref) manager->OnClick(ref->Key());
     });
 
     // The ring sits behind the picture, so the picture stays whole while it fills.
@@ -189,7 +189,10 @@ void ActivitySelectionScene::Build() {
     titleStyle.outlineColor = kInk;
     titleStyle.outlineWidth = 5;
     engine::GameObject* logo =
-        Quiet(SceneKit::Picture("Logo", canvas, art.Text(LocalizedText::GetLocalizedText("SelectionTitle").value_or("Let's play!"), titleStyle), {0.5f, 1}, {0, -100}))
+        Quiet(SceneKit::Picture(
+                  "Logo", canvas,
+                  art.Text(LocalizedText::GetLocalizedText("SelectionTitle").value_or("Let's play!"), titleStyle),
+                  {0.5f, 1}, {0, -100}))
             ->GetGameObject();
 
     engine::Button* back = SceneKit::PictureButton(

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "foundation/state/LocalDataManager.h"
+#include "main_menu/SettingsUI.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/back_key/HardwareInputManager.h"
@@ -22,6 +23,8 @@ void SettingPanel::Start() { ShowRedLines(); }
 
 void SettingPanel::OnPageOpened() {
     Page::OnPageOpened();
+    // The strip may have changed a switch since.
+    ShowRedLines();
     HardwareInputManager::OnBack.Add(this, &SettingPanel::OnBackKeyPressed);
 }
 
@@ -36,19 +39,39 @@ void SettingPanel::OnBackKeyPressed() {
 }
 
 void SettingPanel::ShowRedLines() {
-    // One rule at the start and after a tap, so a tap never shows a switch the other way round.
-    if (sfxRedLine) sfxRedLine->SetActive(engine::PlayerPrefs::GetEncryptedInt(kSoundKey, 0) != 1);
-    if (musicRedLine) musicRedLine->SetActive(engine::PlayerPrefs::GetEncryptedInt(kMusicKey, 0) != 1);
+    if (sfxRedLine) sfxRedLine->SetActive(!LayerOn(AudioController::EAudioLayer::Sound));
+    if (musicRedLine) musicRedLine->SetActive(!LayerOn(AudioController::EAudioLayer::Music));
+}
+
+void SettingPanel::Toggle(AudioController::EAudioLayer layer) {
+    auto* data = LocalDataManager::Instance();
+    if (!data) return;
+    data->SaveData().ToggleMusicOrSoundSetting(layer, !LayerOn(layer));
+    // The strip shows the change too; its reflection tells the sounds and saves.
+    if (SettingsUI* strip = SettingsUI::instance.Get()) {
+        strip->ReflectSettings();
+    } else {
+        if (auto* audio = MerrowinAudioController::Instance()) audio->UpdateSettings();
+        SettingsUI::OnBoolValueChanged.Invoke();
+        data->Save();
+    }
+    ShowRedLines();
+}
+
+bool SettingPanel::LayerOn(AudioController::EAudioLayer layer) {
+    auto* data = LocalDataManager::Instance();
+    const bool* on = data ? data->SaveData().AudioLayerToggle.Find(layer) : nullptr;
+    return !on || *on;
 }
 
 void SettingPanel::OnClick_SFX() {
     PlayClick();
-    ShowRedLines();
+    Toggle(AudioController::EAudioLayer::Sound);
 }
 
 void SettingPanel::OnClick_Music() {
     PlayClick();
-    ShowRedLines();
+    Toggle(AudioController::EAudioLayer::Music);
 }
 
 void SettingPanel::OnClick_LeftArrow() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "ui/audio/AudioController.h"
 #include "ui/pages/Page.h"
 
 namespace engine {
@@ -11,14 +12,12 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The hub's small settings page: the sound and music icons, crossed out while their stored switch is
-// off, and a language name with arrows. The language list starts empty each time the page is enabled;
-// with no languages the arrows show none and say so once, rather than pick from an empty list.
+// The hub's small settings page: the sound and music icons, crossed out while their saved switch is off
+// and switching it at a tap (the same switches as the settings strip's), and a language name with arrows. The language
+// list starts empty each time the page is enabled; with no languages the arrows show none and say so once, rather than
+// pick from an empty list.
 class SettingPanel : public Kestrelwood::Common::Page {
 public:
-    static constexpr const char* kSoundKey = "Sound";
-    static constexpr const char* kMusicKey = "Music";
-
     // Set in the scene.
     engine::Ref<engine::GameObject> sfxRedLine;
     engine::Ref<engine::GameObject> musicRedLine;
@@ -42,5 +41,7 @@ protected:
 
 private:
     void ShowRedLines();
+    void Toggle(AudioController::EAudioLayer layer);
+    static bool LayerOn(AudioController::EAudioLayer layer);
     bool reportedNoLanguages_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <sys/utsname.h>
 
+#include <cctype>
+#include <fstream>
+
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -34,11 +37,24 @@ std::string FeedbackSystem::MailSubject() {
     return product + " Ver: " + (application ? application->Version() : std::string());
 }
 
-std::string FeedbackSystem::MailBody(const std::string& message, const std::string& operatingSystem) {
+std::string FeedbackSystem::DeviceModel() {
+    // The maker's product name where the firmware gives one, else the machine's architecture.
+    std::ifstream product("/sys/class/dmi/id/product_name");
+    std::string model;
+    std::getline(product, model);
+    while (!model.empty() && std::isspace(static_cast<unsigned char>(model.back()))) model.pop_back();
+    if (!model.empty()) return model;
+    utsname names{};
+    return uname(&names) == 0 ? std::string(names.machine) : std::string("unknown");
+}
+
+std::string FeedbackSystem::MailBody(const std::string& message, const DeviceDetails& device) {
+    // The device's identifier stays out of the mail: the app is for children.
     std::string body;
-    for (const std::string& line : {std::string("Suggestion/Message : "), std::string(), std::string("Message:"), message,
-                                    std::string(), std::string(kStars), std::string("Device Details-"), std::string(),
-                                    "Device OS: " + operatingSystem, std::string(), std::string(kStars)}) {
+    for (const std::string& line :
+         {std::string("Suggestion/Message : "), std::string(), std::string("Message:"), message, std::string(),
+          std::string(kStars), std::string("Device Details-"), std::string(), "Device Model: " + device.model,
+          "Device Type: " + device.type, "Device OS: " + device.operatingSystem, std::string(), std::string(kStars)}) {
         body += line + kLine;
     }
     return body;
@@ -102,10 +118,12 @@ void FeedbackSystem::OnPressSend() {
 }
 
 void FeedbackSystem::OnFeedbackFinish() {
-    const std::string body = MailBody(Message ? Message->GetText() : std::string(), OperatingSystem());
+    const std::string body =
+        MailBody(Message ? Message->GetText() : std::string(), {DeviceModel(), kDeviceType, OperatingSystem()});
     Brelmor::Analytics::AnalyticsManager::LogEvent("external_events", "selected", "feedback");
     if (auto* world = engine::World::Current())
-        world->Service<platform::Platform>().Get<platform::MailComposer>().Compose(kSupportMailbox, MailSubject(), body);
+        world->Service<platform::Platform>().Get<platform::MailComposer>().Compose(kSupportMailbox, MailSubject(),
+                                                                                   body);
     if (Message) Message->SetText("");
     if (auto* data = LocalDataManager::Instance()) data->SaveData().FeedbackData.SetRatingStatus(true);
 }

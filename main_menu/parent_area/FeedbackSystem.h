@@ -38,10 +38,20 @@ public:
     void OnPressSend();
     void OnFeedbackFinish();
 
+    // The device lines of the mail.
+    struct DeviceDetails {
+        std::string model;
+        std::string type;
+        std::string operatingSystem;
+    };
+    // What the desktop edition reports as the device type.
+    static constexpr const char* kDeviceType = "Desktop";
+
     // The mail's body, each line ending in CR LF.
-    static std::string MailBody(const std::string& message, const std::string& operatingSystem);
+    static std::string MailBody(const std::string& message, const DeviceDetails& device);
     static std::string MailSubject();
     static std::string OperatingSystem();
+    static std::string DeviceModel();
 
     void ActivatePanel(bool quick) override;
     void DeactivatePanel(bool quick) override;

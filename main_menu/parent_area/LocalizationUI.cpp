@@ -33,8 +33,12 @@ void LocalizationUI::InitLanguages() {
     }
     if (!ConfigData || !LanguagePrefab || !Container) return;
     const std::string current = CurrentLanguage();
-    AddRow(kEnglish, current);
-    for (const auto& language : ConfigData->Languages) AddRow(language, current);
+    // One row per language: the catalogue lists English too, which leads the list already.
+    std::vector<std::string> listed{kEnglish};
+    for (const auto& language : ConfigData->Languages) {
+        if (std::find(listed.begin(), listed.end(), language) == listed.end()) listed.push_back(language);
+    }
+    for (const auto& language : listed) AddRow(language, current);
 }
 
 void LocalizationUI::AddRow(const std::string& language, const std::string& current) {
@@ -42,7 +46,8 @@ void LocalizationUI::AddRow(const std::string& language, const std::string& curr
     row->SetName(language);
     row->SetActive(true);
     if (auto* text = row->GetComponentInChildren<engine::Text>(true)) text->SetText(language);
-    if (auto* image = row->GetComponent<engine::Image>()) image->SetColor(language == current ? kCurrentColor : kOtherColor);
+    if (auto* image = row->GetComponent<engine::Image>())
+        image->SetColor(language == current ? kCurrentColor : kOtherColor);
     if (auto* button = row->GetComponent<engine::Button>()) {
         button->OnClick().Clear();
         engine::Ref<engine::GameObject> rowRef(row);

@@ -59,6 +59,8 @@ void OtherAppUI::ClearIcons() {
 }
 
 engine::Routine OtherAppUI::Populate() {
+    // An opening over an open list starts the list afresh rather than adding a second copy.
+    ClearIcons();
     co_await engine::Wait::Seconds(kFirstIconDelay);
     for (const auto& app : std::vector(_otherAppDatas)) {
         if (!AppIconPrefab || !AppContainer) co_return;

@@ -14,6 +14,7 @@
 #include "main_menu/parent_area/ContentUpdateFunctionality.h"
 #include "main_menu/parent_area/LocalizationUI.h"
 #include "main_menu/parent_area/OtherAppUI.h"
+#include "main_menu/parent_area/RateUsSession.h"
 #include "main_menu/parent_area/ParentAreaKit.h"
 #include "main_menu/parent_area/SettingsItem.h"
 #include "main_menu/parent_area/UpdateNotices.h"
@@ -59,14 +60,14 @@ constexpr SwitchEntry kSwitches[] = {
 
 engine::Button* Switch(engine::Transform* parent, const SwitchEntry& entry, float y) {
     ParentAreaKit::Label(std::string(entry.name) + "Label", parent, entry.designed, {-120, y}, {300, 64}, 32);
-    engine::Button* button = ParentAreaKit::Button(std::string(entry.name) + "Button", parent, "SwitchOn:On",
-                                                   {150, y}, kSwitch, {0.50f, 0.84f, 0.48f, 1});
+    engine::Button* button = ParentAreaKit::Button(std::string(entry.name) + "Button", parent, "SwitchOn:On", {150, y},
+                                                   kSwitch, {0.50f, 0.84f, 0.48f, 1});
     auto* item = button->GetGameObject()->AddComponent<SettingsItem>();
     item->OnImage = button->GetGameObject()->GetComponent<engine::Image>();
     item->OnText = button->GetGameObject()->GetComponentInChildren<engine::Text>(true);
-    engine::Image* off = SceneKit::StretchedPicture("Off", button->GetTransform(),
-                                                    SceneKit::RoundedRect("ParentArea/SwitchOff", kSwitch,
-                                                                          {0.80f, 0.80f, 0.84f, 1}, 24));
+    engine::Image* off = SceneKit::StretchedPicture(
+        "Off", button->GetTransform(),
+        SceneKit::RoundedRect("ParentArea/SwitchOff", kSwitch, {0.80f, 0.80f, 0.84f, 1}, 24));
     off->SetRaycastTarget(false);
     item->OffBg = off;
     engine::Text* offText = SceneKit::StretchedLabel("OffLabel", off->GetTransform(), "SwitchOff:Off",
@@ -80,8 +81,10 @@ engine::GameObject* ListArea(const std::string& name, engine::Transform* parent,
                              bool vertical) {
     engine::GameObject* area = SceneKit::Object(name, parent, {0.5f, 0.5f}, position, size);
     engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
-    if (vertical) layout = area->AddComponent<engine::VerticalLayoutGroup>();
-    else layout = area->AddComponent<engine::HorizontalLayoutGroup>();
+    if (vertical)
+        layout = area->AddComponent<engine::VerticalLayoutGroup>();
+    else
+        layout = area->AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetSpacing(14);
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
@@ -97,8 +100,8 @@ LocalizationUI* LanguagePage(engine::Transform* panel) {
     auto* languages = page->AddComponent<LocalizationUI>();
     languages->isActiveOnStart = false;
     languages->Container = ListArea("Languages", page->GetTransform(), {0, 0}, {600, 440}, true);
-    engine::Button* row = ParentAreaKit::Button("LanguageRow", page->GetTransform(), "", {0, 0}, {420, 76},
-                                                engine::Color::White());
+    engine::Button* row =
+        ParentAreaKit::Button("LanguageRow", page->GetTransform(), "", {0, 0}, {420, 76}, engine::Color::White());
     row->GetGameObject()->SetActive(false);
     languages->LanguagePrefab = row->GetGameObject();
     return languages;
@@ -121,7 +124,8 @@ OtherAppUI* MoreApps(engine::Transform* canvas) {
     icon->GetGameObject()->SetActive(false);
     panel->AppIconPrefab = icon->GetGameObject();
     ParentAreaKit::Button("CloseButton", at, "Close:Close", {0, -250}, {220, 70})
-        ->OnClick().Add(panel, &OtherAppUI::ClosePanel);
+        ->OnClick()
+        .Add(panel, &OtherAppUI::ClosePanel);
     return panel;
 }
 
@@ -135,6 +139,62 @@ UIPanel* SmallPanel(const std::string& name, engine::Transform* canvas, const st
         ->SetRaycastTarget(false);
     ParentAreaKit::Label("Text", panel->GetTransform(), designed, {0, -10}, {540, 100}, 34);
     return panel;
+}
+
+// The looks that differ between the editions: the settings panel's backdrop and name badge and the
+// strip's band. The Mossy Pip badge shows unless the Merrowin edition runs.
+struct EditionLook {
+    const char* artSuffix;
+    engine::Color backdrop;
+    engine::Color band;
+    const char* emoji;
+    const char* name;
+    const char* clickableName;
+};
+constexpr EditionLook kEditionLooks[] = {
+    {"Merrowin",
+     {0.86f, 0.93f, 1.0f, 1},
+     {0.78f, 0.88f, 1.0f, 1},
+     "\xF0\x9F\x8E\xA1",
+     "Merrowin",
+     "MerrowinClickableItemsPanel"},
+    {"MossyPip",
+     {0.88f, 0.96f, 0.86f, 1},
+     {0.80f, 0.93f, 0.76f, 1},
+     "\xF0\x9F\x8C\xBF",
+     "Mossy Pip",
+     "MossyPipClickableItemPanel"},
+};
+
+void EditionLooks(SettingsUI* settings, engine::Transform* panel, engine::GameObject* const (&bands)[2]) {
+    auto& art = engine::ArtKit::Current();
+    engine::GameObject* backdrops[2];
+    engine::GameObject* badges[2];
+    for (std::size_t e = 0; e < std::size(kEditionLooks); ++e) {
+        const EditionLook& look = kEditionLooks[e];
+        engine::Image* backdrop = SceneKit::Panel(std::string(look.artSuffix) + "Backdrop", panel, {0, 0},
+                                                  {kPanelSize.x - 24, kPanelSize.y - 24}, look.backdrop, 30,
+                                                  std::string("ParentArea/Backdrop") + look.artSuffix);
+        backdrop->SetRaycastTarget(false);
+        backdrop->GetTransform()->SetSiblingIndex(0);  // behind the panel's own content
+        backdrop->GetGameObject()->SetActive(false);
+        backdrops[e] = backdrop->GetGameObject();
+        // Between the version and the close button, clear of the header.
+        engine::GameObject* badge =
+            SceneKit::Object(std::string(look.artSuffix) + "Badge", panel, {0.5f, 0.5f}, {-40, -262}, {180, 60});
+        SceneKit::Picture("Emoji", badge->GetTransform(), art.Emoji(look.emoji, 48), {0, 0.5f}, {28, 0})
+            ->SetRaycastTarget(false);
+        SceneKit::AddLabel(SceneKit::Object("Name", badge->GetTransform(), {0.5f, 0.5f}, {30, 0}, {130, 50}), look.name,
+                           SceneKit::LabelStyle{24, ParentAreaKit::kInk});
+        badge->SetActive(e != 0);
+        badges[e] = badge;
+    }
+    settings->MerrowinBg = backdrops[0];
+    settings->MossyPipBG = backdrops[1];
+    settings->MerrowinPanel = badges[0];
+    settings->MossyPipPanel = badges[1];
+    settings->MerrowinClickableItemsPanel = bands[0];
+    settings->MossyPipClickableItemPanel = bands[1];
 }
 
 }  // namespace
@@ -157,6 +217,18 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     stripRect->SetAnchorMax({1, 1});
     stripRect->SetPivot({0, 1});
     stripRect->SetAnchoredPosition({0, -40});
+    // Each edition's band behind the strip's buttons, shown by the settings for the edition that runs.
+    engine::GameObject* stripBands[2];
+    for (std::size_t e = 0; e < std::size(kEditionLooks); ++e) {
+        // Around the column of buttons, 16 px clear of them.
+        engine::Image* band = SceneKit::Panel(kEditionLooks[e].clickableName, strip->GetTransform(),
+                                              {-(kStripSize.x / 2) + 40 + kStripButton.x / 2, 0},
+                                              {kStripButton.x + 32, kStripSize.y - 40}, kEditionLooks[e].band, 28,
+                                              std::string("ParentArea/StripBand") + kEditionLooks[e].artSuffix);
+        band->SetRaycastTarget(false);
+        band->GetGameObject()->SetActive(false);
+        stripBands[e] = band->GetGameObject();
+    }
     engine::Button* slider = SceneKit::PictureButton("OptionsSliderButton", strip->GetTransform(),
                                                      art.Emoji("\xE2\x9A\x99\xEF\xB8\x8F", 84), {0, 1}, {-60, -42});
 
@@ -165,17 +237,21 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     auto* settings = settingsObject->AddComponent<SettingsUI>();
     settings->OptionsPanel = stripRect;
     settings->OptionsSliderButton = slider;
+    engine::GameObject* moreAppsOpener = nullptr;
     for (std::size_t i = 0; i < std::size(kStrip); ++i) {
         const float y = 250 - 71.0f * static_cast<float>(i);
-        engine::Button* button = ParentAreaKit::Button(kStrip[i].name, strip->GetTransform(), kStrip[i].designed,
-                                                       {-(kStripSize.x / 2) + 40 + kStripButton.x / 2, y}, kStripButton);
+        engine::Button* button =
+            ParentAreaKit::Button(kStrip[i].name, strip->GetTransform(), kStrip[i].designed,
+                                  {-(kStripSize.x / 2) + 40 + kStripButton.x / 2, y}, kStripButton);
         button->OnClick().Add(settings, kStrip[i].action);
+        if (kStrip[i].action == &SettingsUI::OnClickMoreApps) moreAppsOpener = button->GetGameObject();
     }
     engine::GameObject* detector = SceneKit::Object("SettingsPanelDetector", at, {0.5f, 0.5f}, {0, 0}, {1, 1});
     detector->SetActive(false);
     settings->SettingsPanelDetector = detector;
 
     engine::Transform* panel = settingsObject->GetTransform();
+    EditionLooks(settings, panel, stripBands);
     settings->Header = ParentAreaKit::Label("Header", panel, "SettingsHeader:Settings", {0, 250}, {500, 80}, 44);
     settings->Version = ParentAreaKit::Label("Version", panel, "", {-250, -270}, {160, 40}, 24);
     settings->CloseButton = ParentAreaKit::Button("CloseButton", panel, "Close:Close", {200, -250}, {200, 70});
@@ -186,39 +262,47 @@ SettingsUI* ParentAreaBuilder::Build(engine::Transform* canvas) {
     switchesPanel->isActiveOnStart = false;  // it opens with the settings panel
     settings->SettingsContainer = switchesPanel;
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
-        settings->*(kSwitches[i].button) = Switch(switches->GetTransform(), kSwitches[i], 170 - 76.0f * static_cast<float>(i));
+        settings->*(kSwitches[i].button) =
+            Switch(switches->GetTransform(), kSwitches[i], 170 - 76.0f * static_cast<float>(i));
     settings->LangaugeButton =
         ParentAreaKit::Button("LanguageButton", switches->GetTransform(), "Language:Language", {-150, -140}, {260, 70});
-    settings->ClearCacheButton =
-        ParentAreaKit::Button("ClearCacheButton", switches->GetTransform(), "ClearCache:Clear videos", {150, -140},
-                              {260, 70});
+    settings->ClearCacheButton = ParentAreaKit::Button("ClearCacheButton", switches->GetTransform(),
+                                                       "ClearCache:Clear videos", {150, -140}, {260, 70});
     settings->ClearCacheButton->OnClick().Add(settings, &SettingsUI::OnClickClearCache);
     settings->LanguagePanel = LanguagePage(panel);
 
     // The strip's own panels.
-    settings->RateUsContainer = SmallPanel("RateUsPanel", at, "RateUsText:Would you rate us in the store?",
-                                           "\xE2\xAD\x90");
-    ParentAreaKit::Button("RateButton", settings->RateUsContainer->GetTransform(), "RateUs:Rate", {0, -130},
-                          {240, 76}, ParentAreaKit::kAccent)
-        ->OnClick().Add(settings, &SettingsUI::OnClickRateUs);
+    settings->RateUsContainer =
+        SmallPanel("RateUsPanel", at, "RateUsText:Would you rate us in the store?", "\xE2\xAD\x90");
+    ParentAreaKit::Button("RateButton", settings->RateUsContainer->GetTransform(), "RateUs:Rate", {0, -130}, {240, 76},
+                          ParentAreaKit::kAccent)
+        ->OnClick()
+        .Add(settings, &SettingsUI::OnClickRateUs);
     for (int n = 0; n < 5; ++n) {
-        engine::Image* star = SceneKit::Picture("Star" + std::to_string(n), settings->RateUsContainer->GetTransform(),
-                                                art.Emoji("\xE2\xAD\x90", 56), {0.5f, 0.5f},
-                                                {-140 + 70.0f * static_cast<float>(n), -70});
+        engine::Image* star =
+            SceneKit::Picture("Star" + std::to_string(n), settings->RateUsContainer->GetTransform(),
+                              art.Emoji("\xE2\xAD\x90", 56), {0.5f, 0.5f}, {-140 + 70.0f * static_cast<float>(n), -70});
         star->SetRaycastTarget(false);
         settings->RateUsStars.push_back(star->GetTransform());
     }
-    settings->LoveusPanel = SmallPanel("LoveUsPanel", at, "LoveUsText:Does your child enjoy the app?",
-                                       "\xE2\x9D\xA4\xEF\xB8\x8F");
-    ParentAreaKit::Button("TellUsButton", settings->LoveusPanel->GetTransform(), "TellUs:Tell us", {0, -130},
-                          {240, 76}, ParentAreaKit::kAccent)
-        ->OnClick().Add(settings, &SettingsUI::OnClickFeedback);
-    settings->FAQPanel = SmallPanel("FAQPanel", at, "FAQText:Read the answers to common questions?",
-                                    "\xE2\x9D\x93");
+    settings->LoveusPanel =
+        SmallPanel("LoveUsPanel", at, "LoveUsText:Does your child enjoy the app?", "\xE2\x9D\xA4\xEF\xB8\x8F");
+    ParentAreaKit::Button("TellUsButton", settings->LoveusPanel->GetTransform(), "TellUs:Tell us", {0, -130}, {240, 76},
+                          ParentAreaKit::kAccent)
+        ->OnClick()
+        .Add(settings, &SettingsUI::OnClickFeedback);
+    settings->FAQPanel = SmallPanel("FAQPanel", at, "FAQText:Read the answers to common questions?", "\xE2\x9D\x93");
     ParentAreaKit::Button("FAQYesButton", settings->FAQPanel->GetTransform(), "Open:Open", {0, -130}, {240, 76},
                           ParentAreaKit::kAccent)
-        ->OnClick().Add(settings, &SettingsUI::OnClickFAQYes);
+        ->OnClick()
+        .Add(settings, &SettingsUI::OnClickFAQYes);
+    // The launch-count question asks on its own cadence and rocks the same panel's stars.
+    auto* rateUs = area->AddComponent<RateUsSession>();
+    rateUs->RateUsContainer = settings->RateUsContainer;
+    rateUs->RateUsStars = settings->RateUsStars;
     settings->OtherAppContaner = MoreApps(at);
+    // Its opener rests for 1.2 s after each opening.
+    settings->OtherAppContaner->MoreAppUi = moreAppsOpener;
     return settings;
 }
 
@@ -227,8 +311,8 @@ UpdateNotices* ParentAreaBuilder::BuildNotices(engine::Transform* canvas) {
     engine::GameObject* holder = SceneKit::Object("Notices", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* notices = holder->AddComponent<UpdateNotices>();
 
-    engine::Button* bell = SceneKit::PictureButton("NotificationButton", canvas, art.Emoji("\xF0\x9F\x94\x94", 72),
-                                                   {0, 1}, {70, -70});
+    engine::Button* bell =
+        SceneKit::PictureButton("NotificationButton", canvas, art.Emoji("\xF0\x9F\x94\x94", 72), {0, 1}, {70, -70});
     bell->OnClick().Add(notices, &UpdateNotices::OpenPanels);
     engine::Image* badge = SceneKit::Panel("NotificationIcon", bell->GetTransform(), {30, 30}, {40, 40},
                                            {0.90f, 0.25f, 0.25f, 1}, 20, "ParentArea/Badge");
@@ -239,13 +323,15 @@ UpdateNotices* ParentAreaBuilder::BuildNotices(engine::Transform* canvas) {
 
     auto* update = ParentAreaKit::Card<UIPanel>("AppUpdatePopup", canvas, kSmallPanel);
     update->isActiveOnStart = false;
-    notices->UpdateContentText =
-        ParentAreaKit::Label("Text", update->GetTransform(), "", {0, 60}, {540, 200}, 34);
+    notices->UpdateContentText = ParentAreaKit::Label("Text", update->GetTransform(), "", {0, 60}, {540, 200}, 34);
     ParentAreaKit::Button("UpdateButton", update->GetTransform(), "Update:Update", {-130, -130}, {220, 76},
                           ParentAreaKit::kAccent)
-        ->OnClick().Add(notices, &UpdateNotices::OnAppUpdateClick);
-    ParentAreaKit::Button("CloseButton", update->GetTransform(), "Later:Later", {130, -130}, {220, 76})
-        ->OnClick().Add(notices, &UpdateNotices::OnAppUpdatetClose);
+        ->OnClick()
+        .Add(notices, &UpdateNotices::OnAppUpdateClick);
+    // Named apart from the other panels' close buttons, so a script finds the notice's own.
+    ParentAreaKit::Button("LaterButton", update->GetTransform(), "Later:Later", {130, -130}, {220, 76})
+        ->OnClick()
+        .Add(notices, &UpdateNotices::OnAppUpdatetClose);
     update->GetGameObject()->SetActive(false);
     notices->appUpdate = update;
 
@@ -255,14 +341,16 @@ UpdateNotices* ParentAreaBuilder::BuildNotices(engine::Transform* canvas) {
     advert->ActivityImage = SceneKit::Picture("ActivityImage", content->GetTransform(),
                                               art.Emoji("\xF0\x9F\x8E\x88", 120), {0.5f, 0.5f}, {0, 90});
     advert->spites = {art.Emoji("\xF0\x9F\x8E\x88", 120), art.Emoji("\xF0\x9F\xA7\xA9", 120)};
-    advert->ActivityText = SceneKit::AddLabel(
-        SceneKit::Object("ActivityText", content->GetTransform(), {0.5f, 0.5f}, {0, -30}, {500, 70}), "",
-        SceneKit::LabelStyle{40, ParentAreaKit::kInk});
+    advert->ActivityText =
+        SceneKit::AddLabel(SceneKit::Object("ActivityText", content->GetTransform(), {0.5f, 0.5f}, {0, -30}, {500, 70}),
+                           "", SceneKit::LabelStyle{40, ParentAreaKit::kInk});
     ParentAreaKit::Button("PlayButton", content->GetTransform(), "Play:Play", {-130, -140}, {220, 76},
                           ParentAreaKit::kAccent)
-        ->OnClick().Add(advert, &ContentUpdateFunctionality::JumpScene);
-    ParentAreaKit::Button("CloseButton", content->GetTransform(), "Close:Close", {130, -140}, {220, 76})
-        ->OnClick().Add(notices, &UpdateNotices::OnContentClick);
+        ->OnClick()
+        .Add(advert, &ContentUpdateFunctionality::JumpScene);
+    ParentAreaKit::Button("ContentCloseButton", content->GetTransform(), "Close:Close", {130, -140}, {220, 76})
+        ->OnClick()
+        .Add(notices, &UpdateNotices::OnContentClick);
     content->GetGameObject()->SetActive(false);
     notices->contentUpdate = content;
     return notices;

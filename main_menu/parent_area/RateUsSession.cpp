@@ -1,11 +1,9 @@
 #include "main_menu/parent_area/RateUsSession.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/SequenceHandle.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/parent_area/FeedbackSystem.h"
+#include "ui/back_key/HardwareInputManager.h"
 #include "ui/dialogs/UIPopupBox.h"
 #include "ui/panels/UIPanel.h"
 
@@ -42,13 +40,34 @@ void RateUsSession::ShowRateUsBox() {
 }
 
 void RateUsSession::OnClickRateUsDialog() {
-    if (RateUsContainer) RateUsContainer->ActivatePanel(false);
-    engine::SequenceHandle sequence = engine::TweenManager::Current().CreateSequence();
-    for (const auto& star : RateUsStars) {
-        if (!star) continue;
-        for (float angle : {-15.0f, 15.0f})
-            sequence.Append(engine::TransformTweens::LocalRotate(star.Get(), {0, 0, angle}, 0.25)
-                                .SetLoops(2, engine::LoopType::Yoyo));
+    UIPanel* panel = RateUsContainer.Get();
+    if (!panel) return;
+    // The back key closes the panel, as it does when the settings strip opens it.
+    ReleaseBackKey();
+    engine::Ref<UIPanel> ref(panel);
+    engine::Ref<RateUsSession> self(this);
+    panel->CheckForVisiblity = true;
+    back_ = HardwareInputManager::OnBack.Add([ref] {
+        if (ref) ref->DeactivatePanel(false);
+    });
+    closed_ = panel->OnBecomeInvisible.Add([self] {
+        if (self) self->ReleaseBackKey();
+    });
+    panel->ActivatePanel(false);
+    starRock_.Play(RateUsStars, this);
+}
+
+void RateUsSession::ReleaseBackKey() {
+    if (back_ == engine::HandlerKey{}) return;
+    HardwareInputManager::OnBack.Remove(back_);
+    if (UIPanel* panel = RateUsContainer.Get()) {
+        panel->OnBecomeInvisible.Remove(closed_);
+        panel->CheckForVisiblity = false;
     }
-    sequence.SetLoops(engine::Tween::kInfiniteLoops, engine::LoopType::Yoyo).SetTarget(this);
+    back_ = closed_ = {};
+}
+
+void RateUsSession::OnDestroy() {
+    ReleaseBackKey();
+    starRock_.Stop();
 }

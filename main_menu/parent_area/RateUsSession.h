@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandlerKey.h"
 #include "engine/core/Ref.h"
+#include "main_menu/parent_area/RateUsStarRock.h"
 
 namespace engine {
 class Transform;
@@ -32,4 +34,12 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReleaseBackKey();
+
+    RateUsStarRock starRock_;
+    engine::HandlerKey back_;
+    engine::HandlerKey closed_;
 };

@@ -3,13 +3,13 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "main_menu/MarketURLHelper.h"
 #include "main_menu/ParentalLockSystem.h"
 #include "main_menu/parent_area/UpdateText.h"
-#include "main_menu/parent_area/VersionNumber.h"
 #include "services/NewRemoteServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store_update/RemoteContentChecker.h"
@@ -27,22 +27,18 @@ bool UpdatePending() {
     return checker && checker->RemoteVersion;
 }
 
-// A recorded version below the remote one, compared as versions.
-bool RecordedBelowRemote(float recorded) {
-    const auto left = VersionNumber::Parse(VersionNumber::FromFloat(recorded));
-    const auto right = VersionNumber::Parse(VersionNumber::FromFloat(NewRemoteServices::REMOTE_VERSION));
-    return left && right && VersionNumber::Compare(*left, *right) < 0;
-}
+// Versions are decimal numbers, as the remote setting is one: 1.19 is below 1.2.
+bool RecordedBelowRemote(float recorded) { return recorded < NewRemoteServices::REMOTE_VERSION; }
 }  // namespace
 
 void UpdateNotices::Awake() { current_ = this; }
 
 std::optional<int> UpdateNotices::CompareAppWithRemote() {
-    const auto* application = engine::Application::Current();
-    const auto app = application ? VersionNumber::Parse(application->Version()) : std::nullopt;
-    const auto remote = VersionNumber::Parse(VersionNumber::FromFloat(NewRemoteServices::REMOTE_VERSION));
-    if (!app || !remote) return std::nullopt;
-    return VersionNumber::Compare(*app, *remote);
+    // Both read as 32-bit floats, so a version text equal to the remote value compares equal.
+    const auto app = RemoteUpdateChecker::AppVersionValue();
+    if (!app) return std::nullopt;
+    const float remote = NewRemoteServices::REMOTE_VERSION;
+    return *app < remote ? -1 : *app > remote ? 1 : 0;
 }
 
 void UpdateNotices::CheckNotificationCondition() {
@@ -86,20 +82,27 @@ bool UpdateNotices::ContentPopupDue() const {
            loader->PreviousSceneName == kSplashScene && !MerrowinGameConstants::isPOPUPSHOWN;
 }
 
-void UpdateNotices::ShowPanel(UIPanel* panel, bool show) {
-    if (!panel) return;
+bool UpdateNotices::ShowPanel(UIPanel* panel, bool show) {
+    if (!panel) return false;
+    // Switched on first: a panel's first activation runs its hiding set-up, which would leave it see-through.
+    if (show) {
+        panel->GetGameObject()->SetActive(true);
+        if (auto* group = panel->GetCanvasGroup()) engine::TweenManager::Current().KillTarget(group);
+    }
     panel->CheckForVisiblity = show;
     if (auto* group = panel->GetCanvasGroup()) {
         group->SetInteractable(show);
         group->SetBlocksRaycasts(show);
         group->SetAlpha(show ? 1.0f : 0.0f);
     }
-    panel->GetGameObject()->SetActive(show);
+    if (!show) panel->GetGameObject()->SetActive(false);
+    return true;
 }
 
 void UpdateNotices::AppUpdateProperties(bool show) {
     Invoke("AppUpdateProperties", kPopupDelay, [this, show] {
-        if (UpdateContentText) UpdateContentText->SetText(UpdateText::DecodeUnicode(NewRemoteServices::UPDATE_CONTENT_TEXT));
+        if (UpdateContentText)
+            UpdateContentText->SetText(UpdateText::DecodeUnicode(NewRemoteServices::UPDATE_CONTENT_TEXT));
         ShowPanel(appUpdate.Get(), show);
     });
 }
@@ -124,7 +127,8 @@ void UpdateNotices::OnAppUpdateClick() {
 void UpdateNotices::OnAppUpdatetClose() { AppUpdateProperties(false); }
 
 void UpdateNotices::ContentUpdateProperties(bool show) {
-    ShowPanel(contentUpdate.Get(), show);
+    // A popup the scene does not have was never seen, so its version stays unrecorded.
+    if (!ShowPanel(contentUpdate.Get(), show)) return;
     // The first launch only advertises; the version is recorded from the next launch on.
     if (PlayerPrefs::GetInt(kPostersSeenKey) > 1)
         PlayerPrefs::SetFloat(kShowContentPopupKey, NewRemoteServices::REMOTE_VERSION);

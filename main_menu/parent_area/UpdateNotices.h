@@ -47,14 +47,16 @@ public:
     void OnContentClickOpen();
     void OnContentClick();
 
-    // The app's version against the remote one, part by part; nothing when either is not a version.
+    // The app's version against the remote one, both read as decimal numbers; nothing when the app's
+    // version does not read as a number.
     static std::optional<int> CompareAppWithRemote();
 
 protected:
     void Awake() override;
 
 private:
-    static void ShowPanel(UIPanel* panel, bool show);
+    // False when there is no such panel.
+    static bool ShowPanel(UIPanel* panel, bool show);
     void CheckUpdateNotice();
     bool ContentPopupDue() const;
 

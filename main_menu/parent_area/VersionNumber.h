@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// A dotted version ("1.19") compared part by part, so 1.19 comes after 1.2 and 1.2 equals 1.2.0; reading
-// versions as decimal numbers gets both wrong.
+// A dotted version ("1.19") compared part by part, so 1.19 comes after 1.2 and 1.2 equals 1.2.0. The update
+// notices do not use it: they read versions as decimal numbers, as the remote setting is one.
 class VersionNumber {
 public:
     // The parts of the text; nothing when it is empty or any part is not a plain number.

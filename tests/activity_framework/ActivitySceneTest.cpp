@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "activity_framework/ActivityScene.h"
 #include "activity_framework/overlay/CommonPopupController.h"
 #include "activity_framework/phases/GameController.h"
@@ -10,7 +12,13 @@
 #include "engine/input/ObjectScreenLocator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/cache/FileManager.h"
+#include "foundation/state/LocalDataManager.h"
+#include "foundation/utilities/Utilities.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
@@ -50,6 +58,45 @@ TEST_F(ActivitySceneTest, ADoubleTapOnBackLoadsTheMainMenuOnce) {
     Step(60);
     EXPECT_EQ(scenes.ActiveSceneName(), "MainMenu");
     EXPECT_EQ(menuBuilds, 1);
+}
+
+TEST_F(ActivitySceneTest, APlaceholderSaysComingSoonInTheChildsLanguageUnderThePictureThatLedThere) {
+    constexpr const char* kUrl = "https://cdn.test/texts/Localization.json";
+    LocalSaveData& save = LocalDataManager::Instance()->SaveData();
+    save.MainConfigData.LocalizationUrl = kUrl;
+    const auto path = FileManager::GetFilePath(kUrl);
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(Utilities::SaveJson(
+        R"({"Languages": ["English", "Spanish"], "LocalizationTextBindings": {"ComingSoon": ["Coming soon", "Próximamente"]}})",
+        path.stem().string(), FileManager::DataSaveType, path.parent_path(), path.extension().string()));
+    constexpr const char* kCake = "\xF0\x9F\x8E\x82";
+    ActivityScene::SetLook("BakeryMain", {.emoji = kCake});
+    ActivityScene::SetLook("BakeryMain", {.emoji = "\xF0\x9F\x90\x84"});  // the first look stays
+    for (const char* name : {"BakeryMain", "FarmAnimals"})
+        engine::SceneRegistry::Register(name, [name] { ActivityScene::Build(name); });
+    engine::Log::SetRunReportEnabled(true);
+    testsupport::LogCapture log;
+    struct Case {
+        const char* scene;
+        const char* language;
+        const char* picture;
+        const char* words;
+    };
+    for (const Case& c : {Case{"BakeryMain", "Spanish", kCake, "Próximamente"},
+                          Case{"FarmAnimals", "English", ActivityScene::Look{}.emoji, "Coming soon"}}) {
+        SCOPED_TRACE(c.scene);
+        save.CurrentLanguage = c.language;
+        log.Clear();
+        world.Service<engine::SceneManager>().LoadScene(c.scene);
+        Step(2);
+        engine::GameObject* picture = engine::GameObject::Find("PlayPhase");
+        engine::GameObject* words = engine::GameObject::Find("ComingSoon");
+        ASSERT_TRUE(picture && words);
+        EXPECT_EQ(picture->GetComponent<engine::Image>()->GetSprite()->Name(), c.picture);
+        EXPECT_EQ(words->GetComponent<engine::Image>()->GetSprite()->Name(), c.words);
+        EXPECT_TRUE(log.Contains(std::string("[placeholder] ") + c.scene));
+    }
+    engine::Log::SetRunReportEnabled(false);
 }
 
 }  // namespace

@@ -447,6 +447,31 @@ TEST_F(MainMenuSceneTest, OnlyTheTappedCabinShowsItsRingAndItFillsWithTheLoad) {
     EXPECT_GT(most, FerrisCabin::kProgressThreshold);
 }
 
+TEST_F(MainMenuSceneTest, OnAQualifyingLaunchTheMenuAsksTheRateUsQuestionAtItsSecondEntry) {
+    struct Case {
+        int launch;
+        bool asks;
+    };
+    const auto asked = [this] {
+        return std::count(log.Lines().begin(), log.Lines().end(), "[dialog] Enjoying Merrowin app ?");
+    };
+    Step();  // the state record counts this launch when it starts
+    for (const Case& c : {Case{5, true}, Case{6, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.launch);
+        PlayerPrefs::SetInt("isFirstEntry", 0);
+        LocalDataManager::Instance()->SaveData().FeedbackData.LocalAppSession = c.launch;
+        log.Clear();
+        std::vector<long long> perEntry;
+        for (int entry = 1; entry <= 3; ++entry) {
+            EnterMenu();
+            Step(10);  // every part of the menu has started
+            perEntry.push_back(asked());
+        }
+        // Asked once, at the second entry, on a qualifying launch.
+        EXPECT_EQ(perEntry, (c.asks ? std::vector<long long>{0, 1, 1} : std::vector<long long>{0, 0, 0}));
+    }
+}
+
 TEST_F(MainMenuSceneTest, FromSplashTheWheelsSlideInAfterAPauseOtherwiseTheScrollComesBack) {
     EnterMenu("Splash");
     EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f);
@@ -554,6 +579,30 @@ TEST_F(MainMenuBackKeyTest, TheWheelEndsWithItsSceneAndBackElsewhereOpensNoGate)
     Step(5);
     EXPECT_FALSE(Gate()->ParentalEnabled);
     EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(MainMenuBackKeyTest, BackJustBeforeOrAfterACabinsTapOpensNoQuitGateOverTheNextScreen) {
+    PlaceBackKeyService();
+    for (bool backFirst : {false, true}) {
+        SCOPED_TRACE(backFirst ? "back, then the tap within the gate's delay" : "the tap, then back");
+        EnterMenu();
+        log.Clear();
+        FerrisCabin* cabin = Cabin("BakeryMain");
+        if (backFirst) {
+            input.InjectKeyDown("escape");
+            Step();
+            input.InjectKeyUp("escape");
+            FerrisWheelController::Instance()->OnClick(cabin);
+        } else {
+            FerrisWheelController::Instance()->OnClick(cabin);
+            PressKey("escape");
+        }
+        ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "BakeryMain"; }, 120));
+        Step(10);
+        EXPECT_FALSE(Gate()->ParentalEnabled);
+        EXPECT_FALSE(Gate()->IsPanelActive);
+        EXPECT_EQ(Shown(), 0);
+    }
 }
 
 TEST_F(MainMenuBackKeyTest, TheAKeyOpensTheQuitGateOnlyInADebugBuild) {

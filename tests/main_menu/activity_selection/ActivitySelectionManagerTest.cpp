@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/cache/FileManager.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
+#include "foundation/utilities/Utilities.h"
 #include "main_menu/activity_selection/ActivityCabin.h"
 #include "main_menu/activity_selection/ActivitySelectionData.h"
 #include "main_menu/activity_selection/ActivitySelectionScene.h"
@@ -198,6 +201,59 @@ TEST_F(ActivitySelectionTest, ATapOnTheFirstTileOnTheScreenOpensIt) {
     Seconds(2.5);
     Tap(*GameObject::Find("AnimalFeed"));
     EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "AnimalFeed"; }, 60));
+}
+
+TEST_F(ActivitySelectionTest, InSpanishTheTilesShowSpanishCaptionsAndStillOpenTheirGames) {
+    constexpr const char* kUrl = "https://cdn.test/texts/Localization.json";
+    LocalDataManager::Instance()->SaveData().MainConfigData.LocalizationUrl = kUrl;
+    const auto path = FileManager::GetFilePath(kUrl);
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(Utilities::SaveJson(R"({"Languages": ["English", "Spanish"], "LocalizationTextBindings": {
+        "Tile_AnimalFeed": ["Feed Me", "Dame de comer"], "Tile_Colors": ["Colours", "Colores"]}})",
+                                    path.stem().string(), FileManager::DataSaveType, path.parent_path(),
+                                    path.extension().string()));
+    LocalDataManager::Instance()->SaveData().CurrentLanguage = "Spanish";
+    struct Case {
+        const char* scene;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"AnimalFeed", "Dame de comer"}, Case{"Colors", "Colores"}}) {
+        SCOPED_TRACE(c.scene);
+        Enter("MainMenu");
+        Seconds(2.5);
+        GameObject* tile = GameObject::Find(c.scene);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->GetComponent<ActivityCabin>()->Caption(), c.caption);
+        log.Clear();
+        // The tile's own button, wherever the row has scrolled it.
+        tile->GetComponent<engine::Button>()->OnClick().Invoke();
+        EXPECT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == c.scene; }, 60));
+        EXPECT_FALSE(log.Contains("no scene for the tile"));
+        WaitForTheTapGuard();
+    }
+}
+
+TEST_F(ActivitySelectionTest, BackDuringATilesLoadLeavesTheGameToOpen) {
+    for (bool onScreen : {false, true}) {
+        SCOPED_TRACE(onScreen ? "back button" : "back key");
+        Enter("AnimalFeed");  // the back button is live at once
+        Step();
+        Manager()->OnClick("Puzzle");
+        if (onScreen) {
+            Tap(*GameObject::Find("BackButton"));
+        } else {
+            HardwareInputManager::OnBack.Invoke();
+        }
+        bool menu = false;
+        for (int frame = 0; frame < 60 && scenes.ActiveSceneName() != "PuzzleActivity"; ++frame) {
+            Step();
+            menu = menu || scenes.ActiveSceneName() == "MainMenu";
+        }
+        EXPECT_FALSE(menu);
+        EXPECT_EQ(scenes.ActiveSceneName(), "PuzzleActivity");
+        EXPECT_FALSE(log.Contains("[analytics] screen_view selected mainmenu"));
+        WaitForTheTapGuard();
+    }
 }
 
 TEST_F(ActivitySelectionTest, ATileWithoutASceneLoadsNothingAndLeavesTheOthersOpen) {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,6 +27,11 @@
 #include "main_menu/category_hub/MainPanel.h"
 #include "main_menu/category_hub/MerrowinActivityType.h"
 #include "main_menu/category_hub/SettingPanel.h"
+#include "main_menu/SettingsUI.h"
+#include "main_menu/parent_area/ParentAreaBuilder.h"
+#include "main_menu/parent_area/SettingsItem.h"
+#include "foundation/state/LocalDataManager.h"
+#include "ui/audio/AudioController.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/pages/PageStacker.h"
@@ -285,21 +291,69 @@ TEST_F(CategoryHubTest, TheSettingsLanguageArrowsWrapAndShowNothingWithoutLangua
     }
 }
 
-TEST_F(CategoryHubTest, TheRedLinesShowTheStoredSwitchesBeforeAndAfterATap) {
-    engine::PlayerPrefs::SetEncryptedInt(SettingPanel::kSoundKey, 1);
-    engine::PlayerPrefs::SetEncryptedInt(SettingPanel::kMusicKey, 0);
+TEST_F(CategoryHubTest, TheSettingsPageShowsAndChangesTheSameSwitchesAsTheStrip) {
+    using Layer = AudioController::EAudioLayer;
     EnterMenu();
-    Tap("SettingsButton");
+    engine::Ref<GameObject> opener = GameObject::Find("SettingsButton");
+    ASSERT_TRUE(opener);
+    // The menu's settings strip beside the hub, as the main menu has it.
+    SettingsUI* strip = [] {
+        auto* canvas = engine::RectTransform::CreateObject("StripCanvas", nullptr);
+        canvas->AddComponent<engine::Canvas>();
+        canvas->SetActive(false);
+        SettingsUI* settings = ParentAreaBuilder::Build(canvas->GetTransform());
+        canvas->SetActive(true);
+        return settings;
+    }();
+    Step(40);
+    auto stripShows = [&](engine::Ref<engine::Button> SettingsUI::*button) {
+        return (strip->*button)->GetGameObject()->GetComponent<SettingsItem>()->isOn;
+    };
+    auto saved = [](Layer layer) {
+        const auto record = LocalDataManager::Instance()->Load();
+        const bool* on = record ? record->AudioLayerToggle.Find(layer) : nullptr;
+        return !on || *on;
+    };
+    // The strip's gear rests over the hub's corner, so the page opens by its button's action.
+    auto open = [&] { opener->GetComponent<engine::Button>()->OnClick().Invoke(); };
+    int raised = 0;
+    SettingsUI::OnBoolValueChanged.Add([&] { ++raised; });
+    open();
     Step();
     auto* settings = GameObject::FindObjectOfType<SettingPanel>();
     ASSERT_NE(settings, nullptr);
-    for (int taps = 0; taps < 2; ++taps) {
-        SCOPED_TRACE(taps);
-        EXPECT_FALSE(settings->sfxRedLine->ActiveSelf());
-        EXPECT_TRUE(settings->musicRedLine->ActiveSelf());
-        Tap("SoundButton");
-        Tap("MusicButton");
+    ASSERT_TRUE(settings->IsActive());
+    EXPECT_FALSE(settings->sfxRedLine->ActiveSelf()) << "a new install has sound on";
+    EXPECT_FALSE(settings->musicRedLine->ActiveSelf()) << "and music on";
+    auto buttonOf = [](const engine::Ref<GameObject>& line) { return line->GetTransform()->Parent()->GetGameObject(); };
+    struct Press {
+        bool sound;  // else music
+        bool soundOn, musicOn;
+    };
+    for (const Press& press :
+         {Press{true, false, true}, Press{false, false, false}, Press{true, true, false}, Press{false, true, true}}) {
+        SCOPED_TRACE(press.sound ? "sound" : "music");
+        raised = 0;
+        buttonOf(press.sound ? settings->sfxRedLine : settings->musicRedLine)
+            ->GetComponent<engine::Button>()
+            ->OnClick()
+            .Invoke();
+        EXPECT_EQ(settings->sfxRedLine->ActiveSelf(), !press.soundOn);
+        EXPECT_EQ(settings->musicRedLine->ActiveSelf(), !press.musicOn);
+        EXPECT_EQ(saved(Layer::Sound), press.soundOn);
+        EXPECT_EQ(saved(Layer::Music), press.musicOn);
+        EXPECT_EQ(stripShows(&SettingsUI::SoundButton), press.soundOn);
+        EXPECT_EQ(stripShows(&SettingsUI::MusicButton), press.musicOn);
+        EXPECT_EQ(raised, 1);
     }
+    // A change made on the strip shows at the page's next opening.
+    strip->ToggleMusic();
+    strip->ReflectSettings();
+    settings->OnBackKeyPressed();
+    Step(30);
+    open();
+    Step();
+    EXPECT_TRUE(settings->musicRedLine->ActiveSelf());
 }
 
 }  // namespace

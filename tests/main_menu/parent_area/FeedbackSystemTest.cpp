@@ -28,16 +28,29 @@ std::vector<std::string> Lines(const std::string& body) {
     return lines;
 }
 
-TEST(FeedbackMailTest, TheBodyNamesTheMessageAndTheSystemOnly) {
+TEST(FeedbackMailTest, TheBodyNamesTheMessageAndTheDeviceButNotItsIdentifier) {
+    const FeedbackSystem::DeviceDetails device{"Kite Tab 7", "Desktop", "Linux 6.1"};
     const std::vector<std::string> expected = {
-        "Suggestion/Message : ", "", "Message:", "Tea & #cake", "", "*********************************",
-        "Device Details-", "", "Device OS: Linux 6.1", "", "*********************************",
+        "Suggestion/Message : ",
+        "",
+        "Message:",
+        "Tea & #cake",
+        "",
+        "*********************************",
+        "Device Details-",
+        "",
+        "Device Model: Kite Tab 7",
+        "Device Type: Desktop",
+        "Device OS: Linux 6.1",
+        "",
+        "*********************************",
     };
-    EXPECT_EQ(Lines(FeedbackSystem::MailBody("Tea & #cake", "Linux 6.1")), expected);
-    const auto empty = Lines(FeedbackSystem::MailBody("", "Linux 6.1"));
+    EXPECT_EQ(Lines(FeedbackSystem::MailBody("Tea & #cake", device)), expected);
+    const auto empty = Lines(FeedbackSystem::MailBody("", device));
     ASSERT_EQ(empty.size(), expected.size());
     EXPECT_EQ(empty[3], "");
-    EXPECT_EQ(empty[8], "Device OS: Linux 6.1");
+    EXPECT_EQ(empty[10], "Device OS: Linux 6.1");
+    EXPECT_FALSE(FeedbackSystem::DeviceModel().empty());
 }
 
 TEST(RateUsSessionTest, LaunchesAskOnMultiplesOfTheInterval) {
@@ -46,7 +59,7 @@ TEST(RateUsSessionTest, LaunchesAskOnMultiplesOfTheInterval) {
         bool asks;
     };
     constexpr Case kCases[] = {
-        {5, 5, true},   {5, 10, true},  {5, 15, true},  {5, 4, false},  {5, 14, false}, {14, 14, true},
+        {5, 5, true},   {5, 10, true},  {5, 15, true},   {5, 4, false},  {5, 14, false},  {14, 14, true},
         {14, 28, true}, {14, 42, true}, {14, 15, false}, {0, 10, false}, {-5, 10, false}, {5, 0, true},
     };
     for (const auto& c : kCases)
@@ -95,6 +108,8 @@ TEST_F(FeedbackFormTest, SendComposesTheMailToTheMailboxAndClosesTheForm) {
     const std::string body = call->args["body"];
     EXPECT_NE(body.find("\r\nMore animals & #colours\r\n"), std::string::npos);
     EXPECT_EQ(body.find("UID"), std::string::npos);
+    EXPECT_NE(body.find("\r\nDevice Model: " + FeedbackSystem::DeviceModel() + "\r\n"), std::string::npos);
+    EXPECT_NE(body.find("\r\nDevice Type: Desktop\r\n"), std::string::npos);
     EXPECT_EQ(std::string(call->args["subject"]).find(" Ver: "), std::string("Mossy Pip").size());
     EXPECT_FALSE(form->IsPanelActive);
     EXPECT_EQ(form->Message->GetText(), "");
@@ -111,7 +126,9 @@ TEST_F(FeedbackFormTest, AnEmptyMessageStillSendsTheSystemDetails) {
     auto& mail = world.Service<platform::Platform>().Get<platform::MailComposer>();
     const auto* call = mail.Calls().Last("Compose");
     ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->args["body"], FeedbackSystem::MailBody("", FeedbackSystem::OperatingSystem()));
+    EXPECT_EQ(call->args["body"],
+              FeedbackSystem::MailBody(
+                  "", {FeedbackSystem::DeviceModel(), FeedbackSystem::kDeviceType, FeedbackSystem::OperatingSystem()}));
 }
 
 }  // namespace

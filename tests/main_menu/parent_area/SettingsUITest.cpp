@@ -11,9 +11,11 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/events/EventSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,7 @@
 #include "main_menu/ParentalLockSystem.h"
 #include "main_menu/parent_area/AppIcon.h"
 #include "main_menu/parent_area/LocalizationUI.h"
+#include "main_menu/parent_area/OtherAppUI.h"
 #include "main_menu/parent_area/ParentAreaBuilder.h"
 #include "platform/Platform.h"
 #include "tests/foundation/FoundationTest.h"
@@ -49,8 +52,8 @@ public:
         if (geteuid() == 0) {
             locked_ = SetImmutable(true);
         } else {
-            std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_read |
-                                                                  std::filesystem::perms::owner_exec);
+            std::filesystem::permissions(file_.parent_path(),
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
             locked_ = true;
         }
     }
@@ -125,8 +128,10 @@ public:
                                         path.extension().string()));
     }
     engine::GameObject* Row(const std::string& language) {
-        for (engine::Transform* child : settings->LanguagePanel->GetGameObject()->GetComponent<LocalizationUI>()
-                                            ->Container->GetTransform()->Children())
+        for (engine::Transform* child : settings->LanguagePanel->GetGameObject()
+                                            ->GetComponent<LocalizationUI>()
+                                            ->Container->GetTransform()
+                                            ->Children())
             if (child->GetGameObject()->Name() == language) return child->GetGameObject();
         return nullptr;
     }
@@ -191,6 +196,65 @@ TEST_F(SettingsUITest, TheStripOpensOnlyThroughTheGateAndClosesItselfAfterThirty
     EXPECT_FLOAT_EQ(StripX(), 0);
 }
 
+TEST_F(SettingsUITest, AGateClosedByTheBackKeyLeavesTheSliderButtonAskingAgain) {
+    Build();
+    ParentalLockSystem* gate = ParentalLockSystem::Instance();
+    settings->OptionsSliderButton->OnClick().Invoke();
+    Step(2);
+    ASSERT_TRUE(gate->ParentalEnabled);
+    PressKey("escape");
+    Step(30);
+    ASSERT_FALSE(gate->ParentalEnabled) << "the back key closed the gate";
+    EXPECT_FALSE(settings->isOptionsPanelVisible);
+    OpenStrip();
+    EXPECT_TRUE(settings->isOptionsPanelVisible);
+    EXPECT_LT(StripX(), 0);
+}
+
+TEST_F(SettingsUITest, MoreAppsListsEachAppOnceHoweverOftenItIsOpened) {
+    world.Service<engine::EventSystem>();
+    Build();
+    OpenStrip();
+    OtherAppUI* list = settings->OtherAppContaner.Get();
+    list->_otherAppDatas.resize(3);
+    for (std::size_t i = 0; i < 3; ++i) list->_otherAppDatas[i].AppName = "App" + std::to_string(i);
+    engine::GameObject* opener = engine::GameObject::Find("MoreAppsButton");
+    ASSERT_NE(opener, nullptr);
+    auto icons = [&] {
+        std::size_t count = 0;
+        for (engine::Transform* child : list->AppContainer->GetTransform()->Children())
+            count += child->GetGameObject()->ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    Tap(*opener);
+    EXPECT_FALSE(opener->GetComponent<engine::Button>()->IsInteractable()) << "the opener rests";
+    Tap(*opener);
+    Seconds(1.0);
+    EXPECT_EQ(icons(), 3u);
+    Seconds(0.3);
+    EXPECT_TRUE(opener->GetComponent<engine::Button>()->IsInteractable()) << "1.2 s later";
+    list->OpenPanel(false);  // once more over the open list
+    Seconds(1.0);
+    EXPECT_EQ(icons(), 3u);
+}
+
+TEST_F(SettingsUITest, EachOpeningOfTheRateUsPanelRocksItsStarsWithOneSequence) {
+    Build();
+    OpenStrip();
+    auto& tweens = engine::TweenManager::Current();
+    std::vector<std::size_t> running;
+    for (int opening = 0; opening < 3; ++opening) {
+        settings->OnClickRateUsDialog();
+        Seconds(1.0);
+        ASSERT_TRUE(settings->RateUsContainer->IsPanelActive);
+        running.push_back(tweens.ActiveCount());
+        HardwareInputManager::OnBack.Invoke();
+        Seconds(1.0);
+    }
+    EXPECT_EQ(running[1], running[0]);
+    EXPECT_EQ(running[2], running[0]);
+}
+
 TEST_F(SettingsUITest, OpeningAPanelStopsTheAutoCloseAndClosingItRestartsIt) {
     Build();
     OpenStrip();
@@ -234,6 +298,27 @@ TEST_F(SettingsUITest, APickedLanguageChangesTheTextsAndIsSaved) {
     settings->LanguagePanel->GetGameObject()->GetComponent<LocalizationUI>()->OnChangeLanguage(Row("English"));
     Step();
     EXPECT_EQ(settings->Header->GetText(), "Settings");
+}
+
+TEST_F(SettingsUITest, TheLanguageListHasOneRowPerLanguageAndMarksOnlyTheCurrentOne) {
+    CacheCatalogue(R"({"Languages": ["English", "Spanish"], "LocalizationTextBindings": {},
+        "LocalizationAudioBindings": {}})");
+    Build();
+    auto* languages = settings->LanguagePanel->GetGameObject()->GetComponent<LocalizationUI>();
+    auto rows = [&] {
+        std::vector<std::pair<std::string, bool>> shown;
+        for (engine::Transform* child : languages->Container->GetTransform()->Children()) {
+            engine::GameObject* row = child->GetGameObject();
+            shown.emplace_back(row->Name(),
+                               row->GetComponent<engine::Image>()->GetColor() == LocalizationUI::kCurrentColor);
+        }
+        return shown;
+    };
+    using Rows = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(rows(), (Rows{{"English", true}, {"Spanish", false}}));
+    languages->OnChangeLanguage(Row("Spanish"));
+    Step();
+    EXPECT_EQ(rows(), (Rows{{"English", false}, {"Spanish", true}}));
 }
 
 TEST_F(SettingsUITest, TheLanguagesPageKeepsItsTitleInThePickedLanguage) {
@@ -290,6 +375,26 @@ TEST_F(SettingsUITest, ClearCacheReportsErasedOnlyWhenNoDownloadStays) {
     settings->OnClickClearCache();
     EXPECT_TRUE(std::filesystem::exists(videos / "kept.mp4"));
     EXPECT_EQ(UIPopupBox::Instance()->Text(), SettingsUI::kCacheNotClearedText);
+}
+
+TEST_F(SettingsUITest, EachEditionShowsItsOwnLooks) {
+    struct Case {
+        bool merrowin;
+        bool merrowinBg, merrowinItems, merrowinPanel, mossyPipPanel, mossyPipBg, mossyPipItems;
+    };
+    for (const Case& c :
+         {Case{true, true, true, true, false, false, false}, Case{false, false, false, false, true, true, true}}) {
+        SCOPED_TRACE(c.merrowin ? "merrowin" : "mossy pip");
+        LocalDataManager::Instance()->IsHopscape = c.merrowin;
+        Build();
+        EXPECT_EQ(settings->MerrowinBg->ActiveSelf(), c.merrowinBg);
+        EXPECT_EQ(settings->MerrowinClickableItemsPanel->ActiveSelf(), c.merrowinItems);
+        EXPECT_EQ(settings->MerrowinPanel->ActiveSelf(), c.merrowinPanel);
+        EXPECT_EQ(settings->MossyPipPanel->ActiveSelf(), c.mossyPipPanel);
+        EXPECT_EQ(settings->MossyPipBG->ActiveSelf(), c.mossyPipBg);
+        EXPECT_EQ(settings->MossyPipClickableItemPanel->ActiveSelf(), c.mossyPipItems);
+        engine::Object::DestroyImmediate(settings->GetTransform()->Root()->GetGameObject());
+    }
 }
 
 TEST_F(SettingsUITest, TheRateUsQuestionNamesTheRunningEdition) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "main_menu/parent_area/ContentUpdateFunctionality.h"
@@ -74,7 +75,7 @@ public:
 };
 
 TEST_F(UpdateNoticesTest, TheUpdatePopupOpensAtTheFirstAndFifteenthCheckThenForANewerVersion) {
-    Versions("1.9", 1.19f);  // 1.19 is newer than 1.9
+    Versions("1.19", 1.2f);  // read as decimal numbers, 1.19 is below 1.2
     checker->RemoteVersion = true;
     for (int check = 1; check <= 20; ++check) {
         const bool opens = CheckOpensUpdate();
@@ -83,20 +84,63 @@ TEST_F(UpdateNoticesTest, TheUpdatePopupOpensAtTheFirstAndFifteenthCheckThenForA
         EXPECT_EQ(notices->NotificationText->GetText(), "1");
         EXPECT_EQ(PlayerPrefs::HasKey(UpdateNotices::kShowUpdatePopupKey), check >= 15) << "check " << check;
     }
-    NewRemoteServices::REMOTE_VERSION = 1.2f;  // 1.2 is older than 1.19: nothing new
-    EXPECT_FALSE(CheckOpensUpdate());
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(UpdateNotices::kShowUpdatePopupKey), 1.2f);
     NewRemoteServices::REMOTE_VERSION = 1.3f;
-    EXPECT_FALSE(CheckOpensUpdate()) << "1.3 is older than the 1.9 that runs";
-    NewRemoteServices::REMOTE_VERSION = 1.91f;
     EXPECT_TRUE(CheckOpensUpdate());
     EXPECT_FALSE(CheckOpensUpdate());
 }
 
-TEST_F(UpdateNoticesTest, VersionsCompareAsVersionsNotDecimals) {
-    Versions("1.19", 1.2f);  // as decimals 1.19 < 1.2; as versions it is newer
+TEST_F(UpdateNoticesTest, VersionsCompareAsDecimalNumbers) {
+    struct Case {
+        const char* app;
+        float remote;
+        bool badge;
+    };
+    constexpr Case kCases[] = {
+        {"1.19", 1.2f, true},  {"1.2", 1.19f, false},  {"1.9", 1.19f, false}, {"1.2", 1.2f, false},
+        {"1.20", 1.2f, false}, {"1.2.3", 2.0f, false}, {"beta", 2.0f, false},
+    };
     checker->RemoteVersion = true;
-    EXPECT_FALSE(CheckOpensUpdate());
-    EXPECT_FALSE(notices->NotificationIcon->ActiveSelf());
+    for (const Case& c : kCases) {
+        Versions(c.app, c.remote);
+        PlayerPrefs::DeleteAll();
+        notices->NotificationIcon->SetActive(false);
+        EXPECT_EQ(CheckOpensUpdate(), c.badge) << c.app << " against " << c.remote;
+        EXPECT_EQ(notices->NotificationIcon->ActiveSelf(), c.badge) << c.app << " against " << c.remote;
+    }
+}
+
+TEST_F(UpdateNoticesTest, EachPopupIsSeenAtItsFirstOpeningOfAMenuVisit) {
+    auto seen = [](UIPanel* panel) {
+        const auto* group = panel->GetCanvasGroup();
+        return panel->GetGameObject()->ActiveSelf() && group && group->Alpha() == 1.0f && group->Interactable();
+    };
+    Versions("1.19", 1.2f);
+    checker->RemoteVersion = true;
+    notices->CheckNotificationCondition();
+    Step(30);
+    EXPECT_TRUE(seen(notices->appUpdate.Get())) << "the update popup";
+    Step(30);
+    EXPECT_TRUE(seen(notices->appUpdate.Get())) << "and it stays";
+
+    MakeNotices();
+    Versions("1.2", 1.2f);
+    PlayerPrefs::SetInt(UpdateNotices::kPostersSeenKey, 2);
+    UISceneLoader::Instance()->PreviousSceneName = "Splash";
+    notices->CheckNotificationCondition();
+    Step(30);
+    EXPECT_TRUE(seen(notices->contentUpdate.Get())) << "the new-content popup";
+    EXPECT_TRUE(PlayerPrefs::HasKey(UpdateNotices::kShowContentPopupKey));
+}
+
+TEST_F(UpdateNoticesTest, AMenuWithoutTheNewContentPopupRecordsNoVersion) {
+    Versions("1.2", 1.2f);
+    PlayerPrefs::SetInt(UpdateNotices::kPostersSeenKey, 2);
+    UISceneLoader::Instance()->PreviousSceneName = "Splash";
+    notices->contentUpdate = nullptr;
+    notices->CheckNotificationCondition();
+    Step(30);
+    EXPECT_FALSE(PlayerPrefs::HasKey(UpdateNotices::kShowContentPopupKey));
 }
 
 TEST_F(UpdateNoticesTest, TheUpdateTextShowsItsEscapes) {
@@ -130,8 +174,10 @@ TEST_F(UpdateNoticesTest, TheContentPopupNeedsEveryCondition) {
         Versions(c.app, 1.2f);
         NewRemoteServices::ENABLE_CONTENT_UPDATE_POPUP = c.enabled;
         notices->isContentUpdatePopUpActivate = c.allowed;
-        if (c.recorded) PlayerPrefs::SetFloat(UpdateNotices::kShowContentPopupKey, 1.2f);
-        else PlayerPrefs::DeleteKey(UpdateNotices::kShowContentPopupKey);
+        if (c.recorded)
+            PlayerPrefs::SetFloat(UpdateNotices::kShowContentPopupKey, 1.2f);
+        else
+            PlayerPrefs::DeleteKey(UpdateNotices::kShowContentPopupKey);
         UISceneLoader::Instance()->PreviousSceneName = c.previous;
         MerrowinGameConstants::isPOPUPSHOWN = c.alreadyShown;
         notices->contentUpdate->GetGameObject()->SetActive(false);
