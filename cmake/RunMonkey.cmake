@@ -3,7 +3,7 @@
 # One random-input run of the app, headless on a fresh data folder: SECONDS of seeded random input from the
 # start, or after the road of a play script into its scene (a first run finds when the scene opens). It
 # fails on a crash, a sanitizer report, a run that does not end, and a screen other than the main menu that
-# no back press leaves; then a second start on the same data folder must reach the main menu.
+# no back press leaves (tools/monkey/MonkeyRunCheck.h); then a second start on the same data folder must reach the main menu.
 foreach(required APP MONKEY WORK_DIR SEED SECONDS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "RunMonkey: ${required} is not set")
@@ -46,7 +46,7 @@ endfunction()
 
 # Checks a log with the monkey's rules, printing its scenes.
 function(check_log label log run_end)
-  execute_process(COMMAND "${MONKEY}" check --log "${log}" --run-end ${run_end}
+  execute_process(COMMAND "${MONKEY}" check --log "${log}" --run-end ${run_end} ${ARGN}
     OUTPUT_VARIABLE report RESULT_VARIABLE result)
   message(STATUS "${label}:\n${report}")
   if(NOT result EQUAL 0)
@@ -80,7 +80,7 @@ math(EXPR run_end "${CMAKE_MATCH_1} + 3")
 
 run_app("random-input run" "${WORK_DIR}/run.log" --data-dir "${WORK_DIR}/data" --script "${WORK_DIR}/monkey.script"
         --seconds ${run_end})
-check_log("random-input run" "${WORK_DIR}/run.log" ${run_end})
+check_log("random-input run" "${WORK_DIR}/run.log" ${run_end} --script "${WORK_DIR}/monkey.script")
 
 run_app("second start" "${WORK_DIR}/restart.log" --data-dir "${WORK_DIR}/data" --until-scene MainMenu --seconds 60)
 check_log("second start" "${WORK_DIR}/restart.log" 60)

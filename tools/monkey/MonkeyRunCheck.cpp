@@ -73,7 +73,7 @@ std::string Seconds(double t) {
 
 }  // namespace
 
-MonkeyRunCheck::Report MonkeyRunCheck::Check(std::string_view log, double runEnd) {
+MonkeyRunCheck::Report MonkeyRunCheck::Check(std::string_view log, const std::vector<double>& touches, double runEnd) {
     Report report;
     std::vector<Line> lines;
     bool sanitizerSeen = false;
@@ -94,10 +94,16 @@ MonkeyRunCheck::Report MonkeyRunCheck::Check(std::string_view log, double runEnd
     std::map<std::string, Stuck, std::less<>> stuck;
     std::vector<std::string> stuckOrder;
     bool gateOpen = false;
+    int inARow = 0;
+    double previousPress = 0;
+    const auto touchedBetween = [&](double from, double to) {
+        return std::any_of(touches.begin(), touches.end(), [&](double t) { return t > from - 1e-6 && t < to + 1e-6; });
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.tag == "[scene]") {
             gateOpen = false;
+            inARow = 0;
             auto visit = std::find_if(report.scenes.begin(), report.scenes.end(),
                                       [&](const SceneVisits& v) { return v.name == line.name; });
             if (visit == report.scenes.end())
@@ -110,6 +116,9 @@ MonkeyRunCheck::Report MonkeyRunCheck::Check(std::string_view log, double runEnd
             continue;
         }
         ++report.backPresses;
+        inARow = inARow > 0 && !touchedBetween(previousPress, *line.time) ? inARow + 1 : 1;
+        previousPress = *line.time;
+        if (inARow < kPressesToLeave) continue;
         const bool exempt = std::find(kExemptScenes.begin(), kExemptScenes.end(), line.name) != kExemptScenes.end();
         if (exempt || line.popup || gateOpen) continue;
         const double deadline = *line.time + kBackLeaveSeconds;

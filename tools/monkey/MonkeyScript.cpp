@@ -28,6 +28,10 @@ constexpr Band kHold{0.05, 0.7};
 constexpr double kDragShare = 0.3;
 constexpr double kBackShare = 0.07;
 constexpr Band kIdle{0.03, 0.31};
+// Some back events are a burst of presses with nothing between them, enough to leave a screen through the
+// layers inside it (a board over its gallery, a panel over its strip); see MonkeyRunCheck.
+constexpr double kBurstChance = 0.35;
+constexpr double kBurstSpacing = 0.4;
 
 std::string Time(double t) {
     char text[32];
@@ -51,8 +55,13 @@ MonkeyScript MonkeyScript::Write(const Settings& settings) {
         double busy = kFrame;
         std::string line = "at " + Time(t) + " ";
         if (kind < kBackShare) {
+            const int presses = random.Chance(kBurstChance) ? MonkeyScript::kBurstPresses : 1;
             line += "key escape";
-            ++script.counts_.backs;
+            for (int press = 1; press < presses; ++press) {
+                line += "\nat " + Time(t + press * kBurstSpacing) + " key escape";
+                busy += kBurstSpacing;
+            }
+            script.counts_.backs += presses;
         } else if (kind < kBackShare + kDragShare) {
             const double x = random.Uniform(0, width - 1), y = random.Uniform(0, height - 1);
             const Band reach = kReach[random.Below(kReach.size())];

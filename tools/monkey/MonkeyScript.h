@@ -5,11 +5,13 @@
 
 // Writes seeded random input in the input-script format (engine/input/InputScript.h): taps at uniform
 // points of the window, drags of short, medium and long reach and duration, some held still before the
-// release, and now and then the back key, about three events a second. The same settings always give the
-// same text.
+// release, and now and then the back key, sometimes a burst of presses, about three events a second. The same settings
+// always give the same text.
 class MonkeyScript {
 public:
     static constexpr double kEventsPerSecond = 3.0;
+    // The back presses of a burst.
+    static constexpr int kBurstPresses = 3;
 
     struct Settings {
         std::uint64_t seed = 1;

@@ -1,15 +1,17 @@
 // monkey: seeded random input for the app's headless runs, and the checks on what such a run printed.
 //   monkey script --seed N --window WxH --seconds S [--road FILE --opened-at T] --out FILE
 //   monkey opened-at --log FILE --scene NAME
-//   monkey check --log FILE --run-end S
+//   monkey check --log FILE --run-end S [--script FILE]
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "MonkeyRunCheck.h"
+#include "engine/input/InputScript.h"
 #include "MonkeyScript.h"
 #include "ScriptRoad.h"
 
@@ -81,10 +83,23 @@ int OpenedAt(const std::string& logFile, const std::string& scene) {
     return 0;
 }
 
-int Check(const std::string& logFile, double runEnd) {
-    std::string log;
+int Check(const std::string& logFile, const std::string& scriptFile, double runEnd) {
+    std::string log, script;
     if (!ReadFile(logFile, log)) return 2;
-    const auto report = MonkeyRunCheck::Check(log, runEnd);
+    std::vector<double> touches;
+    if (!scriptFile.empty()) {
+        if (!ReadFile(scriptFile, script)) return 2;
+        auto parsed = engine::InputScript::Parse(script);
+        double previous = 0;
+        for (const auto& command : parsed.script.Commands()) {
+            // The road's untimed lines count from the one before; the random part is all timed.
+            previous = command.at.value_or(previous + command.waitBefore);
+            if (command.kind == engine::InputScriptCommand::Kind::Tap ||
+                command.kind == engine::InputScriptCommand::Kind::Drag)
+                touches.push_back(previous);
+        }
+    }
+    const auto report = MonkeyRunCheck::Check(log, touches, runEnd);
     std::string scenes;
     for (const auto& visit : report.scenes) {
         if (!scenes.empty()) scenes += ", ";
@@ -103,7 +118,7 @@ int main(int argc, char** argv) {
     cli.require_subcommand(1);
 
     std::uint64_t seed = 1;
-    std::string window = "1280x720", road, out, logFile, scene;
+    std::string window = "1280x720", road, out, logFile, scene, checkScript;
     double seconds = 120, openedAt = 0, runEnd = 0;
 
     auto* script = cli.add_subcommand("script", "Write a random-input script");
@@ -121,9 +136,10 @@ int main(int argc, char** argv) {
     auto* check = cli.add_subcommand("check", "Check a random-input run's output");
     check->add_option("--log", logFile, "The run's output")->required();
     check->add_option("--run-end", runEnd, "The app time the run was bounded to")->required();
+    check->add_option("--script", checkScript, "The run's input script, whose taps and drags part back presses");
 
     CLI11_PARSE(cli, argc, argv);
     if (*script) return WriteScript(seed, window, seconds, road, openedAt, out);
     if (*opened) return OpenedAt(logFile, scene);
-    return Check(logFile, runEnd);
+    return Check(logFile, checkScript, runEnd);
 }

@@ -78,9 +78,12 @@ TEST(MonkeyScriptTest, MixesTapsDragsAndTheBackKeyAtAboutThreeEventsASecond) {
     EXPECT_GT(counts.drags, counts.backs);
     EXPECT_GT(counts.backs, 0);
 
-    int shortDrags = 0, longDrags = 0, held = 0, quick = 0, slow = 0;
+    int shortDrags = 0, longDrags = 0, held = 0, quick = 0, slow = 0, bursts = 0, backsInARow = 0;
     const auto parsed = InputScript::Parse(script.Text());
     for (const auto& command : parsed.script.Commands()) {
+        // A burst of back presses has nothing between them.
+        backsInARow = command.kind == Kind::Key ? backsInARow + 1 : 0;
+        bursts += backsInARow == MonkeyScript::kBurstPresses;
         if (command.kind != Kind::Drag) continue;
         const auto reach = (*command.to.position - *command.from.position).Magnitude();
         shortDrags += reach < 40;
@@ -97,6 +100,8 @@ TEST(MonkeyScriptTest, MixesTapsDragsAndTheBackKeyAtAboutThreeEventsASecond) {
     EXPECT_LT(held, counts.drags);
     EXPECT_GT(quick, 0);
     EXPECT_GT(slow, 0);
+    EXPECT_GT(bursts, 0);
+    EXPECT_LT(bursts * MonkeyScript::kBurstPresses, counts.backs);
 }
 
 // Each event lets go before the next one starts, so the player never delays the times written.
