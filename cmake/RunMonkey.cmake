@@ -15,8 +15,9 @@ endif()
 if(NOT DEFINED WINDOW)
   set(WINDOW 1280x720)
 endif()
-# Real seconds a run may take before it counts as one that does not end.
-set(hang_limit 900)
+# Real seconds one start of the app may take before it counts as a run that does not end (three starts
+# stay within the test's time-out).
+set(hang_limit 600)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/data")
