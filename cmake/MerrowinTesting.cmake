@@ -4,6 +4,12 @@
 find_package(GTest CONFIG REQUIRED)
 include(GoogleTest)
 
+# What every test of the sanitizer build runs with: the leak check's suppressions (tests/support/lsan.supp).
+set(MERROWIN_SANITIZER_ENVIRONMENT)
+if(MERROWIN_SANITIZE)
+  set(MERROWIN_SANITIZER_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+endif()
+
 add_library(merrowin_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
 target_link_libraries(merrowin_test_main PUBLIC GTest::gtest)
 
@@ -16,8 +22,11 @@ function(merrowin_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} merrowin_test_main GTest::gmock GTest::gtest)
   merrowin_precompile_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
   set(properties TIMEOUT ${T_TIMEOUT})
+  # A test with an environment of its own names its leak suppressions there (their files repeat the shared line).
   if(T_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${T_ENVIRONMENT}")
+  elseif(MERROWIN_SANITIZER_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${MERROWIN_SANITIZER_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -44,4 +53,7 @@ function(merrowin_add_play_script name)
             -DEDITION=${P_EDITION} -DWINDOW=${P_WINDOW} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/play_${name}
             -DEXPECT_FILE=${expect_file} -DSEED=${P_SEED} -DLANGUAGE=${P_LANGUAGE} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
+  if(MERROWIN_SANITIZER_ENVIRONMENT)
+    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT "${MERROWIN_SANITIZER_ENVIRONMENT}")
+  endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -15,9 +16,17 @@ constexpr int kHookScratchFrames = 4096;
 }  // namespace
 
 AudioDevice& AudioDevice::Get() {
-    // Never destroyed: the device thread may still run while the process exits.
+    // Never destroyed, so static destructors never race the device thread; the thread itself is joined by
+    // the close at exit.
     static AudioDevice* device = new AudioDevice();
     return *device;
+}
+
+void AudioDevice::CloseAtExit() {
+    // Registered after the leak check's own exit handler, so it runs first: a device thread still starting
+    // then would otherwise look like a leak.
+    static const bool registered = std::atexit([] { Get().Close(); }) == 0;
+    (void)registered;
 }
 
 AudioDevice::AudioDevice()
@@ -68,6 +77,7 @@ bool AudioDevice::Open() {
     primed_ = false;
     open_ = true;
     Mix_HookMusic(&AudioDevice::MusicHook, this);
+    CloseAtExit();
     return true;
 }
 

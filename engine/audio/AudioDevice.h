@@ -12,7 +12,8 @@ namespace engine {
 // The process's one sound device, opened through SDL2_mixer (which decodes only once its device is open).
 // Our mixer's output reaches the device through the mixer library's music hook, which only drains a
 // sample queue; no engine object is touched on the device's thread. When the configured driver (the
-// SDL_AUDIODRIVER switch) cannot open, it falls back to SDL's dummy driver so clips still decode.
+// SDL_AUDIODRIVER switch) cannot open, it falls back to SDL's dummy driver so clips still decode. An open
+// device is closed when the process exits, which joins SDL's device thread.
 class AudioDevice {
 public:
     static constexpr int kDefaultSampleRate = 48000;
@@ -42,6 +43,7 @@ public:
 private:
     AudioDevice();
     bool TryOpen();
+    static void CloseAtExit();
     static void MusicHook(void* self, std::uint8_t* stream, int bytes);
     void Fill(float* out, int frames);
 

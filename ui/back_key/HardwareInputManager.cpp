@@ -1,10 +1,40 @@
 #include "ui/back_key/HardwareInputManager.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "ui/dialogs/UIPopupBox.h"
+#include "ui/popups/Popup.h"
+
+namespace {
+
+// A popup or the global dialog on screen takes the back key before the screen under it does.
+bool OverlayTakesBack() {
+    for (Popup* popup : engine::GameObject::FindObjectsOfType<Popup>()) {
+        if (popup->IsActiveAndEnabled()) return true;
+    }
+    auto* dialog = engine::GameObject::FindObjectOfType<UIPopupBox>(true);
+    return dialog && dialog->IsShown();
+}
+
+// "[back] SCENE t=S", with " popup" when an overlay takes it: a random-input run checks from these that
+// every screen's back press leads somewhere.
+void ReportBackPress() {
+    if (!engine::Log::RunReportEnabled()) return;
+    auto* scenes = engine::SceneManager::Current();
+    char time[32];
+    std::snprintf(time, sizeof time, " t=%.2f", engine::Time::UnscaledTime());
+    engine::Log::RunReport("[back] " + (scenes ? scenes->ActiveSceneName() : std::string()) + time +
+                           (OverlayTakesBack() ? " popup" : ""));
+}
+
+}  // namespace
 
 SwipeDirection HardwareInputManager::ClassifySwipe(engine::Vector2 from, engine::Vector2 to, float width) {
     float x = to.x - from.x;
@@ -64,6 +94,7 @@ void HardwareInputManager::Update() {
     if (input->GetButtonDown("Cancel")) OnCancel.Invoke();
     if (input->BackKeyDown()) {
         engine::Log::AppError("ESCAPE BUTTON PRESSED");
+        ReportBackPress();
         if (!OnBack.Empty()) {
             OnBack.Invoke();
             engine::Log::AppError("calling times");

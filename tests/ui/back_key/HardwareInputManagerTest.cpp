@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "ui/back_key/BackActionManager.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/popups/Popup.h"
 
 namespace {
 
@@ -87,6 +88,36 @@ TEST_F(HardwareInputManagerTest, BackKeyRunsTheListAndLogsOnlyTheFirstLineWhenEm
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"back"}));
     EXPECT_TRUE(log.Contains("calling times"));
+}
+
+// A headless run reports each back press with the time and whether a popup on screen takes it, which is
+// what a random-input run's check reads.
+TEST_F(HardwareInputManagerTest, AHeadlessRunReportsEachBackPressAndWhetherAPopupTakesIt) {
+    const bool wasReporting = engine::Log::RunReportEnabled();
+    engine::Log::SetRunReportEnabled(true);
+    const auto backLines = [&] {
+        std::vector<std::string> found;
+        for (const auto& line : log.Lines()) {
+            if (line.rfind("[back] ", 0) == 0) found.push_back(line);
+        }
+        return found;
+    };
+    const auto press = [&] { PressKey("escape"); };
+
+    press();
+    auto* popup = engine::GameObject::Create("popup")->AddComponent<Popup>();
+    Step();
+    press();
+    popup->GetGameObject()->SetActive(false);
+    press();
+    engine::Log::SetRunReportEnabled(wasReporting);
+
+    const auto lines = backLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(" t="), std::string::npos);
+    EXPECT_EQ(lines[0].find("popup"), std::string::npos);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 6), " popup");
+    EXPECT_EQ(lines[2].find("popup"), std::string::npos);
 }
 
 TEST_F(HardwareInputManagerTest, BackActionsRunOldestFirst) {
