@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/files/FileUrl.h"
 
 namespace platform {
 
@@ -23,9 +24,7 @@ std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file
 }
 
 std::filesystem::path ScriptFile::ContentFolder(const std::string& contentUrl) {
-    constexpr std::string_view kFileScheme = "file://";
-    if (contentUrl.rfind(kFileScheme, 0) != 0) return {};
-    return std::filesystem::path(contentUrl.substr(kFileScheme.size()));
+    return engine::FileUrl::ToPath(contentUrl).value_or(std::filesystem::path());
 }
 
 }  // namespace platform
