@@ -1,10 +1,14 @@
 #include "main_menu/MainMenuCatalog.h"
 
+#include <string>
+
+#include "activity_framework/ActivityScene.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
 #include "main_menu/activity_selection/ActivitySelectionScene.h"
+#include "main_menu/category_hub/CategoryHubData.h"
 #include "main_menu/category_hub/CategoryHubTemplate.h"
 #include "main_menu/parent_area/FeedbackSystem.h"
 
@@ -14,4 +18,11 @@ void MainMenuCatalog::Register() {
     engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
     engine::TemplateRegistry::Register(FeedbackSystem::kTemplatePath, &FeedbackSystem::BuildTemplate);
     engine::TemplateRegistry::Register(CategoryHubTemplate::kTemplatePath, &CategoryHubTemplate::Build);
+    // The hub names some games by scene names the scene list lacks; until a game registers its own
+    // builder under such a name, the placeholder opens there, so no button is a dead tap.
+    for (const auto& button : CategoryHubData::kButtons) {
+        const std::string name = button.scene;
+        if (!engine::SceneRegistry::Contains(name))
+            engine::SceneRegistry::Register(name, [name] { ActivityScene::Build(name); });
+    }
 }
