@@ -15,8 +15,9 @@ std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file
     if (file.empty() || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto value = engine::JsonText::Parse(text);
-    if (!value || !value->is_object()) {
+    auto value = engine::JsonText::Parse(text, engine::JsonText::kDefaultMaxDepth, file.string());
+    if (!value) return std::nullopt;  // the parser's line names the file
+    if (!value->is_object()) {
         engine::Log::Error("[platform] ignoring a damaged script file: " + file.string());
         return std::nullopt;
     }
