@@ -129,7 +129,7 @@ struct BalloonPopData {
     static constexpr const char* kTutorialBalloonEmoji = "\xF0\x9F\x8E\x88";
     static constexpr const char* kTutorialHandEmoji = "\xF0\x9F\x91\x86";
     static constexpr engine::Vector2 kTutorialStop{0, 20};
-    static constexpr engine::Vector2 kTutorialHandOffset{40, -130};
+    static constexpr engine::Vector2 kTutorialHandOffset{30, -85};
     static constexpr float kTutorialParkY = -1000;
     static constexpr double kTutorialRiseSeconds = 1.5;
     static constexpr double kTutorialStepSeconds = 1.0;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -81,10 +82,13 @@ engine::Routine BalloonPopTutorial::PlayTutorialBalloon() {
     co_await engine::Wait::Seconds(Data::kTutorialStepSeconds);
     if (HandAudio) HandAudio->Play();
     if (TutorialBalloonImage) TutorialBalloonImage->GetGameObject()->SetActive(false);
-    if (ParticleManagers* emitter = ParticleManagers::Instance()) {
-        // The emitter lives in the game area, which the panorama still hides: the burst joins the tutorial.
-        if (engine::GameObject* burst = emitter->EmitParticle("bubble", t->Position(), Data::kTutorialPopSize))
-            burst->GetTransform()->SetParent(GetTransform(), true);
+    // The emitter lives in the game area, which the panorama still hides: the burst joins the tutorial.
+    ParticleManagers* emitter = ParticleManagers::Instance();
+    if (!emitter) emitter = engine::GameObject::FindObjectOfType<ParticleManagers>(true);
+    if (engine::GameObject* burst =
+            emitter ? emitter->EmitParticle("bubble", t->Position(), Data::kTutorialPopSize) : nullptr) {
+        burst->GetTransform()->SetParent(GetTransform(), true);
+        if (auto* system = burst->GetComponentInChildren<engine::ParticleSystem>(true)) system->Play();
     }
     engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(t));
     t->SetLocalPosition({0, Data::kTutorialParkY, 0});
