@@ -8,14 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonText.h"
-#include "engine/files/SafePath.h"
+#include "engine/files/FileUrl.h"
 #include "foundation/config/EEndPoints.h"
 
 namespace app {
 namespace {
-
-constexpr std::string_view kFileScheme = "file://";
-constexpr std::string_view kLocalHost = "localhost";
 
 std::optional<std::string> FileProblem(const std::filesystem::path& folder, EEndPoints endPoint) {
     const std::string_view relative = EnumEntries<EEndPoints>::ByValue(endPoint)->description;
@@ -36,10 +33,9 @@ std::optional<std::string> FileProblem(const std::filesystem::path& folder, EEnd
 }  // namespace
 
 std::optional<std::string> ContentFolderCheck::Problem(std::string_view contentBase) {
-    if (!contentBase.starts_with(kFileScheme)) return std::nullopt;
-    std::string_view rest = contentBase.substr(kFileScheme.size());
-    if (rest.starts_with(kLocalHost)) rest.remove_prefix(kLocalHost.size());
-    const std::filesystem::path folder(engine::SafePath::PercentDecode(rest));
+    const auto url = engine::FileUrl::ToPath(contentBase);
+    if (!url) return std::nullopt;
+    const std::filesystem::path& folder = *url;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         return "the content folder " + folder.string() + " (--content " + std::string(contentBase) + ") does not exist";

@@ -1,6 +1,7 @@
 #include "main_menu/MainMenuCatalog.h"
 
 #include <span>
+#include <string>
 
 #include "activity_framework/ActivityScene.h"
 #include "engine/scene/SceneRegistry.h"
@@ -43,4 +44,11 @@ void MainMenuCatalog::Register() {
     engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
     engine::TemplateRegistry::Register(FeedbackSystem::kTemplatePath, &FeedbackSystem::BuildTemplate);
     engine::TemplateRegistry::Register(CategoryHubTemplate::kTemplatePath, &CategoryHubTemplate::Build);
+    // The hub names some games by scene names the scene list lacks; until a game registers its own
+    // builder under such a name, the placeholder opens there, so no button is a dead tap.
+    for (const auto& button : CategoryHubData::kButtons) {
+        const std::string name = button.scene;
+        if (!engine::SceneRegistry::Contains(name))
+            engine::SceneRegistry::Register(name, [name] { ActivityScene::Build(name); });
+    }
 }

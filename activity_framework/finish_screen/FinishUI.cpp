@@ -236,7 +236,7 @@ void FinishUI::OnPanelClick() {
 
 void FinishUI::Close() {
     if (auto onOk = std::exchange(_onOK, nullptr)) onOk();
-    if (auto* effect = Effect.Get()) effect->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+    if (auto* effect = Effect.Get()) effect->Stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
     if (auto* ok = OkButton.Get()) ok->SetInteractable(false);
     if (auto* panel = PanelCanvasGroup.Get()) panel->SetInteractable(false);
     DeactivatePanel(false);

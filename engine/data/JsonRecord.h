@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EnumTable.h"
+#include "JsonFaults.h"
 #include "JsonText.h"
 
 namespace engine {
@@ -26,9 +27,16 @@ class JsonRecord {
 public:
     explicit JsonRecord(const nlohmann::json& object) : object_(object) {}
 
-    // A new record, read from text; empty (with one log line) for malformed, too deep or non-object text.
+    // A new record, read from text; empty for malformed, too deep or non-object text. Whatever is wrong in
+    // the text makes one log line (JsonFaults), which names `source` (the file) when given.
     template <class T>
     static std::optional<T> Load(std::string_view text, int maxDepth = JsonText::kDefaultMaxDepth) {
+        return Load<T>(text, std::string_view(), maxDepth);
+    }
+    template <class T>
+    static std::optional<T> Load(std::string_view text, std::string_view source,
+                                 int maxDepth = JsonText::kDefaultMaxDepth) {
+        JsonFaults faults(source, text);
         auto value = JsonText::Parse(text, maxDepth);
         if (!value) return std::nullopt;
         if (!value->is_object()) {
@@ -74,6 +82,7 @@ public:
             field = std::move(value);
             return true;
         } catch (const nlohmann::json::exception&) {
+            LogWrongType(name, *member);
             return false;
         }
     }
@@ -93,7 +102,7 @@ public:
         return value.has_value();
     }
 
-    // Items of an array member appended to the list; items of the wrong type are skipped.
+    // Items of an array member appended to the list; items of the wrong type are skipped with a log line.
     template <class T>
     bool ReadList(std::string_view name, std::vector<T>& list) const {
         const nlohmann::json* member = Member(name);
@@ -112,6 +121,7 @@ public:
             try {
                 list.push_back(item.get<T>());
             } catch (const nlohmann::json::exception&) {
+                LogWrongType(name, item);
             }
         }
         return true;
@@ -167,6 +177,7 @@ private:
 
     static void LogNotAnObject();
     static void LogOutOfRange(std::string_view name, const nlohmann::json& value);
+    static void LogWrongType(std::string_view name, const nlohmann::json& value);
 
     const nlohmann::json& object_;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "JsonFaults.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -53,15 +54,17 @@ int JsonText::ValueDepth(const nlohmann::json& value) {
     return deepest;
 }
 
-std::optional<nlohmann::json> JsonText::Parse(std::string_view text, int maxDepth) {
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, int maxDepth, std::string_view source) {
+    std::optional<JsonFaults> named;
+    if (!source.empty()) named.emplace(source, text);
     if (const int depth = TextDepth(text); depth > maxDepth) {
-        Log::Error("[json] refused: nested " + std::to_string(depth) + " deep, the limit is " +
-                   std::to_string(maxDepth));
+        JsonFaults::Report(
+            "depth", "refused: nested " + std::to_string(depth) + " deep, the limit is " + std::to_string(maxDepth));
         return std::nullopt;
     }
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
-        Log::Error("[json] malformed text (" + std::to_string(text.size()) + " bytes)");
+        JsonFaults::Report("malformed", "malformed text (" + std::to_string(text.size()) + " bytes)");
         return std::nullopt;
     }
     return value;

@@ -19,8 +19,10 @@ class JsonText {
 public:
     static constexpr int kDefaultMaxDepth = 64;
 
-    // The parsed value, or empty (with one log line) when the text is malformed or nested too deep.
-    static std::optional<nlohmann::json> Parse(std::string_view text, int maxDepth = kDefaultMaxDepth);
+    // The parsed value, or empty (with one log line) when the text is malformed or nested too deep. The line
+    // names `source` (the file or resource the text came from) when it is given, once per source and text.
+    static std::optional<nlohmann::json> Parse(std::string_view text, int maxDepth = kDefaultMaxDepth,
+                                               std::string_view source = {});
     // Compact text for indent < 0; empty (with one log line) when the value is nested too deep.
     static std::optional<std::string> Dump(const nlohmann::json& value, int indent = -1,
                                            int maxDepth = kDefaultMaxDepth);

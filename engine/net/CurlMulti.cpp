@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileUrl.h"
 
 namespace engine {
 namespace {
@@ -42,11 +43,7 @@ constexpr curl_off_t kMaxReservedBody = 8 * 1024 * 1024;
 
 // file:// has no query; "?..." and "#..." would otherwise become part of the file name.
 std::string CurlUrl(const std::string& url) {
-    constexpr std::string_view kFileScheme = "file://";
-    if (url.size() < kFileScheme.size() ||
-        !std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
-        return url;
+    if (!FileUrl::IsFileUrl(url)) return url;
     return url.substr(0, url.find_first_of("?#"));
 }
 

@@ -60,6 +60,10 @@ TweenHandle TweenManager::DelayedCall(double delay, Callback call, bool independ
     return Add(sequence);
 }
 
+TweenHandle TweenManager::DelayedCall(double delay, const Object& owner, Callback call, bool independentOfTimeScale) {
+    return DelayedCall(delay, std::move(call), independentOfTimeScale).SetTarget(&owner);
+}
+
 void TweenManager::Update(UpdateMode mode) {
     const Clock& clock = world_.GetClock();
     const double timeScale = clock.TimeScale();

@@ -44,6 +44,7 @@
 #include "engine/core/WorldHookId.h"
 
 namespace engine {
+class Object;
 class World;
 }  // namespace engine
 
@@ -109,6 +110,9 @@ public:
     SequenceHandle CreateSequence();
     // `call` after `delay` seconds (a tween without a value: it can be killed, paused, given an id).
     TweenHandle DelayedCall(double delay, Callback call, bool independentOfTimeScale = false);
+    // The same with `owner` as its target: a continuation that would reach into an object that is gone
+    // (a scene left meanwhile) is dropped with it and never runs.
+    TweenHandle DelayedCall(double delay, const Object& owner, Callback call, bool independentOfTimeScale = false);
 
     // By id or target; each returns how many top-level tweens it reached.
     int Kill(std::string_view id, bool complete = false);

@@ -520,7 +520,8 @@ engine::Routine RunFreshDownload(std::vector<std::string> urls,
         calls.Progress(static_cast<float>(static_cast<int>(received / static_cast<double>(requests.size()) * 100.0)));
     }
     for (std::size_t i = 0; i < urls.size(); ++i) {
-        if (FileManager::GetFileType(urls[i]) == EFileType::Data && !engine::JsonText::Parse(requests[i]->Text())) {
+        if (FileManager::GetFileType(urls[i]) == EFileType::Data &&
+            !engine::JsonText::Parse(requests[i]->Text(), engine::JsonText::kDefaultMaxDepth, urls[i])) {
             engine::Log::Warning("Download cache: a downloaded data file is not JSON; the cached copy stays");
             calls.Fail(EFailureReason::TECHNICAL, "");
             co_return;

@@ -111,6 +111,12 @@ std::optional<std::string> LocalDataManager::ConfigText(EConfigFileName name) co
     return FileManager::LoadDataFromCache(url);
 }
 
+std::string LocalDataManager::ConfigSource(EConfigFileName name, bool builtIn) {
+    const auto* entry = EnumEntries<EConfigFileName>::ByValue(name);
+    if (!entry) return "an unknown catalogue";
+    return builtIn ? std::string(entry->description) : "the " + std::string(entry->name) + " catalogue";
+}
+
 std::optional<std::string> LocalDataManager::LocalConfigText(EConfigFileName name) {
     const auto* entry = EnumEntries<EConfigFileName>::ByValue(name);
     const auto file = entry ? ResourcePath::TextResource(entry->description) : std::nullopt;

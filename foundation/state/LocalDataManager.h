@@ -31,16 +31,18 @@ public:
     std::optional<T> GetConfig(EConfigFileName name) const {
         auto text = ConfigText(name);
         if (!text) return std::nullopt;
-        return engine::JsonRecord::Load<T>(*text);
+        return engine::JsonRecord::Load<T>(*text, ConfigSource(name, false));
     }
     // A built-in catalogue read from the app's text resources; nothing (with one log line) when absent.
     template <class T>
     std::optional<T> GetLocalConfig(EConfigFileName name) const {
         auto text = LocalConfigText(name);
         if (!text) return std::nullopt;
-        return engine::JsonRecord::Load<T>(*text);
+        return engine::JsonRecord::Load<T>(*text, ConfigSource(name, true));
     }
     std::optional<std::string> ConfigText(EConfigFileName name) const;
+    // How log lines name a catalogue: the built-in resource path, or the downloaded catalogue's name.
+    static std::string ConfigSource(EConfigFileName name, bool builtIn);
     static std::optional<std::string> LocalConfigText(EConfigFileName name);
 
 protected:

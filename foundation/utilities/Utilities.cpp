@@ -252,7 +252,7 @@ engine::Routine Utilities::HttpDownload(std::string url, DownloadSuccess onSucce
     std::string text = request->Text();
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    auto json = engine::JsonText::Parse(text);
+    auto json = engine::JsonText::Parse(text, engine::JsonText::kDefaultMaxDepth, url);
     if (!json || !json->is_object()) {
         // A text that is no JSON object is the server's fault: the caller hears of it, nothing throws.
         fail("the answer from " + url + " is no JSON object");

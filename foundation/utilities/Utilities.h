@@ -59,7 +59,7 @@ public:
                                          std::string_view extension = SaveExtensionName) {
         auto text = LoadJsonData(key, type, location, extension);
         if (!text) return std::nullopt;
-        return engine::JsonRecord::Load<T>(*text);
+        return engine::JsonRecord::Load<T>(*text, key);
     }
 
     static BinaryMessage::Bytes ObjectToByteArray(std::string_view text) { return BinaryMessage::FromText(text); }

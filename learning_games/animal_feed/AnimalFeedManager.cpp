@@ -206,9 +206,11 @@ void AnimalFeedManager::PlayNameAndWrongSound(AnimalOptionButton* option) {
 
 void AnimalFeedManager::Finish() {
     if (AudioController* sounds = audioController.Get()) sounds->StopAudio();
-    PlayTag(kChewTag, [this] {
-        PlayTag(kCheerTag);
-        round.FinishRound([self = engine::Ref<AnimalFeedManager>(this)] {
+    // The chew can outlast the scene (back during it): the continuation holds a handle, never `this`.
+    PlayTag(kChewTag, [self = engine::Ref<AnimalFeedManager>(this)] {
+        if (!self) return;
+        self->PlayTag(kCheerTag);
+        self->round.FinishRound([self] {
             if (self) self->Winsequence();
         });
     });

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "learning_games/balloon_pop/Balloon.h"
+#include "learning_games/balloon_pop/BalloonPopTutorial.h"
 #include "learning_games/balloon_pop/OptionType.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "ui/audio/MerrowinAudioController.h"
@@ -47,6 +48,11 @@ void PlayParticles(engine::GameObject* holder) {
 void BalloonManager::Start() {
     if (auto* app = engine::Application::Current()) app->SetMultiTouchEnabled(false);
     if (CageRope) cagePos = CageRope->LocalPosition();
+    PlayTutAnim();
+}
+
+void BalloonManager::PlayTutAnim() {
+    if (BalloonPopTutorial* shown = tutorial.Get()) shown->PlayTutAnim();
 }
 
 bool BalloonManager::IsCorrectAnswer(const AnswerType& answer) const {
@@ -245,6 +251,11 @@ void BalloonManager::OnBalloonTapped(Balloon* balloon, std::function<void(bool)>
     const bool right = balloon && IsCorrectAnswer(balloon->GetCurrentAnswer()) && name == AnswerSpriteName();
     if (right) {
         engine::Log::AppInfo("Correct answer");
+        // While the freed animal walks out the sets are over: a pop neither counts nor frees it again.
+        if (isActivityComplete) {
+            if (onComplete) onComplete(true);
+            return;
+        }
         ++correctAnswersForSession;
         if (correctAnswersForSession >= answerChangingCount) {
             correctAnswersForSession = 0;

@@ -30,6 +30,7 @@ class Transform;
 }  // namespace engine
 
 class Balloon;
+class BalloonPopTutorial;
 class MenuAreaManager;
 class OptionType;
 
@@ -48,6 +49,7 @@ public:
     engine::Ref<engine::CanvasGroup> optionAreaGroup;
     engine::Ref<engine::GameObject> answerAreaObject;
     engine::Ref<MenuAreaManager> menuAreaManager;
+    engine::Ref<BalloonPopTutorial> tutorial;
     std::vector<engine::Ref<Balloon>> balloonPool;
     std::vector<engine::Ref<OptionType>> optionAreaItems;
     std::vector<engine::Ref<engine::Transform>> balloonSpawnPoints;
@@ -99,6 +101,7 @@ public:
     void ShowWinIfCompleted();
     void DestroyAllObjects();
     void AnimateAnswerAreaObject();
+    void PlayTutAnim();
     void PlayDecoyEffect(const std::string& pictureName);
     bool IsCorrectAnswer(const AnswerType& answer) const;
     const AnswerType& GetCurrentCorrectAnswer() const { return currentAnswer; }

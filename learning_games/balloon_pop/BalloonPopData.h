@@ -125,6 +125,15 @@ struct BalloonPopData {
     static constexpr double kPulseSeconds = 0.5;
     static constexpr float kPulseScale = 1.5f;
     static constexpr double kGlowSeconds = 1.0;
+    // The tutorial: the balloon rises from its park to the stop, the hand points beside it, it pops.
+    static constexpr const char* kTutorialBalloonEmoji = "\xF0\x9F\x8E\x88";
+    static constexpr const char* kTutorialHandEmoji = "\xF0\x9F\x91\x86";
+    static constexpr engine::Vector2 kTutorialStop{0, 20};
+    static constexpr engine::Vector2 kTutorialHandOffset{30, -85};
+    static constexpr float kTutorialParkY = -1000;
+    static constexpr double kTutorialRiseSeconds = 1.5;
+    static constexpr double kTutorialStepSeconds = 1.0;
+    static constexpr float kTutorialPopSize = 250;
     static constexpr engine::Vector2 kBalloonSize{130, 160};
     static constexpr int kPicturePixels = 84;
     static constexpr engine::Color kSky{0.62f, 0.84f, 0.98f, 1};

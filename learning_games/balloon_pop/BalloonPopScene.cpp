@@ -26,6 +26,7 @@
 #include "learning_games/balloon_pop/BalloonMenuItem.h"
 #include "learning_games/balloon_pop/BalloonPopData.h"
 #include "learning_games/balloon_pop/BalloonPopEffects.h"
+#include "learning_games/balloon_pop/BalloonPopTutorial.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
 #include "learning_games/balloon_pop/OptionType.h"
 #include "learning_games/shell/ParticleManagers.h"
@@ -429,6 +430,7 @@ void BalloonPopScene::Build() {
     menuBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
     menu->gameArea = game;
     menu->menuArea = menuArea;
+    manager->tutorial = BalloonPopTutorial::Place(canvas);
 
     menu->audioSource = source("MenuVoice");
     menu->ButtonClickAudio = source("ButtonClickAudio");

@@ -77,7 +77,10 @@ void MenuAreaManager::OnItemClicked(BalloonMenuItem* item) {
     for (std::size_t i = 0; i < std::size(kClipOrder); ++i) {
         if (kClipOrder[i] == item->itemType) PlayClip(i, CategoryAudios);
     }
-    if (BalloonManager* manager = balloonManager.Get()) manager->DestroyAllObjects();
+    if (BalloonManager* manager = balloonManager.Get()) {
+        manager->DestroyAllObjects();
+        manager->PlayTutAnim();
+    }
     engine::Ref<MenuAreaManager> self(this);
     engine::Ref<BalloonMenuItem> chosen(item);
     round.NextAfterInterstitial(

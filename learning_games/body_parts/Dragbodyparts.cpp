@@ -66,6 +66,7 @@ void Dragbodyparts::OnDrag(engine::PointerEventData& eventData) {
     if (m_DraggingIcon) SetDraggedPosition(eventData);
     if (isbodytext) return;
     isbodytext = true;
+    showingHints_ = true;
     ForEachSlotOfMyTag([](Objectrevils& slot) {
         if (engine::GameObject* hint = slot.Hint()) hint->SetActive(true);
         slot.PlayName();
@@ -75,6 +76,7 @@ void Dragbodyparts::OnDrag(engine::PointerEventData& eventData) {
 void Dragbodyparts::OnEndDrag(engine::PointerEventData&) {
     if (m_DraggingIcon) engine::Object::Destroy(m_DraggingIcon.Get());
     m_DraggingIcon = nullptr;
+    showingHints_ = false;
     if (!isbodytext) return;
     isbodytext = false;
     ForEachSlotOfMyTag([](Objectrevils& slot) {
@@ -85,4 +87,6 @@ void Dragbodyparts::OnEndDrag(engine::PointerEventData&) {
 
 void Dragbodyparts::OnDestroy() {
     if (m_DraggingIcon) engine::Object::Destroy(m_DraggingIcon.Get());
+    // A drag cut short by leaving the scene never ends; the flag is class-wide and would mute the next visit.
+    if (showingHints_) isbodytext = false;
 }

@@ -50,6 +50,7 @@ private:
     void FindController();
     template <class F>
     void ForEachSlotOfMyTag(F&& each);
+    bool showingHints_ = false;  // this part's drag set isbodytext
 };
 
 #include "engine/core/GameObject.h"

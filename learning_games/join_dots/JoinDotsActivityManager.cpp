@@ -25,7 +25,11 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
         }
         if (!PuzzleObject::LabelFor(count, record.StartIndex, 0) ||
             !PuzzleObject::LabelFor(count, record.StartIndex, count - 1)) {
-            engine::Log::Error("JoinDots: " + record.ImageUrl + " runs past Z; left out");
+            engine::Log::Error("JoinDots: " + record.ImageUrl +
+                               (count > JoinDotsData::kMaxNumberDots
+                                    ? " runs past Z; left out"
+                                    : " has StartIndex " + std::to_string(record.StartIndex) +
+                                          ", outside the numbers its labels show; left out"));
             continue;
         }
         GameData::JoinCharacterPuzzle puzzle = record;

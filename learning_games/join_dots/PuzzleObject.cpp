@@ -1,5 +1,7 @@
 #include "learning_games/join_dots/PuzzleObject.h"
 
+#include <limits>
+
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -24,12 +26,15 @@
 #include "ui/audio/AudioController.h"
 
 std::optional<std::string> PuzzleObject::LabelFor(int dotCount, int startIndex, int k) {
-    const int n = startIndex + k;
+    // Wide enough that a catalogue's StartIndex near the int limit cannot overflow.
+    const long long n = static_cast<long long>(startIndex) + k;
     if (dotCount > JoinDotsData::kMaxNumberDots) {
         const std::string_view letters = JoinDotsData::kAlphabet;
-        if (n < 0 || n >= static_cast<int>(letters.size())) return std::nullopt;
-        return std::string(1, letters[n]);
+        if (n < 0 || n >= static_cast<long long>(letters.size())) return std::nullopt;
+        return std::string(1, letters[static_cast<std::size_t>(n)]);
     }
+    // Numbers count from 1 and stay within what an int label holds.
+    if (n < 0 || n + 1 > std::numeric_limits<int>::max()) return std::nullopt;
     return std::to_string(n + 1);
 }
 

@@ -47,7 +47,7 @@ public:
     static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(OnDotLinked);
 
     // Dot k's label: the number StartIndex + k + 1, or for more than ten dots the letter at StartIndex + k;
-    // nothing when that letter would lie past Z.
+    // nothing when that letter would lie outside A to Z or that number below 1 or past the int range.
     static std::optional<std::string> LabelFor(int dotCount, int startIndex, int k);
 
     void SetData(Puzzles puzzles, int index, engine::Ref<engine::Image> hand, engine::SpritePtr defSprite,

@@ -6,6 +6,7 @@
 
 #include "engine/audio/InstrumentSynth.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUrl.h"
 #include "foundation/constants/AppSettings.h"
 #include "learning_games/learning_panels/LearningPanelsData.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
@@ -99,19 +100,6 @@ std::vector<Note> Figure(std::string_view tag) {
     return {};
 }
 
-std::string Decoded(std::string_view url) {
-    std::string out;
-    for (std::size_t i = 0; i < url.size(); ++i) {
-        if (url[i] == '%' && i + 2 < url.size()) {
-            out += static_cast<char>(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            out += url[i];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string LearningWheelSounds::VoiceFile(std::string_view tag) {
@@ -124,12 +112,10 @@ std::string LearningWheelSounds::VoiceFile(std::string_view tag) {
 std::shared_ptr<const engine::AudioClip> LearningWheelSounds::Voice(const std::string& tag) {
     if (auto it = AudioController::AudioClips.find(tag); it != AudioController::AudioClips.end() && it->second)
         return it->second;
-    constexpr std::string_view kFileScheme = "file://";
-    const std::string& base = AppSettings::ContentServer;
     // Voices over HTTP arrive through the configuration's voice-over fetch, not here.
-    if (base.rfind(kFileScheme, 0) != 0) return nullptr;
-    const std::filesystem::path file = std::filesystem::path(Decoded(std::string_view(base).substr(kFileScheme.size()))) /
-                                       LearningPanelsData::kVoiceFolder / VoiceFile(tag);
+    const auto folder = engine::FileUrl::ToPath(AppSettings::ContentServer);
+    if (!folder) return nullptr;
+    const std::filesystem::path file = *folder / LearningPanelsData::kVoiceFolder / VoiceFile(tag);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     return engine::AudioClip::Load(file);
@@ -165,6 +151,7 @@ std::shared_ptr<const AudioComponentData> LearningWheelSounds::For(const std::ve
         }
         data->audioFiles.push_back({.CustomTriggerTag = tag, .ClipToPlay = std::move(clip)});
     }
-    if (silent > 0) engine::Log::AppWarning(std::to_string(silent) + " learning wheel tags have no clip and stay silent");
+    if (silent > 0)
+        engine::Log::AppWarning(std::to_string(silent) + " learning wheel tags have no clip and stay silent");
     return data;
 }

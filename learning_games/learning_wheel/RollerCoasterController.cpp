@@ -115,7 +115,8 @@ void RollerCoasterController::OnEnable() {
     if (contentSize && !contentSize->Enabled()) contentSize->SetEnabled(true);
     LearningWheelActivity::OnPlayItemSound.Add(
         soundKey_, [this](const std::string& tag) { PlayAudio(tag); }, RegistryKey());
-    HardwareInputManager::OnBack.Add(backKey_, [this] { OnClickBack(); }, RegistryKey());
+    HardwareInputManager::OnBack.Add(
+        backKey_, [this] { OnClickBack(); }, RegistryKey());
     ShowBanner();
 }
 
@@ -181,18 +182,24 @@ void RollerCoasterController::OnClick(RollerCoasterCabin* cabin) {
             auto afterReward = [self, ref] {
                 if (self && ref) self->OpenCabin(ref, true);
             };
-            if (ads) ads->ShowReward(afterReward);
-            else afterReward();
+            if (ads)
+                ads->ShowReward(afterReward);
+            else
+                afterReward();
         } else {
             auto afterInterstitial = [self, ref] {
                 if (self && ref) self->OpenCabin(ref, false);
             };
-            if (ads) ads->ShowInterstitial(afterInterstitial);
-            else afterInterstitial();
+            if (ads)
+                ads->ShowInterstitial(afterInterstitial);
+            else
+                afterInterstitial();
         }
     };
-    if (particles) particles->OnClickSubCategory(open);
-    else open();
+    if (particles)
+        particles->OnClickSubCategory(open);
+    else
+        open();
 }
 
 void RollerCoasterController::OpenCabin(engine::Ref<RollerCoasterCabin> cabin, bool afterReward) {
@@ -206,8 +213,10 @@ void RollerCoasterController::OpenCabin(engine::Ref<RollerCoasterCabin> cabin, b
         }
     }
     OnClickCabin(index);
-    if (index == kBannerlessCabin) HideBanner();
-    else ShowBanner();
+    if (index == kBannerlessCabin)
+        HideBanner();
+    else
+        ShowBanner();
 }
 
 void RollerCoasterController::OnClickCabin(int index) {
@@ -237,7 +246,8 @@ void RollerCoasterController::OnClickCabin(int index) {
     if (myCG) myCG->SetActive(false);
     if (HolderCG) HolderCG->SetActive(true);
     if (CurrentActivity < static_cast<int>(allActivitiesNames.size()))
-        AnalyticsManager::LogEvent("learning", "selected", allActivitiesNames[static_cast<std::size_t>(CurrentActivity)]);
+        AnalyticsManager::LogEvent("learning", "selected",
+                                   allActivitiesNames[static_cast<std::size_t>(CurrentActivity)]);
     if (CurrentActivityName == kSoundsName) {
         Invoke("PlayDomestic", kGroupVoiceDelay, [this] {
             if (!audioController) return;
@@ -279,8 +289,10 @@ void RollerCoasterController::UpdateGroupStrip() {
     ResetHighlights();
     const Zone zone = ZoneAt(x);
     Highlight(zone.group);
-    if (zone.toggle > 0) SetTrue();
-    else if (zone.toggle < 0) SetFalse();
+    if (zone.toggle > 0)
+        SetTrue();
+    else if (zone.toggle < 0)
+        SetFalse();
 }
 
 void RollerCoasterController::SetTrue() {
@@ -316,8 +328,10 @@ void RollerCoasterController::ToggleIndex(int index) {
             engine::UiTweens::AnchorPosX(self->contentScroller->Content(), x, 0);
         self->Invoke("PlayAudio", kGroupVoiceDelay, [raw = self.Get()] { raw->PlayAudio(); });
     };
-    if (auto* ads = BRMAdsHandler::Instance()) ads->ShowInterstitial(next);
-    else next();
+    if (auto* ads = BRMAdsHandler::Instance())
+        ads->ShowInterstitial(next);
+    else
+        next();
 }
 
 void RollerCoasterController::PlayAudio() {
@@ -349,6 +363,8 @@ void RollerCoasterController::ShowLoadFailure() {
 void RollerCoasterController::OnClickBack() {
     AnalyticsManager::LogEvent("screen_view", "selected", "learning");
     if (audioController) audioController->TriggerAudio(kClickTag);
+    // Every road back leaves the wheel's silence behind: the menu music plays again.
+    if (BackgroundMusicManager::HasInstance()) BackgroundMusicManager::Instance()->PlayAudio();
     auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == kActivitySelection) {
         if (auto* addressables = AddressableManager::Instance())
@@ -364,7 +380,6 @@ void RollerCoasterController::OnClickBack() {
     }
     if (myCG) myCG->SetActive(true);
     if (HolderCG) HolderCG->SetActive(false);
-    if (BackgroundMusicManager::HasInstance()) BackgroundMusicManager::Instance()->PlayAudio();
     if (CurrentActivityName == kSoundsName) ShowBanner();
 }
 

@@ -115,7 +115,7 @@ std::vector<ScheduledNotification> StoredNotifications::List() const {
 void StoredNotifications::Load() {
     if (!files_ || !files_->Exists(kFileName)) return;
     const auto text = files_->ReadText(kFileName);
-    auto value = text ? engine::JsonText::Parse(*text) : std::nullopt;
+    auto value = text ? engine::JsonText::Parse(*text, engine::JsonText::kDefaultMaxDepth, kFileName) : std::nullopt;
     if (!value || !value->is_object()) {
         // The first free name of .damaged, .damaged-2, ...: an earlier set-aside list is never replaced.
         std::string aside = std::string(kFileName) + ".damaged";

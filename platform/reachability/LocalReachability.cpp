@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/files/FileUrl.h"
 #include "engine/net/BlockingHttp.h"
 
 namespace platform {
@@ -23,12 +24,7 @@ std::string LocalReachability::DefaultProbeUrl(const std::string& contentUrl) {
     return contentUrl + (contentUrl.back() == '/' ? "" : "/") + kVersionFile;
 }
 
-bool LocalReachability::IsLocal(const std::string& url) {
-    constexpr std::string_view kFileScheme = "file://";
-    return url.size() >= kFileScheme.size() &&
-           std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
+bool LocalReachability::IsLocal(const std::string& url) { return engine::FileUrl::IsFileUrl(url); }
 
 bool LocalReachability::Probe() {
     calls_.Record("Probe", {{"url", probeUrl_}});

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/support/ScriptFile.h"
 #include "engine/app/Application.h"
@@ -38,6 +39,10 @@ RemoteSettingsScript LocalRemoteSettings::LoadScript(const PlatformSettings& set
             if (auto script = RemoteSettingsScript::FromJson(*object)) return *script;
         }
     }
+    // A content folder without the file means a content path read wrongly or a file left out: say so.
+    if (!content.empty())
+        engine::Log::Warning("[platform] no remote settings under " + content.string() +
+                             "; the built-in defaults apply");
     RemoteSettingsScript none;
     none.origin = "default";
     return none;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/files/FileUrl.h"
 
 namespace platform {
 
@@ -14,8 +15,9 @@ std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file
     if (file.empty() || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto value = engine::JsonText::Parse(text);
-    if (!value || !value->is_object()) {
+    auto value = engine::JsonText::Parse(text, engine::JsonText::kDefaultMaxDepth, file.string());
+    if (!value) return std::nullopt;  // the parser's line names the file
+    if (!value->is_object()) {
         engine::Log::Error("[platform] ignoring a damaged script file: " + file.string());
         return std::nullopt;
     }
@@ -23,9 +25,7 @@ std::optional<nlohmann::json> ScriptFile::Load(const std::filesystem::path& file
 }
 
 std::filesystem::path ScriptFile::ContentFolder(const std::string& contentUrl) {
-    constexpr std::string_view kFileScheme = "file://";
-    if (contentUrl.rfind(kFileScheme, 0) != 0) return {};
-    return std::filesystem::path(contentUrl.substr(kFileScheme.size()));
+    return engine::FileUrl::ToPath(contentUrl).value_or(std::filesystem::path());
 }
 
 }  // namespace platform

@@ -42,7 +42,8 @@ void AudioController::TriggerAudio(const std::string& audioName, std::function<v
     if (IsLayerOn(EAudioLayer::Sound) && found) {
         GetAudioSource()->PlayOneShot(record->ClipToPlay);
         if (onComplete) {
-            engine::TweenManager::Current().DelayedCall(record->ClipToPlay->Length(), std::move(onComplete));
+            // Dropped with this scene's controller, so a scene left mid-clip runs no stale continuation.
+            engine::TweenManager::Current().DelayedCall(record->ClipToPlay->Length(), *this, std::move(onComplete));
         }
         return;
     }

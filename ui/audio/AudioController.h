@@ -36,7 +36,7 @@ public:
     static inline bool LocalizedAudioCached = false;
     // The voice-over fetched for `tag`, else `standIn`.
     static std::shared_ptr<const engine::AudioClip> VoiceOr(const std::string& tag,
-                                                           std::shared_ptr<const engine::AudioClip> standIn);
+                                                            std::shared_ptr<const engine::AudioClip> standIn);
     static inline const engine::RunReset runReset_ =
         engine::RunReset::Restoring(Volume, AudioFadeInDelay, AudioFadeOutDelay, AudioClips, LocalizedAudioCached);
 
@@ -49,7 +49,8 @@ public:
     engine::AudioSource* GetAudioSource();
 
     // Plays the tagged clip once and calls `onComplete` after the clip's length; at once when nothing
-    // plays (sound off or no such tag). The completion is not cancelled by StopAudio or a later trigger.
+    // plays (sound off or no such tag). The completion is not cancelled by StopAudio or a later trigger,
+    // but it is dropped once this controller is destroyed.
     void TriggerAudio(const std::string& audioName, std::function<void()> onComplete);
     void TriggerAudio(const std::string& tag);
     // Plays the tagged clip once at its record's volume, which stays on the source.

@@ -373,4 +373,21 @@ TEST_F(FinishUITest, TheConfettiFallsWhileThePanelShowsAndStopsWhenItCloses) {
     EXPECT_FALSE(panel->Effect->IsAlive());
 }
 
+// Closing stops the sparkle itself; effects a scene hangs below it keep playing.
+TEST_F(FinishUITest, ClosingStopsTheSparkleButNotTheEffectsBelowIt) {
+    FinishUI* panel = FinishUI::Instance();
+    ASSERT_TRUE(panel->Effect);
+    engine::GameObject* below = engine::GameObject::Create("Below", panel->Effect->GetTransform());
+    auto* child = below->AddComponent<engine::ParticleSystem>();
+    panel->ShowFinishStars({}, true, 3);
+    ASSERT_TRUE(StepUntil([&] { return panel->OkButton->Interactable(); }, 300));
+    ASSERT_GT(child->ParticleCount(), 0);
+    // Looked at in the call that closes it, before the fade-out hides everything in the panel.
+    panel->OkButton->OnClick().Invoke();
+    EXPECT_FALSE(panel->Effect->IsEmitting());
+    EXPECT_EQ(panel->Effect->ParticleCount(), 0);
+    EXPECT_TRUE(child->IsEmitting());
+    EXPECT_GT(child->ParticleCount(), 0);
+}
+
 }  // namespace

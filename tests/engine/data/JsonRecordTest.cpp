@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LogCapture.h"
@@ -238,6 +239,70 @@ TEST(JsonRecordTest, ListItemsAndEnumNumbersOutOfRangeAreSkipped) {
     EXPECT_EQ(lists->indexes, (std::vector<int>{3, -7, 2}));
     EXPECT_EQ(lists->mood, Mood::Calm) << "2^64 - 1 must not wrap round to -1";
     EXPECT_EQ(log.Lines().size(), 1u) << "one line for the list";
+}
+
+struct Dots {
+    int StartIndex = 0;
+    std::vector<std::pair<float, float>> positions;
+    void ReadJson(const JsonRecord& json) {
+        json.Read("StartIndex", StartIndex);
+        if (const nlohmann::json* list = json.Member("Dots"); list && list->is_array()) {
+            for (const auto& item : *list) {
+                std::pair<float, float> at;
+                JsonRecord dot(item);
+                dot.Read("x", at.first);
+                dot.Read("y", at.second);
+                positions.push_back(at);
+            }
+        }
+    }
+};
+
+std::string ManyBadDots(int count, const char* dot) {
+    std::string text = R"({"Dots": [)";
+    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + dot;
+    return text + "]}";
+}
+
+// A document's faults make a line per kind that names the document, and a document read again is not
+// reported again.
+TEST(JsonRecordTest, TheFaultsOfADocumentMakeALinePerKindThatNamesIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+        std::vector<std::string> lines;  // a part of each line, in order
+    };
+    const Case cases[] = {
+        {"malformed", R"({"StartIndex": )", false, {"[json] Puzzles/JoinDots.json: malformed text (15 bytes)"}},
+        {"wrong type", R"({"StartIndex": "1"})", true, {"Puzzles/JoinDots.json: \"StartIndex\" is string \"1\""}},
+        {"out of range", R"({"StartIndex": 2147483648})", true, {"\"StartIndex\" is not a number"}},
+        {"one bad value in every dot",
+         ManyBadDots(56, R"({"x": 1e300, "y": 2})"),
+         true,
+         {"Puzzles/JoinDots.json: \"x\" is not a number the member can hold (1e+300); its default is kept (and 55 "
+          "more like it)"}},
+        {"two in every dot",
+         ManyBadDots(56, R"({"x": 1e300, "y": "far"})"),
+         true,
+         {"\"x\" is not a number", "\"y\" is string \"far\""}},
+        {"not an object", "[1]", false, {"Puzzles/JoinDots.json: expected an object"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(JsonRecord::Load<Dots>(c.text, "Puzzles/JoinDots.json").has_value(), c.loads);
+        }
+        ASSERT_EQ(log.Lines().size(), c.lines.size()) << "reported once, however often it is read";
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_NE(log.Lines()[i].find(c.lines[i]), std::string::npos) << log.Lines()[i];
+    }
+    testsupport::LogCapture log;
+    EXPECT_TRUE(JsonRecord::Load<Dots>(R"({"StartIndex": "2"})", "Puzzles/JoinDots.json").has_value());
+    EXPECT_EQ(log.Lines().size(), 1u) << "a changed text is a new document";
+    EXPECT_TRUE(JsonRecord::Load<Dots>(R"({"StartIndex": 3, "Dots": [{"x": 1, "y": 2}]})", "x.json").has_value());
+    EXPECT_EQ(log.Lines().size(), 1u) << "a sound document says nothing";
 }
 
 TEST(EnumTableTest, NamesAndLookups) {

@@ -125,6 +125,20 @@ TEST_F(TweenManagerTest, DelayedCalls) {
     EXPECT_EQ(journal, (Journal{"now@1", "unscaled@30", "half@60"}));
 }
 
+// A continuation handed to a delayed call must not reach into its owner once the owner is gone.
+TEST_F(TweenManagerTest, ADelayedCallWhoseOwnerIsDestroyedIsDropped) {
+    auto* kept = engine::GameObject::Create("kept")->AddComponent<Panel>();
+    auto* gone = engine::GameObject::Create("gone")->AddComponent<Panel>();
+    tweens.DelayedCall(0.5, *kept, Note("kept"));
+    tweens.DelayedCall(0.5, *gone, Note("gone"));
+    tweens.DelayedCall(0.5, *gone->GetGameObject(), Note("object gone"));
+    Step(10);
+    engine::Object::DestroyImmediate(gone->GetGameObject());
+    Step(60);
+    EXPECT_EQ(journal, Journal{"kept@30"});
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweenManagerTest, KillAllAndCallbacksThatMakeTweens) {
     FloatTo(1.0f, 0.5).OnComplete([&] {
         journal.push_back("first");

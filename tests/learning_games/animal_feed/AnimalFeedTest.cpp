@@ -124,6 +124,22 @@ TEST_F(AnimalFeedTest, TappingTheRightFoodFeedsTheAnimalAndTheNextOneComesOnce) 
     EXPECT_EQ(Played(AnimalFeedManager::kIntroTag), 1) << "the intro is said once a visit";
 }
 
+// Back during the chew: the chew's continuation belonged to the scene just left and never runs.
+TEST_F(AnimalFeedTest, LeavingDuringTheChewRunsNothingOfTheLeftScene) {
+    engine::SceneRegistry::Register("Elsewhere", [] { engine::GameObject::Create("Main Camera"); });
+    WaitForTheAnimal();
+    AnimalOptionButton* right = RightSlot();
+    ASSERT_NE(right, nullptr);
+    Tap(FoodOf(right));
+    ASSERT_TRUE(StepUntil([&] { return Played(AnimalFeedManager::kChewTag) == 1; }, 120));
+    world.Service<engine::SceneManager>().LoadScene("Elsewhere");
+    Step(2);
+    ASSERT_EQ(AnimalFeedManager::sp.Get(), nullptr);
+    Seconds(3);
+    EXPECT_EQ(Played(AnimalFeedManager::kCheerTag), 0);
+    EXPECT_EQ(FinishUI::Instance()->ShowSerial(), 0u);
+}
+
 TEST_F(AnimalFeedTest, DroppingTheRightFoodOnTheMouthFeedsTheAnimal) {
     WaitForTheAnimal();
     const std::string first = AnimalName();

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "LogCapture.h"
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,6 +28,7 @@
 #include "learning_games/balloon_pop/Balloon.h"
 #include "learning_games/balloon_pop/BalloonPopData.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
+#include "learning_games/balloon_pop/BalloonPopTutorial.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
 #include "tests/foundation/FoundationTest.h"
 
@@ -204,6 +207,30 @@ TEST_F(BalloonPopTest, TheFourthSetFreesTheAnimalOnTheClockAndANewOneComesWithTh
     EXPECT_FALSE(manager->isActivityComplete);
 }
 
+// The sets are over once the fourth frees the animal: targets popped while it walks out start nothing.
+TEST_F(BalloonPopTest, PopsWhileTheFreedAnimalWalksOutStartNoSecondFreeing) {
+    StartLetters();
+    for (int set = 0; set < 3; ++set) {
+        PopSet();
+        Seconds(1.1);
+    }
+    PopSet();
+    ASSERT_TRUE(manager->isActivityComplete);
+    Seconds(1.0);
+    PopSet();
+    PopSet();
+    EXPECT_EQ(manager->setCount, 4);
+    EXPECT_EQ(manager->correctAnswersForSession, 0);
+    Seconds(12);
+    const auto finishes = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+        return line.find("[finish] BalloonPop") != std::string::npos;
+    });
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(manager->setCount, 0);
+    EXPECT_EQ(manager->OptionCage->ChildCount(), 1) << "one new caged animal";
+    EXPECT_EQ(Target(), "BalloonPop/E");
+}
+
 // Redraws "while it is the one used last" or "while it equals the target's colour" never end when the
 // scene offers nothing else; the draws are bounded.
 TEST_F(BalloonPopTest, OneSpawnPointOrNoOtherColourStillLaunches) {
@@ -285,6 +312,41 @@ TEST_F(BalloonPopTest, EffectsAreDrawnByTheCanvasAloneNeverByTheCamera) {
     for (const auto* system : systems) {
         EXPECT_FALSE(camera->Sees(system->GetGameObject()->Layer())) << system->GetGameObject()->Name();
     }
+}
+
+// The tutorial balloon rises to its stop in 1.5 s, the hand points at 1 s, the balloon pops at 2 s and the
+// hand goes at 3 s; on the scene's start and again on each category choice.
+TEST_F(BalloonPopTest, TheTutorialBalloonRisesIsPointedAtAndPopsOnStartAndOnEachCategory) {
+    BalloonPopTutorial* tutorial = manager->tutorial.Get();
+    ASSERT_NE(tutorial, nullptr);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        engine::Transform* balloon = tutorial->TutorialBalloon->GetTransform();
+        EXPECT_TRUE(tutorial->TutorialBalloon->ActiveInHierarchy());
+        EXPECT_TRUE(tutorial->TutorialBalloonImage->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(tutorial->TutorialHand->ActiveSelf());
+        Seconds(1.1);
+        EXPECT_TRUE(tutorial->TutorialHand->ActiveInHierarchy());
+        Seconds(0.5);
+        EXPECT_NEAR(balloon->Position().x, tutorial->TempBalloon->Position().x, 0.5f);
+        EXPECT_NEAR(balloon->Position().y, tutorial->TempBalloon->Position().y, 0.5f);
+        Seconds(0.5);  // 2.1 s
+        EXPECT_FALSE(tutorial->TutorialBalloonImage->GetGameObject()->ActiveSelf()) << "popped";
+        EXPECT_TRUE(tutorial->HandAudio->IsPlaying());
+        EXPECT_FLOAT_EQ(balloon->LocalPosition().y, Data::kTutorialParkY);
+        EXPECT_TRUE(tutorial->TutorialHand->ActiveSelf());
+        Seconds(1.0);  // 3.1 s
+        EXPECT_FALSE(tutorial->TutorialHand->ActiveSelf());
+        EXPECT_FALSE(tutorial->Playing());
+    };
+    check("scene start");
+    StartLetters();
+    Tap(*engine::GameObject::Find("BackButton"));
+    Step();
+    ASSERT_TRUE(menu->menuArea->ActiveSelf());
+    Tap(*engine::GameObject::Find("Fruit"));
+    Step();
+    check("category choice");
 }
 
 }  // namespace

@@ -208,4 +208,34 @@ TEST_F(BodyPartSceneTest, TheBackKeyGoesToTheActivitySelection) {
     EXPECT_EQ(world.Service<engine::SceneManager>().ActiveSceneName(), "ActivitySelection");
 }
 
+// The hint flag is shared by every part; a drag the scene change cut short must not leave it set.
+TEST_F(BodyPartSceneTest, LeavingMidDragLeavesTheNextVisitsFirstDragItsHintAndName) {
+    const Data::Part& ear = Data::kParts[1];
+    Press(CentreOf(Object(ear.tag)));
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-60, 0});
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-120, 0});
+    Step();
+    ASSERT_TRUE(Slot(ear).Hint()->ActiveSelf());
+    auto& scenes = world.Service<engine::SceneManager>();
+    HardwareInputManager::OnBack.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "ActivitySelection"; }));
+    Release({640, 360});
+    Step(2);
+
+    scenes.LoadScene(BodyPartScene::kName);
+    Step(2);
+    Seconds(Data::kEntrancePunchSeconds + 0.1);
+    auto* name = Object(std::string(ear.tag) + "Slot").GetComponent<engine::AudioSource>();
+    Press(CentreOf(Object(ear.tag)));
+    Step();
+    name->Stop();
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-60, 0});
+    MoveTo(CentreOf(Object(ear.tag)) + engine::Vector2{-120, 0});
+    Step();
+    EXPECT_TRUE(Slot(ear).Hint()->ActiveSelf());
+    EXPECT_TRUE(name->IsPlaying());
+    Release(CentreOf(Object(ear.tag)) + engine::Vector2{-120, 0});
+    Step();
+}
+
 }  // namespace

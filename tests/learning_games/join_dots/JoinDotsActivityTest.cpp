@@ -257,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0},{"x":3,"y":0},{"x":4,"y":0},{"x":5,"y":0},)"
                           R"({"x":6,"y":0},{"x":7,"y":0},{"x":8,"y":0},{"x":9,"y":0},{"x":10,"y":0}]}]})",
                           "runs past Z"},
+                      BrokenCase{"NumbersPastTheIntRange",
+                                 R"({"Puzzles": [{"ImageUrl": "x/star", "StartIndex": 2147483647, "StarPositions": [)"
+                                 R"({"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0}]}]})",
+                                 "has StartIndex 2147483647, outside the numbers its labels show"},
+                      BrokenCase{"NumbersBelowOne",
+                                 R"({"Puzzles": [{"ImageUrl": "x/star", "StartIndex": -3, "StarPositions": [)"
+                                 R"({"x":0,"y":0},{"x":1,"y":0},{"x":2,"y":0}]}]})",
+                                 "has StartIndex -3"},
                       BrokenCase{"OneDot", R"({"Puzzles": [{"ImageUrl": "x/star", "StarPositions": [{"x":0,"y":0}]}]})",
                                  "fewer than two dots"},
                       BrokenCase{"NoPuzzles", R"({"Puzzles": []})", "has no puzzle"}),
@@ -271,8 +279,21 @@ struct LabelCase {
 
 TEST(JoinDotsLabelsTest, NumbersUpToTenDotsLettersAboveAndNothingPastZ) {
     const LabelCase cases[] = {
-        {10, 0, 0, "1"},  {10, 0, 9, "10"},  {10, 5, 0, "6"},       {2, 0, 1, "2"},       {11, 0, 0, "A"},
-        {11, 0, 10, "K"}, {11, 15, 10, "Z"}, {11, 16, 10, nullptr}, {12, -1, 0, nullptr}, {26, 0, 25, "Z"},
+        {10, 0, 0, "1"},
+        {10, 0, 9, "10"},
+        {10, 5, 0, "6"},
+        {2, 0, 1, "2"},
+        {11, 0, 0, "A"},
+        {11, 0, 10, "K"},
+        {11, 15, 10, "Z"},
+        {11, 16, 10, nullptr},
+        {12, -1, 0, nullptr},
+        {26, 0, 25, "Z"},
+        {3, 2147483646, 0, "2147483647"},
+        {3, 2147483646, 1, nullptr},
+        {3, 2147483647, 0, nullptr},
+        {3, -1, 0, nullptr},
+        {11, 2147483647, 1, nullptr},
     };
     for (const auto& c : cases) {
         const auto label = PuzzleObject::LabelFor(c.dots, c.startIndex, c.k);
@@ -341,6 +362,22 @@ TEST_F(JoinDotsBundledTest, EveryPuzzleKeepsItsDotsAFingerApart) {
             }
         }
     }
+}
+
+TEST_F(JoinDotsBundledTest, EveryNumberPuzzleCountsFromOne) {
+    world.Service<engine::SceneManager>().LoadScene(JoinDotsActivityScene::kName);
+    ASSERT_TRUE(StepUntil([] { return Labelled(); }));
+    const int count = Navigation().PuzzleCount();
+    int numbered = 0;
+    for (int i = 0; i < count; ++i) {
+        Navigation().NextPuzzle();
+        ASSERT_TRUE(StepUntil([&] { return Navigation().CurrentPuzzleIndex() == (i + 1) % count && Labelled(); }));
+        const auto& dots = Puzzle().Dots();
+        if (static_cast<int>(dots.size()) > JoinDotsData::kMaxNumberDots) continue;
+        ++numbered;
+        EXPECT_EQ(dots.front()->ObjectKey(), "1") << Navigation().CurrentPuzzle()->Puzzle.ImageUrl;
+    }
+    EXPECT_GT(numbered, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "learning_games/learning_wheel/SoundsRollerCoaster.h"
 #include "learning_games/learning_wheel/SoundsScene.h"
 #include "tests/ui/dialogs/DialogTest.h"
+#include "ui/audio/BackgroundMusicManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
 
@@ -92,6 +94,34 @@ TEST_F(LearningWheelTest, FromTheSelectionScreenBackInAPanelReturnsToIt) {
     EXPECT_TRUE(StepUntilScene("ActivitySelection"));
 }
 
+// A cabin stops the menu music; whichever road back the child takes, the music plays again at the press.
+TEST_F(LearningWheelTest, EveryBackRoadResumesTheMenuMusic) {
+    const struct {
+        const char* from;
+        bool inPanel;
+        const char* lands;
+    } roads[] = {{"MainMenu", true, LearningWheelScene::kName},
+                 {"MainMenu", false, "MainMenu"},
+                 {"ActivitySelection", true, "ActivitySelection"},
+                 {"ActivitySelection", false, "ActivitySelection"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(std::string(road.from) + (road.inPanel ? ", in a panel" : ", on the strip"));
+        Arrive(road.from, LearningWheelScene::kName);
+        RollerCoasterController* controller = wheel();
+        ASSERT_NE(controller, nullptr);
+        BackgroundMusicManager* music = BackgroundMusicManager::Instance();
+        music->StopAudio();
+        if (road.inPanel) {
+            controller->OnClickCabin(4);
+            Step();
+            ASSERT_FALSE(music->audioSource->IsPlaying()) << "the cabin keeps the music off";
+        }
+        controller->OnClickBack();
+        EXPECT_TRUE(music->audioSource->IsPlaying());
+        EXPECT_TRUE(StepUntilScene(road.lands));
+    }
+}
+
 TEST_F(LearningWheelTest, TheSoundsGroupStripHighlightsByPositionAndClicksOncePerZoneChange) {
     Arrive("MainMenu", LearningWheelScene::kName);
     RollerCoasterController* controller = wheel();
@@ -155,15 +185,13 @@ TEST_F(LearningWheelTest, TheSoundsWheelPagesByItsTableAndTheBackKeyChangesTheSc
     EXPECT_TRUE(wheel->allActivities[3]->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(wheel->allActivities[2]->GetGameObject()->ActiveSelf());
 
-    const int loads = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
-        return l.rfind("[scene] ", 0) == 0;
-    }));
+    const int loads = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                                     [](const std::string& l) { return l.rfind("[scene] ", 0) == 0; }));
     PressBackKey();
     ASSERT_TRUE(StepUntilScene("MainMenu"));
     Seconds(1);
-    const int after = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& l) {
-        return l.rfind("[scene] ", 0) == 0;
-    }));
+    const int after = static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                                     [](const std::string& l) { return l.rfind("[scene] ", 0) == 0; }));
     EXPECT_EQ(after, loads + 1) << "one press, one scene change";
 }
 

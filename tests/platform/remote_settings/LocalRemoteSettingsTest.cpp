@@ -97,3 +97,23 @@ TEST_F(LocalRemoteSettingsTest, HasKeyTellsAMissingKeyFromOneOfAnotherType) {
 }
 
 }  // namespace
+
+namespace {
+
+// The content URL is percent-encoded as the build writes it; its folder is the decoded name.
+TEST_F(LocalRemoteSettingsTest, AContentFolderWithASpaceOrAPercentSignInItsNameIsFound) {
+    const struct {
+        const char* folder;
+        const char* encoded;
+    } cases[] = {{"My Content", "My%20Content"}, {"100% fun", "100%25%20fun"}, {"bare % sign", "bare%20%%20sign"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Write(content.Path() / c.folder / "remote_config.json", R"({"origin":"remote","values":{"REMOTE_VERSION":7}})");
+        settings.contentUrl = "file://" + (content.Path() / c.encoded).string();
+        platform::LocalRemoteSettings service(world, settings);
+        EXPECT_EQ(Fetch(service), ConfigOrigin::Remote);
+        EXPECT_FLOAT_EQ(service.GetFloat("REMOTE_VERSION"), 7.0f);
+    }
+}
+
+}  // namespace

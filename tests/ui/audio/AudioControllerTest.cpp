@@ -61,6 +61,18 @@ TEST_F(AudioControllerTest, CompletionComesAfterTheClipLengthEvenWhenStopped) {
     EXPECT_EQ(completions, 1);
 }
 
+// The continuation belongs to the scene that asked for it; once the scene's controller is gone (the child
+// left mid-clip) it must not run against the freed objects.
+TEST_F(AudioControllerTest, ACompletionIsDroppedWhenTheControllerIsDestroyedFirst) {
+    auto* sounds = Controller({Record("OnClick", 0.5)});
+    int completions = 0;
+    sounds->TriggerAudio("OnClick", [&] { ++completions; });
+    Step(10);
+    engine::Object::Destroy(sounds->GetGameObject());
+    Step(60);
+    EXPECT_EQ(completions, 0);
+}
+
 struct MissingCase {
     const char* name;
     bool withAsset;
