@@ -116,6 +116,16 @@ void LineMesh::Draw(DrawContext& context) const {
         const Color32 c = Color32::From(v.color);
         native.push_back(SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
     }
+    if (DrawFingerprint* print = context.Fingerprint()) {
+        print->Add(DrawFingerprint::Call::Triangles);
+        for (const SDL_Vertex& v : native) {
+            print->AddPixels(v.position.x);
+            print->AddPixels(v.position.y);
+            print->Add(v.color);
+        }
+        for (const int index : indices_) print->Add(index);
+        return;
+    }
     SDL_Renderer* renderer = context.Surface().Native();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, native.data(), static_cast<int>(native.size()), indices_.data(),

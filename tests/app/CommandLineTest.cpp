@@ -49,8 +49,7 @@ TEST(CommandLineTest, EditionPicksPackageId) {
 TEST(CommandLineTest, RejectsUnknownEditionAndNegativeBounds) {
     for (auto args : {std::vector<const char*>{"--edition", "other"}, std::vector<const char*>{"--seconds", "-1"},
                       std::vector<const char*>{"--frames", "-1"}, std::vector<const char*>{"--frames", "x"},
-                      std::vector<const char*>{"--seed", "-3"},
-                      std::vector<const char*>{"--no-such-switch"}}) {
+                      std::vector<const char*>{"--seed", "-3"}, std::vector<const char*>{"--no-such-switch"}}) {
         auto result = ParseArgs(args);
         EXPECT_FALSE(result.options) << args[0] << " " << args.back();
         EXPECT_NE(result.exitCode, 0) << args[0] << " " << args.back();
@@ -58,9 +57,10 @@ TEST(CommandLineTest, RejectsUnknownEditionAndNegativeBounds) {
 }
 
 TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
-    auto result = ParseArgs({"--headless", "--realtime", "--offline", "--seconds", "2.5", "--frames", "90",
-                             "--until-scene", "MainMenu", "--data-dir", "/tmp/d", "--content",
-                             "http://127.0.0.1:8080/content//", "--screenshot-dir", "shots", "--seed", "7"});
+    auto result =
+        ParseArgs({"--headless", "--realtime", "--offline", "--seconds", "2.5", "--frames", "90", "--until-scene",
+                   "MainMenu", "--data-dir", "/tmp/d", "--content", "http://127.0.0.1:8080/content//",
+                   "--screenshot-dir", "shots", "--seed", "7", "--frame-stats", "frames.tsv"});
     ASSERT_TRUE(result.options);
     const auto& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -73,6 +73,7 @@ TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
     EXPECT_EQ(o.contentBase, "http://127.0.0.1:8080/content");
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.frameStats, "frames.tsv");
 }
 
 TEST(CommandLineTest, DataFolderFallsBackToLocalShare) {
