@@ -3,7 +3,8 @@
 // and a still panel of the learning wheel. Each runs the whole app headless on the simulated clock from
 // the start, lets the screen settle, and then counts. The "EveryFrame" cases draw every frame, as the
 // window did before frames were skipped, for comparison. The reported time is the main thread's CPU time
-// over the 600 frames; the counters give frames drawn and CPU milliseconds per frame.
+// over the 600 frames; the counters give frames drawn, CPU and draw milliseconds per frame, and how many
+// of the frame's first draw calls the still layers held at the end.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ struct Figures {
     long long framesDrawn = 0;
     double cpuSeconds = 0;
     double drawSeconds = 0;
+    std::size_t stillCalls = 0;
     bool reached = false;
 };
 
@@ -88,6 +90,7 @@ Figures Measure(const Screen& screen, bool everyFrame) {
         if (counted == kMeasuredFrames) {
             figures.cpuSeconds = engine::FrameStats::ThreadCpuSeconds() - cpuStart;
             figures.framesDrawn = renderer.FramesDrawn() - drawnStart;
+            figures.stillCalls = renderer.StillCalls();
             world.Service<engine::Application>().Quit();
             return;
         }
@@ -111,6 +114,7 @@ void BM_Idle(benchmark::State& state, const Screen& screen, bool everyFrame) {
     }
     state.counters["frames_drawn"] = static_cast<double>(figures.framesDrawn);
     state.counters["cpu_ms_per_frame"] = figures.cpuSeconds * 1000.0 / kMeasuredFrames;
+    state.counters["still_calls"] = static_cast<double>(figures.stillCalls);
     state.counters["draw_ms_per_frame"] = figures.drawSeconds * 1000.0 / kMeasuredFrames;
 }
 

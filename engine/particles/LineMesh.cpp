@@ -108,7 +108,7 @@ void LineMesh::Build(const std::vector<Vector2>& input, const Style& style) {
 }
 
 void LineMesh::Draw(DrawContext& context) const {
-    if (indices_.empty()) return;
+    if (!context.BeginCall() || indices_.empty()) return;
     std::vector<SDL_Vertex> native;
     native.reserve(vertices_.size());
     for (const Vertex& v : vertices_) {

@@ -55,7 +55,15 @@ bool DrawContext::OffTarget(float x0, float y0, float x1, float y1) const {
            y0 >= static_cast<float>(TargetHeight());
 }
 
+bool DrawContext::BeginCall() {
+    if (view_.maskDepth > 0) return true;
+    const std::size_t index = calls_++;
+    if (callPrints_ && fingerprint_) callPrints_->push_back(fingerprint_->Value());
+    return index >= callsBegin_ && index < callsEnd_;
+}
+
 void DrawContext::Clear(const Color& color) {
+    if (!BeginCall()) return;
     if (fingerprint_) {
         fingerprint_->Add(DrawCall::Clear);
         fingerprint_->Add(Color32::From(color));
@@ -66,6 +74,7 @@ void DrawContext::Clear(const Color& color) {
 
 void DrawContext::DrawTextureQuad(const Texture& texture, const Rect& source, const Vector2 (&corners)[4],
                                   const Color& tint) {
+    if (!BeginCall()) return;
     if (tint.a <= 0.0f || source.width <= 0 || source.height <= 0) return;
     if (texture.Width() <= 0 || texture.Height() <= 0) return;
     SDL_Texture* native = nullptr;
@@ -176,6 +185,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& placement, co
 }
 
 void DrawContext::FillRect(const Rect& area, const Color& color) {
+    if (!BeginCall()) return;
     const Vector2 a = ToTargetPixels(area.Min());
     const Vector2 b = ToTargetPixels(area.Max());
     const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
@@ -190,6 +200,7 @@ void DrawContext::FillRect(const Rect& area, const Color& color) {
 }
 
 void DrawContext::OutlineRect(const Rect& area, const Color& color) {
+    if (!BeginCall()) return;
     const Vector2 a = ToTargetPixels(area.Min());
     const Vector2 b = ToTargetPixels(area.Max());
     const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "DrawFingerprint.h"
 #include "RenderSurface.h"
 #include "Sprite.h"
@@ -39,6 +43,16 @@ public:
     int TargetWidth() const;
     int TargetHeight() const;
     void Clear(const Color& color);
+
+    // Each draw call asks first: false means pass it over. Calls are counted at the top level only (a mask
+    // with everything it clips is one call), so a frame drawn over still layers passes over the calls they
+    // hold, and composing them stops after those; a fingerprint context notes the fingerprint before each.
+    bool BeginCall();
+    void SetCallWindow(std::size_t begin, std::size_t end) {
+        callsBegin_ = begin;
+        callsEnd_ = end;
+    }
+    void NoteCallPrints(std::vector<std::uint64_t>* prints) { callPrints_ = prints; }
     const View& GetView() const { return view_; }
     void SetView(const View& view) { view_ = view; }
 
@@ -63,6 +77,10 @@ private:
     RenderSurface* surface_ = nullptr;
     DrawFingerprint* fingerprint_ = nullptr;
     View view_;
+    std::size_t calls_ = 0;
+    std::size_t callsBegin_ = 0;
+    std::size_t callsEnd_ = static_cast<std::size_t>(-1);
+    std::vector<std::uint64_t>* callPrints_ = nullptr;
 };
 
 }  // namespace engine

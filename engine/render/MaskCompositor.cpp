@@ -18,6 +18,7 @@ std::vector<std::uint32_t>& Buffer(int which) {
 }  // namespace
 
 void MaskCompositor::Draw(DrawContext& context, const Rect& area, const DrawFn& shape, const DrawFn& content) {
+    if (!context.BeginCall()) return;
     const DrawContext::View outer = context.GetView();
     const int limitW = outer.targetWidth > 0 ? outer.targetWidth : outer.viewWidth;
     const int limitH = outer.targetHeight > 0 ? outer.targetHeight : outer.viewHeight;

@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 constexpr long long kSweepEveryFrames = 120;
 constexpr int kFramesDrawnAfterOpen = 10;
+// Fewer still calls at the bottom of a frame are drawn as they are.
+constexpr std::size_t kMinStillCalls = 2;
 
 template <class T>
 void AddOnce(std::vector<T>& list, T item) {
@@ -176,11 +178,40 @@ RenderSurface* Renderer::FrameSurface() {
 
 void Renderer::RedrawNextFrame() { shownFrame_.reset(); }
 
+std::shared_ptr<Texture> Renderer::ReadFrame() {
+    RenderSurface* surface = window_ ? &window_->Surface() : frameSurface_.get();
+    return surface ? surface->ReadTexture("Frame") : nullptr;
+}
+
 std::uint64_t Renderer::Fingerprint(int width, int height) {
     DrawFingerprint print(width, height);
     DrawContext context(print, DrawContext::View{});
+    lastCallPrints_.swap(callPrints_);
+    callPrints_.clear();
+    context.NoteCallPrints(&callPrints_);
     Compose(context, nullptr, true);
     return print.Value();
+}
+
+bool Renderer::PrepareStillLayers(RenderSurface& surface) {
+    // Kept while the calls it holds still draw the same; made anew once more calls have stayed the same
+    // for two frames than it holds, by half again.
+    const bool valid =
+        still_.calls > 0 && still_.calls < callPrints_.size() && callPrints_[still_.calls] == still_.print;
+    std::size_t same = 0;
+    while (same + 1 < callPrints_.size() && same + 1 < lastCallPrints_.size() &&
+           callPrints_[same + 1] == lastCallPrints_[same + 1])
+        ++same;
+    if (valid && 2 * same < 3 * still_.calls) return true;
+    still_ = {};
+    if (same < kMinStillCalls || !surface.BeginStillLayers()) return false;
+    still_.calls = same;
+    still_.print = callPrints_[same];
+    DrawContext context(surface, DrawContext::View{});
+    context.SetCallWindow(0, same);
+    Compose(context, nullptr, true);
+    surface.EndStillLayers();
+    return true;
 }
 
 void Renderer::OnRender() {
@@ -191,14 +222,25 @@ void Renderer::OnRender() {
         if (window_->Width() != screen.Width() || window_->Height() != screen.Height()) {
             screen.SetResolution(window_->Width(), window_->Height());
         }
-        if (window_->TakeDamage()) RedrawNextFrame();
+        if (window_->TakeDamage()) {
+            RedrawNextFrame();
+            still_ = {};
+        }
     }
     if (RenderSurface* surface = FrameSurface()) {
         const auto start = std::chrono::steady_clock::now();
         // A frame that would put the same pixels on screen as the one shown is neither drawn nor presented.
         const std::uint64_t print = Fingerprint(surface->Width(), surface->Height());
         if (framesAlwaysDrawn_ > 0 || shownFrame_ != print) {
-            RenderTo(*surface);
+            const bool still = PrepareStillLayers(*surface);
+            DrawContext context(*surface, DrawContext::View{});
+            if (still) {
+                surface->CopyStillLayers();
+                context.SetCallWindow(still_.calls, static_cast<std::size_t>(-1));
+            }
+            Compose(context, nullptr, true);
+            ++framesDrawn_;
+            if (framesDrawn_ % kSweepEveryFrames == 0) surface->Sweep();
             if (window_) window_->Present();
             shownFrame_ = print;
             lastFrameDrawn_ = true;

@@ -12,8 +12,11 @@
 // from the one on screen: the renderer first goes through the draw list noting what each call would draw
 // (DrawFingerprint), which costs a small part of drawing, and compares that with the frame shown. So
 // anything that moves, shows, hides, restyles or changes a texture or text is drawn, and a still screen
-// costs next to nothing. The first frames after a window opens and a frame after the window is uncovered
-// are always drawn. Screenshots and render-to-texture draw whenever asked.
+// costs next to nothing. When the frame's first draw calls (the sky, the hills, a panel's background)
+// stay the same over frames, they are composed once into one opaque texture and each drawn frame starts
+// with one copy of it, with only the calls after them drawn anew (a mask and what it clips count as one). The first
+// frames after a window opens and a frame after the window is uncovered are always drawn. Screenshots and
+// render-to-texture draw whenever asked.
 //
 // What it does not do: 3D, lighting, per-renderer materials, camera rotation. Headless runs (no window)
 // draw nothing unless a screenshot or capture is asked for.
@@ -84,6 +87,10 @@ public:
     void OpenOffscreenFrames();
     // The next frame is drawn even if nothing changed (the window was uncovered).
     void RedrawNextFrame();
+    // What the window or the offscreen frames show now (rows bottom-up); nullptr without either.
+    std::shared_ptr<Texture> ReadFrame();
+    // How many of a frame's first draw calls the still layers hold (0: none).
+    std::size_t StillCalls() const { return still_.calls; }
 
     // Screenshots are PNG files "NNNN-label.png" in the screenshot folder (label reduced to letters, digits,
     // '-' and '_'). RequestScreenshot takes one at this frame's render; TakeScreenshot at once.
@@ -118,6 +125,8 @@ private:
     // What the frame would draw at that size, without drawing it.
     std::uint64_t Fingerprint(int width, int height);
     void Compose(DrawContext& context, Camera* only, bool overlays);
+    // The still layers of a drawn frame, made anew when needed; false to draw the frame whole.
+    bool PrepareStillLayers(RenderSurface& surface);
     void DrawCamera(DrawContext& context, const Camera& camera);
     void DrawOverlays(DrawContext& context);
     void RebuildHierarchyOrder();
@@ -140,6 +149,15 @@ private:
     std::unique_ptr<RenderSurface> frameSurface_;
     std::optional<std::uint64_t> shownFrame_;  // fingerprint of the frame on screen
     int framesAlwaysDrawn_ = 0;
+    // The first draw calls of the frame that stayed the same, composed once into the frame surface's still
+    // layers: how many calls they hold and the frame's fingerprint before the first call they do not.
+    struct StillLayers {
+        std::size_t calls = 0;
+        std::uint64_t print = 0;
+    };
+    StillLayers still_;
+    std::vector<std::uint64_t> callPrints_;  // this frame's fingerprint before each draw call
+    std::vector<std::uint64_t> lastCallPrints_;
     std::filesystem::path screenshotDir_;
     int screenshotCount_ = 0;
     std::vector<std::string> pendingScreenshots_;

@@ -413,5 +413,43 @@ TEST_F(FrameSkipTest, ScreenshotsAreTakenOnStillFrames) {
     EXPECT_EQ(Capture({1, 1}), kRed);
 }
 
+// The bottom of the list that stays the same is drawn from one composed copy; the frame must come out as
+// a whole draw makes it.
+TEST_F(FrameSkipTest, StillLayersGiveTheSamePixelsAsAWholeDraw) {
+    auto* back = rendertest::AddSprite("back", rendertest::SolidSprite(kBlue, 6.0f), {0, 0, 1});
+    back->SetColor(Color(1, 1, 1, 0.6f));
+    rendertest::AddSprite("middle", rendertest::SolidSprite(kGreen, 2.0f), {-3, 0, 0.5f});
+    auto* top = rendertest::AddSprite("top", rendertest::SolidSprite(kRed, 1.5f), {0, 0, -1});
+    top->SetSortingOrder(10);
+    auto same = [&](const char* when) {
+        const auto frame = renderer().ReadFrame();
+        const auto whole = renderer().CaptureScreen();
+        ASSERT_TRUE(frame && whole);
+        EXPECT_EQ(frame->Pixels32(), whole->Pixels32()) << when;
+    };
+    for (int i = 0; i < 4; ++i) {
+        top->GetTransform()->SetPosition({-4.0f + i, 0.3f * i, -1});
+        Step();
+    }
+    EXPECT_GE(renderer().StillCalls(), 4u) << "the clear and the sprites below the moving one";
+    same("the top sprite moving");
+
+    back->SetColor(Color(1, 1, 1, 0.3f));  // a still layer changes
+    Step();
+    same("a still layer restyled");
+    sprite->GetGameObject()->SetActive(false);
+    top->GetTransform()->SetPosition({2, 2, -1});
+    Step();
+    same("a still layer hidden while the top moved");
+    for (int i = 0; i < 3; ++i) {
+        masked->GetTransform()->SetPosition({-1.0f + 0.4f * i, 0, 0});
+        Step();
+    }
+    same("a masked sprite moving");
+    world.Service<Screen>().SetResolution(160, 120);
+    Step();
+    same("the screen resized");
+}
+
 }  // namespace
 }  // namespace engine
