@@ -1,8 +1,8 @@
 // The app on a screen that waits for the child, stepped for 600 frames offscreen on the window's path (a
 // frame is drawn only when something on it changed): the main menu, whose wheels, bee and clouds move,
 // and a still panel of the learning wheel. Each runs the whole app headless on the simulated clock from
-// the start, lets the screen settle, and then counts. The "EveryFrame" cases draw every frame, as the
-// window did before frames were skipped, for comparison. The reported time is the main thread's CPU time
+// the start, lets the screen settle, and then counts. The "EveryFrame" cases ask for every frame to be
+// drawn, for comparison with a window that never skips one. The reported time is the main thread's CPU time
 // over the 600 frames; the counters give frames drawn, CPU and draw milliseconds per frame, and how many
 // of the frame's first draw calls the still layers held at the end.
 #include <benchmark/benchmark.h>
