@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -98,6 +99,8 @@ int AppHost::Run() {
         engine::Log::Error(std::string("no scene named ") + kFirstScene + " is registered; nothing to run yet");
         return options_.untilScene.empty() ? 0 : engine::RunLoop::kMissedScene;
     }
+    // Last of the end-of-frame hooks, so a frame's figure holds its scene switch.
+    if (!options_.frameStats.empty() && !world.Service<engine::FrameStats>().Open(options_.frameStats)) return 1;
     if (observer_) world.AddPhaseHook(engine::FramePhase::Input, [this, &world] { observer_(world); });
     scenes.LoadScene(kFirstScene);
     return engine::RunLoop({options_.seconds, options_.frames, options_.untilScene}).Run(world);

@@ -93,6 +93,8 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     cli.add_option("--audio-capture", options.audioCapture, "Write everything the app plays to a WAV file");
     cli.add_option("--language", options.language,
                    "Start in this language, as if a parent had picked it in the language list (e.g. Spanish)");
+    cli.add_option("--frame-stats", options.frameStats,
+                   "Write per frame its main-thread CPU time, whether it was drawn and the draw's time to FILE");
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed the random picks, so a headless run repeats itself");
     std::string window, dpi, safeArea;

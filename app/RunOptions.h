@@ -23,6 +23,7 @@ struct RunOptions {
     std::filesystem::path screenshotDir;
     std::filesystem::path scriptFile;
     std::filesystem::path audioCapture;  // WAV file receiving everything mixed
+    std::filesystem::path frameStats;    // per-frame CPU and draw figures
     std::optional<std::uint32_t> seed;   // replays the random picks of an earlier run
     std::string language;                // the language to start in; empty: the saved one
     engine::DisplayOptions display;      // --window, --dpi, --safe-area

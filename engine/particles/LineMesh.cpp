@@ -108,13 +108,23 @@ void LineMesh::Build(const std::vector<Vector2>& input, const Style& style) {
 }
 
 void LineMesh::Draw(DrawContext& context) const {
-    if (indices_.empty()) return;
+    if (!context.BeginCall() || indices_.empty()) return;
     std::vector<SDL_Vertex> native;
     native.reserve(vertices_.size());
     for (const Vertex& v : vertices_) {
         const Vector2 p = context.ToTargetPixels(v.position);
         const Color32 c = Color32::From(v.color);
         native.push_back(SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
+    }
+    if (DrawFingerprint* print = context.Fingerprint()) {
+        print->Add(DrawFingerprint::Call::Triangles);
+        for (const SDL_Vertex& v : native) {
+            print->AddPixels(v.position.x);
+            print->AddPixels(v.position.y);
+            print->Add(v.color);
+        }
+        for (const int index : indices_) print->Add(index);
+        return;
     }
     SDL_Renderer* renderer = context.Surface().Native();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

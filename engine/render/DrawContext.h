@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "DrawFingerprint.h"
 #include "RenderSurface.h"
 #include "Sprite.h"
 #include "engine/math/Affine2D.h"
@@ -12,6 +17,9 @@ namespace engine {
 // What a draw item draws with: the surface, and the mapping from its space (world units under a camera,
 // screen pixels for overlays) to the target's pixels. Target pixels run top-down as SDL wants; everything
 // given to the context is bottom-up, Y up.
+//
+// A context made on a fingerprint draws nothing: each call notes what it would draw instead (see
+// DrawFingerprint). Drawables that reach past the context to the surface check Fingerprint() first.
 class DrawContext {
 public:
     struct View {
@@ -25,9 +33,26 @@ public:
         int maskDepth = 0;  // masks inside masks draw through their own scratch targets
     };
 
-    DrawContext(RenderSurface& surface, const View& view) : surface_(surface), view_(view) {}
+    DrawContext(RenderSurface& surface, const View& view) : surface_(&surface), view_(view) {}
+    DrawContext(DrawFingerprint& fingerprint, const View& view) : fingerprint_(&fingerprint), view_(view) {}
 
-    RenderSurface& Surface() { return surface_; }
+    // Only for a context on a surface.
+    RenderSurface& Surface() { return *surface_; }
+    DrawFingerprint* Fingerprint() { return fingerprint_; }
+    // Pixels of what is drawn into now (a mask's scratch target while it draws).
+    int TargetWidth() const;
+    int TargetHeight() const;
+    void Clear(const Color& color);
+
+    // Each draw call asks first: false means pass it over. Calls are counted at the top level only (a mask
+    // with everything it clips is one call), so a frame drawn over still layers passes over the calls they
+    // hold, and composing them stops after those; a fingerprint context notes the fingerprint before each.
+    bool BeginCall();
+    void SetCallWindow(std::size_t begin, std::size_t end) {
+        callsBegin_ = begin;
+        callsEnd_ = end;
+    }
+    void NoteCallPrints(std::vector<std::uint64_t>* prints) { callPrints_ = prints; }
     const View& GetView() const { return view_; }
     void SetView(const View& view) { view_ = view; }
 
@@ -46,8 +71,16 @@ public:
     void OutlineRect(const Rect& area, const Color& color);
 
 private:
-    RenderSurface& surface_;
+    // Whether target pixels [x0, x1) x [y0, y1) miss the current target (SDL would clip them all away).
+    bool OffTarget(float x0, float y0, float x1, float y1) const;
+
+    RenderSurface* surface_ = nullptr;
+    DrawFingerprint* fingerprint_ = nullptr;
     View view_;
+    std::size_t calls_ = 0;
+    std::size_t callsBegin_ = 0;
+    std::size_t callsEnd_ = static_cast<std::size_t>(-1);
+    std::vector<std::uint64_t>* callPrints_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -17,8 +18,8 @@ std::vector<std::uint32_t>& Buffer(int which) {
 }  // namespace
 
 void MaskCompositor::Draw(DrawContext& context, const Rect& area, const DrawFn& shape, const DrawFn& content) {
+    if (!context.BeginCall()) return;
     const DrawContext::View outer = context.GetView();
-    RenderSurface& surface = context.Surface();
     const int limitW = outer.targetWidth > 0 ? outer.targetWidth : outer.viewWidth;
     const int limitH = outer.targetHeight > 0 ? outer.targetHeight : outer.viewHeight;
 
@@ -33,18 +34,31 @@ void MaskCompositor::Draw(DrawContext& context, const Rect& area, const DrawFn& 
     const int h = y1 - y0;
     if (w <= 0 || h <= 0) return;
 
+    DrawContext::View inner = outer;
+    inner.targetOrigin = {outer.targetOrigin.x + static_cast<float>(x0), outer.targetOrigin.y + static_cast<float>(y0)};
+    inner.targetWidth = w;
+    inner.targetHeight = h;
+    inner.maskDepth = outer.maskDepth + 1;
+
+    if (DrawFingerprint* print = context.Fingerprint()) {
+        print->Add(DrawFingerprint::Call::MaskBegin);
+        print->Add(std::array<int, 4>{x0, y0, w, h});
+        context.SetView(inner);
+        content(context);
+        print->Add(DrawFingerprint::Call::MaskShape);
+        shape(context);
+        context.SetView(outer);
+        print->Add(DrawFingerprint::Call::MaskEnd);
+        return;
+    }
+
+    RenderSurface& surface = context.Surface();
     SDL_Renderer* native = surface.Native();
     SDL_Texture* previous = SDL_GetRenderTarget(native);
     SDL_Texture* contentTarget = surface.ScratchTarget(outer.maskDepth * 2, w, h);
     SDL_Texture* shapeTarget = surface.ScratchTarget(outer.maskDepth * 2 + 1, w, h);
     SDL_Texture* result = surface.ScratchStreaming(w, h);
     if (!contentTarget || !shapeTarget || !result) return;
-
-    DrawContext::View inner = outer;
-    inner.targetOrigin = {outer.targetOrigin.x + static_cast<float>(x0), outer.targetOrigin.y + static_cast<float>(y0)};
-    inner.targetWidth = w;
-    inner.targetHeight = h;
-    inner.maskDepth = outer.maskDepth + 1;
 
     auto& colour = Buffer(0);
     auto& alpha = Buffer(1);

@@ -59,6 +59,7 @@ RenderSurface::~RenderSurface() {
     }
     for (auto& scratch : scratchTargets_) DestroyScratch(scratch.native);
     DestroyScratch(streaming_.native);
+    DestroyScratch(still_.native);
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -235,6 +236,32 @@ SDL_Texture* RenderSurface::ScratchStreaming(int width, int height) {
         if (streaming_.native) SDL_SetTextureBlendMode(streaming_.native, SDL_BLENDMODE_BLEND);
     }
     return streaming_.native;
+}
+
+bool RenderSurface::BeginStillLayers() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const int w = Width();
+    const int h = Height();
+    if (!still_.native || still_.width != w || still_.height != h) {
+        DestroyScratch(still_.native);
+        still_.width = w;
+        still_.height = h;
+        still_.native = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!still_.native) return false;
+        // Composed from an opaque clear, so it is copied without blending.
+        SDL_SetTextureBlendMode(still_.native, SDL_BLENDMODE_NONE);
+    }
+    return SDL_SetRenderTarget(renderer_, still_.native) == 0;
+}
+
+void RenderSurface::EndStillLayers() { SDL_SetRenderTarget(renderer_, nullptr); }
+
+void RenderSurface::CopyStillLayers() {
+    if (!still_.native) return;
+    SDL_SetTextureColorMod(still_.native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(still_.native, 255);
+    const SDL_Rect whole{0, 0, still_.width, still_.height};
+    SDL_RenderCopy(renderer_, still_.native, &whole, &whole);
 }
 
 }  // namespace engine

@@ -55,6 +55,13 @@ public:
     SDL_Texture* ScratchTarget(int slot, int width, int height);
     SDL_Texture* ScratchStreaming(int width, int height);
 
+    // The still layers: a target at the surface's size that the bottom of a frame is composed into once.
+    // Begin sends draws into it (false, and draws stay on the surface, when SDL cannot make it); End sends
+    // them back; Copy puts it over the whole surface, replacing what was there.
+    bool BeginStillLayers();
+    void EndStillLayers();
+    void CopyStillLayers();
+
 private:
     RenderSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
@@ -81,6 +88,7 @@ private:
     std::vector<std::uint32_t> uploadBuffer_;
     std::vector<Scratch> scratchTargets_;
     Scratch streaming_;
+    Scratch still_;
     SpriteBlitter blitter_;
 };
 

@@ -1,6 +1,7 @@
 #include "Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "Camera.h"
@@ -19,6 +20,9 @@
 namespace engine {
 namespace {
 constexpr long long kSweepEveryFrames = 120;
+constexpr int kFramesDrawnAfterOpen = 10;
+// Fewer still calls at the bottom of a frame are drawn as they are.
+constexpr std::size_t kMinStillCalls = 2;
 
 template <class T>
 void AddOnce(std::vector<T>& list, T item) {
@@ -83,7 +87,12 @@ bool Renderer::OpenWindow(const std::string& title) {
     if (window_) return true;
     const Screen& screen = world_.Service<Screen>();
     window_ = Window::Open(title, screen.Width(), screen.Height());
-    return window_ != nullptr;
+    if (!window_) return false;
+    // What is presented before the window manager has shown the window can be lost, and not every video
+    // driver reports the exposure that follows.
+    framesAlwaysDrawn_ = kFramesDrawnAfterOpen;
+    RedrawNextFrame();
+    return true;
 }
 
 void Renderer::CloseWindow() { window_.reset(); }
@@ -150,14 +159,94 @@ std::shared_ptr<Texture> Renderer::RenderCameraToTexture(Camera& camera, int wid
     return surface->ReadTexture(camera.Name());
 }
 
+void Renderer::OpenOffscreenFrames() {
+    const Screen& screen = world_.Service<Screen>();
+    frameSurface_ = RenderSurface::CreateOffscreen(screen.Width(), screen.Height());
+    RedrawNextFrame();
+}
+
+RenderSurface* Renderer::FrameSurface() {
+    if (window_) return &window_->Surface();
+    if (!frameSurface_) return nullptr;
+    const Screen& screen = world_.Service<Screen>();
+    if (frameSurface_->Width() != screen.Width() || frameSurface_->Height() != screen.Height()) {
+        frameSurface_ = RenderSurface::CreateOffscreen(screen.Width(), screen.Height());
+        shownFrame_.reset();
+    }
+    return frameSurface_.get();
+}
+
+void Renderer::RedrawNextFrame() { shownFrame_.reset(); }
+
+std::shared_ptr<Texture> Renderer::ReadFrame() {
+    RenderSurface* surface = window_ ? &window_->Surface() : frameSurface_.get();
+    return surface ? surface->ReadTexture("Frame") : nullptr;
+}
+
+std::uint64_t Renderer::Fingerprint(int width, int height) {
+    DrawFingerprint print(width, height);
+    DrawContext context(print, DrawContext::View{});
+    lastCallPrints_.swap(callPrints_);
+    callPrints_.clear();
+    context.NoteCallPrints(&callPrints_);
+    Compose(context, nullptr, true);
+    return print.Value();
+}
+
+bool Renderer::PrepareStillLayers(RenderSurface& surface) {
+    // Kept while the calls it holds still draw the same; made anew once more calls have stayed the same
+    // for two frames than it holds, by half again.
+    const bool valid =
+        still_.calls > 0 && still_.calls < callPrints_.size() && callPrints_[still_.calls] == still_.print;
+    std::size_t same = 0;
+    while (same + 1 < callPrints_.size() && same + 1 < lastCallPrints_.size() &&
+           callPrints_[same + 1] == lastCallPrints_[same + 1])
+        ++same;
+    if (valid && 2 * same < 3 * still_.calls) return true;
+    still_ = {};
+    if (same < kMinStillCalls || !surface.BeginStillLayers()) return false;
+    still_.calls = same;
+    still_.print = callPrints_[same];
+    DrawContext context(surface, DrawContext::View{});
+    context.SetCallWindow(0, same);
+    Compose(context, nullptr, true);
+    surface.EndStillLayers();
+    return true;
+}
+
 void Renderer::OnRender() {
+    lastFrameDrawn_ = false;
+    lastDrawSeconds_ = 0;
     if (window_) {
         Screen& screen = world_.Service<Screen>();
         if (window_->Width() != screen.Width() || window_->Height() != screen.Height()) {
             screen.SetResolution(window_->Width(), window_->Height());
         }
-        RenderTo(window_->Surface());
-        window_->Present();
+        if (window_->TakeDamage()) {
+            RedrawNextFrame();
+            still_ = {};
+        }
+    }
+    if (RenderSurface* surface = FrameSurface()) {
+        const auto start = std::chrono::steady_clock::now();
+        // A frame that would put the same pixels on screen as the one shown is neither drawn nor presented.
+        const std::uint64_t print = Fingerprint(surface->Width(), surface->Height());
+        if (framesAlwaysDrawn_ > 0 || shownFrame_ != print) {
+            const bool still = PrepareStillLayers(*surface);
+            DrawContext context(*surface, DrawContext::View{});
+            if (still) {
+                surface->CopyStillLayers();
+                context.SetCallWindow(still_.calls, static_cast<std::size_t>(-1));
+            }
+            Compose(context, nullptr, true);
+            ++framesDrawn_;
+            if (framesDrawn_ % kSweepEveryFrames == 0) surface->Sweep();
+            if (window_) window_->Present();
+            shownFrame_ = print;
+            lastFrameDrawn_ = true;
+            if (framesAlwaysDrawn_ > 0) --framesAlwaysDrawn_;
+            lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     }
     std::vector<std::string> shots;
     shots.swap(pendingScreenshots_);
@@ -165,14 +254,19 @@ void Renderer::OnRender() {
 }
 
 void Renderer::RenderTo(RenderSurface& surface, Camera* only, bool overlays) {
+    DrawContext context(surface, DrawContext::View{});
+    Compose(context, only, overlays);
+    ++framesDrawn_;
+    if (framesDrawn_ % kSweepEveryFrames == 0) surface.Sweep();
+}
+
+void Renderer::Compose(DrawContext& context, Camera* only, bool overlays) {
     RebuildHierarchyOrder();
     const std::vector<Camera*> cameras = only ? std::vector<Camera*>{only} : CamerasByDepth();
     if (cameras.empty() || cameras.front()->GetClearFlags() == Camera::ClearFlags::Nothing)
-        surface.Clear(Color::Black());
-    for (Camera* camera : cameras) DrawCamera(surface, *camera);
-    if (overlays) DrawOverlays(surface);
-    ++framesDrawn_;
-    if (framesDrawn_ % kSweepEveryFrames == 0) surface.Sweep();
+        context.Clear(Color::Black());
+    for (Camera* camera : cameras) DrawCamera(context, *camera);
+    if (overlays) DrawOverlays(context);
 }
 
 void Renderer::RebuildHierarchyOrder() {
@@ -210,9 +304,9 @@ void Renderer::SortItems(std::vector<DrawItem>& items) const {
     items.swap(sorted);
 }
 
-void Renderer::DrawCamera(RenderSurface& surface, const Camera& camera) {
-    if (camera.GetClearFlags() == Camera::ClearFlags::SolidColor) surface.Clear(camera.BackgroundColor());
-    DrawContext context(surface, camera.MakeView());
+void Renderer::DrawCamera(DrawContext& context, const Camera& camera) {
+    if (camera.GetClearFlags() == Camera::ClearFlags::SolidColor) context.Clear(camera.BackgroundColor());
+    context.SetView(camera.MakeView());
     BuildDrawList(camera);
     for (const DrawItem& item : items_) {
         if (item.drawable) item.drawable->Draw(context);
@@ -282,14 +376,15 @@ void Renderer::BuildDrawList(const Camera& camera) {
     items_.swap(top);
 }
 
-void Renderer::DrawOverlays(RenderSurface& surface) {
-    const int w = surface.Width();
-    const int h = surface.Height();
+void Renderer::DrawOverlays(DrawContext& context) {
+    context.SetView(DrawContext::View{});
+    const int w = context.TargetWidth();
+    const int h = context.TargetHeight();
     DrawContext::View view;
     view.center = {w * 0.5f, h * 0.5f};
     view.viewWidth = w;
     view.viewHeight = h;
-    DrawContext context(surface, view);
+    context.SetView(view);
 
     if (!overlays_.empty()) {
         std::vector<const OverlaySource*> sorted = overlays_;

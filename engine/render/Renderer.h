@@ -8,6 +8,16 @@
 // first), hierarchy order (see DrawItem, DrawSource); then overlay sources by sorting order; then the
 // debug overlay hooks.
 //
+// Frames: a window (or the offscreen frames) gets a frame drawn and presented only when it would differ
+// from the one on screen: the renderer first goes through the draw list noting what each call would draw
+// (DrawFingerprint), which costs a small part of drawing, and compares that with the frame shown. So
+// anything that moves, shows, hides, restyles or changes a texture or text is drawn, and a still screen
+// costs next to nothing. When the frame's first draw calls (the sky, the hills, a panel's background)
+// stay the same over frames, they are composed once into one opaque texture and each drawn frame starts
+// with one copy of it, with only the calls after them drawn anew (a mask and what it clips count as one). The first
+// frames after a window opens and a frame after the window is uncovered are always drawn. Screenshots and
+// render-to-texture draw whenever asked.
+//
 // What it does not do: 3D, lighting, per-renderer materials, camera rotation. Headless runs (no window)
 // draw nothing unless a screenshot or capture is asked for.
 //
@@ -66,11 +76,21 @@ public:
     HookId AddOverlayHook(OverlayHook hook);
     void RemoveOverlayHook(HookId id);
 
-    // A window at the screen's size; false (and a log line) without a display. From then on every frame is
-    // drawn and presented, and the screen follows the window's size.
+    // A window at the screen's size; false (and a log line) without a display. From then on every frame in
+    // which something on screen changed is drawn and presented (see "Frames" above), and the screen follows
+    // the window's size.
     bool OpenWindow(const std::string& title);
     void CloseWindow();
     Window* GetWindow() const { return window_.get(); }
+    // Without a window: frames are drawn as a window's would be, into an offscreen surface at the screen's
+    // size (benchmarks, and tests of the window's path where there is no display).
+    void OpenOffscreenFrames();
+    // The next frame is drawn even if nothing changed (the window was uncovered).
+    void RedrawNextFrame();
+    // What the window or the offscreen frames show now (rows bottom-up); nullptr without either.
+    std::shared_ptr<Texture> ReadFrame();
+    // How many of a frame's first draw calls the still layers hold (0: none).
+    std::size_t StillCalls() const { return still_.calls; }
 
     // Screenshots are PNG files "NNNN-label.png" in the screenshot folder (label reduced to letters, digits,
     // '-' and '_'). RequestScreenshot takes one at this frame's render; TakeScreenshot at once.
@@ -91,13 +111,24 @@ public:
 
     // Frames drawn into any target so far (headless runs stay at zero).
     long long FramesDrawn() const { return framesDrawn_; }
+    // Whether this frame (or the last one, between frames) was drawn and presented, and how long that took
+    // (the check for a change included; 0 for a frame not drawn).
+    bool LastFrameDrawn() const { return lastFrameDrawn_; }
+    double LastDrawSeconds() const { return lastDrawSeconds_; }
 
 private:
     class MaskGroup;
 
     void OnRender();
-    void DrawCamera(RenderSurface& surface, const Camera& camera);
-    void DrawOverlays(RenderSurface& surface);
+    // The window's surface or the offscreen frames'; nullptr when frames are not drawn.
+    RenderSurface* FrameSurface();
+    // What the frame would draw at that size, without drawing it.
+    std::uint64_t Fingerprint(int width, int height);
+    void Compose(DrawContext& context, Camera* only, bool overlays);
+    // The still layers of a drawn frame, made anew when needed; false to draw the frame whole.
+    bool PrepareStillLayers(RenderSurface& surface);
+    void DrawCamera(DrawContext& context, const Camera& camera);
+    void DrawOverlays(DrawContext& context);
     void RebuildHierarchyOrder();
     // Fills items_ with the camera's sorted top-level list; masked items go into maskGroups_.
     void BuildDrawList(const Camera& camera);
@@ -115,6 +146,18 @@ private:
     HookId nextOverlayHook_ = 1;
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderSurface> offscreen_;
+    std::unique_ptr<RenderSurface> frameSurface_;
+    std::optional<std::uint64_t> shownFrame_;  // fingerprint of the frame on screen
+    int framesAlwaysDrawn_ = 0;
+    // The first draw calls of the frame that stayed the same, composed once into the frame surface's still
+    // layers: how many calls they hold and the frame's fingerprint before the first call they do not.
+    struct StillLayers {
+        std::size_t calls = 0;
+        std::uint64_t print = 0;
+    };
+    StillLayers still_;
+    std::vector<std::uint64_t> callPrints_;  // this frame's fingerprint before each draw call
+    std::vector<std::uint64_t> lastCallPrints_;
     std::filesystem::path screenshotDir_;
     int screenshotCount_ = 0;
     std::vector<std::string> pendingScreenshots_;
@@ -122,6 +165,8 @@ private:
     std::vector<std::unique_ptr<MaskGroup>> maskGroups_;
     std::unordered_map<const GameObject*, int> hierarchyOrder_;
     long long framesDrawn_ = 0;
+    bool lastFrameDrawn_ = false;
+    double lastDrawSeconds_ = 0;
 };
 
 }  // namespace engine

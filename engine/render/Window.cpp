@@ -8,7 +8,26 @@
 namespace engine {
 
 Window::Window(SDL_Window* window, std::unique_ptr<RenderSurface> surface)
-    : window_(window), surface_(std::move(surface)) {}
+    : window_(window), surface_(std::move(surface)) {
+    SDL_AddEventWatch(&Window::WatchEvents, this);
+}
+
+int Window::WatchEvents(void* self, SDL_Event* event) {
+    auto* window = static_cast<Window*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(window->window_)) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window->damaged_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
     if (!SdlLibraries::EnsureVideo()) return nullptr;
@@ -31,6 +50,7 @@ bool Window::ShowError(const std::string& title, const std::string& text) {
 }
 
 Window::~Window() {
+    SDL_DelEventWatch(&Window::WatchEvents, this);
     surface_.reset();
     SDL_DestroyWindow(window_);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "RenderSurface.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -27,12 +29,17 @@ public:
     int Width() const;
     int Height() const;
     void Present();
+    // Whether the window was uncovered, restored or resized since the last call: what it shows must be
+    // drawn again.
+    bool TakeDamage() { return damaged_.exchange(false); }
 
 private:
     Window(SDL_Window* window, std::unique_ptr<RenderSurface> surface);
+    static int WatchEvents(void* self, SDL_Event* event);
 
     SDL_Window* window_;
     std::unique_ptr<RenderSurface> surface_;
+    std::atomic<bool> damaged_{true};
 };
 
 }  // namespace engine

@@ -61,7 +61,8 @@ TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
     auto result =
         ParseArgs({"--headless", "--realtime", "--offline", "--seconds", "2.5", "--frames", "90", "--until-scene",
                    "MainMenu", "--data-dir", "/tmp/d", "--content", "http://127.0.0.1:8080/content//",
-                   "--screenshot-dir", "shots", "--seed", "7", "--language", "Spanish"});
+                   "--screenshot-dir", "shots", "--seed", "7", "--language", "Spanish", "--frame-stats",
+                   "frames.tsv"});
     ASSERT_TRUE(result.options);
     const auto& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -75,6 +76,7 @@ TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.language, "Spanish");
+    EXPECT_EQ(o.frameStats, "frames.tsv");
 }
 
 TEST(CommandLineTest, DataFolderFallsBackToLocalShare) {

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "AppHost.h"
 #include "TempDir.h"
@@ -104,6 +106,22 @@ TEST(HeadlessRunTest, AnUntilSceneBoundEndsTheRunAsSoonAsTheSceneLoads) {
     options.untilScene = "MainMenu";  // one second is too short for the posters, so it is missed
     options.frames = 60;
     EXPECT_NE(app::AppHost(options).Run(), 0);
+}
+
+TEST(HeadlessRunTest, FrameStatsHoldOneLinePerFrameAndAnUnwritableFileStopsTheRun) {
+    testsupport::TempDir dataDir;
+    auto options = HeadlessOptions(dataDir.Path());
+    options.frameStats = dataDir.Path() / "frames.tsv";
+    ASSERT_EQ(app::AppHost(options).Run(), 0);
+    std::ifstream in(options.frameStats);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 31u);  // the header and the 30 frames
+    EXPECT_EQ(lines.front().rfind("frame\t", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("30\t", 0), 0u);
+
+    options.frameStats = dataDir.Path() / "missing" / "frames.tsv";
+    EXPECT_EQ(app::AppHost(options).Run(), 1);
 }
 
 }  // namespace

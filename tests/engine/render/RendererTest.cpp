@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "RenderTestHelpers.h"
@@ -306,6 +307,148 @@ TEST_F(RendererTest, OverlayHooksPaintOnTopUntilRemoved) {
     EXPECT_EQ(Capture({0, 0}), kRed);
     shot = renderer().CaptureScreen();
     EXPECT_EQ(shot->GetPixel32(75, 25), kRed);
+}
+
+// Offscreen frames take the window's path: a frame is drawn only when what it would show changed.
+class FrameSkipTest : public RendererTest {
+protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        texture = rendertest::SolidTexture(kRed, 20, 20);
+        sprite = rendertest::AddSprite("red", Sprite::Create(texture), {1, 1, 0});
+        mask = GameObject::Create("mask holder");
+        mask->AddComponent<SpriteMask>()->SetSprite(rendertest::SolidSprite(kBlue, 4.0f));
+        masked = rendertest::AddSprite("masked", rendertest::SolidSprite(kGreen), {-1, 0, 0}, mask->GetTransform());
+        renderer().OpenOffscreenFrames();
+        Step(3);
+    }
+    // Whether the next frame is drawn.
+    bool NextFrameDrawn() {
+        const long long before = renderer().FramesDrawn();
+        Step();
+        EXPECT_EQ(renderer().LastFrameDrawn(), renderer().FramesDrawn() > before);
+        return renderer().FramesDrawn() > before;
+    }
+
+    std::shared_ptr<Texture> texture;
+    SpriteRenderer* sprite = nullptr;
+    GameObject* mask = nullptr;
+    SpriteRenderer* masked = nullptr;
+};
+
+TEST_F(FrameSkipTest, AStillSceneDrawsOnceAndThenNothing) {
+    EXPECT_EQ(renderer().FramesDrawn(), 1);
+    Step(100);
+    EXPECT_EQ(renderer().FramesDrawn(), 1);
+}
+
+TEST_F(FrameSkipTest, EveryVisibleChangeIsDrawnOnceAndOnlyThat) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"moved",
+         [&] {
+             sprite->GetTransform()->SetPosition({2, 1, 0});
+         },
+         true},
+        {"moved by a thousandth of a pixel",
+         [&] {
+             sprite->GetTransform()->SetPosition({2.0001f, 1, 0});
+         },
+         false},
+        {"recoloured", [&] { sprite->SetColor(Color(1, 1, 1, 0.5f)); }, true},
+        {"flipped", [&] { sprite->SetFlipX(true); }, true},
+        {"reordered", [&] { sprite->SetSortingOrder(5); }, true},
+        {"hidden", [&] { sprite->GetGameObject()->SetActive(false); }, true},
+        {"shown", [&] { sprite->GetGameObject()->SetActive(true); }, true},
+        {"pixels written, not applied", [&] { texture->SetPixel32(0, 0, kGreen); }, false},
+        {"pixels applied", [&] { texture->Apply(); }, true},
+        {"inside a mask, moved",
+         [&] {
+             masked->GetTransform()->SetPosition({-0.5f, 0, 0});
+         },
+         true},
+        {"the mask moved",
+         [&] {
+             mask->GetTransform()->SetPosition({0.5f, 0, 0});
+         },
+         true},
+        {"background recoloured", [&] { camera->SetBackgroundColor(Color(0, 1, 0, 1)); }, true},
+        {"camera moved",
+         [&] {
+             camera->GetTransform()->SetPosition({1, 0, -10});
+         },
+         true},
+        {"off screen",
+         [&] {
+             sprite->GetTransform()->SetPosition({40, 1, 0});
+         },
+         true},
+        {"moved while off screen",
+         [&] {
+             sprite->GetTransform()->SetPosition({50, 1, 0});
+         },
+         false},
+        {"screen resized", [&] { world.Service<Screen>().SetResolution(240, 100); }, true},
+        {"a redraw asked for", [&] { renderer().RedrawNextFrame(); }, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_EQ(NextFrameDrawn(), c.drawn) << c.change;
+        EXPECT_FALSE(NextFrameDrawn()) << "the frame after: " << c.change;
+    }
+}
+
+TEST_F(FrameSkipTest, ScreenshotsAreTakenOnStillFrames) {
+    testsupport::TempDir dir;
+    renderer().SetScreenshotDir(dir.Path());
+    renderer().RequestScreenshot("still");
+    Step();
+    EXPECT_FALSE(renderer().LastFrameDrawn());
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "0001-still.png"));
+    EXPECT_EQ(Capture({1, 1}), kRed);
+}
+
+// The bottom of the list that stays the same is drawn from one composed copy; the frame must come out as
+// a whole draw makes it.
+TEST_F(FrameSkipTest, StillLayersGiveTheSamePixelsAsAWholeDraw) {
+    auto* back = rendertest::AddSprite("back", rendertest::SolidSprite(kBlue, 6.0f), {0, 0, 1});
+    back->SetColor(Color(1, 1, 1, 0.6f));
+    rendertest::AddSprite("middle", rendertest::SolidSprite(kGreen, 2.0f), {-3, 0, 0.5f});
+    auto* top = rendertest::AddSprite("top", rendertest::SolidSprite(kRed, 1.5f), {0, 0, -1});
+    top->SetSortingOrder(10);
+    auto same = [&](const char* when) {
+        const auto frame = renderer().ReadFrame();
+        const auto whole = renderer().CaptureScreen();
+        ASSERT_TRUE(frame && whole);
+        EXPECT_EQ(frame->Pixels32(), whole->Pixels32()) << when;
+    };
+    for (int i = 0; i < 4; ++i) {
+        top->GetTransform()->SetPosition({-4.0f + i, 0.3f * i, -1});
+        Step();
+    }
+    EXPECT_GE(renderer().StillCalls(), 4u) << "the clear and the sprites below the moving one";
+    same("the top sprite moving");
+
+    back->SetColor(Color(1, 1, 1, 0.3f));  // a still layer changes
+    Step();
+    same("a still layer restyled");
+    sprite->GetGameObject()->SetActive(false);
+    top->GetTransform()->SetPosition({2, 2, -1});
+    Step();
+    same("a still layer hidden while the top moved");
+    for (int i = 0; i < 3; ++i) {
+        masked->GetTransform()->SetPosition({-1.0f + 0.4f * i, 0, 0});
+        Step();
+    }
+    same("a masked sprite moving");
+    world.Service<Screen>().SetResolution(160, 120);
+    Step();
+    same("the screen resized");
 }
 
 }  // namespace
