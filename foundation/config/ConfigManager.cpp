@@ -265,10 +265,10 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
             if (!url.empty()) urls.push_back(url);
         }
     }
-    // The app's own words in the language first; what is fetched comes on top of them.
-    BuiltInVoices::Apply(language);
-    // Nothing to fetch (English, or no voice-overs for the language): done at once, the table as it was.
+    // Nothing to fetch (English, or no voice-overs for the language): done at once, the table as it was but
+    // for the app's own words in the language.
     if (language == kEnglish || urls.empty()) {
+        BuiltInVoices::Apply(language);
         DelegatesExtensions::SafeInvoke(onProgress, 100.0f);
         AudioController::LocalizedAudioCached = true;
         DelegatesExtensions::SafeInvoke(onSuccess);
@@ -285,6 +285,7 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
         [self, bindings, language, onSuccess](const std::optional<std::vector<FileManager::Clip>>& clips) {
             if (!self) return;
             AudioController::AudioClips.clear();
+            // The app's own words in the language first; what arrived comes on top of them.
             BuiltInVoices::Apply(language);
             for (const auto& [tag, url] : bindings) {
                 // Clips are named after their cache file, which leaves any query out of the name.
