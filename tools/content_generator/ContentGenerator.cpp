@@ -132,7 +132,7 @@ void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
     ListVoiceLines(tasks);
     const auto failures = voices_.SpeakAll(tasks);
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        const fs::path& list = i < contentTasks ? source_ / kVoiceOverList : voiceLines_;
+        const fs::path list = i < contentTasks ? source_ / kVoiceOverList : voiceLines_;
         if (!failures[i].empty()) {
             errors_.push_back(list.string() + ": " + failures[i]);
         } else if (i < contentTasks) {
