@@ -33,4 +33,18 @@ void OverlayPainter::Label(Vector2 position, std::string_view text, const Color&
     context_.DrawTextureQuad(*texture, Rect(0, 0, w, h), corners, Color::White());
 }
 
+void OverlayPainter::CentredLabel(Vector2 centre, std::string_view text, const Color& color, int pixelSize, bool bold) {
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.color = color;
+    style.bold = bold;
+    const auto texture = text_.Render(text, style);
+    if (!texture) return;
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    const Vector2 at{centre.x - w * 0.5f, centre.y - h * 0.5f};
+    const Vector2 corners[4] = {at, {at.x + w, at.y}, {at.x + w, at.y + h}, {at.x, at.y + h}};
+    context_.DrawTextureQuad(*texture, Rect(0, 0, w, h), corners, Color::White());
+}
+
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     // Text with its bottom-left corner at `position`.
     void Label(Vector2 position, std::string_view text, const Color& color = Color::White(),
                int pixelSize = kLabelSize);
+    // Text centred on `centre`, bold when asked.
+    void CentredLabel(Vector2 centre, std::string_view text, const Color& color, int pixelSize, bool bold = false);
 
 private:
     DrawContext& context_;

@@ -22,6 +22,7 @@
 #include "platform/reachability/Reachability.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
 #include "ui/audio/AudioController.h"
+#include "ui/audio/BuiltInVoices.h"
 #include "ui/utilities/DelegatesExtensions.h"
 #include "ui/dialogs/UIPopupBox.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -264,8 +265,10 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
             if (!url.empty()) urls.push_back(url);
         }
     }
-    // Nothing to fetch (English, or no voice-overs for the language): done at once, the table as it was.
+    // Nothing to fetch (English, or no voice-overs for the language): done at once, the table as it was but
+    // for the app's own words in the language.
     if (language == kEnglish || urls.empty()) {
+        BuiltInVoices::Apply(language);
         DelegatesExtensions::SafeInvoke(onProgress, 100.0f);
         AudioController::LocalizedAudioCached = true;
         DelegatesExtensions::SafeInvoke(onSuccess);
@@ -279,9 +282,11 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
     }
     engine::Ref<ConfigManager> self(this);
     files->GetAudio(
-        [self, bindings, onSuccess](const std::optional<std::vector<FileManager::Clip>>& clips) {
+        [self, bindings, language, onSuccess](const std::optional<std::vector<FileManager::Clip>>& clips) {
             if (!self) return;
             AudioController::AudioClips.clear();
+            // The app's own words in the language first; what arrived comes on top of them.
+            BuiltInVoices::Apply(language);
             for (const auto& [tag, url] : bindings) {
                 // Clips are named after their cache file, which leaves any query out of the name.
                 const std::string name = url.empty() ? std::string() : FileManager::GetFilePath(url).stem().string();
@@ -291,7 +296,8 @@ void ConfigManager::FetchLocalizedAudio(std::function<void()> onSuccess, std::fu
                         if (clip && clip->Name() == name) match = clip;
                     }
                 }
-                AudioController::AudioClips[tag] = match;
+                // A voice-over that did not arrive leaves the app's own word of that tag in place.
+                if (match || !AudioController::AudioClips.contains(tag)) AudioController::AudioClips[tag] = match;
             }
             AudioController::LocalizedAudioCached = true;
             DelegatesExtensions::SafeInvoke(onSuccess);

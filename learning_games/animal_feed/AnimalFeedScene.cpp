@@ -62,7 +62,9 @@ std::shared_ptr<const AudioComponentData> Sounds() {
         record.ClipToPlay = std::move(clip);
         data->audioFiles.push_back(record);
     };
-    add(AnimalFeedManager::kIntroTag, OrTune(InstrumentSounds::Chime("AnimalFeed"), "AnimalFeed", 520));
+    add(AnimalFeedManager::kIntroTag,
+        AudioController::VoiceOr(AnimalFeedManager::kIntroTag,
+                                 OrTune(InstrumentSounds::Chime("AnimalFeed"), "AnimalFeed", 520)));
     std::vector<SoundSynth::Note> chew{{180, 0.5}, {0, 0.5}, {160, 0.5}, {0, 0.5}, {180, 0.5}, {0, 0.5}, {150, 0.5}};
     add(AnimalFeedManager::kChewTag, SoundSynth::Melody("Chew", chew, 0.12, 0.6f));
     add(AnimalFeedManager::kCheerTag, OrTune(InstrumentSounds::Cheer("Cheer"), "Cheer", 660));
@@ -81,8 +83,9 @@ std::vector<ClipPtr> FoodClips() {
         done.push_back(name);
         std::string lower = name;
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        clips.push_back(Tune(name, PitchOf(name), 2));         // its name, said on a wrong answer
-        clips.push_back(Tune(lower, PitchOf(name) * 1.5, 4));  // the happy right-answer voice
+        // Found by clip name, which the spoken words share with their tags.
+        clips.push_back(AudioController::VoiceOr(name, Tune(name, PitchOf(name), 2)));  // said on a wrong answer
+        clips.push_back(AudioController::VoiceOr(lower, Tune(lower, PitchOf(name) * 1.5, 4)));  // the right answer
     };
     for (const auto& animal : Data::kAnimals) {
         addFood(animal.food);
@@ -172,7 +175,7 @@ engine::GameObject* AnimalFeedScene::BuildAnimal(int index, engine::Transform* p
     animal->mouthPlaceHolder = poses->GetTransform();
     animal->animalFood = FoodSprite(row.food);
     for (const auto& option : row.options) animal->options.push_back(FoodSprite(option));
-    animal->audioClip = Tune(std::string(row.name) + "Name", PitchOf(row.name), 3);
+    animal->audioClip = AudioController::VoiceOr(row.name, Tune(std::string(row.name) + "Name", PitchOf(row.name), 3));
     animal->animalSound = Tune(std::string(row.name) + "Sound", row.soundPitch, 2);
     root->SetActive(true);
     return root;

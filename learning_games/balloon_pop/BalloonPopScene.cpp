@@ -30,6 +30,7 @@
 #include "learning_games/balloon_pop/MenuAreaManager.h"
 #include "learning_games/balloon_pop/OptionType.h"
 #include "learning_games/shell/ParticleManagers.h"
+#include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
@@ -96,7 +97,7 @@ std::map<ItemType, std::vector<AnswerType>> Answers() {
             AnswerType a;
             a.text = answer.label;
             a.sprite = AnswerSprite(category, answer, Data::kPicturePixels);
-            a.audioClip = Tune(std::string("Say") + answer.name);
+            a.audioClip = AudioController::VoiceOr(answer.name, Tune(std::string("Say") + answer.name));
             a.colorOfSprite = answer.color;
             list.push_back(a);
         }
@@ -435,10 +436,12 @@ void BalloonPopScene::Build() {
     menu->audioSource = source("MenuVoice");
     menu->ButtonClickAudio = source("ButtonClickAudio");
     menu->ButtonClickAudio->SetClip(Or(InstrumentSounds::Tap("BalloonPop/Click"), "BalloonPop/Click"));
-    menu->AudioClipList = {Or(InstrumentSounds::Chime("BalloonPop/Intro1"), "BalloonPop/Intro1"),
-                           Tune("BalloonPop/Intro2", 4)};
+    menu->AudioClipList = {AudioController::VoiceOr("BalloonPopIntro1", Or(InstrumentSounds::Chime("BalloonPop/Intro1"),
+                                                                           "BalloonPop/Intro1")),
+                           AudioController::VoiceOr("BalloonPopIntro2", Tune("BalloonPop/Intro2", 4))};
     for (const auto& category : Data::kCategories)
-        menu->CategoryAudios.push_back(Tune(std::string("Category") + category.name));
+        menu->CategoryAudios.push_back(
+            AudioController::VoiceOr(category.name, Tune(std::string("Category") + category.name)));
     // CategoryAudios in the order the category choice reads them: letters, numbers, colours, fruit, vegetables,
     // vehicles.
     menu->CategoryAudios = {menu->CategoryAudios[0], menu->CategoryAudios[1], menu->CategoryAudios[2],

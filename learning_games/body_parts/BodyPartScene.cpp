@@ -22,6 +22,7 @@
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
 #include "learning_games/shell/ParticleManagers.h"
+#include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/particles/CanvasParticles.h"
@@ -50,6 +51,7 @@ constexpr float kConfettiScale = 400;
 constexpr int kNameKeys[] = {60, 62, 64, 65, 67, 69};
 
 std::shared_ptr<const engine::AudioClip> NameClip(const Data::Part& part, int index) {
+    if (auto spoken = AudioController::VoiceOr(part.name, nullptr)) return spoken;
     const std::string name = std::string("BodyPart/") + part.name;
     if (auto clip = InstrumentSounds::Note(name, engine::InstrumentSynth::Program(8), kNameKeys[index], 0.4)) {
         return clip;
@@ -145,7 +147,7 @@ void BodyPartScene::Build() {
     auto* manager = controllerObject->AddComponent<BodypartManager>();
     manager->asource = controllerObject->AddComponent<engine::AudioSource>();
     manager->buttonClick = SoundSynth::Tap("BodyPart/Click");
-    manager->activityAudio = InstrumentSounds::Chime("BodyPart/Intro");
+    manager->activityAudio = AudioController::VoiceOr("BodyPart", InstrumentSounds::Chime("BodyPart/Intro"));
     manager->bodyInstantiateAudio = InstrumentSounds::Pop("BodyPart/Body");
 
     // The body: its white figure, the finished child over it, and the slots on top.

@@ -23,6 +23,7 @@
 #include "learning_games/shell/LearningStage.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "learning_games/shell/SpokenLines.h"
+#include "ui/audio/AudioController.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
@@ -37,6 +38,7 @@ constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kMeadow{0.45f, 0.78f, 0.36f, 1};
 constexpr Color kHill{0.36f, 0.70f, 0.30f, 1};
 constexpr int kMeadowOrder = 20;
+constexpr float kPuffVolume = 0.3f;
 constexpr int kCloudOrder = 30;
 constexpr int kHandOrder = 40;
 // Each band sorts two steps above the one inside it, so its short-lived copy fits one step behind it.
@@ -137,6 +139,8 @@ engine::GameObject* BuildCloud(engine::Transform* root, int cloud) {
               kCloudOrder);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({pixels / 100 * 0.95f, pixels / 100 * 0.62f});
     AddAudio(object, RainbowSounds::Puff(cloud));
+    // The clouds puff in while the intro voice speaks: soft enough for its words to stay clear.
+    object->GetComponent<engine::AudioSource>()->SetVolume(kPuffVolume);
     object->AddComponent<vibgyor>();
     object->SetActive(false);
     return object;
@@ -233,6 +237,7 @@ void RainbowScene::Build() {
     manager->color = RainbowSounds::ModeStandIn(false);
     manager->piano = RainbowSounds::ModeStandIn(true);
     manager->buttonClick = SoundSynth::Tap();
+    manager->activityAudio = AudioController::VoiceOr("Rainbow", nullptr);  // said on the first frame
     manager->colors.assign(std::begin(RainbowData::kBurstColours), std::end(RainbowData::kBurstColours));
     manager->tutHand = BuildHand(root, *manager);
     auto* voices = managerObject->AddComponent<SpokenLines>();

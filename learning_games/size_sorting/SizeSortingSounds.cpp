@@ -4,6 +4,7 @@
 
 #include "engine/audio/InstrumentSynth.h"
 #include "learning_games/shell/SortingScrollerView.h"
+#include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 
@@ -56,8 +57,10 @@ std::shared_ptr<AudioComponentData> SizeSortingSounds::Build() {
         Tagged("SMALL", Notes("SizeSorting/Small", glockenspiel, {96, 96}, 0.15)),
         Tagged("MEDIUM", Notes("SizeSorting/Medium", marimba, {72, 72}, 0.2)),
         Tagged("BIG", Notes("SizeSorting/Big", tuba, {36, 36}, 0.3)),
-        Tagged("size", Notes("SizeSorting/Size", marimba, {60, 67, 72}, 0.15)),
-        Tagged("Sorting", Notes("SizeSorting/Sorting", marimba, {72, 67, 64, 60}, 0.15)),
+        // The intros play as the scene opens, before its fetched lines arrive: the app's own words serve.
+        Tagged("size", AudioController::VoiceOr("size", Notes("SizeSorting/Size", marimba, {60, 67, 72}, 0.15))),
+        Tagged("Sorting",
+               AudioController::VoiceOr("Sorting", Notes("SizeSorting/Sorting", marimba, {72, 67, 64, 60}, 0.15))),
         Tagged("OnClick", SoundSynth::Tap()),
         Tagged("Correct", InstrumentSounds::Chime("SizeSorting/Correct")),
         Tagged("Cheer", InstrumentSounds::Cheer("SizeSorting/Cheer")),

@@ -268,3 +268,47 @@ TEST_F(ContentGeneratorFaultTest, ASecondRunTakesItsVoiceOversFromTheCacheAndSpe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentGeneratorFaultTest, TheAppsVoiceLinesAreSpokenInEachLanguageUnderTheirTags) {
+    if (!OnPath("espeak-ng") || !OnPath("lame"))
+        GTEST_SKIP() << "espeak-ng or lame missing (tools/install-deps.sh installs them)";
+    testsupport::TempDir lines, voices, cache;
+    std::ofstream(lines.Path() / "VoiceLines.json")
+        << R"({"Lines": [{"Tag": "goodjob", "English": "Good job!", "Spanish": "¡Buen trabajo!"},
+                         {"Tag": "Join Dots", "English": "Join the dots!", "Spanish": "¡Une los puntos!"}]})";
+    ContentGenerator generator(source.Path(), kBase, cache.Path());
+    generator.AddVoiceLines(lines.Path() / "VoiceLines.json", voices.Path());
+    ASSERT_TRUE(generator.Generate(out.Path())) << generator.Errors().front();
+    for (const char* file : {"English/goodjob.mp3", "Spanish/goodjob.mp3", "English/Join Dots.mp3"})
+        EXPECT_TRUE(LooksLikeMp3(Bytes(voices.Path() / file))) << file;
+    EXPECT_NE(Bytes(voices.Path() / "English/goodjob.mp3"), Bytes(voices.Path() / "Spanish/goodjob.mp3"));
+    EXPECT_FALSE(fs::exists(out.Path() / "English")) << "they stay out of the content tree";
+}
+
+TEST_F(ContentGeneratorFaultTest, AVoiceLineListWithAFaultyTagFailsWithAReason) {
+    struct Case {
+        const char* list;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {R"({"Lines": {}})", "not a list of voice lines"},
+        {R"({"Lines": [{"Tag": "../up", "English": "Up", "Spanish": "Arriba"}]})", "no tag of its own"},
+        {R"({"Lines": [{"Tag": "", "English": "Up", "Spanish": "Arriba"}]})", "no tag of its own"},
+        {R"({"Lines": [{"Tag": "a", "English": "A", "Spanish": "a"}, {"Tag": "a", "English": "B", "Spanish": "b"}]})",
+         "no tag of its own"},
+        {R"({"Lines": [{"Tag": "a", "English": "A"}]})", "no text to speak"},
+    };
+    testsupport::TempDir lines, voices;
+    for (const auto& c : kCases) {
+        std::ofstream(lines.Path() / "VoiceLines.json", std::ios::trunc) << c.list;
+        ContentGenerator generator(source.Path(), kBase);
+        generator.AddVoiceLines(lines.Path() / "VoiceLines.json", voices.Path());
+        EXPECT_FALSE(generator.Generate(out.Path())) << c.list;
+        ASSERT_FALSE(generator.Errors().empty()) << c.list;
+        EXPECT_NE(generator.Errors()[0].find(c.reason), std::string::npos) << generator.Errors()[0];
+    }
+}
+
+}  // namespace

@@ -55,6 +55,14 @@ public:
         return best;
     }
 
+    // The left channel as fractions of full scale.
+    std::vector<float> Left() const {
+        std::vector<float> left(static_cast<std::size_t>(Frames()));
+        for (long long frame = 0; frame < Frames(); ++frame)
+            left[static_cast<std::size_t>(frame)] = static_cast<float>(Sample(frame) / 32768.0);
+        return left;
+    }
+
 private:
     std::uint32_t Number(std::size_t at, int size) const {
         std::uint32_t value = 0;

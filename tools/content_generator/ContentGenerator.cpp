@@ -6,8 +6,13 @@
 
 namespace fs = std::filesystem;
 
-ContentGenerator::ContentGenerator(fs::path source, std::string baseUrl, fs::path voiceCache)
-    : source_(std::move(source)), base_(NormalisedBase(baseUrl)), voices_(std::move(voiceCache)) {}
+ContentGenerator::ContentGenerator(fs::path source, std::string baseUrl, fs::path voiceCache, unsigned workers)
+    : source_(std::move(source)), base_(NormalisedBase(baseUrl)), voices_(std::move(voiceCache), workers) {}
+
+void ContentGenerator::AddVoiceLines(fs::path list, fs::path out) {
+    voiceLines_ = std::move(list);
+    voiceLinesOut_ = std::move(out);
+}
 
 std::string ContentGenerator::NormalisedBase(std::string_view base) {
     if (base.find("://") == std::string_view::npos) return {};
@@ -62,7 +67,22 @@ bool ContentGenerator::WriteJson(const fs::path& from, const fs::path& to) {
     return static_cast<bool>(out);
 }
 
-void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
+namespace {
+
+std::string Member(const nlohmann::json& entry, const char* member) {
+    return entry.is_object() && entry.contains(member) && entry[member].is_string() ? entry[member].get<std::string>()
+                                                                                    : std::string();
+}
+
+// A tag names a file of its own: no folders, no dots alone, nothing the file system or a shell would bend.
+bool IsFileTag(const std::string& tag) {
+    if (tag.empty() || tag == "." || tag == ".." || tag.size() > 100) return false;
+    return std::none_of(tag.begin(), tag.end(), [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; });
+}
+
+}  // namespace
+
+void ContentGenerator::ListVoiceOvers(const fs::path& out, std::vector<VoiceWorkers::Task>& tasks) {
     const fs::path list = source_ / kVoiceOverList;
     if (!fs::exists(list)) return;
     std::ifstream in(list);
@@ -72,22 +92,52 @@ void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
         return;
     }
     for (const auto& entry : json["VoiceOvers"]) {
-        const auto text = [&entry](const char* member) {
-            return entry.is_object() && entry.contains(member) && entry[member].is_string()
-                       ? entry[member].get<std::string>()
-                       : std::string();
-        };
-        const VoiceSynthesiser::Line line{text("File"), text("Language"), text("Text")};
+        const VoiceSynthesiser::Line line{Member(entry, "File"), Member(entry, "Language"), Member(entry, "Text")};
         const fs::path target = fs::path(line.file).lexically_normal();
         if (!IsRelativeUrl(line.file) || target.extension() != ".mp3" || *target.begin() == "..") {
             errors_.push_back(list.string() + ": \"" + line.file + "\" is no MP3 path inside the content tree");
             continue;
         }
-        if (!voices_.Speak(line, out / target)) {
-            errors_.push_back(list.string() + ": " + voices_.Error());
+        tasks.push_back({line, out / target});
+    }
+}
+
+void ContentGenerator::ListVoiceLines(std::vector<VoiceWorkers::Task>& tasks) {
+    if (voiceLines_.empty()) return;
+    std::ifstream in(voiceLines_);
+    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object() || !json.contains("Lines") || !json["Lines"].is_array()) {
+        errors_.push_back(voiceLines_.string() + ": not a list of voice lines");
+        return;
+    }
+    std::set<std::string> tags;
+    for (const auto& entry : json["Lines"]) {
+        const std::string tag = Member(entry, "Tag");
+        if (!IsFileTag(tag) || !tags.insert(tag).second) {
+            errors_.push_back(voiceLines_.string() + ": \"" + tag + "\" is no tag of its own");
             continue;
         }
-        spoken_.insert(target.generic_string());
+        for (const std::string_view language : kVoiceLanguages) {
+            const std::string file = std::string(language) + "/" + tag + ".mp3";
+            tasks.push_back({{file, std::string(language), Member(entry, std::string(language).c_str())},
+                             voiceLinesOut_ / language / (tag + ".mp3")});
+        }
+    }
+}
+
+void ContentGenerator::SpeakVoiceOvers(const fs::path& out) {
+    std::vector<VoiceWorkers::Task> tasks;
+    ListVoiceOvers(out, tasks);
+    const std::size_t contentTasks = tasks.size();
+    ListVoiceLines(tasks);
+    const auto failures = voices_.SpeakAll(tasks);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const fs::path list = i < contentTasks ? source_ / kVoiceOverList : voiceLines_;
+        if (!failures[i].empty()) {
+            errors_.push_back(list.string() + ": " + failures[i]);
+        } else if (i < contentTasks) {
+            spoken_.insert(fs::path(tasks[i].line.file).lexically_normal().generic_string());
+        }
     }
 }
 

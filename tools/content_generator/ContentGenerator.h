@@ -7,7 +7,9 @@
 // written silently. Member order is kept: the main configuration's order is the download order.
 // The voice-overs listed in the sources' voice_overs.json ({"VoiceOvers": [{"File", "Language", "Text"}]}) are
 // spoken into the tree (VoiceSynthesiser) before the JSON files are rewritten, so URLs may name them; with a
-// voice cache folder a rebuild reuses what was spoken before.
+// voice cache folder a rebuild reuses what was spoken before. The app's own voice lines (a list of
+// {"Tag", "English", "Spanish"}) are spoken into a folder of their own, "<Language>/<Tag>.mp3", in the same run.
+// Every line is spoken by VoiceWorkers, over the machine's cores.
 // Not here: serving the tree (tools/content_server) or checking the catalogues' members.
 
 #include <filesystem>
@@ -18,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VoiceSynthesiser.h"
+#include "VoiceWorkers.h"
 
 class ContentGenerator {
 public:
@@ -27,12 +29,18 @@ public:
     static constexpr std::string_view kSkippedFiles[] = {"CMakeLists.txt", "README.md", kVoiceOverList};
     static constexpr std::string_view kUrlExtensions[] = {"json", "mp4", "avi", "mp3", "png", "jpg"};
 
-    ContentGenerator(std::filesystem::path source, std::string baseUrl, std::filesystem::path voiceCache = {});
+    static constexpr std::string_view kVoiceLanguages[] = {"English", "Spanish"};
+
+    ContentGenerator(std::filesystem::path source, std::string baseUrl, std::filesystem::path voiceCache = {},
+                     unsigned workers = 0);
+
+    // Also speaks the voice lines of `list` into `out` on each Generate.
+    void AddVoiceLines(std::filesystem::path list, std::filesystem::path out);
 
     // Writes the tree into `out`; false (with Errors()) on any fault.
     bool Generate(const std::filesystem::path& out);
     const std::vector<std::string>& Errors() const { return errors_; }
-    const VoiceSynthesiser& Voices() const { return voices_; }
+    const VoiceWorkers& Voices() const { return voices_; }
 
     static bool IsRelativeUrl(std::string_view text);
     // "file:///a/b" or "https://host/x" for a base; empty when the base has no scheme.
@@ -41,11 +49,15 @@ public:
 private:
     void Rewrite(nlohmann::ordered_json& value, const std::filesystem::path& file);
     bool WriteJson(const std::filesystem::path& from, const std::filesystem::path& to);
+    // The tasks of the content's voice-overs and of the voice lines; a faulty entry is an error instead.
+    void ListVoiceOvers(const std::filesystem::path& out, std::vector<VoiceWorkers::Task>& tasks);
+    void ListVoiceLines(std::vector<VoiceWorkers::Task>& tasks);
     void SpeakVoiceOvers(const std::filesystem::path& out);
 
     std::filesystem::path source_;
     std::string base_;
     std::vector<std::string> errors_;
-    VoiceSynthesiser voices_;
+    VoiceWorkers voices_;
+    std::filesystem::path voiceLines_, voiceLinesOut_;
     std::set<std::string> spoken_;  // paths from the content root of the voice-overs written
 };

@@ -1,17 +1,18 @@
 #include "VoiceSynthesiser.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+
+#include "FestivalSession.h"
 
 namespace fs = std::filesystem;
 
@@ -19,9 +20,7 @@ extern char** environ;
 
 namespace {
 
-// Part of every cache name: changing how lines are spoken or encoded makes old entries unused.
-constexpr const char* kRecipe = "slt-hts+espeak-ng-es+lame-m-48k/1";
-constexpr const char* kFestivalVoice = "(voice_cmu_us_slt_arctic_hts)";
+constexpr const char* kFestivalVoice = "cmu_us_slt_arctic_hts";
 
 std::uint64_t Fnv1a(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -34,29 +33,37 @@ bool NonEmptyFile(const fs::path& file) {
     return fs::is_regular_file(file, error) && fs::file_size(file, error) > 44;
 }
 
-// A temporary name beside the target, so a finished file appears in one rename.
-fs::path Beside(const fs::path& target, const std::string& suffix) {
-    return target.parent_path() / (target.filename().string() + "." + std::to_string(::getpid()) + suffix);
-}
+// Tells the workers of one process apart in temporary names.
+std::atomic<long> nextWorker{0};
 
 }  // namespace
 
-VoiceSynthesiser::VoiceSynthesiser(fs::path cache) : cache_(std::move(cache)) {}
+VoiceSynthesiser::VoiceSynthesiser(fs::path cache)
+    : cache_(std::move(cache)), festival_(std::make_unique<FestivalSession>(kFestivalVoice)) {
+    temporaries_ = nextWorker.fetch_add(1) * 1000000;
+}
+
+VoiceSynthesiser::~VoiceSynthesiser() = default;
 
 bool VoiceSynthesiser::KnowsLanguage(const std::string& language) {
     return language == "English" || language == "Spanish";
 }
 
-std::string VoiceSynthesiser::CacheName(const Line& line) {
+std::string VoiceSynthesiser::CacheName(const Line& line, const Voice& voice) {
     std::ostringstream name;
     name << std::hex << std::setw(16) << std::setfill('0')
-         << Fnv1a(std::string(kRecipe) + '\n' + line.language + '\n' + line.text) << ".mp3";
+         << Fnv1a(std::string(voice.name) + '\n' + voice.settings + '\n' + line.language + '\n' + line.text) << ".mp3";
     return name.str();
 }
 
 bool VoiceSynthesiser::Fail(std::string error) {
     error_ = std::move(error);
     return false;
+}
+
+fs::path VoiceSynthesiser::Beside(const fs::path& target, const std::string& suffix) {
+    return target.parent_path() / (target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                   std::to_string(++temporaries_) + suffix);
 }
 
 bool VoiceSynthesiser::RunProgram(const std::vector<std::string>& arguments) {
@@ -79,42 +86,30 @@ bool VoiceSynthesiser::RunProgram(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool VoiceSynthesiser::Synthesise(const Line& line, const fs::path& mp3) {
-    const fs::path text = Beside(mp3, ".txt"), wav = Beside(mp3, ".wav");
+bool VoiceSynthesiser::SpeakWav(const Line& line, const Voice& voice, const fs::path& wav) {
+    if (&voice == &kFestivalEnglish) return festival_->Speak(line.text, wav);
+    const fs::path text = Beside(wav, ".txt");
     {
         std::ofstream out(text, std::ios::trunc);
         out << line.text << '\n';
         if (!out) return Fail(text.string() + ": could not be written");
     }
-    bool spoken = false;
-    if (line.language == "English" && !festivalFailed_) {
-        RunProgram({"text2wave", "-eval", kFestivalVoice, "-o", wav.string(), text.string()});
-        spoken = NonEmptyFile(wav);
-        if (!spoken) {
-            festivalFailed_ = true;
-            warnings_.push_back(
-                "festival's voice cmu_us_slt_arctic_hts did not speak (festival and festvox-us-slt-hts "
-                "installed?); English voice-overs use espeak-ng");
-        }
-    }
-    if (!spoken) {
-        const char* voice = line.language == "Spanish" ? "es" : "en-us";
-        RunProgram({"espeak-ng", "-v", voice, "-w", wav.string(), "-f", text.string()});
-        spoken = NonEmptyFile(wav);
-    }
+    // espeak-ng starts in milliseconds, and its one output file per run is what tells lines apart.
+    const char* name = &voice == &kEspeakSpanish ? "es" : "en-us";
+    RunProgram({"espeak-ng", "-v", name, "-w", wav.string(), "-f", text.string()});
     std::error_code ignored;
     fs::remove(text, ignored);
-    if (!spoken) {
-        fs::remove(wav, ignored);
-        return Fail("\"" + line.text + "\" (" + line.language + "): no synthesiser spoke it (espeak-ng installed?)");
-    }
+    return NonEmptyFile(wav);
+}
+
+bool VoiceSynthesiser::Encode(const fs::path& wav, const fs::path& mp3) {
     const fs::path encoded = Beside(mp3, ".part.mp3");
+    std::error_code ignored;
     const bool ok =
         RunProgram({"lame", "--quiet", "-m", "m", "-b", "48", wav.string(), encoded.string()}) && NonEmptyFile(encoded);
-    fs::remove(wav, ignored);
     if (!ok) {
         fs::remove(encoded, ignored);
-        return Fail("\"" + line.text + "\": lame could not encode it (lame installed?)");
+        return Fail("\"" + wav.string() + "\": lame could not encode it (lame installed?)");
     }
     std::error_code error;
     fs::rename(encoded, mp3, error);
@@ -122,7 +117,6 @@ bool VoiceSynthesiser::Synthesise(const Line& line, const fs::path& mp3) {
         fs::remove(encoded, ignored);
         return Fail(mp3.string() + ": " + error.message());
     }
-    ++spoken_;
     return true;
 }
 
@@ -133,15 +127,58 @@ bool VoiceSynthesiser::Speak(const Line& line, const fs::path& to) {
     if (line.text.empty()) return Fail(line.file + ": has no text to speak");
     std::error_code error;
     fs::create_directories(to.parent_path(), error);
-    if (cache_.empty()) return Synthesise(line, to);
-    fs::create_directories(cache_, error);
-    const fs::path cached = cache_ / CacheName(line);
-    if (NonEmptyFile(cached)) {
-        ++fromCache_;
-    } else if (!Synthesise(line, cached)) {
-        return false;
+    if (!cache_.empty()) fs::create_directories(cache_, error);
+    // The voices to try in turn, each first in the cache and then spoken. A clip is cached under the voice
+    // that spoke it, and espeak-ng's English is looked up only once festival has failed here, so festival's
+    // voice replaces the stand-in as soon as it is installed.
+    std::vector<const Voice*> voices;
+    if (line.language == "Spanish") {
+        voices = {&kEspeakSpanish};
+    } else {
+        voices = {&kFestivalEnglish, &kEspeakEnglish};
     }
-    fs::copy_file(cached, to, fs::copy_options::overwrite_existing, error);
-    if (error) return Fail(to.string() + ": " + error.message());
-    return true;
+    for (const Voice* voice : voices) {
+        if (voice == &kFestivalEnglish && festivalFailed_) continue;
+        const fs::path cached = cache_.empty() ? fs::path() : cache_ / CacheName(line, *voice);
+        if (!cached.empty() && NonEmptyFile(cached)) {
+            const fs::path copy = Beside(to, ".part.mp3");
+            fs::copy_file(cached, copy, fs::copy_options::overwrite_existing, error);
+            if (!error) fs::rename(copy, to, error);
+            if (error) {
+                fs::remove(copy, error);
+                return Fail(to.string() + ": could not be written");
+            }
+            ++fromCache_;
+            return true;
+        }
+        const fs::path wav = Beside(to, ".wav");
+        const bool spoken = SpeakWav(line, *voice, wav);
+        if (!spoken && !error_.empty()) {
+            fs::remove(wav, error);
+            return false;
+        }
+        if (!spoken) {
+            fs::remove(wav, error);
+            if (voice == &kFestivalEnglish) {
+                festivalFailed_ = true;
+                warnings_.push_back(
+                    "festival's voice cmu_us_slt_arctic_hts did not speak (festival and festvox-us-slt-hts "
+                    "installed?); English voice-overs use espeak-ng");
+            }
+            continue;
+        }
+        const bool encoded = Encode(wav, to);
+        fs::remove(wav, error);
+        if (!encoded) return false;
+        ++spoken_;
+        if (!cached.empty()) {
+            // Copied in under a temporary name, so another build reading the cache never sees half a clip.
+            const fs::path copy = Beside(cached, ".part.mp3");
+            fs::copy_file(to, copy, fs::copy_options::overwrite_existing, error);
+            if (!error) fs::rename(copy, cached, error);
+            if (error) fs::remove(copy, error);  // the tree has its clip; the next build speaks it again
+        }
+        return true;
+    }
+    return Fail("\"" + line.text + "\" (" + line.language + "): no synthesiser spoke it (espeak-ng installed?)");
 }

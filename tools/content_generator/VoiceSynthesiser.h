@@ -1,14 +1,19 @@
 #pragma once
 
-// Speaks the sample content's voice-overs at build time: English with festival's HTS voice (espeak-ng's
-// English where festival or the voice is missing, with a warning), Spanish with espeak-ng, each encoded to a
-// mono MP3 with lame. A folder of finished MP3s named by what was spoken and how keeps rebuilds from
-// running any synthesiser again. The programs run directly (no shell), the text passed in a file.
-// Not here: which lines exist (the generator reads them from the sources' voice_overs.json).
+// Speaks lines at build time: English with festival's HTS voice (espeak-ng's English where festival or the
+// voice is missing, with a warning), Spanish with espeak-ng, each encoded to a mono MP3 with lame. One
+// synthesiser is one worker: it keeps its festival running between lines (FestivalSession). A folder of
+// finished MP3s, named by the text, the voice that spoke it and the settings, keeps later builds, and other
+// checkouts sharing the folder, from running any synthesiser again; each enters it in one rename, so an
+// interrupted build leaves no half clip. The programs run directly (no shell), the text passed in a file.
+// Not here: which lines exist, or spreading them over workers (VoiceWorkers).
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+class FestivalSession;
 
 class VoiceSynthesiser {
 public:
@@ -17,9 +22,20 @@ public:
         std::string language;  // "English" or "Spanish", as the localisation catalogue names them
         std::string text;
     };
+    // A synthesiser voice and how its output is encoded; both are part of a clip's cache name.
+    struct Voice {
+        const char* name;
+        const char* settings;
+    };
+    static constexpr Voice kFestivalEnglish{"festival:cmu_us_slt_arctic_hts", "lame-m-48k/2"};
+    static constexpr Voice kEspeakEnglish{"espeak-ng:en-us", "lame-m-48k/2"};
+    static constexpr Voice kEspeakSpanish{"espeak-ng:es", "lame-m-48k/2"};
 
     // An empty cache folder means every line is spoken afresh.
     explicit VoiceSynthesiser(std::filesystem::path cache);
+    ~VoiceSynthesiser();
+    VoiceSynthesiser(const VoiceSynthesiser&) = delete;
+    VoiceSynthesiser& operator=(const VoiceSynthesiser&) = delete;
 
     // Writes the MP3 of `line` to `to`; false with Error() on failure.
     bool Speak(const Line& line, const std::filesystem::path& to);
@@ -29,18 +45,25 @@ public:
     int FromCache() const { return fromCache_; }
 
     static bool KnowsLanguage(const std::string& language);
-    // The cache's file name: a hash of the recipe, the language and the text.
-    static std::string CacheName(const Line& line);
+    // The cache's file name: a hash of the voice, its settings, the language and the text.
+    static std::string CacheName(const Line& line, const Voice& voice);
 
 private:
-    bool Synthesise(const Line& line, const std::filesystem::path& mp3);
+    // Speaks into a WAV with `voice`; false when that synthesiser did not.
+    bool SpeakWav(const Line& line, const Voice& voice, const std::filesystem::path& wav);
+    // Encodes `wav` into `mp3` through a temporary beside it.
+    bool Encode(const std::filesystem::path& wav, const std::filesystem::path& mp3);
     bool RunProgram(const std::vector<std::string>& arguments);
     bool Fail(std::string error);
+    // A name beside `target` no other worker or process uses.
+    std::filesystem::path Beside(const std::filesystem::path& target, const std::string& suffix);
 
     std::filesystem::path cache_;
+    std::unique_ptr<FestivalSession> festival_;
     std::string error_;
     std::vector<std::string> warnings_;
     bool festivalFailed_ = false;
     int spoken_ = 0;
     int fromCache_ = 0;
+    long temporaries_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
 #include "foundation/state/LocalDataManager.h"
+#include "ui/audio/AudioController.h"
 #include "ui/audio/BackgroundMusicManager.h"
 
 void TwennigPosters::Start() {
@@ -13,6 +14,15 @@ void TwennigPosters::Start() {
     OpenPosters();
     engine::Log::AppError("the connector0:" + PackageName);
     Show(SplashScreens, IsMerrowin() ? 1 : 0);
+    StartCoroutine(LogoSound());
+}
+
+engine::Routine TwennigPosters::LogoSound() {
+    const engine::Ref<TheAllMotherOfInit> init(MotherofIntObj ? MotherofIntObj->GetComponent<TheAllMotherOfInit>()
+                                                              : nullptr);
+    // After the start-up sound, so the two do not play over each other.
+    if (init && init->audioClips) co_await engine::Wait::Seconds(init->audioClips->Length());
+    if (init && init->audioController) init->audioController->TriggerAudio(kLogoTag);
 }
 
 void TwennigPosters::OpenPosters() { StartCoroutine(Posters()); }

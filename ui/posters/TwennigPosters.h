@@ -15,10 +15,13 @@ class Image;
 // The start-up posters. After the first delay it starts the online start-up (TheAllMotherOfInit's
 // Initialize) on every run; on the very first run it then shows the edition's posters one after another
 // and marks them seen ("PostersSeen") once the last one shows; on later runs it shows one closing picture
-// instead. It also starts the menu music. Survives the switch to the main menu, which destroys it.
+// instead. It also starts the menu music, and plays the logo's sound once the start-up sound has ended. Survives the
+// switch to the main menu, which destroys it.
 class TwennigPosters : public engine::Component {
 public:
     static constexpr const char* kPostersSeenKey = "PostersSeen";
+    // The start-up component's clip played while the splash's logo shows.
+    static constexpr const char* kLogoTag = "logo";
 
     // Set in the scene.
     std::vector<engine::Ref<engine::GameObject>> PostersList;           // Mossy Pip
@@ -41,6 +44,7 @@ private:
     engine::Routine Posters();
     engine::Routine PosterSwitcher();
     engine::Routine LaterRun();
+    engine::Routine LogoSound();
     void InitializeStartup();
     void PlayMenuMusic();
     static bool IsMerrowin();

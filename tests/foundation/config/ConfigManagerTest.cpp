@@ -25,6 +25,7 @@
 #include "platform/Platform.h"
 #include "services/rewarded_ads/RewardAdJsonController.h"
 #include "ui/audio/AudioController.h"
+#include "ui/audio/BuiltInVoices.h"
 #include "ui/dialogs/UIPopupBox.h"
 
 namespace {
@@ -435,6 +436,57 @@ TEST_F(LocalizedAudioTest, AFailedVoiceOverCallsTheFailureActionAndKeepsTheTable
     ASSERT_TRUE(StepUntil([&] { return result.successes + result.failures > 0; }));
     EXPECT_EQ(result.failures, 1);
     EXPECT_TRUE(AudioController::AudioClips.contains("Earlier"));
+}
+
+// The app's own spoken words, in a folder of the test's own: "Bye" in both languages, made of the build's clips.
+class BuiltInWordsTest : public LocalizedAudioTest {
+protected:
+    void SetUp() override {
+        LocalizedAudioTest::SetUp();
+        const std::filesystem::path built = BuiltInVoices::Folder();
+        if (!std::filesystem::exists(built / "English/goodjob.mp3")) GTEST_SKIP() << "the build spoke no voice lines";
+        for (const char* language : {"English", "Spanish"}) {
+            std::filesystem::create_directories(words.Path() / language);
+            std::filesystem::copy_file(built / language / "goodjob.mp3", words.Path() / language / "Bye.mp3");
+        }
+        setenv("MERROWIN_VOICES", words.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("MERROWIN_VOICES");
+        LocalizedAudioTest::TearDown();
+    }
+    static double Length(const char* tag) {
+        const auto clip = AudioController::AudioClips[tag];
+        return clip ? clip->Length() : 0;
+    }
+    testsupport::TempDir words;
+};
+
+TEST_F(BuiltInWordsTest, AFetchedLanguageKeepsItsOwnWordWhereAVoiceOverDidNotArrive) {
+    Serve("audio/hello.mp3", AudioBytes());
+    CacheCatalogueWithVoiceOvers(Url("audio/hello.mp3"));
+    Save().CurrentLanguage = "Spanish";
+    Result result;
+    Fetch(result);
+    ASSERT_TRUE(StepUntil([&] { return result.successes + result.failures > 0; }));
+    ASSERT_EQ(result.successes, 1);
+    EXPECT_GT(Length("Bye"), 0.3) << "the catalogue's Bye has no URL: the app's Spanish word stays";
+    EXPECT_GT(Length("Hello"), 0.4);
+}
+
+TEST_F(BuiltInWordsTest, EnglishTakesItsOwnWordsAndAFailedFetchEntersNoneOfTheOtherLanguage) {
+    CacheCatalogueWithVoiceOvers(Url("audio/missing.mp3"));
+    Result english;
+    Fetch(english);
+    ASSERT_EQ(english.successes, 1);
+    const auto word = AudioController::AudioClips["Bye"];
+    ASSERT_NE(word, nullptr);
+    Save().CurrentLanguage = "Spanish";
+    Result spanish;
+    Fetch(spanish);
+    ASSERT_TRUE(StepUntil([&] { return spanish.successes + spanish.failures > 0; }));
+    EXPECT_EQ(spanish.failures, 1);
+    EXPECT_EQ(AudioController::AudioClips["Bye"], word) << "the English word stays, as the language goes back";
 }
 
 TEST_F(LocalizedAudioTest, ALanguageTheCatalogueDoesNotListDownloadsNothingAndGoesOn) {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/startup/StartupScenes.h"
+#include "foundation/startup/TheAllMotherOfInit.h"
 #include "foundation/state/LocalDataManager.h"
 #include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
@@ -122,6 +123,21 @@ TEST_F(TwennigPostersTest, LaterRunShowsTheClosingPictureWithTheMusicAndCountsTh
     StepTo(12);
     EXPECT_EQ(ShownCount(posters->PostersList), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("PostersSeen"), 2);
+}
+
+TEST_F(TwennigPostersTest, TheLogosSoundFollowsTheStartUpSoundWhileTheSplashShows) {
+    Start(kMerrowin);
+    auto* init = engine::GameObject::FindObjectOfType<TheAllMotherOfInit>(true);
+    ASSERT_NE(init, nullptr);
+    ASSERT_TRUE(init->audioClips && init->audioController);
+    auto* logo = init->audioController->GetAudioSource();
+    const double chime = init->audioClips->Length();
+    StepTo(chime - 0.05);
+    EXPECT_FALSE(logo->IsPlaying()) << "not over the start-up sound";
+    StepTo(chime + 0.1);
+    EXPECT_TRUE(logo->IsPlaying());
+    StepTo(chime + init->audioController->GetAudioLength("logo") + 0.1);
+    EXPECT_FALSE(logo->IsPlaying()) << "once, not looping";
 }
 
 TEST_F(TwennigPostersTest, PostersTakenAwayBeforeTheLastLeaveTheRunUnseen) {
