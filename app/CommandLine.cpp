@@ -91,6 +91,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
     cli.add_option("--screenshot-dir", options.screenshotDir, "Write a PNG at each scene change and on request");
     cli.add_option("--script", options.scriptFile, "Feed scripted taps, drags and keys from FILE");
     cli.add_option("--audio-capture", options.audioCapture, "Write everything the app plays to a WAV file");
+    cli.add_option("--microphone", options.microphone,
+                   "Hear this WAV file as the microphone, from its start at each listening run")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--microphone-permission", options.microphonePermission,
+                   "How the microphone permission stands: granted, ask (the dialog grants), denied or never-ask")
+        ->check(CLI::IsMember({"granted", "ask", "denied", "never-ask"}));
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed the random picks, so a headless run repeats itself");
     std::string window, dpi, safeArea;

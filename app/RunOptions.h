@@ -24,7 +24,9 @@ struct RunOptions {
     std::filesystem::path scriptFile;
     std::filesystem::path audioCapture;  // WAV file receiving everything mixed
     std::optional<std::uint32_t> seed;   // replays the random picks of an earlier run
-    engine::DisplayOptions display;      // --window, --dpi, --safe-area
+    std::filesystem::path microphone;    // a WAV file heard as the microphone
+    std::string microphonePermission = "granted";
+    engine::DisplayOptions display;  // --window, --dpi, --safe-area
 };
 
 }  // namespace app
