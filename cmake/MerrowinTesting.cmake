@@ -24,11 +24,12 @@ function(merrowin_add_test name)
     PROPERTIES ${properties})
 endfunction()
 
-# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>])
+# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>]
+#                          [MICROPHONE <file.wav>] [MICROPHONE_PERMISSION granted|ask|denied|never-ask])
 # Runs the app's executable headless on the bundled content with an input script of tools/play/ and checks its
 # diagnostic lines ([scene], [finish], [gate], ...) appear in the given order.
 function(merrowin_add_play_script name)
-  cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW;SEED" "EXPECT" ${ARGN})
+  cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW;SEED;MICROPHONE;MICROPHONE_PERMISSION" "EXPECT" ${ARGN})
   if(NOT P_EDITION)
     set(P_EDITION merrowin)
   endif()
@@ -41,6 +42,7 @@ function(merrowin_add_play_script name)
   add_test(NAME play.${name}
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:merrowin> -DSCRIPT=${P_SCRIPT} -DSECONDS=${P_SECONDS}
             -DEDITION=${P_EDITION} -DWINDOW=${P_WINDOW} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/play_${name}
-            -DEXPECT_FILE=${expect_file} -DSEED=${P_SEED} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
+            -DEXPECT_FILE=${expect_file} -DSEED=${P_SEED} -DMICROPHONE=${P_MICROPHONE}
+            -DMICROPHONE_PERMISSION=${P_MICROPHONE_PERMISSION} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
 endfunction()

@@ -1,4 +1,5 @@
-# cmake -DAPP=... -DSCRIPT=... -DWORK_DIR=... -DSECONDS=... -DEXPECT_FILE=... [-DEDITION=...] [-DWINDOW=WxH] [-DSEED=N] -P RunPlayScript.cmake
+# cmake -DAPP=... -DSCRIPT=... -DWORK_DIR=... -DSECONDS=... -DEXPECT_FILE=... [-DEDITION=...] [-DWINDOW=WxH] [-DSEED=N] [-DMICROPHONE=F.wav]
+#       [-DMICROPHONE_PERMISSION=P] -P RunPlayScript.cmake
 # Plays one input script headless on a fresh data folder and checks that the run printed a line matching each
 # regular expression of EXPECT_FILE (one per line), in that order. The diagnostic lines go to the error stream.
 foreach(required APP SCRIPT WORK_DIR SECONDS EXPECT_FILE)
@@ -13,9 +14,16 @@ if(NOT DEFINED WINDOW)
   set(WINDOW 1280x720)
 endif()
 
-set(seed_args)
+set(run_args)
 if(DEFINED SEED AND NOT SEED STREQUAL "")
-  set(seed_args --seed "${SEED}")
+  set(run_args --seed "${SEED}")
+endif()
+
+if(DEFINED MICROPHONE AND NOT MICROPHONE STREQUAL "")
+  list(APPEND run_args --microphone "${MICROPHONE}")
+endif()
+if(DEFINED MICROPHONE_PERMISSION AND NOT MICROPHONE_PERMISSION STREQUAL "")
+  list(APPEND run_args --microphone-permission "${MICROPHONE_PERMISSION}")
 endif()
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -23,7 +31,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}/data" "${WORK_DIR}/shots")
 execute_process(
   COMMAND "${APP}" --headless --edition "${EDITION}" --window "${WINDOW}" --seconds "${SECONDS}"
           --script "${SCRIPT}" --data-dir "${WORK_DIR}/data" --screenshot-dir "${WORK_DIR}/shots"
-          ${seed_args}
+          ${run_args}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE result

@@ -20,8 +20,8 @@ constexpr engine::Color kInk{0.2f, 0.25f, 0.45f, 1};
 constexpr float kRoundButton = 132;
 constexpr float kRingSize = 300;
 
-const SpeechScreens::Layout kWide{{0, 0}, 460, {-400, -20}, 400, {170, 60}, {170, -190}, {170, 250}, {170, -20}, 100};
-const SpeechScreens::Layout kTall{{0, 200}, 560, {0, 560}, 480, {0, -120}, {0, -420}, {0, -160}, {0, -520}, 160};
+const SpeechScreens::Layout kWide{{0, 60}, 420, {-400, -20}, 400, {170, 70}, {170, -205}, {170, 250}, {170, -20}, 300};
+const SpeechScreens::Layout kTall{{0, 200}, 560, {0, 560}, 480, {0, -120}, {0, -420}, {0, -160}, {0, -520}, 310};
 
 engine::Button* Round(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 at,
                       const char* emoji) {
@@ -64,12 +64,13 @@ SpeechScreens::ItemScreen SpeechScreens::BuildItemScreen(engine::Transform* canv
         SceneKit::Object("TargetSprite", screen, kMiddle, layout.item, {300, 300})->AddComponent<engine::Image>();
     item.targetSprite->SetPreserveAspect(true);
     item.targetSprite->SetRaycastTarget(false);
-    item.targetText = Label("TargetText", screen, layout.word, {900, 90}, "", 64);
+    item.targetText = Label("TargetText", screen, layout.word, {1040, 90}, "", 54);
 
-    item.previous = Round("PreviousButton", screen, {0.5f, 0}, {layout.item.x - 240, layout.navigationY},
+    // Beside the card, clear of the text under it.
+    item.previous = Round("PreviousButton", screen, kMiddle, {layout.item.x - layout.navigationX, layout.item.y},
                           "\xE2\x97\x80\xEF\xB8\x8F");
-    item.next =
-        Round("NextButton", screen, {0.5f, 0}, {layout.item.x + 240, layout.navigationY}, "\xE2\x96\xB6\xEF\xB8\x8F");
+    item.next = Round("NextButton", screen, kMiddle, {layout.item.x + layout.navigationX, layout.item.y},
+                      "\xE2\x96\xB6\xEF\xB8\x8F");
     item.back = Round("BackButton", canvas, {0, 1}, {96, -96}, "\xE2\xAC\x85\xEF\xB8\x8F");
     return item;
 }

@@ -31,7 +31,7 @@ public:
         engine::Vector2 word;    // the text under it
         engine::Vector2 prompt;  // the listening screen's "Say '...'"
         engine::Vector2 ring;    // its countdown ring
-        float navigationY;       // previous and next, from the bottom
+        float navigationX;       // previous and next, either side of the item
     };
     static const Layout& Current();
 

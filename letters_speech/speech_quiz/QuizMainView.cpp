@@ -103,6 +103,7 @@ engine::Routine QuizMainView::SayHi() {
     controller->rebuild = true;
     Scale(hi_Objects.Get(), 0);
     Scale(GetGameObject(), 0);
+    if (identifyTargetSprite) Scale(identifyTargetSprite->GetGameObject(), 0);
     controller->isEnteringFirstTime = false;
     if (backbutton) backbutton->GetGameObject()->SetActive(true);
     const bool ads = AdsInMerrowin();

@@ -57,8 +57,9 @@ void QuizScene::Build() {
     engine::Transform* screen = item.screen->GetTransform();
     // "Identify" uses the item card; "Classify" a row of answer slots over the same place.
     engine::GameObject* identify = SceneKit::Object("Identify", screen, kMiddle, {0, 0}, {10, 10});
-    item.pulsing->GetTransform()->SetParent(identify->GetTransform(), false);
+    // The card first, so the figure draws over it.
     if (engine::Transform* card = screen->Find("ItemCard")) card->SetParent(identify->GetTransform(), false);
+    item.pulsing->GetTransform()->SetParent(identify->GetTransform(), false);
     engine::GameObject* classify = SceneKit::Object("Classify", screen, kMiddle, layout.item, {10, 10});
     engine::GameObject* holder =
         SceneKit::Object("ClassifyHolder", classify->GetTransform(), kMiddle, {0, 0}, {10, 10});
