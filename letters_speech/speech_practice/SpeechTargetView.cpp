@@ -91,6 +91,7 @@ std::string SpeechTargetView::Category() const {
 void SpeechTargetView::Listen(bool talking) { Presenter::Talk(ListenMouth.Get(), StaticListeningMouth.Get(), talking); }
 
 void SpeechTargetView::Awake() {
+    if (speechRecognition) return;  // placed in the scene already
     if (auto* data = LocalDataManager::Instance())
         speechRecognition = data->GetConfig<GameData::SpeechRecognition>(EConfigFileName::SpeechRecognition);
     if (!speechRecognition) engine::Log::Warning("speech: no vocabulary catalogue; no answer can match");
