@@ -15,15 +15,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/speech/ScriptedSpeechRecognizer.h"
 #include "engine/speech/SpeechSystem.h"
 #include "foundation/state/LocalDataManager.h"
 #include "letters_speech/speech_practice/SpeechMainController.h"
 #include "letters_speech/speech_practice/SpeechMainScene.h"
 #include "letters_speech/speech_practice/SpeechMainView.h"
+#include "letters_speech/speech_practice/SpeechRecognitionPermissionSetup.h"
 #include "letters_speech/speech_practice/SpeechTargetView.h"
 #include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/popups/PermissionPopup.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
@@ -45,6 +51,7 @@ protected:
         engine::Log::SetRunReportEnabled(true);
         world.Service<engine::EventSystem>();
         engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
+        PopupTemplates::Register();
         engine::SceneRegistry::Register(SpeechMainScene::kName, &SpeechMainScene::Build);
         engine::SceneRegistry::Register(
             "Speech", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
@@ -145,6 +152,31 @@ TEST_F(SpeechMainSceneTest, BackOnTheListeningScreenPresentsTheItemAgain) {
     EXPECT_EQ(recognizer->calls.back(), "StopSpeaking");
     ASSERT_TRUE(StepUntil([this] { return Controller()->isTargetOn; }, 60 * 10)) << "and asks for it again";
     EXPECT_EQ(Controller()->targetIndex, 0);
+}
+
+TEST_F(SpeechMainSceneTest, TheTestButtonsThatForceAnAnswerExistOnlyInDebugBuilds) {
+#ifdef NDEBUG
+    EXPECT_FALSE(Target()->correct);
+    EXPECT_FALSE(Target()->wrong);
+#else
+    ASSERT_TRUE(Target()->wrong);
+    Target()->wrong->OnClick().Invoke();
+    EXPECT_EQ(Target()->lifeRefill, 1);
+#endif
+}
+
+TEST_F(SpeechMainSceneTest, WithoutAStoredSpeechRecognitionGrantTheSetupLeadsBackToTheHub) {
+    auto* setup = engine::GameObject::FindObjectOfType<SpeechRecognitionPermissionSetup>();
+    ASSERT_NE(setup, nullptr);
+    engine::PlayerPrefs::SetInt("Speech_Recognition_Permission_Granted", 0);
+    setup->StartGame();
+    Step(30);
+    auto* popup = engine::GameObject::FindObjectOfType<Merrowin::Game::Popups::PermissionPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupText->GetText(), SpeechRecognitionPermissionSetup::kDeniedText);
+    popup->OnClick_Yes();
+    ASSERT_TRUE(
+        StepUntil([this] { return world.Service<engine::SceneManager>().GetActiveScene().Name() == "Speech"; }));
 }
 
 }  // namespace
