@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/speech/SpeechSystem.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/constants/AppSettings.h"
 #include "platform/Platform.h"
@@ -61,6 +62,7 @@ int AppHost::Run() {
     // A headless run is a test or a tour: what it saves stays in its own data folder, never the user's pictures.
     platformSettings.picturesFolder =
         options_.headless ? options_.dataDir / "Pictures" : platform::PlatformSettings::DefaultPicturesFolder();
+    platformSettings.microphonePermission = options_.microphonePermission;
     world.Service<platform::Platform>().Configure(std::move(platformSettings));
 
     world.Service<engine::Screen>().Apply(options_.display);
@@ -90,6 +92,8 @@ int AppHost::Run() {
     if (options_.headless) engine::AudioDevice::Get().SetDriver("dummy");
     auto& audio = world.Service<engine::AudioSystem>();
     if (!options_.audioCapture.empty() && !audio.StartCapture(options_.audioCapture)) return 1;
+
+    world.Service<engine::SpeechSystem>().Configure({options_.microphone});
 
     SceneCatalog::RegisterAll();
     auto& scenes = world.Service<engine::SceneManager>();

@@ -95,6 +95,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
                    "Start in this language, as if a parent had picked it in the language list (e.g. Spanish)");
     cli.add_option("--frame-stats", options.frameStats,
                    "Write per frame its main-thread CPU time, whether it was drawn and the draw's time to FILE");
+    cli.add_option("--microphone", options.microphone,
+                   "Hear this WAV file as the microphone, from its start at each listening run")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--microphone-permission", options.microphonePermission,
+                   "How the microphone permission stands: granted, ask (the dialog grants), denied or never-ask")
+        ->check(CLI::IsMember({"granted", "ask", "denied", "never-ask"}));
     std::uint32_t seed = 0;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed the random picks, so a headless run repeats itself");
     std::string window, dpi, safeArea;

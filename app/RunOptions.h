@@ -26,7 +26,9 @@ struct RunOptions {
     std::filesystem::path frameStats;    // per-frame CPU and draw figures
     std::optional<std::uint32_t> seed;   // replays the random picks of an earlier run
     std::string language;                // the language to start in; empty: the saved one
-    engine::DisplayOptions display;      // --window, --dpi, --safe-area
+    std::filesystem::path microphone;    // a WAV file heard as the microphone
+    std::string microphonePermission = "granted";
+    engine::DisplayOptions display;  // --window, --dpi, --safe-area
 };
 
 }  // namespace app

@@ -34,11 +34,13 @@ function(merrowin_add_test name)
     PROPERTIES ${properties})
 endfunction()
 
-# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>] [LANGUAGE <l>])
+# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>] [LANGUAGE <l>]
+#                          [MICROPHONE <file.wav>] [MICROPHONE_PERMISSION granted|ask|denied|never-ask])
 # Runs the app's executable headless on the bundled content with an input script of tools/play/ and checks its
 # diagnostic lines ([scene], [finish], [gate], ...) appear in the given order.
 function(merrowin_add_play_script name)
-  cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW;SEED;LANGUAGE" "EXPECT" ${ARGN})
+  cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW;SEED;LANGUAGE;MICROPHONE;MICROPHONE_PERMISSION" "EXPECT"
+    ${ARGN})
   if(NOT P_EDITION)
     set(P_EDITION merrowin)
   endif()
@@ -51,7 +53,8 @@ function(merrowin_add_play_script name)
   add_test(NAME play.${name}
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:merrowin> -DSCRIPT=${P_SCRIPT} -DSECONDS=${P_SECONDS}
             -DEDITION=${P_EDITION} -DWINDOW=${P_WINDOW} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/play_${name}
-            -DEXPECT_FILE=${expect_file} -DSEED=${P_SEED} -DLANGUAGE=${P_LANGUAGE} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
+            -DEXPECT_FILE=${expect_file} -DSEED=${P_SEED} -DLANGUAGE=${P_LANGUAGE} -DMICROPHONE=${P_MICROPHONE}
+            -DMICROPHONE_PERMISSION=${P_MICROPHONE_PERMISSION} -P ${CMAKE_SOURCE_DIR}/cmake/RunPlayScript.cmake)
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 600)
   if(MERROWIN_SANITIZER_ENVIRONMENT)
     set_tests_properties(play.${name} PROPERTIES ENVIRONMENT "${MERROWIN_SANITIZER_ENVIRONMENT}")

@@ -1,4 +1,5 @@
-# cmake -DAPP=... -DSCRIPT=... -DWORK_DIR=... -DSECONDS=... -DEXPECT_FILE=... [-DEDITION=...] [-DWINDOW=WxH] [-DSEED=N] [-DLANGUAGE=L] -P RunPlayScript.cmake
+# cmake -DAPP=... -DSCRIPT=... -DWORK_DIR=... -DSECONDS=... -DEXPECT_FILE=... [-DEDITION=...] [-DWINDOW=WxH] [-DSEED=N]
+#       [-DLANGUAGE=L] [-DMICROPHONE=F.wav] [-DMICROPHONE_PERMISSION=P] -P RunPlayScript.cmake
 # Plays one input script headless on a fresh data folder and checks that the run printed a line matching each
 # regular expression of EXPECT_FILE (one per line), in that order. The diagnostic lines go to the error stream.
 foreach(required APP SCRIPT WORK_DIR SECONDS EXPECT_FILE)
@@ -19,6 +20,12 @@ if(DEFINED SEED AND NOT SEED STREQUAL "")
 endif()
 if(DEFINED LANGUAGE AND NOT LANGUAGE STREQUAL "")
   list(APPEND run_args --language "${LANGUAGE}")
+endif()
+if(DEFINED MICROPHONE AND NOT MICROPHONE STREQUAL "")
+  list(APPEND run_args --microphone "${MICROPHONE}")
+endif()
+if(DEFINED MICROPHONE_PERMISSION AND NOT MICROPHONE_PERMISSION STREQUAL "")
+  list(APPEND run_args --microphone-permission "${MICROPHONE_PERMISSION}")
 endif()
 
 file(REMOVE_RECURSE "${WORK_DIR}")

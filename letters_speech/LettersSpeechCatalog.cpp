@@ -1,4 +1,14 @@
 #include "letters_speech/LettersSpeechCatalog.h"
 
-// None of these activities is built yet: each opens the placeholder screen until its own builder is added here.
-void LettersSpeechCatalog::Register() {}
+#include "engine/scene/SceneRegistry.h"
+#include "letters_speech/speech_hub/SpeechScene.h"
+#include "letters_speech/speech_practice/SpeechMainScene.h"
+#include "letters_speech/speech_quiz/QuizScene.h"
+
+// The tracing and word games are not built yet: they open the placeholder screen until their builders are
+// added here.
+void LettersSpeechCatalog::Register() {
+    engine::SceneRegistry::Register(SpeechScene::kName, &SpeechScene::Build);
+    engine::SceneRegistry::Register(SpeechMainScene::kName, &SpeechMainScene::Build);
+    engine::SceneRegistry::Register(QuizScene::kName, &QuizScene::Build);
+}

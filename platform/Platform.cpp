@@ -132,7 +132,10 @@ std::unique_ptr<Clipboard> Platform::Make<Clipboard>() {
 
 template <>
 std::unique_ptr<RuntimePermissions> Platform::Make<RuntimePermissions>() {
-    return std::make_unique<RuntimePermissions>(world_);
+    auto permissions = std::make_unique<RuntimePermissions>(world_);
+    if (auto stance = RuntimePermissions::StanceNamed(Settings().microphonePermission))
+        permissions->Script(RuntimePermissions::kMicrophone, *stance);
+    return permissions;
 }
 
 template <>

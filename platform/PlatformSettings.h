@@ -20,6 +20,9 @@ struct PlatformSettings {
     bool windowRun = false;
     // Where the gallery's albums go; tests point it at a temporary folder.
     std::filesystem::path picturesFolder;
+    // `--microphone-permission`: how the microphone permission stands and what the dialog answers
+    // (RuntimePermissions::StanceNamed).
+    std::string microphonePermission = "granted";
 
     // $XDG_PICTURES_DIR, else $HOME/Pictures; empty when neither is known.
     static std::filesystem::path DefaultPicturesFolder();

@@ -87,4 +87,33 @@ TEST_F(DeviceServicesTest, PermissionsAreGrantedUnlessScriptedAndRequestsAnswerL
     EXPECT_EQ(permissions.Calls().Count("RequestPermission"), 2u);
 }
 
+TEST_F(DeviceServicesTest, TheMicrophoneSwitchSetsHowThePermissionStandsAndWhatTheDialogAnswers) {
+    using Answer = platform::RuntimePermissions::Answer;
+    struct Case {
+        const char* name;
+        bool before;
+        Answer answer;
+        bool after;
+    };
+    const Case cases[] = {
+        {"granted", true, Answer::Granted, true},
+        {"ask", false, Answer::Granted, true},
+        {"denied", false, Answer::Denied, false},
+        {"never-ask", false, Answer::DeniedAndDontAskAgain, false},
+    };
+    for (const Case& c : cases) {
+        platform::RuntimePermissions permissions(world);
+        const auto stance = platform::RuntimePermissions::StanceNamed(c.name);
+        ASSERT_TRUE(stance) << c.name;
+        permissions.Script(platform::RuntimePermissions::kMicrophone, *stance);
+        EXPECT_EQ(permissions.HasPermission(platform::RuntimePermissions::kMicrophone), c.before) << c.name;
+        std::optional<Answer> answer;
+        permissions.RequestPermissionAnswer(platform::RuntimePermissions::kMicrophone, [&](Answer a) { answer = a; });
+        Step();
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_EQ(permissions.HasPermission(platform::RuntimePermissions::kMicrophone), c.after) << c.name;
+    }
+    EXPECT_FALSE(platform::RuntimePermissions::StanceNamed("maybe"));
+}
+
 }  // namespace
