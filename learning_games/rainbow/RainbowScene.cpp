@@ -20,7 +20,7 @@
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowSounds.h"
 #include "learning_games/rainbow/vibgyor.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "ui/audio/SoundSynth.h"
@@ -100,8 +100,10 @@ void AddMeadow(engine::Transform* root) {
     const struct {
         const char* emoji;
         Vector3 at;
-    } flowers[] = {{"\xF0\x9F\x8C\xB7", {-1.6f, -2.8f, 0}}, {"\xF0\x9F\x8C\xBC", {0.1f, -3.1f, 0}},
-                   {"\xF0\x9F\x8C\xB8", {1.7f, -2.7f, 0}},  {"\xF0\x9F\x8C\xBB", {-0.8f, -2.4f, 0}}};
+    } flowers[] = {{"\xF0\x9F\x8C\xB7", {-1.6f, -2.8f, 0}},
+                   {"\xF0\x9F\x8C\xBC", {0.1f, -3.1f, 0}},
+                   {"\xF0\x9F\x8C\xB8", {1.7f, -2.7f, 0}},
+                   {"\xF0\x9F\x8C\xBB", {-0.8f, -2.4f, 0}}};
     for (const auto& flower : flowers) {
         auto* object = engine::GameObject::Create("Flower", root);
         object->GetTransform()->SetPosition(flower.at);
@@ -175,8 +177,7 @@ std::shared_ptr<const engine::Template> MusicBurst() {
         root->SetActive(false);
         const char* notes[] = {"musical-note", "musical-notes"};
         for (int layer = 0; layer < 2; ++layer) {
-            engine::GameObject* host =
-                layer == 0 ? root : engine::GameObject::Create("Notes", root->GetTransform());
+            engine::GameObject* host = layer == 0 ? root : engine::GameObject::Create("Notes", root->GetTransform());
             engine::ParticleSettings& s = host->AddComponent<engine::ParticleSystem>()->settings;
             s.duration = 0.7;
             s.looping = false;
@@ -203,7 +204,7 @@ std::shared_ptr<const engine::Template> MusicBurst() {
 
 engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at,
                               const char* emoji, std::function<void()> onClick) {
-    engine::Button* button = LearningStage::RoundButton(name, canvas, anchor, at, 150, kPurple, emoji);
+    engine::Button* button = SceneStage::RoundButton(name, canvas, anchor, at, 150, kPurple, emoji);
     AddAudio(button->GetGameObject(), SoundSynth::Tap());
     button->OnClick().Add(std::move(onClick));
     return button->GetTransform();
@@ -212,7 +213,7 @@ engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vecto
 }  // namespace
 
 void RainbowScene::Build() {
-    LearningStage stage = LearningStage::Build(kName, RainbowData::kSky);
+    SceneStage stage = SceneStage::Build(kName, RainbowData::kSky);
     engine::Transform* root = stage.root->GetTransform();
     AddMeadow(root);
 
@@ -246,8 +247,9 @@ void RainbowScene::Build() {
     bursts->GetTransform()->SetLocalScale({kBurstParentScale, kBurstParentScale, kBurstParentScale});
     auto* emitter = bursts->AddComponent<ParticleManagers>();
     emitter->parent = bursts->GetTransform();
-    emitter->Particles = {{MusicBurst(), RainbowManager::kMusicBurst},
-                          {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
+    emitter->Particles = {
+        {MusicBurst(), RainbowManager::kMusicBurst},
+        {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
 
     const engine::Ref<RainbowManager> ref(manager);
     manager->colorbtn = ModeButton(stage.canvas, "ColourButton", {0, 0}, {110, 110}, "\xF0\x9F\x8E\xA8", [ref] {
@@ -256,7 +258,7 @@ void RainbowScene::Build() {
     manager->pianobtn = ModeButton(stage.canvas, "MusicButton", {1, 0}, {-110, 110}, "\xF0\x9F\x8E\xB9", [ref] {
         if (ref) ref->Rainbowmusicplay();
     });
-    LearningStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F")
+    SceneStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F")
         ->OnClick()
         .Add([ref] {
             if (ref) ref->BackToMenu();

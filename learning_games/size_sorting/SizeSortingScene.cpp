@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/CanvasHelper.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/SortingScrollerView.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "learning_games/size_sorting/OnOverMouse.h"
@@ -104,7 +104,8 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     auto& art = engine::ArtKit::Current();
     engine::GameObject* container =
         SceneKit::Object("BasketBox_" + std::string(place.word), canvas, {0.5f, 0.5f}, {place.x, kRowY}, {340, 320});
-    engine::GameObject* object = SceneKit::Object(place.name, container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {320, 300});
+    engine::GameObject* object =
+        SceneKit::Object(place.name, container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {320, 300});
     const float scale = Tuning::kBasketScale[static_cast<std::size_t>(index)];
     object->GetTransform()->SetLocalScale({scale, scale, scale});
     auto* basket = object->AddComponent<SizeSoringBoogie>();
@@ -112,7 +113,8 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     basket->objectDroppingManager = &manager;
     engine::Transform* t = object->GetTransform();
     for (int c = 0; c < Tuning::kCategories; ++c) {
-        engine::Image* look = Picture("Look" + std::to_string(c), t, art.Emoji(kCategories[c].look, kLookPixels), {0, 0}, true);
+        engine::Image* look =
+            Picture("Look" + std::to_string(c), t, art.Emoji(kCategories[c].look, kLookPixels), {0, 0}, true);
         basket->categoryTypeObjs.emplace_back(look->GetGameObject());
     }
     basket->image = Picture("KindPicture", t, nullptr, {0, -55});
@@ -124,10 +126,11 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     basket->objectDropPos = Point("DropPoint", t, {0, 60});
     basket->objectPlacedParent = Point("PlacedParent", t, {0, 20});
     for (int slot = 0; slot < Tuning::TOTAL_STAGES; ++slot)
-        basket->objectPlacedTransforms.emplace_back(Point("Slot" + std::to_string(slot), t, {-80.0f + 80 * slot, -110}));
+        basket->objectPlacedTransforms.emplace_back(
+            Point("Slot" + std::to_string(slot), t, {-80.0f + 80 * slot, -110}));
     for (int c = 0; c < Tuning::kCategories; ++c) {
-        engine::GameObject* area = SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(),
-                                                    {0.5f, 0.5f}, {0, 0}, {360, 340});
+        engine::GameObject* area =
+            SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 340});
         auto* hover = area->AddComponent<OnOverMouse>();
         hover->original = {scale, scale, scale};
         hover->offset = Tuning::kHoverSwell;
@@ -173,7 +176,7 @@ engine::GameObject* BuildTrail(engine::Transform* root) {
 
 void SizeSortingScene::Build() {
     auto& art = engine::ArtKit::Current();
-    LearningStage stage = LearningStage::Build(kName, Tuning::kWall);
+    SceneStage stage = SceneStage::Build(kName, Tuning::kWall);
     engine::Transform* root = stage.root->GetTransform();
     engine::Transform* canvas = stage.canvas;
 
@@ -200,14 +203,15 @@ void SizeSortingScene::Build() {
     }
     for (int i = 0; i < Tuning::kSizes; ++i) BuildBasket(kBaskets[i], i, canvas, *manager);
     for (int i = 0; i < 3; ++i)
-        manager->targetTransforms[static_cast<std::size_t>(i)] = Point("Place" + std::to_string(i), canvas, {kSpawnX[i], kSpawnY});
+        manager->targetTransforms[static_cast<std::size_t>(i)] =
+            Point("Place" + std::to_string(i), canvas, {kSpawnX[i], kSpawnY});
     manager->prefabObj = std::make_shared<const engine::Template>(
         kCopyTemplate, [](engine::Transform* parent) { return BuildCopy(parent); });
 
     engine::Button* back =
-        LearningStage::RoundButton("BackButton", canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
+        SceneStage::RoundButton("BackButton", canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
     engine::Button* next =
-        LearningStage::RoundButton("NextButton", canvas, {1, 1}, {-96, -96}, 132, kPurple, "\xE2\x8F\xAD\xEF\xB8\x8F");
+        SceneStage::RoundButton("NextButton", canvas, {1, 1}, {-96, -96}, 132, kPurple, "\xE2\x8F\xAD\xEF\xB8\x8F");
     next->OnClick().Add([ref = engine::Ref<SizeSortingManager>(manager)] {
         if (ref) ref->PlayNextSet();
     });

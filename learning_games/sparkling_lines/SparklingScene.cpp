@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/sparkling_lines/BlinkEyes.h"
 #include "learning_games/sparkling_lines/SparkingAssetEffect.h"
 #include "learning_games/sparkling_lines/SparklingData.h"
@@ -39,13 +39,27 @@ constexpr Color kFuse{1.0f, 0.62f, 0.20f, 1};
 constexpr Color kSparkGold{1.0f, 0.86f, 0.35f, 1};
 
 // Stars of the sky, in world units (the landscape view is 12.8 x 7.2); every second one twinkles.
-constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0}, {-3.6f, 1.9f, 0}, {-1.2f, 3.1f, 0}, {1.5f, 2.4f, 0},
-                              {3.3f, 3.0f, 0},  {5.6f, 1.6f, 0},  {-5.8f, -0.6f, 0}, {5.2f, -1.4f, 0},
-                              {-2.6f, -2.7f, 0}, {2.4f, -2.9f, 0},
+constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0},
+                              {-3.6f, 1.9f, 0},
+                              {-1.2f, 3.1f, 0},
+                              {1.5f, 2.4f, 0},
+                              {3.3f, 3.0f, 0},
+                              {5.6f, 1.6f, 0},
+                              {-5.8f, -0.6f, 0},
+                              {5.2f, -1.4f, 0},
+                              {-2.6f, -2.7f, 0},
+                              {2.4f, -2.9f, 0},
                               // Above and below the landscape view, for the sky of a portrait screen.
-                              {-4.6f, 5.6f, 0},  {1.8f, 7.0f, 0},  {5.0f, 4.8f, 0},   {-2.2f, 8.9f, 0},
-                              {4.2f, 9.8f, 0},   {-5.2f, -5.0f, 0}, {1.2f, -6.3f, 0}, {-3.0f, -8.2f, 0},
-                              {4.6f, -8.8f, 0},  {-0.4f, -10.2f, 0}};
+                              {-4.6f, 5.6f, 0},
+                              {1.8f, 7.0f, 0},
+                              {5.0f, 4.8f, 0},
+                              {-2.2f, 8.9f, 0},
+                              {4.2f, 9.8f, 0},
+                              {-5.2f, -5.0f, 0},
+                              {1.2f, -6.3f, 0},
+                              {-3.0f, -8.2f, 0},
+                              {4.6f, -8.8f, 0},
+                              {-0.4f, -10.2f, 0}};
 constexpr Vector3 kMoon{4.8f, 2.6f, 0};
 
 engine::SpritePtr StarSprite(int pixels, Color fill) {
@@ -114,8 +128,7 @@ engine::ParticleSystem* BuildFirework(engine::Transform* parent, int index, Colo
     auto* bomb = engine::GameObject::Create("Firework" + std::to_string(index), parent);
     engine::ParticleSystem* first = nullptr;
     for (int layer = 0; layer < 2; ++layer) {
-        engine::GameObject* host =
-            layer == 0 ? bomb : engine::GameObject::Create("Sparks", bomb->GetTransform());
+        engine::GameObject* host = layer == 0 ? bomb : engine::GameObject::Create("Sparks", bomb->GetTransform());
         auto* system = host->AddComponent<engine::ParticleSystem>();
         engine::ParticleSettings& s = system->settings;
         s.duration = 1.4;
@@ -177,8 +190,7 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
                    const std::shared_ptr<const engine::AudioClip>& whoosh,
                    const std::shared_ptr<const engine::AudioClip>& bang, engine::Transform* world) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* fuse =
-        SceneKit::Panel("TutorialFuse", canvas, {0, -180}, {460, 26}, kFuse, 13, "Sparkling/Fuse");
+    engine::Image* fuse = SceneKit::Panel("TutorialFuse", canvas, {0, -180}, {460, 26}, kFuse, 13, "Sparkling/Fuse");
     fuse->SetType(engine::Image::Type::Filled);
     fuse->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fuse->SetFillAmount(0);
@@ -213,7 +225,7 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 }  // namespace
 
 void SparklingScene::Build() {
-    LearningStage stage = LearningStage::Build(kName, SparklingData::kNight);
+    SceneStage stage = SceneStage::Build(kName, SparklingData::kNight);
     engine::Transform* root = stage.root->GetTransform();
     AddSky(root);
 
@@ -228,7 +240,8 @@ void SparklingScene::Build() {
     const Color pairs[][2] = {{{1, 0.3f, 0.4f, 1}, {1, 0.85f, 0.3f, 1}},
                               {{0.3f, 0.8f, 1, 1}, {0.8f, 0.5f, 1, 1}},
                               {{0.4f, 1, 0.45f, 1}, {1, 1, 0.6f, 1}}};
-    for (int i = 0; i < 3; ++i) controller->bombList.push_back(BuildFirework(sparks->GetTransform(), i, pairs[i][0], pairs[i][1]));
+    for (int i = 0; i < 3; ++i)
+        controller->bombList.push_back(BuildFirework(sparks->GetTransform(), i, pairs[i][0], pairs[i][1]));
     controller->trailColor.assign(std::begin(SparklingData::kTrailColours), std::end(SparklingData::kTrailColours));
     controller->wooshClip = InstrumentSounds::Whoosh("SparklingWhoosh", 1.0);
     controller->blastClip = Bang();
@@ -239,8 +252,8 @@ void SparklingScene::Build() {
     drawer->Fireline = std::make_shared<const engine::Template>(
         kLineTemplate, [](engine::Transform* parent) { return BuildLine(parent); });
 
-    engine::Button* back =
-        LearningStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
+    engine::Button* back = SceneStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple,
+                                                   "\xE2\xAC\x85\xEF\xB8\x8F");
     back->OnClick().Add([ref = engine::Ref<SparkingAssetEffect>(controller)] {
         if (ref) ref->BackToMenu();
     });

@@ -1,4 +1,4 @@
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
@@ -8,11 +8,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "learning_games/shell/CanvasUnitCamera.h"
+#include "ui/scene_kit/CanvasUnitCamera.h"
 #include "ui/scene_kit/SceneKit.h"
 
-LearningStage LearningStage::Build(const std::string& sceneName, engine::Color background) {
-    LearningStage stage;
+SceneStage SceneStage::Build(const std::string& sceneName, engine::Color background) {
+    SceneStage stage;
     stage.root = engine::GameObject::Create(sceneName);
     stage.root->SetActive(false);
 
@@ -42,8 +42,8 @@ LearningStage LearningStage::Build(const std::string& sceneName, engine::Color b
     return stage;
 }
 
-engine::Button* LearningStage::RoundButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                                           engine::Vector2 position, float size, engine::Color rim, const char* emoji) {
+engine::Button* SceneStage::RoundButton(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                        engine::Vector2 position, float size, engine::Color rim, const char* emoji) {
     auto& art = engine::ArtKit::Current();
     engine::ShapeStyle disc;
     disc.kind = engine::ShapeKind::Circle;
