@@ -32,6 +32,7 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -229,36 +230,15 @@ engine::GameObject* BuildCage(engine::Transform* parent) {
     return cage;
 }
 
-engine::Button* RoundButton(const std::string& name, engine::Transform* parent, const char* glyph, Vector2 corner,
-                            Vector2 offset) {
-    const SceneKit::ButtonStyle style{{110, 110}, Color(1, 1, 1, 0.9f), 55, {56, Color(0.25f, 0.45f, 0.75f, 1)}};
-    engine::Button* button = SceneKit::TextButton(name, parent, glyph, {0, 0}, style, "BalloonPop/Round");
-    auto* rect = engine::RectTransform::Of(button->GetGameObject());
-    rect->SetAnchors(corner, corner);
-    rect->SetAnchoredPosition(offset);
-    return button;
-}
-
 }  // namespace
 
 void BalloonPopScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(Data::kSky);
+    const SceneStage stage = SceneStage::Build(kName, Data::kSky, SceneStage::Overlay(0.5f, kReference));
     // Everything here is drawn by the overlay canvas; the camera only clears the sky.
-    camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    stage.camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto* managers = engine::GameObject::Create("Managers", root->GetTransform());
     auto* manager = managers->AddComponent<BalloonManager>();
@@ -373,7 +353,7 @@ void BalloonPopScene::Build() {
         std::make_shared<const engine::Template>("BalloonPop/Balloon", [=](engine::Transform* parent) {
             return BuildBalloon(parent, decoys, selected, randoms, burst, shine, kRise, kPark);
         });
-    engine::Button* gameBack = RoundButton("BackButton", game->GetTransform(), "\xE2\x97\x80", {0, 1}, {80, -80});
+    engine::Button* gameBack = SceneKit::BackButton(game->GetTransform());
     gameBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
     game->SetActive(false);
 
@@ -424,8 +404,7 @@ void BalloonPopScene::Build() {
         button->OnClick().Add([menu, item] { menu->OnItemClicked(item); });
         menu->CategoryButtons.emplace_back(button);
     }
-    engine::Button* menuBack =
-        RoundButton("MenuBackButton", menuArea->GetTransform(), "\xE2\x97\x80", {0, 1}, {80, -80});
+    engine::Button* menuBack = SceneKit::BackButton(menuArea->GetTransform(), "MenuBackButton");
     menuBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
     menu->gameArea = game;
     menu->menuArea = menuArea;

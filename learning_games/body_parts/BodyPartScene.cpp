@@ -28,6 +28,7 @@
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -127,19 +128,9 @@ engine::Image* Slot(const Data::Part& part, int index, engine::Transform* body, 
 
 void BodyPartScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Data::kBackground);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, Data::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     engine::GameObject* controllerObject = RectTransform::CreateObject(Dragbodyparts::kControllerName, canvas);
     auto* manager = controllerObject->AddComponent<BodypartManager>();
@@ -236,7 +227,7 @@ void BodyPartScene::Build() {
         manager->confettiTwo = right->GetComponent<engine::ParticleSystem>();
     }
     manager->trailEffect = Trail(canvas);
-    auto* effects = canvasObject->AddComponent<ParticleManagers>();
+    auto* effects = canvas->GetGameObject()->AddComponent<ParticleManagers>();
     effects->parent = canvas;
     effects->Particles.push_back({ParticlesHolderTemplate::CanvasEffect(ParticleController::ON_MATCH_SUCCESS),
                                   BodypartManager::kStarburstTag, true});

@@ -53,7 +53,7 @@ struct ColoringActivityData {
                                        .paletteRow = false,
                                        .paletteSize = {150, 540},
                                        .paletteAnchor = {0, 0.5f},
-                                       .palettePosition = {91, -60},
+                                       .palettePosition = {91, -76},  // clear of the back button
                                        .prevPosition = {-427, 30},
                                        .nextPosition = {577, 30}};
     static constexpr Layout kPortrait{.reference = {720, 1280},

@@ -31,6 +31,7 @@
 #include "ui/drag/UIDraggable.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ constexpr Color kPaletteBack{1, 1, 1, 0.6f};
 constexpr Color kShadow{0.35f, 0.22f, 0.10f, 1};
 constexpr int kButtonPixels = 96;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";                 // BACK arrow
 constexpr const char* kSaveEmoji = "\xF0\x9F\x93\xB7";                 // camera
 constexpr const char* kGalleryEmoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // framed picture
 constexpr const char* kPrevEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";         // left arrow
@@ -111,14 +111,13 @@ ColorPrefab* MakeBucket(engine::Transform* parent, engine::ToggleGroup* group) {
 
 engine::Button* RoundButton(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor,
                             Vector2 position, Color fill) {
-    auto& art = engine::ArtKit::Current();
-    engine::ShapeStyle disc = Round(kButtonPixels, fill);
-    disc.outline = Color::White();
-    disc.outlineWidth = 5;
-    engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
-    SceneKit::Picture("Icon", button->GetTransform(), art.Emoji(emoji, 60), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
-    return button;
+    SceneKit::RoundStyle style;
+    style.size = kButtonPixels;
+    style.fill = fill;
+    style.rim = Color::White();
+    style.rimWidth = 5;
+    style.emojiPixels = 60;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, position, style);
 }
 
 engine::RawImage* Buffer(const char* name, engine::Transform* page) {
@@ -140,20 +139,10 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
     const bool portrait = screen && screen->Height() > screen->Width();
     const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackdrop);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(layout.reference);
     // Any other shape of window keeps the whole layout on screen.
-    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, kBackdrop, SceneStage::OverlayExpanded(layout.reference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     sounds->audioData = Sounds();
@@ -229,7 +218,7 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
                                                portrait ? Vector2{-190, -70} : Vector2{-70, -190});
     gallery->SetRaycastTarget(false);
     gallery->SetColor(Color::White().WithAlpha(0));
-    engine::Button* back = RoundButton("BackButton", canvas, kBackEmoji, {0, 1}, {70, -70}, {0.95f, 0.55f, 0.45f, 1});
+    engine::Button* back = SceneKit::BackButton(canvas);
     engine::GameObject* snapshots = RectTransform::CreateObject("Snapshots", canvas);
     RectTransform::Of(snapshots)->StretchToParent();
 

@@ -32,7 +32,7 @@ struct FreeDrawingData {
                                        .boardCentre = {0.9f, -0.2f},
                                        .paletteRow = false,
                                        .paletteAnchor = {0, 0.5f},
-                                       .palettePosition = {112, 40}};
+                                       .palettePosition = {112, 0}};  // below the back button
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .cameraSize = 6.4f,
                                       .boardSize = {6.6f, 7.6f},

@@ -28,6 +28,7 @@
 #include "ui/particles/CanvasParticles.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -197,21 +198,12 @@ EggObject* EggTemplate(engine::Transform* canvas) {
 
 void ColorsScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kSky);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
     // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    scaler->SetMatchWidthOrHeight(screen && screen->Width() < screen->Height() ? 0.0f : 0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::Overlay(match, kReference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 90}, {0, 180});
     RectTransform::Of(grass)->SetAnchors({0, 0}, {1, 0});
@@ -279,12 +271,12 @@ void ColorsScene::Build() {
 
     engine::Button* back =
         SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
-    auto* view = canvasObject->AddComponent<SortingScrollerView>();
+    auto* view = canvas->GetGameObject()->AddComponent<SortingScrollerView>();
     view->backButton = back;
     view->_audioController = audio;
     view->trailEffect = Trail(canvas);
 
-    auto* effects = canvasObject->AddComponent<ParticleManagers>();
+    auto* effects = canvas->GetGameObject()->AddComponent<ParticleManagers>();
     effects->parent = canvas;
     effects->Particles.push_back(
         {ParticlesHolderTemplate::CanvasEffect(EggTrainManager::kPopTag), EggTrainManager::kPopTag, true});

@@ -25,6 +25,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -76,19 +77,9 @@ void JoinDotsActivityScene::Build() {
     // Read once here for the picture names' voices; the controller takes this copy.
     const auto catalogue =
         LocalDataManager::Instance()->GetLocalConfig<GameData::JoinPuzzleCollection>(EConfigFileName::JoinDots);
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(JoinDotsData::kBackground);
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1280, 720});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, JoinDotsData::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto pictures = std::make_shared<PuzzleObjectData>();
     for (const auto& entry : kPictures) {

@@ -25,6 +25,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/particles/CanvasParticles.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -191,21 +192,12 @@ void Character(const char* name, const char* emoji, engine::Transform* canvas, V
 
 void MusicScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
     // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    scaler->SetMatchWidthOrHeight(screen && screen->Width() < screen->Height() ? 0.0f : 0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
+    const SceneStage stage = SceneStage::Build(kName, kBackground, SceneStage::Overlay(match, kReference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     // A tap on the sky makes a star.
     engine::GameObject* sky = SceneKit::Object("Sky", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -296,7 +288,7 @@ void MusicScene::Build() {
         SceneKit::Picture("Star", canvas, art.Shape(star, "Music/Star"), {0.5f, 0.5f}, {0, 0});
     starTemplate->SetRaycastTarget(false);
     starTemplate->GetGameObject()->SetActive(false);
-    auto* stars = canvasObject->AddComponent<StarAnimator>();
+    auto* stars = canvas->GetGameObject()->AddComponent<StarAnimator>();
     stars->image = starTemplate;
     stars->colors = manager->colors;
     manager->startAnimator = stars;

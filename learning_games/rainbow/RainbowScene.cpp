@@ -20,6 +20,7 @@
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowSounds.h"
 #include "learning_games/rainbow/vibgyor.h"
+#include "ui/scene_kit/SceneKit.h"
 #include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "learning_games/shell/SpokenLines.h"
@@ -33,7 +34,6 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kMeadow{0.45f, 0.78f, 0.36f, 1};
 constexpr Color kHill{0.36f, 0.70f, 0.30f, 1};
 constexpr int kMeadowOrder = 20;
@@ -204,7 +204,9 @@ std::shared_ptr<const engine::Template> MusicBurst() {
 
 engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at,
                               const char* emoji, std::function<void()> onClick) {
-    engine::Button* button = SceneStage::RoundButton(name, canvas, anchor, at, 150, kPurple, emoji);
+    SceneKit::RoundStyle style;
+    style.size = 150;
+    engine::Button* button = SceneKit::RoundButton(name, canvas, emoji, anchor, at, style);
     AddAudio(button->GetGameObject(), SoundSynth::Tap());
     button->OnClick().Add(std::move(onClick));
     return button->GetTransform();
@@ -258,11 +260,9 @@ void RainbowScene::Build() {
     manager->pianobtn = ModeButton(stage.canvas, "MusicButton", {1, 0}, {-110, 110}, "\xF0\x9F\x8E\xB9", [ref] {
         if (ref) ref->Rainbowmusicplay();
     });
-    SceneStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F")
-        ->OnClick()
-        .Add([ref] {
-            if (ref) ref->BackToMenu();
-        });
+    SceneKit::BackButton(stage.canvas)->OnClick().Add([ref] {
+        if (ref) ref->BackToMenu();
+    });
 
     SceneSystems::Place(root);
     stage.root->SetActive(true);

@@ -66,7 +66,6 @@ constexpr float kSpawnY = 215;
 constexpr float kSpawnX[] = {-300, 0, 300};
 constexpr int kLookPixels = 290;
 constexpr int kObjectPixels = 200;
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kFloor{0.86f, 0.70f, 0.50f, 1};
 constexpr Color kRug{0.55f, 0.78f, 0.92f, 1};
 constexpr Color kLabel{0.35f, 0.25f, 0.55f, 1};
@@ -208,10 +207,9 @@ void SizeSortingScene::Build() {
     manager->prefabObj = std::make_shared<const engine::Template>(
         kCopyTemplate, [](engine::Transform* parent) { return BuildCopy(parent); });
 
-    engine::Button* back =
-        SceneStage::RoundButton("BackButton", canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
-    engine::Button* next =
-        SceneStage::RoundButton("NextButton", canvas, {1, 1}, {-96, -96}, 132, kPurple, "\xE2\x8F\xAD\xEF\xB8\x8F");
+    engine::Button* back = SceneKit::BackButton(canvas);
+    engine::Button* next = SceneKit::RoundButton("NextButton", canvas, "\xE2\x8F\xAD\xEF\xB8\x8F", {1, 1},
+                                                 {-SceneKit::kBackPlace.x, SceneKit::kBackPlace.y});
     next->OnClick().Add([ref = engine::Ref<SizeSortingManager>(manager)] {
         if (ref) ref->PlayNextSet();
     });

@@ -34,7 +34,6 @@ using engine::Vector2;
 using engine::Vector3;
 using Instrument = engine::InstrumentSynth::Instrument;
 
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kFuse{1.0f, 0.62f, 0.20f, 1};
 constexpr Color kSparkGold{1.0f, 0.86f, 0.35f, 1};
 
@@ -252,8 +251,7 @@ void SparklingScene::Build() {
     drawer->Fireline = std::make_shared<const engine::Template>(
         kLineTemplate, [](engine::Transform* parent) { return BuildLine(parent); });
 
-    engine::Button* back = SceneStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple,
-                                                   "\xE2\xAC\x85\xEF\xB8\x8F");
+    engine::Button* back = SceneKit::BackButton(stage.canvas);
     back->OnClick().Add([ref = engine::Ref<SparkingAssetEffect>(controller)] {
         if (ref) ref->BackToMenu();
     });

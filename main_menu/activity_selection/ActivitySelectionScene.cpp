@@ -24,6 +24,7 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ using engine::RectTransform;
 using engine::Vector2;
 using Data = ActivitySelectionData;
 
-constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";
 constexpr const char* kClapper = "\xF0\x9F\x8E\xAC";  // the rewarded-ad mark
 constexpr Color kSky{0.62f, 0.85f, 0.99f, 1};
 constexpr Color kGrass{0.52f, 0.80f, 0.42f, 1};
@@ -172,15 +172,9 @@ void BuildScenery(engine::Transform* canvas) {
 
 void ActivitySelectionScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kSky);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::OverlayPixels());
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
     BuildScenery(canvas);
 
     engine::TextStyle titleStyle;
@@ -189,12 +183,13 @@ void ActivitySelectionScene::Build() {
     titleStyle.outlineColor = kInk;
     titleStyle.outlineWidth = 5;
     engine::GameObject* logo =
-        Quiet(SceneKit::Picture("Logo", canvas, art.Text(LocalizedText::GetLocalizedText("SelectionTitle").value_or("Let's play!"), titleStyle), {0.5f, 1}, {0, -100}))
+        Quiet(SceneKit::Picture(
+                  "Logo", canvas,
+                  art.Text(LocalizedText::GetLocalizedText("SelectionTitle").value_or("Let's play!"), titleStyle),
+                  {0.5f, 1}, {0, -100}))
             ->GetGameObject();
 
-    engine::Button* back = SceneKit::PictureButton(
-        "BackButton", canvas, Round(engine::ShapeKind::Circle, 128, Color::White()), {0, 1}, {100, -100});
-    Quiet(SceneKit::Picture("Arrow", back->GetTransform(), art.Emoji(kBackArrow, 80), {0.5f, 0.5f}, {0, 0}));
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, -20}, {0, kRowHeight});
     RectTransform::Of(view)->SetAnchors({0, 0.5f}, {1, 0.5f});
