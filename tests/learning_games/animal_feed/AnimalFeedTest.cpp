@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
@@ -27,19 +28,16 @@
 #include "learning_games/animal_feed/AnimalObject.h"
 #include "learning_games/animal_feed/AnimalOptionButton.h"
 #include "learning_games/shell/CanvasDrag.h"
-#include "tests/foundation/FoundationTest.h"
 
 namespace {
 
-class AnimalFeedTest : public testsupport::FoundationTest {
+class AnimalFeedTest : public testsupport::ActivitySceneTest {
 protected:
     AnimalFeedTest() {
         engine::Random::InitState(3);
         engine::Log::SetAppLogEnabled(true);
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(AnimalFeedScene::kName, &AnimalFeedScene::Build);
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(AnimalFeedScene::kName);
+        RegisterScene(AnimalFeedScene::kName, &AnimalFeedScene::Build, {});
+        Load(AnimalFeedScene::kName);
         Step(2);
         manager = AnimalFeedManager::sp.Get();
     }

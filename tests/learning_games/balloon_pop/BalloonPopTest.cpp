@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
@@ -27,21 +28,18 @@
 #include "learning_games/balloon_pop/BalloonPopData.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
-#include "tests/foundation/FoundationTest.h"
 
 namespace {
 
 using Data = BalloonPopData;
 
-class BalloonPopTest : public testsupport::FoundationTest {
+class BalloonPopTest : public testsupport::ActivitySceneTest {
 protected:
     BalloonPopTest() {
         engine::Random::InitState(17);
         engine::Log::SetRunReportEnabled(true);
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(BalloonPopScene::kName);
+        RegisterScene(BalloonPopScene::kName, &BalloonPopScene::Build, {});
+        Load(BalloonPopScene::kName);
         Step(2);
         manager = engine::GameObject::FindObjectOfType<BalloonManager>();
         menu = engine::GameObject::FindObjectOfType<MenuAreaManager>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivitySceneTest.h"
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
 #include "engine/audio/AudioSource.h"
@@ -20,7 +21,6 @@
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
 #include "learning_games/shell/ParticleManagers.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/back_key/HardwareInputManager.h"
@@ -31,22 +31,16 @@ namespace {
 
 using Data = BodyPartData;
 
-class BodyPartSceneTest : public testsupport::FoundationTest {
+class BodyPartSceneTest : public testsupport::ActivitySceneTest {
 protected:
     BodyPartSceneTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(BodyPartScene::kName, &BodyPartScene::Build);
-        engine::SceneRegistry::Register(
-            "ActivitySelection", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(BodyPartScene::kName);
+        UseParticles();
+        RegisterScene(BodyPartScene::kName, &BodyPartScene::Build);
+        Load(BodyPartScene::kName);
         Step(2);
         // The panel comes once the body's entrance punch is over.
         Seconds(Data::kEntrancePunchSeconds + 0.1);
     }
-    ~BodyPartSceneTest() override { ParticleManagers::SetInstance(nullptr); }
 
     static BodypartManager& Manager() { return *engine::GameObject::FindObjectOfType<BodypartManager>(); }
     static engine::GameObject& Object(const std::string& name) {

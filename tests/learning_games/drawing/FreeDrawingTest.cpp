@@ -2,6 +2,7 @@
 // the proceed rule, the eraser's colour, the stars and the way out.
 #include <gtest/gtest.h>
 
+#include "ActivitySceneTest.h"
 #include "activity_framework/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
@@ -16,7 +17,6 @@
 #include "learning_games/drawing/FreeDrawingData.h"
 #include "learning_games/drawing/FreeDrawingScene.h"
 #include "learning_games/drawing/GenericDrawLine.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
@@ -26,14 +26,11 @@ namespace {
 using Data = FreeDrawingData;
 using engine::Vector2;
 
-class FreeDrawingTest : public testsupport::FoundationTest {
+class FreeDrawingTest : public testsupport::ActivitySceneTest {
 protected:
     FreeDrawingTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
+        RegisterScene(FreeDrawingScene::kName, &FreeDrawingScene::Build, {});
         engine::SceneRegistry::Register("ActivitySelection", [] { engine::GameObject::Create("Selection"); });
-        world.Service<engine::EventSystem>();
         engine::Object::DontDestroyOnLoad(engine::GameObject::Create("Input")->AddComponent<HardwareInputManager>());
         scenes.LoadScene(FreeDrawingScene::kName);
         Step(3);

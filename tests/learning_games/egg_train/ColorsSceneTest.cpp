@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ActivitySceneTest.h"
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
 #include "engine/audio/AudioClip.h"
@@ -27,7 +28,6 @@
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "ui/audio/AudioController.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -37,20 +37,14 @@ namespace {
 
 using Data = ColorsData;
 
-class ColorsSceneTest : public testsupport::FoundationTest {
+class ColorsSceneTest : public testsupport::ActivitySceneTest {
 protected:
     ColorsSceneTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(ColorsScene::kName, &ColorsScene::Build);
-        engine::SceneRegistry::Register(
-            "MainMenu", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(ColorsScene::kName);
+        UseParticles();
+        RegisterScene(ColorsScene::kName, &ColorsScene::Build, {"MainMenu"});
+        Load(ColorsScene::kName);
         Step(2);
     }
-    ~ColorsSceneTest() override { ParticleManagers::SetInstance(nullptr); }
 
     static EggTrainManager& Manager() { return *EggTrainManager::instance.Get(); }
     static std::set<std::string> ColoursOfTheGame() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ActivitySceneTest.h"
 #include "activity_framework/FinishUI.h"
 #include "activity_framework/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/FerrisWheelController.h"
 #include "services/ads/BRMAdsHandler.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
 
 namespace {
@@ -22,13 +22,12 @@ namespace {
 constexpr ActivityProfile kProfile{"feed_animal", ActivityProfile::Banner{0, 0}, false,
                                    ActivityProfile::BackTarget::PreviousScene, true};
 
-class LearningRoundTest : public testsupport::FoundationTest {
+class LearningRoundTest : public testsupport::ActivitySceneTest {
 protected:
     LearningRoundTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(
-            "AnimalFeed", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::SceneManager>().LoadScene("AnimalFeed");
+        RegisterScene("AnimalFeed", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); },
+                      {});
+        Load("AnimalFeed");
         Step(2);
     }
 
