@@ -18,7 +18,7 @@
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisCabinBuilder.h"
 #include "main_menu/FerrisWheelController.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/WheelTurner.h"
 #include "main_menu/category_hub/CategoryHubEntry.h"
 #include "main_menu/parent_area/ParentAreaBuilder.h"
@@ -37,7 +37,7 @@ namespace {
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-namespace data = MainMenuData;
+namespace data = MainMenuTable;
 
 constexpr Vector2 kReference{1280, 720};
 constexpr Color kSky{0.78f, 0.94f, 0.98f, 1};

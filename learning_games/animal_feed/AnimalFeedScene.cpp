@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/state/LocalDataManager.h"
-#include "learning_games/animal_feed/AnimalFeedData.h"
+#include "learning_games/animal_feed/AnimalFeedTable.h"
 #include "learning_games/animal_feed/AnimalFeedManager.h"
 #include "learning_games/animal_feed/AnimalObject.h"
 #include "learning_games/animal_feed/AnimalOptionButton.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using engine::Vector2;
-using Data = AnimalFeedData;
+using Data = AnimalFeedTable;
 
 constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kMiddle{0.5f, 0.5f};

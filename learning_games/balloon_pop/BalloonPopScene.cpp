@@ -24,7 +24,7 @@
 #include "learning_games/balloon_pop/Balloon.h"
 #include "learning_games/balloon_pop/BalloonManager.h"
 #include "learning_games/balloon_pop/BalloonMenuItem.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/balloon_pop/BalloonPopEffects.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
 #include "learning_games/balloon_pop/OptionType.h"
@@ -38,7 +38,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kReference{1280, 720};

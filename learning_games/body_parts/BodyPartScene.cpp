@@ -17,7 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

@@ -10,13 +10,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/Objectrevils.h"
 #include "learning_games/shell/ParticleManagers.h"
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 
 void PlayOn(engine::AudioSource* source, const std::shared_ptr<const engine::AudioClip>& clip) {
     if (source && clip) source->PlayOneShot(clip);

@@ -20,7 +20,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "learning_games/coloring/ColorPrefab.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringActivityManager.h"
 #include "learning_games/coloring/ColoringData.h"
 #include "ui/audio/AudioComponentData.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

@@ -18,7 +18,7 @@
 #include "learning_games/drawing/DrawingActivityManager.h"
 #include "learning_games/drawing/DrawingData.h"
 #include "learning_games/drawing/FreeDrawingBoard.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/GenericDrawLine.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

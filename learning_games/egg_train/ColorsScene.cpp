@@ -17,7 +17,7 @@
 #include "learning_games/egg_train/BoogieObject.h"
 #include "learning_games/shell/CanvasHelper.h"
 #include "learning_games/egg_train/ColorVoices.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 #include "learning_games/shell/SortingScrollerView.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

@@ -25,7 +25,7 @@
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 
 // The engine's colour equality.
 bool SameColour(engine::Color a, engine::Color b) {

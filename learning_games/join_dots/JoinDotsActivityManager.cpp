@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/localization/LocalizedText.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/OutlineDots.h"
 #include "learning_games/join_dots/PuzzleObject.h"
@@ -38,7 +38,8 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
         } else {
             engine::Log::Error("JoinDots: no picture \"" + name + "\"; its dots stay as listed");
             for (auto& position : puzzle.StarPositions) {
-                position = {position.x * JoinDotsData::kPixelsPerUnit, position.y * JoinDotsData::kPixelsPerUnit};
+                position = {position.x * JoinDotsActivityTable::kPixelsPerUnit,
+                            position.y * JoinDotsActivityTable::kPixelsPerUnit};
             }
         }
         playable.push_back(std::move(puzzle));
@@ -70,7 +71,7 @@ void JoinDotsActivityManager::OnEnable() {
     round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudioController)
-        AudioController->TriggerAudio(JoinDotsData::kIntroTag);
+        AudioController->TriggerAudio(JoinDotsActivityTable::kIntroTag);
 }
 
 void JoinDotsActivityManager::Start() {

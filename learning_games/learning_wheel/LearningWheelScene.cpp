@@ -17,9 +17,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "learning_games/learning_panels/LearningPanelBuilder.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
-#include "learning_games/learning_wheel/LearningWheelData.h"
+#include "learning_games/learning_wheel/LearningWheelTable.h"
 #include "learning_games/learning_wheel/LearningWheelSounds.h"
 #include "learning_games/learning_wheel/RollerCoasterCabin.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
@@ -30,8 +30,8 @@
 
 namespace {
 
-using Data = LearningWheelData;
-using Panels = LearningPanelsData;
+using Data = LearningWheelTable;
+using Panels = LearningPanelsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

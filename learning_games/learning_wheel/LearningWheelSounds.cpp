@@ -7,7 +7,7 @@
 #include "engine/audio/InstrumentSynth.h"
 #include "engine/core/Log.h"
 #include "foundation/constants/AppSettings.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
@@ -128,8 +128,9 @@ std::shared_ptr<const engine::AudioClip> LearningWheelSounds::Voice(const std::s
     const std::string& base = AppSettings::ContentServer;
     // Voices over HTTP arrive through the configuration's voice-over fetch, not here.
     if (base.rfind(kFileScheme, 0) != 0) return nullptr;
-    const std::filesystem::path file = std::filesystem::path(Decoded(std::string_view(base).substr(kFileScheme.size()))) /
-                                       LearningPanelsData::kVoiceFolder / VoiceFile(tag);
+    const std::filesystem::path file =
+        std::filesystem::path(Decoded(std::string_view(base).substr(kFileScheme.size()))) /
+        LearningPanelsTable::kVoiceFolder / VoiceFile(tag);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     return engine::AudioClip::Load(file);
@@ -165,6 +166,7 @@ std::shared_ptr<const AudioComponentData> LearningWheelSounds::For(const std::ve
         }
         data->audioFiles.push_back({.CustomTriggerTag = tag, .ClipToPlay = std::move(clip)});
     }
-    if (silent > 0) engine::Log::AppWarning(std::to_string(silent) + " learning wheel tags have no clip and stay silent");
+    if (silent > 0)
+        engine::Log::AppWarning(std::to_string(silent) + " learning wheel tags have no clip and stay silent");
     return data;
 }

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "learning_games/learning_panels/LearningPanelBuilder.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
-#include "learning_games/learning_wheel/LearningWheelData.h"
+#include "learning_games/learning_wheel/LearningWheelTable.h"
 #include "learning_games/learning_wheel/LearningWheelScene.h"
 #include "learning_games/learning_wheel/SoundCategories.h"
 #include "learning_games/learning_wheel/SoundsRollerCoaster.h"
@@ -21,8 +21,8 @@
 
 namespace {
 
-using Data = LearningWheelData;
-using Panels = LearningPanelsData;
+using Data = LearningWheelTable;
+using Panels = LearningPanelsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

@@ -18,7 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "learning_games/music_keys/EyeBlinkss.h"
 #include "learning_games/music_keys/MusicActivityManager.h"
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 #include "learning_games/music_keys/MusicSounds.h"
 #include "learning_games/music_keys/PianoKey.h"
 #include "learning_games/music_keys/StarAnimator.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using Data = MusicData;
+using Data = MusicTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;

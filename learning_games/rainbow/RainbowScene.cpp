@@ -16,7 +16,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowSounds.h"
 #include "learning_games/rainbow/vibgyor.h"
@@ -88,12 +88,12 @@ void AddMeadow(engine::Transform* root) {
     auto& art = engine::ArtKit::Current();
     auto* meadow = engine::GameObject::Create("Meadow", root);
     // Its top edge is the rainbow's foot line, so the lower halves of the rings stay underground.
-    meadow->GetTransform()->SetPosition({0, RainbowData::kCentre.y - 8, 0});
+    meadow->GetTransform()->SetPosition({0, RainbowTable::kCentre.y - 8, 0});
     meadow->GetTransform()->SetLocalScale({40, 16, 1});
     AddSprite(meadow, Shape(engine::ShapeKind::RoundedRectangle, 100, 100, kMeadow), kMeadowOrder);
     for (float x : {-4.9f, 4.9f}) {
         auto* hill = engine::GameObject::Create("Hill", root);
-        hill->GetTransform()->SetPosition({x, RainbowData::kCentre.y - 1.0f, 0});
+        hill->GetTransform()->SetPosition({x, RainbowTable::kCentre.y - 1.0f, 0});
         // Drawn at its shown size, so its rim stays smooth.
         AddSprite(hill, Shape(engine::ShapeKind::Circle, 750, 240, kHill), kMeadowOrder + 1);
     }
@@ -115,12 +115,12 @@ void AddMeadow(engine::Transform* root) {
 }
 
 engine::GameObject* BuildBand(engine::Transform* root, int band) {
-    const RainbowData::Band& data = RainbowData::kBands[band];
-    const float outer = RainbowData::kOuterRadius - (RainbowData::kBandCount - 1 - band) * RainbowData::kBandWidth;
-    const float inner = outer - RainbowData::kBandWidth;
+    const RainbowTable::Band& data = RainbowTable::kBands[band];
+    const float outer = RainbowTable::kOuterRadius - (RainbowTable::kBandCount - 1 - band) * RainbowTable::kBandWidth;
+    const float inner = outer - RainbowTable::kBandWidth;
     auto* object = engine::GameObject::Create(std::string("Band_") + data.name, root);
     object->SetTag(data.tag);
-    object->GetTransform()->SetPosition(RainbowData::kCentre);
+    object->GetTransform()->SetPosition(RainbowTable::kCentre);
     const int pixels = static_cast<int>(std::lround(outer * 200));
     AddSprite(object, Shape(engine::ShapeKind::Ring, pixels, pixels, data.colour, inner / outer), BandOrder(band));
     object->AddComponent<engine::PolygonCollider2D>()->SetPoints(HalfRing(outer, inner));
@@ -131,10 +131,10 @@ engine::GameObject* BuildBand(engine::Transform* root, int band) {
 }
 
 engine::GameObject* BuildCloud(engine::Transform* root, int cloud) {
-    const float pixels = RainbowData::kCloudPixels[cloud];
+    const float pixels = RainbowTable::kCloudPixels[cloud];
     auto* object = engine::GameObject::Create("Cloud" + std::to_string(cloud), root);
-    object->SetTag(RainbowData::kCloudTag);
-    object->GetTransform()->SetPosition(RainbowData::kClouds[cloud]);
+    object->SetTag(RainbowTable::kCloudTag);
+    object->GetTransform()->SetPosition(RainbowTable::kClouds[cloud]);
     AddSprite(object, engine::ArtKit::Current().Emoji("\xE2\x98\x81\xEF\xB8\x8F", static_cast<int>(pixels)),
               kCloudOrder);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({pixels / 100 * 0.95f, pixels / 100 * 0.62f});
@@ -215,7 +215,7 @@ engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vecto
 }  // namespace
 
 void RainbowScene::Build() {
-    SceneStage stage = SceneStage::Build(kName, RainbowData::kSky);
+    SceneStage stage = SceneStage::Build(kName, RainbowTable::kSky);
     engine::Transform* root = stage.root->GetTransform();
     AddMeadow(root);
 
@@ -224,22 +224,22 @@ void RainbowScene::Build() {
     voice->SetPlayOnAwake(false);
     auto* manager = managerObject->AddComponent<RainbowManager>();
     manager->RainbowAudioSource = voice;
-    for (int band = 0; band < RainbowData::kBandCount; ++band) {
+    for (int band = 0; band < RainbowTable::kBandCount; ++band) {
         manager->RainbowElements.push_back(BuildBand(root, band));
         manager->audioFiles.push_back(RainbowSounds::Note(band));
         manager->audioColor.push_back(RainbowSounds::ColourStandIn(band));
     }
-    for (int cloud = 0; cloud < static_cast<int>(std::size(RainbowData::kClouds)); ++cloud)
+    for (int cloud = 0; cloud < static_cast<int>(std::size(RainbowTable::kClouds)); ++cloud)
         manager->CloudElements.push_back(BuildCloud(root, cloud));
     for (auto& clip : RainbowSounds::CloudSounds())
         if (clip) manager->cloudAudio.push_back(clip);
     manager->color = RainbowSounds::ModeStandIn(false);
     manager->piano = RainbowSounds::ModeStandIn(true);
     manager->buttonClick = SoundSynth::Tap();
-    manager->colors.assign(std::begin(RainbowData::kBurstColours), std::end(RainbowData::kBurstColours));
+    manager->colors.assign(std::begin(RainbowTable::kBurstColours), std::end(RainbowTable::kBurstColours));
     manager->tutHand = BuildHand(root, *manager);
     auto* voices = managerObject->AddComponent<SpokenLines>();
-    voices->folder = RainbowData::kVoiceFolder;
+    voices->folder = RainbowTable::kVoiceFolder;
     voices->names = RainbowManager::VoiceNames();
     voices->onArrived = [ref = engine::Ref<RainbowManager>(manager)](const auto& clips) {
         if (ref) ref->OnVoicesArrived(clips);

@@ -18,7 +18,7 @@
 #include "learning_games/shadow_match/MatchItemController.h"
 #include "learning_games/shadow_match/PuzzleDragScript.h"
 #include "learning_games/shadow_match/PuzzleDropScript.h"
-#include "learning_games/shadow_match/ShadowMatchData.h"
+#include "learning_games/shadow_match/ShadowMatchTable.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -28,7 +28,7 @@
 namespace {
 
 using engine::Vector2;
-using Data = ShadowMatchData;
+using Data = ShadowMatchTable;
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};

@@ -24,7 +24,7 @@
 #include "learning_games/size_sorting/SizeSoringBoogie.h"
 #include "learning_games/size_sorting/SizeSortingManager.h"
 #include "learning_games/size_sorting/SizeSortingSounds.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -34,7 +34,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using Tuning = SizeSortingTuning;
+using Tuning = SizeSortingTable;
 
 struct Category {
     const char* look;  // the baskets' picture

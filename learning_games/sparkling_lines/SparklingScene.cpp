@@ -20,7 +20,7 @@
 #include "ui/scene_kit/SceneStage.h"
 #include "learning_games/sparkling_lines/BlinkEyes.h"
 #include "learning_games/sparkling_lines/SparkingAssetEffect.h"
-#include "learning_games/sparkling_lines/SparklingData.h"
+#include "learning_games/sparkling_lines/SparklingTable.h"
 #include "learning_games/sparkling_lines/TouchDrawer.h"
 #include "learning_games/sparkling_lines/TutorialLineMove.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -88,7 +88,7 @@ void AddSky(engine::Transform* root) {
         sprite->SetSprite(StarSprite(n % 3 == 0 ? 40 : 26, {1, 0.95f, 0.7f, 1}));
         if (n++ % 2 == 0) {
             auto* blink = star->AddComponent<BlinkEyes>();
-            blink->blinkInterval = SparklingData::kBlinkSeconds * (1 + 0.3 * (n % 3));
+            blink->blinkInterval = SparklingTable::kBlinkSeconds * (1 + 0.3 * (n % 3));
             blink->spriteRenderer = sprite;
         }
     }
@@ -115,10 +115,10 @@ engine::GameObject* BuildSpark(engine::Transform* parent) {
     s.shape.radius = 0.05f;
     s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     s.sprite = StarSprite(32, Color::White());
-    s.sortingOrder = SparklingData::kLineSortingOrder + 1;
+    s.sortingOrder = SparklingTable::kLineSortingOrder + 1;
     auto* glow = engine::GameObject::Create("Glow", spark->GetTransform());
     glow->AddComponent<engine::SpriteRenderer>()->SetSprite(StarSprite(48, kSparkGold));
-    glow->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(SparklingData::kLineSortingOrder + 2);
+    glow->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(SparklingTable::kLineSortingOrder + 2);
     return spark;
 }
 
@@ -146,7 +146,7 @@ engine::ParticleSystem* BuildFirework(engine::Transform* parent, int index, Colo
         s.colorOverLifetime =
             engine::ColorGradient{{0.0f, Color::White()}, {0.6f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
         s.sprite = index % 2 ? StarSprite(32, Color::White()) : DotSprite(Color::White());
-        s.sortingOrder = SparklingData::kLineSortingOrder + 3;
+        s.sortingOrder = SparklingTable::kLineSortingOrder + 3;
         if (!first) first = system;
     }
     return first;
@@ -177,8 +177,8 @@ engine::GameObject* BuildLine(engine::Transform* parent) {
     auto* line = engine::GameObject::Create("Fireline", parent);
     line->SetActive(false);
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->startWidth = renderer->endWidth = SparklingData::kLineWidth;
-    renderer->sortingOrder = SparklingData::kLineSortingOrder;
+    renderer->startWidth = renderer->endWidth = SparklingTable::kLineWidth;
+    renderer->sortingOrder = SparklingTable::kLineSortingOrder;
     renderer->numCornerVertices = 40;
     renderer->numCapVertices = 5;
     line->SetActive(true);
@@ -211,8 +211,8 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 
     auto* tutorial = systems->AddComponent<TutorialLineMove>();
     tutorial->fillImage = fuse;
-    tutorial->fillSpeed = SparklingData::kTutorialFillSpeed;
-    tutorial->displayDuration = SparklingData::kTutorialDisplaySeconds;
+    tutorial->fillSpeed = SparklingTable::kTutorialFillSpeed;
+    tutorial->displayDuration = SparklingTable::kTutorialDisplaySeconds;
     tutorial->Bright = bright->GetGameObject();
     tutorial->BlastEffect = blast->GetGameObject();
     tutorial->TutHand = hand->GetGameObject();
@@ -224,7 +224,7 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 }  // namespace
 
 void SparklingScene::Build() {
-    SceneStage stage = SceneStage::Build(kName, SparklingData::kNight);
+    SceneStage stage = SceneStage::Build(kName, SparklingTable::kNight);
     engine::Transform* root = stage.root->GetTransform();
     AddSky(root);
 
@@ -241,7 +241,7 @@ void SparklingScene::Build() {
                               {{0.4f, 1, 0.45f, 1}, {1, 1, 0.6f, 1}}};
     for (int i = 0; i < 3; ++i)
         controller->bombList.push_back(BuildFirework(sparks->GetTransform(), i, pairs[i][0], pairs[i][1]));
-    controller->trailColor.assign(std::begin(SparklingData::kTrailColours), std::end(SparklingData::kTrailColours));
+    controller->trailColor.assign(std::begin(SparklingTable::kTrailColours), std::end(SparklingTable::kTrailColours));
     controller->wooshClip = InstrumentSounds::Whoosh("SparklingWhoosh", 1.0);
     controller->blastClip = Bang();
     controller->buttonClick = SoundSynth::Tap();

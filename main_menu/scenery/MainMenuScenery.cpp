@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/scenery/HopscapeMainmenuAnimationController.h"
 #include "main_menu/scenery/MainMenuSceneryData.h"
 #include "main_menu/scenery/MossyPipParallaxAnimationController.h"
@@ -244,7 +244,7 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
 }  // namespace
 
 MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas,
-                                                       const MainMenuData::EditionLook& look) {
+                                                       const MainMenuTable::EditionLook& look) {
     auto& art = engine::ArtKit::Current();
     Layers layers;
     engine::GameObject* backdrop = SceneKit::InactiveRoot("Scenery", canvas);

@@ -25,13 +25,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "learning_games/balloon_pop/Balloon.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
 
 namespace {
 
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 
 class BalloonPopTest : public testsupport::ActivitySceneTest {
 protected:

@@ -14,7 +14,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "learning_games/drawing/DrawingActivityManager.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/FreeDrawingScene.h"
 #include "learning_games/drawing/GenericDrawLine.h"
 #include "ui/back_key/HardwareInputManager.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 using engine::Vector2;
 
 class FreeDrawingTest : public testsupport::ActivitySceneTest {

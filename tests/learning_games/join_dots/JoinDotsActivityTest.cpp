@@ -29,7 +29,7 @@
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObject.h"
@@ -323,7 +323,7 @@ TEST_F(JoinDotsBundledTest, EveryPuzzleKeepsItsDotsAFingerApart) {
             for (std::size_t b = a + 1; b < dots.size(); ++b) {
                 const engine::Vector2 p = dots[a]->OrigPosition;
                 const engine::Vector2 q = dots[b]->OrigPosition;
-                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsData::kDotSize)
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsActivityTable::kDotSize)
                     << url << " dots " << a << ", " << b;
             }
         }

@@ -30,7 +30,7 @@
 #include "learning_games/scratch/ScratchingActData.h"
 #include "learning_games/scratch/ScratchingActivityManager.h"
 #include "learning_games/scratch/ScratchingActivityScene.h"
-#include "learning_games/scratch/ScratchingData.h"
+#include "learning_games/scratch/ScratchingActivityTable.h"
 #include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, ScratchAllScratched,
 
 TEST(ScratchArrowTargetTest, TheNextArrowNeverGoesBackAndNoArrowLeavesTheList) {
     using M = ScratchingActivityManager;
-    constexpr int kPrev = ScratchingData::kPreviousArrow;
-    constexpr int kNext = ScratchingData::kNextArrow;
+    constexpr int kPrev = ScratchingActivityTable::kPreviousArrow;
+    constexpr int kNext = ScratchingActivityTable::kNextArrow;
     struct Case {
         int argument, current, count, target;
     };

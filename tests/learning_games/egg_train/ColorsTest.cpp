@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "learning_games/egg_train/BoogieObject.h"
 #include "learning_games/shell/CanvasHelper.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 #include "learning_games/egg_train/VehicleMoveManager.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 
 class ColorsSceneTest : public testsupport::ActivitySceneTest {
 protected:

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 
 class BodyPartSceneTest : public testsupport::ActivitySceneTest {
 protected:

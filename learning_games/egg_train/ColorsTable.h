@@ -6,7 +6,7 @@
 
 // Egg-train colours' palette, places and timings. Distances are canvas units; where the game thinks in
 // world units (the drop range, the lift over a slot) they count 100 canvas units each.
-struct ColorsData {
+struct ColorsTable {
     static constexpr const char* kActivityId = "color_sorting";
 
     struct Paint {

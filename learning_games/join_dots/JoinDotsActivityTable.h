@@ -5,7 +5,7 @@
 #include "learning_games/shell/ActivityProfile.h"
 
 // Join the dots: its place in the app, its sounds, timings and how its screen looks (1280x720 reference).
-struct JoinDotsData {
+struct JoinDotsActivityTable {
     static constexpr const char* kActivityId = "join_dots";
     static ActivityProfile Profile() {
         return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,

@@ -121,7 +121,7 @@ TEST_F(ShadowMatchSceneTest, ADropThatIsNotTheMatchSendsThePictureHomeAtItsOwnSi
         for (int i = 1; i <= 6; ++i)
             MoveTo({CentreOf(*wrong).x + (to.x - CentreOf(*wrong).x) * i / 6.0f,
                     CentreOf(*wrong).y + (to.y - CentreOf(*wrong).y) * i / 6.0f});
-        EXPECT_FLOAT_EQ(wrong->GetTransform()->LocalScale().x, ShadowMatchData::kDragScale) << "held large";
+        EXPECT_FLOAT_EQ(wrong->GetTransform()->LocalScale().x, ShadowMatchTable::kDragScale) << "held large";
         EXPECT_TRUE(Controller()->blockRaycastImage->Enabled());
         Release(to);
         Seconds(0.3);

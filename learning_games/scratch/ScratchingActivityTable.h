@@ -6,7 +6,7 @@
 
 // Scratch-to-reveal: its place in the app, its thresholds, sounds, timings and how its screen looks
 // (1280x720 reference, also fitting 720x1280).
-struct ScratchingData {
+struct ScratchingActivityTable {
     static constexpr const char* kActivityId = "scratching";
     static ActivityProfile Profile() {
         return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,

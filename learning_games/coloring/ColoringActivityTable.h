@@ -5,7 +5,7 @@
 
 // The colouring book's pictures, palette, places and timings. Pictures are drawings of the art kit's set by
 // name, drawn as line art on a 1024 x 768 page: animals, vehicles and food a small child knows.
-struct ColoringActivityData {
+struct ColoringActivityTable {
     static constexpr const char* kActivityId = "coloring";
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;

@@ -5,7 +5,7 @@
 
 // Free drawing's place in the app, its crayons and where things sit. World units are 100 screen pixels on
 // the 1280 x 720 reference screen.
-struct FreeDrawingData {
+struct FreeDrawingTable {
     static constexpr const char* kActivityId = "free_drawing";
 
     static constexpr engine::Color32 kPalette[] = {

@@ -6,7 +6,7 @@
 
 // Music keys' instruments, places and tuning values. Content x is the anchored x of the scroll view's
 // content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
-struct MusicData {
+struct MusicTable {
     static constexpr const char* kActivityId = "music";
 
     static constexpr float kPianoX = 2075;

@@ -7,7 +7,7 @@
 
 // Body parts' pictures, places and tuning values. Slot places are from the body's centre; the body is the
 // standing figure drawn at kBodySize.
-struct BodyPartData {
+struct BodyPartTable {
     static constexpr const char* kActivityId = "bodypart";
 
     struct Part {
