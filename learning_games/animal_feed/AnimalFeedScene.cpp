@@ -238,9 +238,7 @@ void AnimalFeedScene::Build() {
     }
 
     const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, Data::kArrow}};
-    engine::Button* back =
-        SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "AnimalFeed/Round");
-    PinToCorner(back, {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnBackButtonClicked(); });
     engine::Button* next =
         SceneKit::TextButton("NextButton", canvas, "\xE2\x96\xB6", {0, 0}, round, "AnimalFeed/Round");

@@ -214,8 +214,7 @@ void BodyPartScene::Build() {
     manager->TutHand = hand->GetGameObject();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([ref = engine::Ref<BodypartManager>(manager)] {
         if (ref) ref->BackToMenu();
     });

@@ -33,17 +33,7 @@ void ShowCharacter(const engine::Ref<engine::GameObject>& character, bool shown)
 
 }  // namespace
 
-BodypartManager::BodypartManager() : round_(Profile()) {}
-
-ActivityProfile BodypartManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    profile.banner = ActivityProfile::Banner{Data::kBannerSize, Data::kBannerPosition};
-    profile.stopsMenuMusic = true;
-    profile.backTarget = ActivityProfile::BackTarget::ActivitySelection;
-    profile.backHidesBanner = true;
-    return profile;
-}
+BodypartManager::BodypartManager() : round_(BodyPartTable::kProfile) {}
 
 void BodypartManager::OnEnable() {
     round_.AddBackHandler(this, [self = engine::Ref<BodypartManager>(this)] {

@@ -85,15 +85,6 @@ std::string ColoringActivityManager::SavedFileName(const std::string& product, s
 
 std::string ColoringActivityManager::ProductName() { return MerrowinEdition() ? "Merrowin" : "MossyPip"; }
 
-ActivityProfile ColoringActivityManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    profile.banner = ActivityProfile::Banner{0, 0};
-    // The banner goes last on the way out, after the switch is asked for.
-    profile.backHidesBanner = false;
-    return profile;
-}
-
 void ColoringActivityManager::Awake() { outLine_ = std::make_unique<bool[]>(totalPixelSize); }
 
 void ColoringActivityManager::OnEnable() {

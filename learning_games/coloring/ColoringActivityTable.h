@@ -1,5 +1,6 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -7,6 +8,9 @@
 // name, drawn as line art on a 1024 x 768 page: animals, vehicles and food a small child knows.
 struct ColoringActivityTable {
     static constexpr const char* kActivityId = "coloring";
+    // The banner goes last on the way out, after the switch is asked for.
+    static constexpr ActivityProfile kProfile{
+        kActivityId, ActivityProfile::Banner{0, 0}, false, ActivityProfile::BackTarget::ActivitySelection, false, true};
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 

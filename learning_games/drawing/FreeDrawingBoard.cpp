@@ -19,12 +19,6 @@ constexpr double kTapPunchSeconds = 0.3;
 
 }  // namespace
 
-ActivityProfile FreeDrawingBoard::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    return profile;
-}
-
 void FreeDrawingBoard::OnEnable() {
     round_.Enter();
     round_.AddBackHandler(this, [this] { Back(); });

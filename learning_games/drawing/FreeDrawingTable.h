@@ -1,5 +1,6 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -7,6 +8,8 @@
 // the 1280 x 720 reference screen.
 struct FreeDrawingTable {
     static constexpr const char* kActivityId = "free_drawing";
+    static constexpr ActivityProfile kProfile{
+        kActivityId, std::nullopt, false, ActivityProfile::BackTarget::ActivitySelection, false, true};
 
     static constexpr engine::Color32 kPalette[] = {
         {230, 40, 45, 255},  {250, 130, 30, 255}, {255, 215, 40, 255},  {120, 200, 60, 255},

@@ -269,9 +269,9 @@ void ColorsScene::Build() {
     manager->helper = hand->GetGameObject()->AddComponent<CanvasHelper>();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     auto* view = canvas->GetGameObject()->AddComponent<SortingScrollerView>();
+    view->profile = Data::kProfile;
     view->backButton = back;
     view->_audioController = audio;
     view->trailEffect = Trail(canvas);

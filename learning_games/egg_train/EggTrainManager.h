@@ -54,7 +54,6 @@ public:
     std::vector<ColorObject> randomizedColors;
 
     EggTrainManager();
-    static ActivityProfile Profile();
 
     void NewGame();
     void OnEggReachedBoogie();

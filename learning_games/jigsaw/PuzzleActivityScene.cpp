@@ -238,12 +238,7 @@ void PuzzleActivityScene::Build() {
     auto* scrollable = list->AddComponent<UIScrollable>();
     engine::GameObject* tile = Tile(gallery->GetTransform());
 
-    const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, {0.55f, 0.35f, 0.2f, 1}}};
-    engine::Button* back = SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "Puzzle/Round");
-    if (auto* rect = engine::RectTransform::Of(back->GetGameObject())) {
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetAnchoredPosition({80, -80});
-    }
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnClickBackButton(); });
 
     for (int i = 0; i < static_cast<int>(Table::kPictures.size()); ++i)

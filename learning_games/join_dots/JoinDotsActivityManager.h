@@ -67,5 +67,5 @@ protected:
 private:
     void FetchFailed();
     bool ready_ = false;
-    LearningRound round_{JoinDotsActivityTable::Profile()};
+    LearningRound round_{JoinDotsActivityTable::kProfile};
 };

@@ -107,7 +107,7 @@ void JoinDotsActivityScene::Build() {
         Arrow("PrevButton", controls->GetTransform(), "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
     engine::Button* next =
         Arrow("NextButton", controls->GetTransform(), "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
-    engine::Button* back = Arrow("BackButton", canvas, "\xF0\x9F\x94\x99", {0, 1}, {90, -90});
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     engine::GameObject* trail =
         SceneKit::Picture("Trail", canvas, art.Emoji("\xE2\x9C\xA8", 64), {0.5f, 0.5f}, {0, 0})->GetGameObject();

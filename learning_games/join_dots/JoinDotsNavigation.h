@@ -68,5 +68,5 @@ private:
     std::shared_ptr<std::vector<DotsPuzzleHolder>> _allPuzzles;
     int _currentPuzzleIndex = 0;
     engine::Ref<PuzzleObject> shown_;
-    LearningRound round_{JoinDotsActivityTable::Profile()};
+    LearningRound round_{JoinDotsActivityTable::kProfile};
 };

@@ -238,7 +238,7 @@ void PuzzleObject::OnSuccess() {
     HideHint();
     // The finish screen, then the interstitial, then the next puzzle with the banner again.
     Invoke("RewardSequence", JoinDotsActivityTable::kStarsDelay, [] {
-        LearningRound(JoinDotsActivityTable::Profile()).FinishRound([] {
+        LearningRound(JoinDotsActivityTable::kProfile).FinishRound([] {
             if (auto* nav = JoinDotsNavigation::Instance()) nav->NextPuzzle();
         });
     });

@@ -38,14 +38,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-MusicActivityManager::MusicActivityManager() : round_(Profile()) {}
-
-ActivityProfile MusicActivityManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = kActivityId;
-    profile.backTarget = ActivityProfile::BackTarget::PreviousScene;
-    return profile;
-}
+MusicActivityManager::MusicActivityManager() : round_(MusicTable::kProfile) {}
 
 int MusicActivityManager::ZoneOf(float contentX) {
     if (contentX > Data::kPianoZone) return 0;

@@ -276,8 +276,7 @@ void MusicScene::Build() {
     Character("Bear", "\xF0\x9F\x90\xBB", canvas, {0, 0}, {85, 85}, {-27, 10}, {27, 10});
     Character("Rabbit", "\xF0\x9F\x90\xB0", canvas, {1, 0}, {-85, 85}, {-25, 0}, {25, 0});
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     manager->backbutton = back;
 
     engine::ShapeStyle star;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include <array>
 
 #include "engine/math/Color.h"
@@ -8,6 +9,8 @@
 // content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
 struct MusicTable {
     static constexpr const char* kActivityId = "music";
+    static constexpr ActivityProfile kProfile{
+        kActivityId, std::nullopt, false, ActivityProfile::BackTarget::PreviousScene, false, true};
 
     static constexpr float kPianoX = 2075;
     static constexpr float kXyloX = 50;

@@ -90,5 +90,5 @@ private:
     void LeaveBroken(const std::string& why);
 
     bool completed_ = false;
-    LearningRound round_{ScratchingActivityTable::Profile()};
+    LearningRound round_{ScratchingActivityTable::kProfile};
 };

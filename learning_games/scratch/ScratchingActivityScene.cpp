@@ -174,7 +174,7 @@ void ScratchingActivityScene::Build() {
     engine::Button* prev = EmojiButton("ArrowPrev", canvas, "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
     engine::Button* next = EmojiButton("ArrowNext", canvas, "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
     engine::Button* reset = EmojiButton("ResetButton", canvas, "\xF0\x9F\x94\x84", {1, 1}, {-90, -90});
-    engine::Button* back = EmojiButton("BackButton", canvas, "\xF0\x9F\x94\x99", {0, 1}, {90, -90});
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     SceneSystems::Place(root->GetTransform());
     auto* systems = engine::GameObject::Create("ScratchingActivityManager", root->GetTransform());

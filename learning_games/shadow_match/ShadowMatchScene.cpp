@@ -151,13 +151,7 @@ void ShadowMatchScene::Build() {
         manager->matchImages.emplace_back(image);
     }
 
-    const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, {0.35f, 0.3f, 0.6f, 1}}};
-    engine::Button* back =
-        SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "ShadowMatch/Round");
-    if (auto* rect = engine::RectTransform::Of(back->GetGameObject())) {
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetAnchoredPosition({80, -80});
-    }
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnClickExitButton(); });
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();

@@ -222,6 +222,7 @@ void SizeSortingScene::Build() {
     hand->GetGameObject()->SetActive(false);
 
     auto* view = managerObject->AddComponent<SortingScrollerView>();
+    view->profile = Tuning::kProfile;
     view->backButton = back;
     view->_audioController = audio;
     view->trailEffect = BuildTrail(root);
