@@ -54,15 +54,12 @@ constexpr const char* kNextEmoji = "\xE2\x9E\xA1\xEF\xB8\x8F";         // right 
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
-        auto either = [](std::shared_ptr<const engine::AudioClip> clip, const char* name, double hz, double seconds) {
-            return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-        };
         auto data = std::make_shared<AudioComponentData>();
         data->audioFiles = {
             {.CustomTriggerTag = Data::kIntroTag,
-             .ClipToPlay = either(InstrumentSounds::Chime("Colouring"), "Colouring", 659.25, 0.4)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Chime("Colouring"), "Colouring", 659.25, 0.4)},
             {.CustomTriggerTag = Data::kColourTag,
-             .ClipToPlay = either(InstrumentSounds::Pop("ColorSound"), "ColorSound", 523.25, 0.2)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Pop("ColorSound"), "ColorSound", 523.25, 0.2)},
             {.CustomTriggerTag = Data::kClickTag, .ClipToPlay = SoundSynth::Tap("ColoringClick")},
         };
         return std::shared_ptr<const AudioComponentData>(std::move(data));

@@ -63,13 +63,11 @@ constexpr Scenery kScenery[] = {
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
-        auto either = [](std::shared_ptr<const engine::AudioClip> clip, const char* name, double hz, double seconds) {
-            return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-        };
         auto data = std::make_shared<AudioComponentData>();
         data->audioFiles = {
             {.CustomTriggerTag = ActivitySelectionManager::kTitleTag,
-             .ClipToPlay = either(InstrumentSounds::Chime("ActivityTitle"), "ActivityTitle", 659.25, 0.4)},
+             .ClipToPlay =
+                 InstrumentSounds::OrTone(InstrumentSounds::Chime("ActivityTitle"), "ActivityTitle", 659.25, 0.4)},
             {.CustomTriggerTag = ActivitySelectionManager::kAutoScrollTag,
              .ClipToPlay = InstrumentSounds::Whoosh("ActivityScroll", 0.6)},
             {.CustomTriggerTag = ActivitySelectionManager::kClickTag, .ClipToPlay = SoundSynth::Tap("ActivityTap")},
