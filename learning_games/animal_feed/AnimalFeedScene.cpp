@@ -34,7 +34,6 @@ namespace {
 using engine::Vector2;
 using Data = AnimalFeedTable;
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;

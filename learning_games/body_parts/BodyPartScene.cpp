@@ -37,7 +37,6 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kBodyBox{560, 640};
 constexpr Vector2 kPanelSize{220, 620};
 constexpr float kPartSpacing = 122;
