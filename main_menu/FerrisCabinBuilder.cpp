@@ -11,14 +11,14 @@
 #include "foundation/localization/LocalizedText.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vector2;
-using MainMenuData::kCabinSize;
+using MainMenuTable::kCabinSize;
 
 constexpr Color kLampColours[] = {
     {1.0f, 0.95f, 0.55f, 1}, {1.0f, 0.60f, 0.35f, 1}, {1.0f, 0.45f, 0.70f, 1}, {0.55f, 0.90f, 1.0f, 1}};
@@ -51,7 +51,7 @@ engine::GameObject* Roof(const std::string& name, engine::Transform* cabin, Colo
 }
 
 void AddRing(FerrisCabin* cabin, engine::Transform* parent) {
-    const int size = MainMenuData::kPictureSize + 34;
+    const int size = MainMenuTable::kPictureSize + 34;
     engine::ShapeStyle track = Shape(engine::ShapeKind::Ring, size, size, Color{1, 1, 1, 0.45f});
     track.innerRatio = 0.84f;
     engine::Image* ring = ShapePicture("ProgressRing", parent, track, {0, 6});
@@ -68,7 +68,7 @@ void AddRing(FerrisCabin* cabin, engine::Transform* parent) {
 
 // The table's caption for a key; a key without one reads as its words.
 std::string CaptionOf(const std::string& key) {
-    for (const auto& picture : MainMenuData::kPictures) {
+    for (const auto& picture : MainMenuTable::kPictures) {
         if (key == picture.key) return picture.caption;
     }
     return ComponentExtensions::SpacesFromCamel(key);
@@ -96,10 +96,10 @@ FerrisCabin* FerrisCabinBuilder::Build(const std::string& key, const char* emoji
 
     auto* cabin = object->AddComponent<FerrisCabin>();
     cabin->LabelName = key;
-    engine::ShapeStyle window = Shape(engine::ShapeKind::Circle, MainMenuData::kPictureSize + 22,
-                                      MainMenuData::kPictureSize + 22, Color{1, 1, 1, 0.85f});
+    engine::ShapeStyle window = Shape(engine::ShapeKind::Circle, MainMenuTable::kPictureSize + 22,
+                                      MainMenuTable::kPictureSize + 22, Color{1, 1, 1, 0.85f});
     ShapePicture("Window", cabinAt, window, {0, 6});
-    engine::Image* picture = SceneKit::Picture("Thumbnail", cabinAt, art.Emoji(emoji, MainMenuData::kPictureSize, key),
+    engine::Image* picture = SceneKit::Picture("Thumbnail", cabinAt, art.Emoji(emoji, MainMenuTable::kPictureSize, key),
                                                {0.5f, 0.5f}, {0, 6});
     picture->SetRaycastTarget(false);
     cabin->Thumbnail = picture;

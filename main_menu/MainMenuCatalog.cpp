@@ -8,7 +8,7 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "main_menu/FerrisWheelController.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
 #include "main_menu/activity_selection/ActivitySelectionData.h"
@@ -22,7 +22,7 @@ namespace {
 // A scene still waiting for its game shows the picture of the cabin, tile or button that opened it.
 void GivePlaceholdersTheirPictures() {
     for (const auto& [key, scene] : FerrisWheelController::Menuitems) {
-        for (const auto& picture : MainMenuData::kPictures) {
+        for (const auto& picture : MainMenuTable::kPictures) {
             if (key == picture.key)
                 ActivityScene::SetLook(EnumeratorExtensions::GetDescription(scene), {.emoji = picture.emoji});
         }

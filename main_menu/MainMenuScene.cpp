@@ -18,7 +18,7 @@
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisCabinBuilder.h"
 #include "main_menu/FerrisWheelController.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/WheelTurner.h"
 #include "main_menu/category_hub/CategoryHubEntry.h"
 #include "main_menu/parent_area/ParentAreaBuilder.h"
@@ -30,13 +30,14 @@
 #include "ui/paging/ScrollRectSnap.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
-namespace data = MainMenuData;
+namespace data = MainMenuTable;
 
 constexpr Vector2 kReference{1280, 720};
 constexpr Color kSky{0.78f, 0.94f, 0.98f, 1};
@@ -171,22 +172,12 @@ void MainMenuScene::Build() {
         popups->AddComponent<PopupManager>();
     }
 
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kSky);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
     // Equal parts width and height: the reference canvas at 1280x720 and a 720-wide one at 720x1280,
     // so the cabins keep their size and a narrow screen shows one wheel at a time.
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
-    const float viewWidth = CanvasWidth(*scaler);
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::Overlay(0.5f, kReference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
+    const float viewWidth = CanvasWidth(*stage.scaler);
 
     MainMenuScenery::Layers layers = MainMenuScenery::BuildBackdrop(canvas, look);
 

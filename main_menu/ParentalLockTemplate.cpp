@@ -78,18 +78,15 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
 // Made once per run, on instruments where the soundfont is there and as plain tones where it is not.
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
-        auto either = [](std::shared_ptr<const engine::AudioClip> clip, const char* name, double hz, double seconds) {
-            return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-        };
         auto data = std::make_shared<AudioComponentData>();
         data->audioFiles = {
             {.CustomTriggerTag = ParentalLockSystem::kPromptTag,
-             .ClipToPlay = either(InstrumentSounds::Chime("GatePrompt"), "GatePrompt", 659.25, 0.4)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Chime("GatePrompt"), "GatePrompt", 659.25, 0.4)},
             {.CustomTriggerTag = ParentalLockSystem::kKeyPressTag, .ClipToPlay = SoundSynth::Tap("GateKey")},
             {.CustomTriggerTag = ParentalLockSystem::kFailureTag,
-             .ClipToPlay = either(InstrumentSounds::Effect("Oops", 0.45), "GateWrong", 220.0, 0.3)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Effect("Oops", 0.45), "GateWrong", 220.0, 0.3)},
             {.CustomTriggerTag = ParentalLockSystem::kSuccessTag,
-             .ClipToPlay = either(InstrumentSounds::Effect("Star", 0.6), "GatePassed", 880.0, 0.3)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Effect("Star", 0.6), "GatePassed", 880.0, 0.3)},
         };
         return std::shared_ptr<const AudioComponentData>(std::move(data));
     }();

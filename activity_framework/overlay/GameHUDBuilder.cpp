@@ -19,12 +19,10 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
-constexpr const char* kQuestion = "\xE2\x9D\x93";               // red question mark
-constexpr const char* kCheck = "\xE2\x9C\x85";                  // check mark button
-constexpr const char* kSparkles = "\xE2\x9C\xA8";               // sparkles
-constexpr const char* kHand = "\xF0\x9F\x91\x86";               // index finger pointing up
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
+constexpr const char* kQuestion = "\xE2\x9D\x93";  // red question mark
+constexpr const char* kCheck = "\xE2\x9C\x85";     // check mark button
+constexpr const char* kSparkles = "\xE2\x9C\xA8";  // sparkles
+constexpr const char* kHand = "\xF0\x9F\x91\x86";  // index finger pointing up
 constexpr Color kSun{1.0f, 0.84f, 0.25f, 1};
 constexpr Color kGlow{1.0f, 0.93f, 0.45f, 0.75f};
 constexpr Color kLeaf{0.32f, 0.74f, 0.36f, 1};
@@ -63,8 +61,7 @@ GameHUDBuilder::Overlay GameHUDBuilder::Build(engine::Transform* sceneRoot, engi
     canvas->SetSortingOrder(kSortingOrder);
     engine::Transform* layer = overlay.root->GetTransform();
 
-    engine::GameObject* back =
-        RoundButton("BackButton", layer, {0, 1}, {kMargin, -kMargin}, kButtonSize, kPurple, kBackArrow, 0.62f);
+    engine::GameObject* back = SceneKit::BackButton(layer)->GetGameObject();
     engine::GameObject* tutorial =
         RoundButton("TutorialButton", layer, {1, 1}, {-kMargin, -kMargin}, kButtonSize, kSun, kQuestion, 0.6f);
 

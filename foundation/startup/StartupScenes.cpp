@@ -137,14 +137,10 @@ void StartupScenes::BuildSplash() {
     cameraObject->AddComponent<engine::Camera>();
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     // Made once per run, on instruments where the soundfont is there.
-    static const auto logoClip = [] {
-        auto clip = InstrumentSounds::Jingle("logo", kLogoSeconds);
-        return clip ? clip : engine::AudioClip::Tone("logo", 523.25, kLogoSeconds, 0.3);
-    }();
-    static const auto startupClip = [] {
-        auto clip = InstrumentSounds::Chime("startup");
-        return clip ? clip : engine::AudioClip::Tone("startup", 659.25, 0.4, 0.3);
-    }();
+    static const auto logoClip =
+        InstrumentSounds::OrTone(InstrumentSounds::Jingle("logo", kLogoSeconds), "logo", 523.25, kLogoSeconds);
+    static const auto startupClip =
+        InstrumentSounds::OrTone(InstrumentSounds::Chime("startup"), "startup", 659.25, 0.4);
     auto logo = std::make_shared<AudioComponentData>();
     logo->audioFiles.push_back({.CustomTriggerTag = "logo", .ClipToPlay = logoClip});
     sounds->audioData = logo;

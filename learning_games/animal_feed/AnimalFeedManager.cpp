@@ -12,7 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "learning_games/animal_feed/AnimalFeedData.h"
+#include "learning_games/animal_feed/AnimalFeedTable.h"
 #include "learning_games/animal_feed/AnimalObject.h"
 #include "learning_games/animal_feed/AnimalOptionButton.h"
 #include "services/ads/BRMAdsHandler.h"
@@ -105,10 +105,10 @@ void AnimalFeedManager::SetNextRandomObject() {
     currentAnimalObject = animal;
     animal->SetParent(this);
     const bool smaller = adsShown && adsShown();
-    const float scale = smaller ? AnimalFeedData::kScaleWithAds : AnimalFeedData::kScale;
+    const float scale = smaller ? AnimalFeedTable::kScaleWithAds : AnimalFeedTable::kScale;
     copy->GetTransform()->SetLocalScale({scale, scale, scale});
     if (smaller && ShadowObject) {
-        ShadowObject->SetLocalPosition({AnimalFeedData::kShadowMoved.x, AnimalFeedData::kShadowMoved.y, 0});
+        ShadowObject->SetLocalPosition({AnimalFeedTable::kShadowMoved.x, AnimalFeedTable::kShadowMoved.y, 0});
     }
     RestartAnimation(kAnimation);
 }
@@ -120,7 +120,7 @@ void AnimalFeedManager::SetOptions() {
     Randomize(foods);
     currentOptions = {};
     for (std::size_t i = 0; i < foods.size() && i < currentOptions.size(); ++i) currentOptions[i] = foods[i];
-    Invoke("ShowOptions", AnimalFeedData::kOptionsDelay, [this] {
+    Invoke("ShowOptions", AnimalFeedTable::kOptionsDelay, [this] {
         for (std::size_t i = 0; i < animalOptionButtons.size(); ++i) {
             AnimalOptionButton* option = animalOptionButtons[i].Get();
             if (!option) continue;
@@ -176,10 +176,10 @@ void AnimalFeedManager::PlayCorrectAnswer(AnimalOptionButton* option) {
     }
     ResetAnimation();
     StartPoseRoutine();
-    Invoke("Finish", AnimalFeedData::kFinishDelay, [this] { Finish(); });
+    Invoke("Finish", AnimalFeedTable::kFinishDelay, [this] { Finish(); });
     if (AnimalObject* animal = currentAnimalObject.Get(); animal && animal->mouthPlaceHolder) {
-        option->OnRightAnswer(*animal->mouthPlaceHolder, AnimalFeedData::kFlyToMouthSeconds,
-                              AnimalFeedData::kShrinkSeconds);
+        option->OnRightAnswer(*animal->mouthPlaceHolder, AnimalFeedTable::kFlyToMouthSeconds,
+                              AnimalFeedTable::kShrinkSeconds);
     }
     for (auto& each : animalOptionButtons) {
         if (each) each->ToggleInteraction(false);
@@ -187,7 +187,7 @@ void AnimalFeedManager::PlayCorrectAnswer(AnimalOptionButton* option) {
 }
 
 void AnimalFeedManager::PlayWrongAnswer(AnimalOptionButton* option) {
-    option->OnWrongAnswer(AnimalFeedData::kWrongReturnSeconds);
+    option->OnWrongAnswer(AnimalFeedTable::kWrongReturnSeconds);
     option->IncrementWrongCounter();
     PlayNameAndWrongSound(option);
 }

@@ -13,7 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "learning_games/animal_feed/AnimalFeedData.h"
+#include "learning_games/animal_feed/AnimalFeedTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -60,7 +60,7 @@ public:
     // Whether the animal shows smaller, to leave room for a banner.
     std::function<bool()> adsShown;
 
-    LearningRound round{AnimalFeedData::kProfile};
+    LearningRound round{AnimalFeedTable::kProfile};
 
     void NewGame();
     void OnTargetReached(AnimalOptionButton* option);

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/state/LocalDataManager.h"
-#include "learning_games/animal_feed/AnimalFeedData.h"
+#include "learning_games/animal_feed/AnimalFeedTable.h"
 #include "learning_games/animal_feed/AnimalFeedManager.h"
 #include "learning_games/animal_feed/AnimalObject.h"
 #include "learning_games/animal_feed/AnimalOptionButton.h"
@@ -27,13 +27,13 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
 using engine::Vector2;
-using Data = AnimalFeedData;
+using Data = AnimalFeedTable;
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
@@ -183,20 +183,9 @@ engine::GameObject* AnimalFeedScene::BuildAnimal(int index, engine::Transform* p
 
 void AnimalFeedScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Data::kSky);
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, Data::kSky, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     // The meadow: sky above, grass below, with a sun.
     engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 0}, {0, 0});
@@ -251,9 +240,7 @@ void AnimalFeedScene::Build() {
     }
 
     const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, Data::kArrow}};
-    engine::Button* back =
-        SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "AnimalFeed/Round");
-    PinToCorner(back, {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnBackButtonClicked(); });
     engine::Button* next =
         SceneKit::TextButton("NextButton", canvas, "\xE2\x96\xB6", {0, 0}, round, "AnimalFeed/Round");

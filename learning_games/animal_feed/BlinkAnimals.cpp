@@ -1,7 +1,6 @@
 #include "learning_games/animal_feed/BlinkAnimals.h"
 
-#include "engine/core/Time.h"
-#include "engine/ui/Image.h"
+#include "learning_games/shell/EyelidBlink.h"
 
 void BlinkAnimals::OnEnable() {
     StartBlink();
@@ -10,31 +9,6 @@ void BlinkAnimals::OnEnable() {
 
 void BlinkAnimals::Start() { sp = this; }
 
-void BlinkAnimals::StartBlink() {
-    ClickAction = true;
-    for (auto& lid : BlinkControl) {
-        if (lid) lid->SetColor(EyeColor);
-    }
-}
+void BlinkAnimals::StartBlink() { EyelidBlink::Start(BlinkControl, EyeColor, ClickAction); }
 
-void BlinkAnimals::Update() {
-    if (!ClickAction) return;
-    const float step = EyeBlinkSpeed * static_cast<float>(engine::Time::DeltaTime());
-    if (EyeOpen) {
-        totalval += step;
-        if (totalval > 1) {
-            totalval = 1;
-            EyeOpen = false;
-        }
-    } else {
-        totalval -= step;
-        if (totalval < 0) {
-            totalval = 0;
-            EyeOpen = true;
-            ClickAction = false;
-        }
-    }
-    for (auto& lid : BlinkControl) {
-        if (lid) lid->SetFillAmount(totalval);
-    }
-}
+void BlinkAnimals::Update() { EyelidBlink::Step(BlinkControl, EyeBlinkSpeed, totalval, EyeOpen, ClickAction); }

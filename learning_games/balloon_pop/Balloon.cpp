@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "learning_games/balloon_pop/BalloonManager.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/shell/FindInParents.h"
 #include "learning_games/shell/ParticleManagers.h"
 
@@ -74,7 +74,7 @@ void Balloon::SetData(BalloonManager* manager, const AnswerType& answer, ItemTyp
         const std::string name = decoy ? decoy->Name() : std::string();
         audioClip = nullptr;
         bool fixed = false;
-        for (const auto& sound : BalloonPopData::kDecoySounds) {
+        for (const auto& sound : BalloonPopTable::kDecoySounds) {
             if (name != sound.name) continue;
             fixed = true;
             if (sound.clip >= 0 && sound.clip < static_cast<int>(selectedAudios.size()))
@@ -118,7 +118,7 @@ void Balloon::SetRandomBalloonColor(const AnswerType& answer, ItemType type) {
 
 void Balloon::StartAnim() {
     isSpawnable = false;
-    animationDuration = BalloonPopData::kRiseSeconds;
+    animationDuration = BalloonPopTable::kRiseSeconds;
     engine::Transform* t = GetTransform();
     t->SetLocalScale({1, 1, 1});
     engine::Ref<Balloon> self(this);
@@ -187,9 +187,9 @@ void Balloon::ShowGlow() {
         image->SetNativeSize();
         object->GetTransform()->SetLocalPosition({0, 0, 0});
         object->GetTransform()->SetLocalScale({0, 0, 0});
-        engine::TransformTweens::Scale(object->GetTransform(), part.scale, BalloonPopData::kGlowSeconds)
+        engine::TransformTweens::Scale(object->GetTransform(), part.scale, BalloonPopTable::kGlowSeconds)
             .SetTarget(object->GetTransform());
-        engine::Object::Destroy(object, BalloonPopData::kGlowSeconds);
+        engine::Object::Destroy(object, BalloonPopTable::kGlowSeconds);
     }
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 
 constexpr const char* kStarPop = "StarPop";
 constexpr float kStarPopSize = 70;

@@ -15,7 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Template.h"
 #include "learning_games/balloon_pop/AnswerType.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/balloon_pop/ItemType.h"
 #include "learning_games/shell/LearningRound.h"
 
@@ -55,9 +55,9 @@ public:
     std::vector<engine::Ref<engine::Transform>> balloonSpawnPoints;
     AnswerType currentAnswer;
     bool shouldSpawn = true;
-    int maxObjectsToPool = BalloonPopData::kMaxObjectsToPool;
+    int maxObjectsToPool = BalloonPopTable::kMaxObjectsToPool;
     int correctAnswersForSession = 0;
-    static constexpr int answerChangingCount = BalloonPopData::kAnswerChangingCount;
+    static constexpr int answerChangingCount = BalloonPopTable::kAnswerChangingCount;
     std::vector<AnswerType> currentSelectedAnswers;
     ItemType currentItemType = ItemType::ALPHABET;
     int lastSpawnPoint = -1;
@@ -88,7 +88,7 @@ public:
     int targetDraws = 0;
     int launches = 0;
 
-    LearningRound round{BalloonPopData::kProfile};
+    LearningRound round{BalloonPopTable::kProfile};
 
     // Starts a game of the category; a game already running is taken down first, so there is only ever
     // one pool and one launch routine.

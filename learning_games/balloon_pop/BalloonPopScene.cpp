@@ -24,7 +24,7 @@
 #include "learning_games/balloon_pop/Balloon.h"
 #include "learning_games/balloon_pop/BalloonManager.h"
 #include "learning_games/balloon_pop/BalloonMenuItem.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/balloon_pop/BalloonPopEffects.h"
 #include "learning_games/balloon_pop/BalloonPopTutorial.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
@@ -34,12 +34,13 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vector2;
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kReference{1280, 720};
@@ -231,59 +232,36 @@ engine::GameObject* BuildCage(engine::Transform* parent) {
     return cage;
 }
 
-engine::Button* RoundButton(const std::string& name, engine::Transform* parent, const char* glyph, Vector2 corner,
-                            Vector2 offset) {
-    const SceneKit::ButtonStyle style{{110, 110}, Color(1, 1, 1, 0.9f), 55, {56, Color(0.25f, 0.45f, 0.75f, 1)}};
-    engine::Button* button = SceneKit::TextButton(name, parent, glyph, {0, 0}, style, "BalloonPop/Round");
-    auto* rect = engine::RectTransform::Of(button->GetGameObject());
-    rect->SetAnchors(corner, corner);
-    rect->SetAnchoredPosition(offset);
-    return button;
+constexpr float kPark = -360 - 120;  // below the bottom edge at the reference height
+constexpr float kRise = 360 + 200;   // past the top edge
+
+// A sound source of its own under the managers' object.
+engine::AudioSource* Source(engine::GameObject* managers, const char* name) {
+    auto* source = engine::GameObject::Create(name, managers->GetTransform())->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    return source;
 }
 
-}  // namespace
-
-void BalloonPopScene::Build() {
+// The game area: grass, a cloud and the points the balloons rise from.
+engine::GameObject* BuildGameArea(engine::Transform* canvas, BalloonManager* manager) {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(Data::kSky);
-    // Everything here is drawn by the overlay canvas; the camera only clears the sky.
-    camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
-
-    auto* managers = engine::GameObject::Create("Managers", root->GetTransform());
-    auto* manager = managers->AddComponent<BalloonManager>();
-    auto* menu = managers->AddComponent<MenuAreaManager>();
-    menu->balloonManager = manager;
-    manager->menuAreaManager = menu;
-
-    // Game area.
     engine::GameObject* game = Stretched("GameArea", canvas);
     Block("Grass", game->GetTransform(), {0, 0}, {1, 0.16f}, kGrass);
     SceneKit::Picture("Cloud", game->GetTransform(), art.Emoji("\xE2\x98\x81\xEF\xB8\x8F", 160), {0.3f, 0.75f}, {0, 0})
         ->SetRaycastTarget(false);
     engine::GameObject* container = Stretched("BalloonContainer", game->GetTransform());
     manager->balloonContainer = engine::RectTransform::Of(container);
-    constexpr float kPark = -360 - 120;  // below the bottom edge at the reference height
-    constexpr float kRise = 360 + 200;   // past the top edge
     for (std::size_t i = 0; i < Data::kSpawnAnchors.size(); ++i) {
         engine::GameObject* point = SceneKit::Object("SpawnPoint" + std::to_string(i), container->GetTransform(),
                                                      {Data::kSpawnAnchors[i], 0}, {0, -120}, {10, 10});
         manager->balloonSpawnPoints.emplace_back(point->GetTransform());
     }
+    return game;
+}
 
-    // The cage hangs on its rope at the right; the freed animal walks to the grass below it.
+// The cage hangs on its rope at the right; the freed animal walks to the grass below it.
+void BuildCageRope(engine::GameObject* game, BalloonManager* manager) {
+    auto& art = engine::ArtKit::Current();
     engine::GameObject* rope =
         SceneKit::Object("CageRope", game->GetTransform(), {0.9f, 1}, {0, -380}, {kCageSize, kCageSize});
     engine::ShapeStyle line;
@@ -304,8 +282,10 @@ void BalloonPopScene::Build() {
         manager->AnimalAnimation.push_back(std::make_shared<const engine::Template>(
             "BalloonPop/CagedAnimal", [emoji](engine::Transform* parent) { return BuildCagedAnimal(parent, emoji); }));
     }
+}
 
-    // The target: a bubble at the top left, and the category's answers along the top.
+// The target: a bubble at the top left, and the category's answers along the top.
+void BuildTarget(engine::GameObject* game, BalloonManager* manager) {
     engine::Image* answerArea = SceneKit::Picture(
         "AnswerArea", game->GetTransform(),
         SceneKit::RoundedRect("BalloonPop/Answer", {150, 150}, Color(1, 1, 1, 0.95f), 75), {0, 1}, {240, -90});
@@ -329,8 +309,10 @@ void BalloonPopScene::Build() {
     manager->optionAreaGroup = options->AddComponent<engine::CanvasGroup>();
     manager->optionPrefab = std::make_shared<const engine::Template>("BalloonPop/Option", &BuildOption);
     manager->answers = Answers();
+}
 
-    // Effects.
+// The effects: the particle managers and the showers.
+void BuildEffects(engine::GameObject* game, BalloonManager* manager) {
     engine::GameObject* effects = Stretched("Particles", game->GetTransform());
     auto* emitter = effects->AddComponent<ParticleManagers>();
     emitter->parent = effects->GetTransform();
@@ -342,17 +324,15 @@ void BalloonPopScene::Build() {
         BalloonPopEffects::Shower("SnowObject", game->GetTransform(), "\xE2\x9D\x84\xEF\xB8\x8F", false);
     manager->RainObject = BalloonPopEffects::Shower("RainObject", game->GetTransform(), "\xF0\x9F\x92\xA7", false);
     manager->CandyObject = BalloonPopEffects::Shower("CandyObject", game->GetTransform(), "\xF0\x9F\x8D\xAC", false);
+}
 
-    // Sounds.
-    auto source = [&](const char* name) {
-        auto* s = engine::GameObject::Create(name, managers->GetTransform())->AddComponent<engine::AudioSource>();
-        s->SetPlayOnAwake(false);
-        return s;
-    };
-    manager->OptionAudio = source("OptionAudio");
-    manager->OptionAudio2 = source("OptionAudio2");
-    manager->PopAudioSource = source("PopAudioSource");
-    manager->ParticleAudioSource = source("ParticleAudioSource");
+// The game's sounds and the balloon template.
+void BuildBalloons(engine::GameObject* managers, BalloonManager* manager) {
+    auto& art = engine::ArtKit::Current();
+    manager->OptionAudio = Source(managers, "OptionAudio");
+    manager->OptionAudio2 = Source(managers, "OptionAudio2");
+    manager->PopAudioSource = Source(managers, "PopAudioSource");
+    manager->ParticleAudioSource = Source(managers, "ParticleAudioSource");
     manager->popAudio = Or(InstrumentSounds::Pop("BalloonPop/Pop"), "BalloonPop/Pop");
     manager->setAudio = Or(InstrumentSounds::Chime("BalloonPop/Set"), "BalloonPop/Set");
     std::vector<engine::SpritePtr> decoys;
@@ -375,11 +355,11 @@ void BalloonPopScene::Build() {
         std::make_shared<const engine::Template>("BalloonPop/Balloon", [=](engine::Transform* parent) {
             return BuildBalloon(parent, decoys, selected, randoms, burst, shine, kRise, kPark);
         });
-    engine::Button* gameBack = RoundButton("BackButton", game->GetTransform(), "\xE2\x97\x80", {0, 1}, {80, -80});
-    gameBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
-    game->SetActive(false);
+}
 
-    // Menu area: the panorama of caged animals and the category buttons.
+// The menu area: the panorama of caged animals and the category buttons.
+engine::GameObject* BuildMenuArea(engine::Transform* canvas, MenuAreaManager* menu) {
+    auto& art = engine::ArtKit::Current();
     engine::GameObject* menuArea = Stretched("MenuArea", canvas);
     engine::GameObject* view = Stretched("Panorama", menuArea->GetTransform());
     view->AddComponent<engine::RectMask2D>();
@@ -426,15 +406,15 @@ void BalloonPopScene::Build() {
         button->OnClick().Add([menu, item] { menu->OnItemClicked(item); });
         menu->CategoryButtons.emplace_back(button);
     }
-    engine::Button* menuBack =
-        RoundButton("MenuBackButton", menuArea->GetTransform(), "\xE2\x97\x80", {0, 1}, {80, -80});
+    engine::Button* menuBack = SceneKit::BackButton(menuArea->GetTransform(), "MenuBackButton");
     menuBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
-    menu->gameArea = game;
-    menu->menuArea = menuArea;
-    manager->tutorial = BalloonPopTutorial::Place(canvas);
+    return menuArea;
+}
 
-    menu->audioSource = source("MenuVoice");
-    menu->ButtonClickAudio = source("ButtonClickAudio");
+// The menu's voices, click and music.
+void BuildMenuSounds(engine::GameObject* managers, MenuAreaManager* menu) {
+    menu->audioSource = Source(managers, "MenuVoice");
+    menu->ButtonClickAudio = Source(managers, "ButtonClickAudio");
     menu->ButtonClickAudio->SetClip(Or(InstrumentSounds::Tap("BalloonPop/Click"), "BalloonPop/Click"));
     menu->AudioClipList = {AudioController::VoiceOr("BalloonPopIntro1", Or(InstrumentSounds::Chime("BalloonPop/Intro1"),
                                                                            "BalloonPop/Intro1")),
@@ -446,11 +426,40 @@ void BalloonPopScene::Build() {
     // vehicles.
     menu->CategoryAudios = {menu->CategoryAudios[0], menu->CategoryAudios[1], menu->CategoryAudios[2],
                             menu->CategoryAudios[3], menu->CategoryAudios[4], menu->CategoryAudios[5]};
-    auto* music = source("BalloonPopBGMusic");
+    auto* music = Source(managers, "BalloonPopBGMusic");
     const SoundSynth::Note tune[] = {{523, 1}, {659, 1}, {784, 1}, {659, 1}, {587, 1}, {698, 1}, {880, 2}, {0, 1}};
     music->SetClip(SoundSynth::Melody("BalloonPop/Music", tune, 0.3, 0.25f));
     music->SetLoop(true);
     menu->BalloonPopBGMusic = music;
+}
+
+}  // namespace
+
+void BalloonPopScene::Build() {
+    const SceneStage stage = SceneStage::Build(kName, Data::kSky, SceneStage::Overlay(0.5f, kReference));
+    // Everything here is drawn by the overlay canvas; the camera only clears the sky.
+    stage.camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
+    engine::GameObject* root = stage.root;
+
+    auto* managers = engine::GameObject::Create("Managers", root->GetTransform());
+    auto* manager = managers->AddComponent<BalloonManager>();
+    auto* menu = managers->AddComponent<MenuAreaManager>();
+    menu->balloonManager = manager;
+    manager->menuAreaManager = menu;
+
+    engine::GameObject* game = BuildGameArea(stage.canvas, manager);
+    BuildCageRope(game, manager);
+    BuildTarget(game, manager);
+    BuildEffects(game, manager);
+    BuildBalloons(managers, manager);
+    engine::Button* gameBack = SceneKit::BackButton(game->GetTransform());
+    gameBack->OnClick().Add([menu] { menu->OnBackButtonClicked(); });
+    game->SetActive(false);
+
+    menu->gameArea = game;
+    menu->menuArea = BuildMenuArea(stage.canvas, menu);
+    manager->tutorial = BalloonPopTutorial::Place(stage.canvas);
+    BuildMenuSounds(managers, menu);
 
     SceneSystems::Place(root->GetTransform());
     root->SetActive(true);

@@ -10,14 +10,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
 
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 constexpr engine::Vector2 kMiddle{0.5f, 0.5f};
 
 }  // namespace

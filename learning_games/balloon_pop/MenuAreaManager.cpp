@@ -13,7 +13,7 @@
 #include "learning_games/balloon_pop/BalloonMenuItem.h"
 
 namespace {
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 }
 
 void MenuAreaManager::Start() {

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ public:
     std::vector<engine::Ref<engine::Button>> CategoryButtons;
     engine::Ref<engine::AudioSource> BalloonPopBGMusic;
 
-    LearningRound round{BalloonPopData::kProfile};
+    LearningRound round{BalloonPopTable::kProfile};
 
     void OnItemClicked(BalloonMenuItem* item);
     void OpenGameScene(BalloonMenuItem* item);

@@ -17,7 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
@@ -29,15 +29,15 @@
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Vector2 kBodyBox{560, 640};
 constexpr Vector2 kPanelSize{220, 620};
 constexpr float kPartSpacing = 122;
@@ -129,19 +129,9 @@ engine::Image* Slot(const Data::Part& part, int index, engine::Transform* body, 
 
 void BodyPartScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Data::kBackground);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, Data::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     engine::GameObject* controllerObject = RectTransform::CreateObject(Dragbodyparts::kControllerName, canvas);
     auto* manager = controllerObject->AddComponent<BodypartManager>();
@@ -225,8 +215,7 @@ void BodyPartScene::Build() {
     manager->TutHand = hand->GetGameObject();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([ref = engine::Ref<BodypartManager>(manager)] {
         if (ref) ref->BackToMenu();
     });
@@ -238,7 +227,7 @@ void BodyPartScene::Build() {
         manager->confettiTwo = right->GetComponent<engine::ParticleSystem>();
     }
     manager->trailEffect = Trail(canvas);
-    auto* effects = canvasObject->AddComponent<ParticleManagers>();
+    auto* effects = canvas->GetGameObject()->AddComponent<ParticleManagers>();
     effects->parent = canvas;
     effects->Particles.push_back({ParticlesHolderTemplate::CanvasEffect(ParticleController::ON_MATCH_SUCCESS),
                                   BodypartManager::kStarburstTag, true});

@@ -10,13 +10,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/Objectrevils.h"
 #include "learning_games/shell/ParticleManagers.h"
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 
 void PlayOn(engine::AudioSource* source, const std::shared_ptr<const engine::AudioClip>& clip) {
     if (source && clip) source->PlayOneShot(clip);
@@ -33,17 +33,7 @@ void ShowCharacter(const engine::Ref<engine::GameObject>& character, bool shown)
 
 }  // namespace
 
-BodypartManager::BodypartManager() : round_(Profile()) {}
-
-ActivityProfile BodypartManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    profile.banner = ActivityProfile::Banner{Data::kBannerSize, Data::kBannerPosition};
-    profile.stopsMenuMusic = true;
-    profile.backTarget = ActivityProfile::BackTarget::ActivitySelection;
-    profile.backHidesBanner = true;
-    return profile;
-}
+BodypartManager::BodypartManager() : round_(BodyPartTable::kProfile) {}
 
 void BodypartManager::OnEnable() {
     round_.AddBackHandler(this, [self = engine::Ref<BodypartManager>(this)] {

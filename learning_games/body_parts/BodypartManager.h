@@ -26,7 +26,6 @@ public:
     static constexpr const char* kStarburstTag = "starburst";
 
     BodypartManager();
-    static ActivityProfile Profile();
 
     engine::Ref<engine::GameObject> bodystructure;
     bool isbodycomplete = false;

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 #include "learning_games/body_parts/Objectrevils.h"
 
@@ -33,7 +33,7 @@ void Dragbodyparts::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::GameObject* icon = engine::RectTransform::CreateObject(kIconName, canvas->GetTransform(), false);
     icon->GetTransform()->SetAsLastSibling();
     icon->SetTag(GetGameObject()->Tag());
-    icon->AddComponent<engine::BoxCollider2D>()->SetSize({BodyPartData::kIconCollider, BodyPartData::kIconCollider});
+    icon->AddComponent<engine::BoxCollider2D>()->SetSize({BodyPartTable::kIconCollider, BodyPartTable::kIconCollider});
     icon->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::Rigidbody2D::BodyType::Kinematic);
     auto* image = icon->AddComponent<engine::Image>();
     if (auto* picture = SelectObject ? SelectObject->GetComponent<engine::Image>() : nullptr) {

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 
 void Objectrevils::Start() {
@@ -38,11 +38,11 @@ void Objectrevils::manuallyComplete() {
 }
 
 void Objectrevils::Fill() {
-    if (auto* image = GetGameObject()->GetComponent<engine::Image>()) image->SetColor(BodyPartData::kFilledSlot);
+    if (auto* image = GetGameObject()->GetComponent<engine::Image>()) image->SetColor(BodyPartTable::kFilledSlot);
     iscompleted = true;
     const engine::Vector3 at = GetTransform()->Position();
     BodypartManager* controller = manager ? manager.Get() : engine::GameObject::FindObjectOfType<BodypartManager>();
-    if (controller) controller->EmitStarburst({at.x, at.y, BodyPartData::kStarburstZ});
+    if (controller) controller->EmitStarburst({at.x, at.y, BodyPartTable::kStarburstZ});
 }
 
 void Objectrevils::disableOptionPrefabs() {
@@ -53,7 +53,7 @@ void Objectrevils::disableOptionPrefabs() {
 }
 
 void Objectrevils::Empty() {
-    if (auto* image = GetGameObject()->GetComponent<engine::Image>()) image->SetColor(BodyPartData::kEmptySlot);
+    if (auto* image = GetGameObject()->GetComponent<engine::Image>()) image->SetColor(BodyPartTable::kEmptySlot);
     iscompleted = false;
 }
 

@@ -7,13 +7,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringActivityManager.h"
 #include "ui/audio/AudioController.h"
 
 namespace {
 
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 
 }  // namespace
 

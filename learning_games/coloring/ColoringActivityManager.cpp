@@ -27,7 +27,7 @@
 #include "foundation/progress/PerformanceManager.h"
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/coloring/ColorPrefab.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringData.h"
 #include "learning_games/coloring/Texture2dUtilities.h"
 #include "platform/Platform.h"
@@ -43,7 +43,7 @@
 
 namespace {
 
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 using Ads = Assets::BRMAds::BRMAdsHandler;
 
 // Ticks of the Unix epoch: 100 ns steps from 1 January of year 1 to 1 January 1970.
@@ -84,15 +84,6 @@ std::string ColoringActivityManager::SavedFileName(const std::string& product, s
 }
 
 std::string ColoringActivityManager::ProductName() { return MerrowinEdition() ? "Merrowin" : "MossyPip"; }
-
-ActivityProfile ColoringActivityManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    profile.banner = ActivityProfile::Banner{0, 0};
-    // The banner goes last on the way out, after the switch is asked for.
-    profile.backHidesBanner = false;
-    return profile;
-}
 
 void ColoringActivityManager::Awake() { outLine_ = std::make_unique<bool[]>(totalPixelSize); }
 

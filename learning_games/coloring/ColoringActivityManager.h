@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -117,9 +118,7 @@ private:
     void AfterSaveStep();
     void StartFlight();
 
-    static ActivityProfile Profile();
-
-    LearningRound round_{Profile()};
+    LearningRound round_{ColoringActivityTable::kProfile};
     std::unique_ptr<bool[]> outLine_;
     std::optional<bool> saved_;
     bool flashDone_ = false;

@@ -20,7 +20,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "learning_games/coloring/ColorPrefab.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringActivityManager.h"
 #include "learning_games/coloring/ColoringData.h"
 #include "ui/audio/AudioComponentData.h"
@@ -31,10 +31,11 @@
 #include "ui/drag/UIDraggable.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
@@ -46,7 +47,6 @@ constexpr Color kPaletteBack{1, 1, 1, 0.6f};
 constexpr Color kShadow{0.35f, 0.22f, 0.10f, 1};
 constexpr int kButtonPixels = 96;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";                 // BACK arrow
 constexpr const char* kSaveEmoji = "\xF0\x9F\x93\xB7";                 // camera
 constexpr const char* kGalleryEmoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // framed picture
 constexpr const char* kPrevEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";         // left arrow
@@ -54,15 +54,12 @@ constexpr const char* kNextEmoji = "\xE2\x9E\xA1\xEF\xB8\x8F";         // right 
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
-        auto either = [](std::shared_ptr<const engine::AudioClip> clip, const char* name, double hz, double seconds) {
-            return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-        };
         auto data = std::make_shared<AudioComponentData>();
         data->audioFiles = {
             {.CustomTriggerTag = Data::kIntroTag,
-             .ClipToPlay = either(InstrumentSounds::Chime("Colouring"), "Colouring", 659.25, 0.4)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Chime("Colouring"), "Colouring", 659.25, 0.4)},
             {.CustomTriggerTag = Data::kColourTag,
-             .ClipToPlay = either(InstrumentSounds::Pop("ColorSound"), "ColorSound", 523.25, 0.2)},
+             .ClipToPlay = InstrumentSounds::OrTone(InstrumentSounds::Pop("ColorSound"), "ColorSound", 523.25, 0.2)},
             {.CustomTriggerTag = Data::kClickTag, .ClipToPlay = SoundSynth::Tap("ColoringClick")},
         };
         return std::shared_ptr<const AudioComponentData>(std::move(data));
@@ -111,14 +108,13 @@ ColorPrefab* MakeBucket(engine::Transform* parent, engine::ToggleGroup* group) {
 
 engine::Button* RoundButton(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor,
                             Vector2 position, Color fill) {
-    auto& art = engine::ArtKit::Current();
-    engine::ShapeStyle disc = Round(kButtonPixels, fill);
-    disc.outline = Color::White();
-    disc.outlineWidth = 5;
-    engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
-    SceneKit::Picture("Icon", button->GetTransform(), art.Emoji(emoji, 60), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
-    return button;
+    SceneKit::RoundStyle style;
+    style.size = kButtonPixels;
+    style.fill = fill;
+    style.rim = Color::White();
+    style.rimWidth = 5;
+    style.emojiPixels = 60;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, position, style);
 }
 
 engine::RawImage* Buffer(const char* name, engine::Transform* page) {
@@ -140,20 +136,10 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
     const bool portrait = screen && screen->Height() > screen->Width();
     const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackdrop);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(layout.reference);
     // Any other shape of window keeps the whole layout on screen.
-    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, kBackdrop, SceneStage::OverlayExpanded(layout.reference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     sounds->audioData = Sounds();
@@ -229,7 +215,7 @@ void ColoringActivityScene::Build(std::shared_ptr<const ColoringData> data) {
                                                portrait ? Vector2{-190, -70} : Vector2{-70, -190});
     gallery->SetRaycastTarget(false);
     gallery->SetColor(Color::White().WithAlpha(0));
-    engine::Button* back = RoundButton("BackButton", canvas, kBackEmoji, {0, 1}, {70, -70}, {0.95f, 0.55f, 0.45f, 1});
+    engine::Button* back = SceneKit::BackButton(canvas);
     engine::GameObject* snapshots = RectTransform::CreateObject("Snapshots", canvas);
     RectTransform::Of(snapshots)->StretchToParent();
 

@@ -5,11 +5,11 @@
 #include "engine/art/ArtKit.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 
 namespace {
 
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 
 constexpr int kMarkInset = 24;
 constexpr float kMarkOpacity = 0.45f;

@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "learning_games/drawing/DrawingData.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/GenericDrawLine.h"
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 
 }  // namespace
 

@@ -6,24 +6,18 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "learning_games/drawing/DrawingActivityManager.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/GenericDrawLine.h"
 #include "ui/audio/AudioController.h"
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 
 constexpr float kTapPunch = 0.15f;
 constexpr double kTapPunchSeconds = 0.3;
 
 }  // namespace
-
-ActivityProfile FreeDrawingBoard::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    return profile;
-}
 
 void FreeDrawingBoard::OnEnable() {
     round_.Enter();

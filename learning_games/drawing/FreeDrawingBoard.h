@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -27,8 +28,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static ActivityProfile Profile();
-
-    LearningRound round_{Profile()};
+    LearningRound round_{FreeDrawingTable::kProfile};
     bool finishing_ = false;
 };

@@ -18,16 +18,17 @@
 #include "learning_games/drawing/DrawingActivityManager.h"
 #include "learning_games/drawing/DrawingData.h"
 #include "learning_games/drawing/FreeDrawingBoard.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/GenericDrawLine.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
@@ -38,7 +39,6 @@ constexpr float kPixelsPerUnit = 100;
 constexpr float kFrameRim = 0.18f;
 constexpr int kIconPixels = 52;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";    // BACK arrow
 constexpr const char* kEraserEmoji = "\xF0\x9F\xA7\xBD";  // sponge
 constexpr const char* kProceedEmoji = "\xE2\x9C\x85";     // check mark
 
@@ -60,26 +60,15 @@ engine::ShapeStyle Rectangle(Vector2 worldSize, Color fill, float corner) {
     return shape;
 }
 
-engine::ShapeStyle Disc(int size, Color fill) {
-    engine::ShapeStyle shape;
-    shape.kind = engine::ShapeKind::Circle;
-    shape.width = shape.height = size;
-    shape.fill = fill;
-    shape.outline = Color::White();
-    shape.outlineWidth = 4;
-    return shape;
-}
-
 engine::Button* RoundButton(const char* name, engine::Transform* parent, Color fill, const char* emoji, Vector2 anchor,
                             Vector2 position) {
-    auto& art = engine::ArtKit::Current();
-    engine::Button* button = SceneKit::PictureButton(
-        name, parent, art.Shape(Disc(static_cast<int>(Data::kButtonSize), fill)), anchor, position);
-    if (emoji) {
-        SceneKit::Picture("Icon", button->GetTransform(), art.Emoji(emoji, kIconPixels), {0.5f, 0.5f}, {0, 0})
-            ->SetRaycastTarget(false);
-    }
-    return button;
+    SceneKit::RoundStyle style;
+    style.size = Data::kButtonSize;
+    style.fill = fill;
+    style.rim = Color::White();
+    style.rimWidth = 4;
+    style.emojiPixels = kIconPixels;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, position, style);
 }
 
 engine::SpriteRenderer* WorldPicture(const char* name, engine::Transform* parent, engine::SpritePtr sprite, Vector2 at,
@@ -100,13 +89,11 @@ void FreeDrawingScene::Build() {
     const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     auto& art = engine::ArtKit::Current();
 
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(kBackdrop);
-    camera->SetOrthographicSize(layout.cameraSize);
+    // The screen's canvas keeps the whole layout on any window; the camera shows the board in world units.
+    const SceneStage stage = SceneStage::Build(kName, kBackdrop, SceneStage::OverlayExpanded(layout.reference));
+    stage.camera->SetOrthographicSize(layout.cameraSize);
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();
     sounds->audioData = Sounds();
@@ -133,14 +120,6 @@ void FreeDrawingScene::Build() {
 
     // The screen: palette buttons two across (four across in a portrait window), the eraser below them,
     // back top left and proceed top right.
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(layout.reference);
-    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    engine::Transform* canvas = canvasObject->GetTransform();
-
     auto* board = root->AddComponent<FreeDrawingBoard>();
     board->sounds = sounds;
     engine::Ref<FreeDrawingBoard> boardRef(board);
@@ -168,7 +147,7 @@ void FreeDrawingScene::Build() {
     eraser->OnClick().Add([boardRef, t = engine::Ref<engine::Transform>(eraser->GetTransform())] {
         if (boardRef) boardRef->OnPaletteTap(t.Get());
     });
-    engine::Button* back = RoundButton("BackButton", canvas, {0.95f, 0.55f, 0.45f, 1}, kBackEmoji, {0, 1}, {60, -60});
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([boardRef] {
         if (boardRef) boardRef->Back();
     });

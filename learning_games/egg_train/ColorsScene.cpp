@@ -17,7 +17,7 @@
 #include "learning_games/egg_train/BoogieObject.h"
 #include "learning_games/shell/CanvasHelper.h"
 #include "learning_games/egg_train/ColorVoices.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 #include "learning_games/shell/SortingScrollerView.h"
@@ -28,10 +28,11 @@
 #include "ui/particles/CanvasParticles.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
@@ -197,21 +198,12 @@ EggObject* EggTemplate(engine::Transform* canvas) {
 
 void ColorsScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kSky);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
     // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    scaler->SetMatchWidthOrHeight(screen && screen->Width() < screen->Height() ? 0.0f : 0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::Overlay(match, kReference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 90}, {0, 180});
     RectTransform::Of(grass)->SetAnchors({0, 0}, {1, 0});
@@ -277,14 +269,14 @@ void ColorsScene::Build() {
     manager->helper = hand->GetGameObject()->AddComponent<CanvasHelper>();
     hand->GetGameObject()->SetActive(false);
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
-    auto* view = canvasObject->AddComponent<SortingScrollerView>();
+    engine::Button* back = SceneKit::BackButton(canvas);
+    auto* view = canvas->GetGameObject()->AddComponent<SortingScrollerView>();
+    view->profile = Data::kProfile;
     view->backButton = back;
     view->_audioController = audio;
     view->trailEffect = Trail(canvas);
 
-    auto* effects = canvasObject->AddComponent<ParticleManagers>();
+    auto* effects = canvas->GetGameObject()->AddComponent<ParticleManagers>();
     effects->parent = canvas;
     effects->Particles.push_back(
         {ParticlesHolderTemplate::CanvasEffect(EggTrainManager::kPopTag), EggTrainManager::kPopTag, true});

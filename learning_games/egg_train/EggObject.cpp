@@ -11,13 +11,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "learning_games/egg_train/BoogieObject.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 #include "learning_games/shell/CanvasDrag.h"
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 constexpr float kPupilShift = 5;
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 
 // The engine's colour equality.
 bool SameColour(engine::Color a, engine::Color b) {
@@ -39,15 +40,7 @@ void SetScale(const engine::Ref<EggObject>& egg, float scale) {
 
 }  // namespace
 
-EggTrainManager::EggTrainManager() : round_(Profile()) {}
-
-ActivityProfile EggTrainManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = Data::kActivityId;
-    profile.banner = ActivityProfile::Banner{Data::kBannerSize, Data::kBannerPosition};
-    profile.backTarget = ActivityProfile::BackTarget::PreviousScene;
-    return profile;
-}
+EggTrainManager::EggTrainManager() : round_(ColorsTable::kProfile) {}
 
 void EggTrainManager::Trigger(const std::string& tag) {
     if (audioController) audioController->TriggerAudio(tag);

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/egg_train/ColorObject.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -29,8 +29,8 @@ class VehicleMoveManager;
 // praise, stars, the train leaves, and after an interstitial a new game brings three new colours.
 class EggTrainManager : public engine::Component {
 public:
-    static constexpr int TOTAL_EGGS = ColorsData::TOTAL_EGGS;
-    static constexpr int TOTAL_STAGES = ColorsData::TOTAL_STAGES;
+    static constexpr int TOTAL_EGGS = ColorsTable::TOTAL_EGGS;
+    static constexpr int TOTAL_STAGES = ColorsTable::TOTAL_STAGES;
     static constexpr const char* kPopTag = "pop";
     static constexpr const char* kBlastTag = "blast_small";
 
@@ -54,7 +54,6 @@ public:
     std::vector<ColorObject> randomizedColors;
 
     EggTrainManager();
-    static ActivityProfile Profile();
 
     void NewGame();
     void OnEggReachedBoogie();

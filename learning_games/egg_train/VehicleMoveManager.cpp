@@ -8,7 +8,7 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 
 void VehicleMoveManager::ToggleTrainMovement(TRAINPOS position, std::function<void()> onComplete) {
     engine::Transform* train = vehicleTransform.Get();
@@ -24,10 +24,10 @@ void VehicleMoveManager::ToggleTrainMovement(TRAINPOS position, std::function<vo
     };
     engine::TweenManager::Current().KillTarget(train);
     float x = 0;
-    double seconds = ColorsData::kTrainSeconds;
+    double seconds = ColorsTable::kTrainSeconds;
     switch (position) {
         case TRAINPOS::OUTOFSCREEN:
-            x = vehiclePositions.empty() ? ColorsData::kOffScreenX : vehiclePositions[0];
+            x = vehiclePositions.empty() ? ColorsTable::kOffScreenX : vehiclePositions[0];
             ToggleWheelAnimation(true);
             break;
         case TRAINPOS::INSCREEN:
@@ -35,7 +35,7 @@ void VehicleMoveManager::ToggleTrainMovement(TRAINPOS position, std::function<vo
             ToggleWheelAnimation(true);
             break;
         case TRAINPOS::DEFAULT:
-            x = vehiclePositions.size() < 2 ? ColorsData::kStartX : vehiclePositions[1];
+            x = vehiclePositions.size() < 2 ? ColorsTable::kStartX : vehiclePositions[1];
             seconds = 0;
             break;
     }
@@ -54,7 +54,7 @@ void VehicleMoveManager::ToggleWheelAnimation(bool start) {
         if (!wheel) continue;
         engine::TweenManager::Current().KillTarget(wheel.Get());
         if (!start) continue;
-        engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, ColorsData::kWheelTurn}, 1.0,
+        engine::TransformTweens::LocalRotate(wheel.Get(), {0, 0, ColorsTable::kWheelTurn}, 1.0,
                                              engine::RotationMode::AsGiven)
             .SetRelative()
             .SetEase(engine::Ease::Linear)

@@ -28,6 +28,7 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "ui/scrolling/UIScrollable.h"
 
 namespace {
@@ -37,8 +38,6 @@ using Table = PuzzleActivityTable;
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
-// The camera shows 7.2 world units from top to bottom: 100 canvas units a world unit at 1280x720.
-constexpr float kCameraHalfHeight = 3.6f;
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::PrecutPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
@@ -169,25 +168,11 @@ void PuzzleActivityScene::Build() {
     const engine::Screen* screen = engine::Screen::Current();
     const bool tall = screen && screen->Height() > screen->Width();
 
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->SetBackgroundColor(Table::kBackground);
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    auto* canvasComponent = canvasObject->AddComponent<engine::Canvas>();
-    canvasComponent->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvasComponent->SetWorldCamera(camera);
-    canvasComponent->SetPlaneDistance(10);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1280, 720});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    SceneStage::Options onCamera;
+    onCamera.match = 0.5f;
+    const SceneStage stage = SceneStage::Build(kName, Table::kBackground, onCamera);
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto* manager = engine::GameObject::Create("PuzzleActivityManager", root->GetTransform())
                         ->AddComponent<PuzzleActivityManager>();
@@ -253,12 +238,7 @@ void PuzzleActivityScene::Build() {
     auto* scrollable = list->AddComponent<UIScrollable>();
     engine::GameObject* tile = Tile(gallery->GetTransform());
 
-    const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, {0.55f, 0.35f, 0.2f, 1}}};
-    engine::Button* back = SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "Puzzle/Round");
-    if (auto* rect = engine::RectTransform::Of(back->GetGameObject())) {
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetAnchoredPosition({80, -80});
-    }
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnClickBackButton(); });
 
     for (int i = 0; i < static_cast<int>(Table::kPictures.size()); ++i)
@@ -280,7 +260,7 @@ void PuzzleActivityScene::Build() {
     manager->PuzzleGallery = gallery;
     manager->PuzzleActivity = board;
     manager->PreviewImage = preview;
-    manager->parentCanvas = canvasComponent;
+    manager->parentCanvas = canvas->GetComponent<engine::Canvas>();
     manager->SetEnabled(true);
 
     SceneSystems::Place(root->GetTransform());

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "learning_games/join_dots/JoinDotData.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "ui/audio/AudioController.h"
@@ -63,7 +63,7 @@ void Dot::SpeakLabel() {
     auto* manager = JoinDotsActivityManager::Existing();
     if (!manager || !manager->AudioController) return;
     manager->AudioController->TriggerAudio(_objectKey);
-    manager->AudioController->PlayAudioByTag(JoinDotsData::kJoinTag);
+    manager->AudioController->PlayAudioByTag(JoinDotsActivityTable::kJoinTag);
 }
 
 void Dot::OnPointerEnter(engine::PointerEventData& /*eventData*/) {

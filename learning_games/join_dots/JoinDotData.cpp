@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 
 ActivityInfo* JoinDotData::Find(Dot::State state) {
     for (auto& info : DotDetails) {
@@ -21,7 +21,8 @@ void JoinDotData::SetImageProperties(Dot& dot, Dot::State state, engine::TweenHa
     engine::Image* image = dot.Image.Get();
     if (!info || !image) return;
     if (state == Dot::State::Idle) {
-        info->color = JoinDotsData::kDotColours[engine::Random::Range(0, int(std::size(JoinDotsData::kDotColours)))];
+        info->color = JoinDotsActivityTable::kDotColours[engine::Random::Range(
+            0, int(std::size(JoinDotsActivityTable::kDotColours)))];
     }
     if (info->sprite) image->SetSprite(info->sprite);
     image->SetColor(info->color);

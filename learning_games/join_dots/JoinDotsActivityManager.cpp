@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/localization/LocalizedText.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/OutlineDots.h"
 #include "learning_games/join_dots/PuzzleObject.h"
@@ -26,7 +26,7 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
         if (!PuzzleObject::LabelFor(count, record.StartIndex, 0) ||
             !PuzzleObject::LabelFor(count, record.StartIndex, count - 1)) {
             engine::Log::Error("JoinDots: " + record.ImageUrl +
-                               (count > JoinDotsData::kMaxNumberDots
+                               (count > JoinDotsActivityTable::kMaxNumberDots
                                     ? " runs past Z; left out"
                                     : " has StartIndex " + std::to_string(record.StartIndex) +
                                           ", outside the numbers its labels show; left out"));
@@ -42,7 +42,8 @@ std::vector<GameData::JoinCharacterPuzzle> JoinDotsActivityManager::Playable(
         } else {
             engine::Log::Error("JoinDots: no picture \"" + name + "\"; its dots stay as listed");
             for (auto& position : puzzle.StarPositions) {
-                position = {position.x * JoinDotsData::kPixelsPerUnit, position.y * JoinDotsData::kPixelsPerUnit};
+                position = {position.x * JoinDotsActivityTable::kPixelsPerUnit,
+                            position.y * JoinDotsActivityTable::kPixelsPerUnit};
             }
         }
         playable.push_back(std::move(puzzle));
@@ -74,7 +75,7 @@ void JoinDotsActivityManager::OnEnable() {
     round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudioController)
-        AudioController->TriggerAudio(JoinDotsData::kIntroTag);
+        AudioController->TriggerAudio(JoinDotsActivityTable::kIntroTag);
 }
 
 void JoinDotsActivityManager::Start() {

@@ -10,7 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/catalogues/JoinPuzzleCollection.h"
 #include "learning_games/join_dots/DotsPuzzleHolder.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/shell/LearningRound.h"
 #include "foundation/singletons/GenericSingleton.h"
 
@@ -67,5 +67,5 @@ protected:
 private:
     void FetchFailed();
     bool ready_ = false;
-    LearningRound round_{JoinDotsData::Profile()};
+    LearningRound round_{JoinDotsActivityTable::kProfile};
 };

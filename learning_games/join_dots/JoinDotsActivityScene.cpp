@@ -16,7 +16,7 @@
 #include "foundation/catalogues/JoinPuzzleCollection.h"
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "learning_games/join_dots/PuzzleObjectData.h"
@@ -25,6 +25,7 @@
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -42,11 +43,12 @@ constexpr PictureEntry kPictures[] = {{"star", "\xE2\xAD\x90"},          {"house
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::JoinPuzzleCollection>& catalogue) {
     auto data = std::make_shared<AudioComponentData>();
-    data->AddClip(JoinDotsData::kIntroTag,
-                  AudioController::VoiceOr(JoinDotsData::kIntroTag, InstrumentSounds::Chime("JoinDots/Intro")));
-    data->AddClip(JoinDotsData::kJoinTag, InstrumentSounds::Pop("JoinDots/Join"));
-    data->AddClip(JoinDotsData::kCompleteTag, InstrumentSounds::Cheer("JoinDots/Complete"));
-    data->AddClip(JoinDotsData::kClickTag, InstrumentSounds::Tap("JoinDots/Click"));
+    data->AddClip(
+        JoinDotsActivityTable::kIntroTag,
+        AudioController::VoiceOr(JoinDotsActivityTable::kIntroTag, InstrumentSounds::Chime("JoinDots/Intro")));
+    data->AddClip(JoinDotsActivityTable::kJoinTag, InstrumentSounds::Pop("JoinDots/Join"));
+    data->AddClip(JoinDotsActivityTable::kCompleteTag, InstrumentSounds::Cheer("JoinDots/Complete"));
+    data->AddClip(JoinDotsActivityTable::kClickTag, InstrumentSounds::Tap("JoinDots/Click"));
     for (int n = 1; n <= 26; ++n) {
         const std::string tag = std::to_string(n);
         data->AddClip(tag, AudioController::VoiceOr(tag, InstrumentSounds::Chime("JoinDots/Number")));
@@ -65,7 +67,7 @@ std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::J
 
 engine::Button* Arrow(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor, Vector2 at) {
     engine::Button* button = SceneKit::PictureButton(
-        name, parent, engine::ArtKit::Current().Emoji(emoji, JoinDotsData::kArrowSize), anchor, at);
+        name, parent, engine::ArtKit::Current().Emoji(emoji, JoinDotsActivityTable::kArrowSize), anchor, at);
     return button;
 }
 
@@ -76,23 +78,13 @@ void JoinDotsActivityScene::Build() {
     // Read once here for the picture names' voices; the controller takes this copy.
     const auto catalogue =
         LocalDataManager::Instance()->GetLocalConfig<GameData::JoinPuzzleCollection>(EConfigFileName::JoinDots);
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(JoinDotsData::kBackground);
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1280, 720});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, JoinDotsActivityTable::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     auto pictures = std::make_shared<PuzzleObjectData>();
     for (const auto& entry : kPictures) {
-        if (auto sprite = art.Emoji(entry.emoji, JoinDotsData::kPictureSize)) {
+        if (auto sprite = art.Emoji(entry.emoji, JoinDotsActivityTable::kPictureSize)) {
             sprite = engine::Sprite::Create(sprite->GetTexture(), sprite->TextureRect(), sprite->Pivot(),
                                             sprite->PixelsPerUnit(), entry.name);
             pictures->objectSprites.push_back(sprite);
@@ -110,12 +102,12 @@ void JoinDotsActivityScene::Build() {
     engine::GameObject* controls = SceneKit::Object("Controls", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     if (auto* rect = engine::RectTransform::Of(controls)) rect->SetAnchors({0, 0}, {1, 1});
     auto* group = controls->AddComponent<engine::CanvasGroup>();
-    const float inset = JoinDotsData::kArrowInset;
+    const float inset = JoinDotsActivityTable::kArrowInset;
     engine::Button* prev =
         Arrow("PrevButton", controls->GetTransform(), "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
     engine::Button* next =
         Arrow("NextButton", controls->GetTransform(), "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
-    engine::Button* back = Arrow("BackButton", canvas, "\xF0\x9F\x94\x99", {0, 1}, {90, -90});
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     engine::GameObject* trail =
         SceneKit::Picture("Trail", canvas, art.Emoji("\xE2\x9C\xA8", 64), {0.5f, 0.5f}, {0, 0})->GetGameObject();

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "ui/audio/AudioController.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -72,7 +72,7 @@ engine::Routine JoinDotsNavigation::PopulatePuzzles(int index) {
             engine::Object::Destroy(content->GetChild(i)->GetGameObject());
     }
     shown_ = {};
-    co_await engine::Wait::Seconds(JoinDotsData::kBuildDelay);
+    co_await engine::Wait::Seconds(JoinDotsActivityTable::kBuildDelay);
     BlocksRayast(true);
     if (!PuzzlePrefab || !PuzzleHolder) co_return;
     engine::GameObject* copy = PuzzlePrefab(PuzzleHolder.Get());
@@ -109,7 +109,7 @@ void JoinDotsNavigation::RefreshPuzzle() {
 }
 
 void JoinDotsNavigation::PressBack() {
-    if (audioController) audioController->PlayAudioByTag(JoinDotsData::kClickTag);
+    if (audioController) audioController->PlayAudioByTag(JoinDotsActivityTable::kClickTag);
     round_.Leave();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "learning_games/join_dots/DotsPuzzleHolder.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -68,5 +68,5 @@ private:
     std::shared_ptr<std::vector<DotsPuzzleHolder>> _allPuzzles;
     int _currentPuzzleIndex = 0;
     engine::Ref<PuzzleObject> shown_;
-    LearningRound round_{JoinDotsData::Profile()};
+    LearningRound round_{JoinDotsActivityTable::kProfile};
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "ui/scene_kit/SceneKit.h"
 
@@ -83,7 +83,7 @@ void MakingLines::MakeLine() {
     const int dots = static_cast<int>(puzzle->Dots().size());
     if (currLines >= dots) return;
     EnsureHolder();
-    const int colour = engine::Random::Range(0, int(std::size(JoinDotsData::kLineColours)));
+    const int colour = engine::Random::Range(0, int(std::size(JoinDotsActivityTable::kLineColours)));
     engine::ShapeStyle style;
     style.width = 8;
     style.height = 8;
@@ -92,7 +92,7 @@ void MakingLines::MakeLine() {
     engine::Image* image =
         SceneKit::Picture("Line" + std::to_string(currLines), LinesHolder.Get(),
                           engine::ArtKit::Current().Shape(style, "JoinDots/Line"), {0.5f, 0.5f}, {0, 0});
-    image->SetColor(JoinDotsData::kLineColours[colour]);
+    image->SetColor(JoinDotsActivityTable::kLineColours[colour]);
     image->SetRaycastTarget(false);
     if (auto* rect = engine::RectTransform::Of(image->GetGameObject())) rect->SetPivot({0, 0.5f});
     line = image->GetGameObject();
@@ -135,7 +135,7 @@ void MakingLines::Lay() {
     const engine::Vector2 along{end_.x - start_.x, end_.y - start_.y};
     const float length = std::hypot(along.x, along.y);
     rect->SetAnchoredPosition(start_);
-    rect->SetSizeDelta({length, JoinDotsData::kLineWidth});
+    rect->SetSizeDelta({length, JoinDotsActivityTable::kLineWidth});
     const float degrees = std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>;
     rect->SetLocalEulerAngles({0, 0, degrees});
 }

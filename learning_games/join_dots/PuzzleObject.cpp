@@ -18,7 +18,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObjectData.h"
@@ -28,8 +28,8 @@
 std::optional<std::string> PuzzleObject::LabelFor(int dotCount, int startIndex, int k) {
     // Wide enough that a catalogue's StartIndex near the int limit cannot overflow.
     const long long n = static_cast<long long>(startIndex) + k;
-    if (dotCount > JoinDotsData::kMaxNumberDots) {
-        const std::string_view letters = JoinDotsData::kAlphabet;
+    if (dotCount > JoinDotsActivityTable::kMaxNumberDots) {
+        const std::string_view letters = JoinDotsActivityTable::kAlphabet;
         if (n < 0 || n >= static_cast<long long>(letters.size())) return std::nullopt;
         return std::string(1, letters[static_cast<std::size_t>(n)]);
     }
@@ -141,7 +141,7 @@ void PuzzleObject::Activate() {
 
 engine::Routine PuzzleObject::ShowHint() {
     co_await engine::Wait::EndOfFrame();
-    co_await engine::Wait::Seconds(JoinDotsData::kHintDelay);
+    co_await engine::Wait::Seconds(JoinDotsActivityTable::kHintDelay);
     engine::Image* hand = _handImage.Get();
     if (!hand || _dots.size() < 2 || !_dots[0] || !_dots[1] || _puzzleSolved) co_return;
     auto* rect = engine::RectTransform::Of(hand->GetGameObject());
@@ -231,28 +231,30 @@ void PuzzleObject::OnSuccess() {
             engine::UiTweens::Fade(group, 1, 0.5);
         }
     }
-    if (DrawingCanvasGroup) fade_ = engine::UiTweens::Fade(DrawingCanvasGroup.Get(), 0, JoinDotsData::kDotsFade);
+    if (DrawingCanvasGroup)
+        fade_ = engine::UiTweens::Fade(DrawingCanvasGroup.Get(), 0, JoinDotsActivityTable::kDotsFade);
     StartCoroutine(Cheer());
     _selectedSequence = Reward(kind);
-    _selectedSequence.PrependInterval(JoinDotsData::kRewardPause);
+    _selectedSequence.PrependInterval(JoinDotsActivityTable::kRewardPause);
     if (lines_) engine::Object::Destroy(lines_.Get());
     for (auto& dot : _dots) {
         if (dot) dot->SetState(Dot::State::Joined, false, false);
     }
     HideHint();
     // The finish screen, then the interstitial, then the next puzzle with the banner again.
-    Invoke("RewardSequence", JoinDotsData::kStarsDelay, [] {
-        LearningRound(JoinDotsData::Profile()).FinishRound([] {
+    Invoke("RewardSequence", JoinDotsActivityTable::kStarsDelay, [] {
+        LearningRound(JoinDotsActivityTable::kProfile).FinishRound([] {
             if (auto* nav = JoinDotsNavigation::Instance()) nav->NextPuzzle();
         });
     });
 }
 
 engine::Routine PuzzleObject::Cheer() {
-    co_await engine::Wait::Seconds(JoinDotsData::kNameDelay);
+    co_await engine::Wait::Seconds(JoinDotsActivityTable::kNameDelay);
     auto* manager = JoinDotsActivityManager::Existing();
     if (manager && manager->AudioController && !audioName.empty()) manager->AudioController->PlayAudioByTag(audioName);
-    co_await engine::Wait::Seconds(JoinDotsData::kCompleteDelay);
+    co_await engine::Wait::Seconds(JoinDotsActivityTable::kCompleteDelay);
     manager = JoinDotsActivityManager::Existing();
-    if (manager && manager->AudioController) manager->AudioController->PlayAudioByTag(JoinDotsData::kCompleteTag);
+    if (manager && manager->AudioController)
+        manager->AudioController->PlayAudioByTag(JoinDotsActivityTable::kCompleteTag);
 }

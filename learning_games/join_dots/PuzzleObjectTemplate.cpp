@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotData.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/PuzzleObject.h"
 #include "ui/scene_kit/SceneKit.h"
 
@@ -17,7 +17,7 @@ namespace {
 engine::SpritePtr DotSprite(const char* name, engine::Color rim) {
     engine::ShapeStyle style;
     style.kind = engine::ShapeKind::Circle;
-    style.width = style.height = JoinDotsData::kDotSize;
+    style.width = style.height = JoinDotsActivityTable::kDotSize;
     style.fill = engine::Color::White();
     style.outline = rim;
     style.outlineWidth = 6;
@@ -40,12 +40,12 @@ std::shared_ptr<JoinDotData> PuzzleObjectTemplate::Looks() {
 }
 
 engine::GameObject* PuzzleObjectTemplate::BuildDot(engine::Transform* parent, std::shared_ptr<JoinDotData> looks) {
-    const auto size = static_cast<float>(JoinDotsData::kDotSize);
+    const auto size = static_cast<float>(JoinDotsActivityTable::kDotSize);
     engine::GameObject* root = SceneKit::Object("Dot", parent, {0.5f, 0.5f}, {0, 0}, {size, size});
     root->SetActive(false);
     engine::Image* image =
         SceneKit::StretchedPicture("Picture", root->GetTransform(), DotSprite("JoinDots/Dot", {1, 1, 1, 1}));
-    SceneKit::LabelStyle style{JoinDotsData::kLabelSize, {0.2f, 0.15f, 0.35f, 1}};
+    SceneKit::LabelStyle style{JoinDotsActivityTable::kLabelSize, {0.2f, 0.15f, 0.35f, 1}};
     engine::Text* label = SceneKit::StretchedLabel("Key", image->GetTransform(), "*", style);
     label->SetFontStyle(engine::Text::FontStyle::Bold);
     auto* dot = root->AddComponent<Dot>();
@@ -60,8 +60,8 @@ engine::GameObject* PuzzleObjectTemplate::Build(engine::Transform* parent,
                                                 std::shared_ptr<const PuzzleObjectData> pictures,
                                                 std::shared_ptr<JoinDotData> looks) {
     engine::GameObject* root = SceneKit::InactiveRoot("Puzzle", parent);
-    SceneKit::Panel("Board", root->GetTransform(), {0, 0}, JoinDotsData::kBoardSize, JoinDotsData::kBoard, 40,
-                    "JoinDots/Board")
+    SceneKit::Panel("Board", root->GetTransform(), {0, 0}, JoinDotsActivityTable::kBoardSize,
+                    JoinDotsActivityTable::kBoard, 40, "JoinDots/Board")
         ->SetRaycastTarget(false);
     engine::Image* reveal = SceneKit::Picture("RevealImage", root->GetTransform(), nullptr, {0.5f, 0.5f}, {0, 0});
     reveal->SetRaycastTarget(false);

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Data = LearningPanelsData;
+using Data = LearningPanelsTable;
 using engine::Color;
 using engine::Vector2;
 
@@ -40,7 +40,8 @@ engine::ShapeKind ShapeOf(std::string_view name) {
 engine::SpritePtr ItemPicture(const Data::Item& item, int pixels) {
     auto& art = engine::ArtKit::Current();
     switch (item.kind) {
-        case Data::Kind::Picture: return art.Picture(item.art, pixels);
+        case Data::Kind::Picture:
+            return art.Picture(item.art, pixels);
         case Data::Kind::Colour:
         case Data::Kind::Shape: {
             engine::ShapeStyle shape;
@@ -53,7 +54,8 @@ engine::SpritePtr ItemPicture(const Data::Item& item, int pixels) {
             shape.outlineWidth = 3;
             return art.Shape(shape);
         }
-        case Data::Kind::Text: return nullptr;
+        case Data::Kind::Text:
+            return nullptr;
     }
     return nullptr;
 }
@@ -91,8 +93,9 @@ LearningPanelBuilder::Grid LearningPanelBuilder::FitGrid(int count, Vector2 area
     if (count <= 0) return best;
     for (int columns = 1; columns <= count; ++columns) {
         const int rows = (count + columns - 1) / columns;
-        const float cell = std::min({(area.x - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns),
-                                     (area.y - spacing * static_cast<float>(rows - 1)) / static_cast<float>(rows), maxCell});
+        const float cell =
+            std::min({(area.x - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns),
+                      (area.y - spacing * static_cast<float>(rows - 1)) / static_cast<float>(rows), maxCell});
         if (cell > best.cell) best = {columns, cell};
     }
     return best;
@@ -121,9 +124,11 @@ engine::GameObject* LearningPanelBuilder::Item(engine::Transform* parent, const 
         std::string_view text = item.name;
         // A sound group item's tag names its call; the card reads the animal's name.
         if (text.starts_with("S_")) text.remove_prefix(2);
-        SceneKit::AddLabel(name, std::string(text), {.size = static_cast<int>(std::max(16.0f, cell * 0.14f)), .color = kInk});
+        SceneKit::AddLabel(name, std::string(text),
+                           {.size = static_cast<int>(std::max(16.0f, cell * 0.14f)), .color = kInk});
     }
-    if (item.kind == Data::Kind::Picture && std::string_view(item.art).ends_with("-face")) AddEyelids(card, picture, lift);
+    if (item.kind == Data::Kind::Picture && std::string_view(item.art).ends_with("-face"))
+        AddEyelids(card, picture, lift);
     engine::ShapeStyle ring;
     ring.kind = engine::ShapeKind::RoundedRectangle;
     ring.width = ring.height = static_cast<int>(cell);
@@ -131,8 +136,8 @@ engine::GameObject* LearningPanelBuilder::Item(engine::Transform* parent, const 
     ring.cornerRadius = cell * 0.16f;
     ring.outline = Color{1.0f, 0.85f, 0.2f, 1};
     ring.outlineWidth = 8;
-    engine::Image* outline = SceneKit::StretchedPicture(LearningWheelActivity::kOutlineName, card->GetTransform(),
-                                                        art.Shape(ring));
+    engine::Image* outline =
+        SceneKit::StretchedPicture(LearningWheelActivity::kOutlineName, card->GetTransform(), art.Shape(ring));
     outline->SetRaycastTarget(false);
     outline->SetAlpha(0);
     return card;

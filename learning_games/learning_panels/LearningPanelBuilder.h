@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 
 namespace engine {
 class GameObject;
@@ -22,10 +22,10 @@ public:
     static constexpr float kSpacing = 18;
 
     // A panel over `parent`, inactive; its items fill a grid of `area` below the title.
-    static LearningWheelActivity* Build(engine::Transform* parent, const LearningPanelsData::Panel& panel,
+    static LearningWheelActivity* Build(engine::Transform* parent, const LearningPanelsTable::Panel& panel,
                                         engine::Vector2 area);
     // One item card of `cell` size under `parent`, named after the item.
-    static engine::GameObject* Item(engine::Transform* parent, const LearningPanelsData::Item& item, float cell,
+    static engine::GameObject* Item(engine::Transform* parent, const LearningPanelsTable::Item& item, float cell,
                                     engine::Color tint);
     // The largest square cell and its column count that fit `count` items into `area`.
     struct Grid {

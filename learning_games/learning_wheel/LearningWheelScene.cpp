@@ -17,27 +17,27 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "learning_games/learning_panels/LearningPanelBuilder.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
-#include "learning_games/learning_wheel/LearningWheelData.h"
+#include "learning_games/learning_wheel/LearningWheelTable.h"
 #include "learning_games/learning_wheel/LearningWheelSounds.h"
 #include "learning_games/learning_wheel/RollerCoasterCabin.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
 #include "ui/audio/AudioController.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = LearningWheelData;
-using Panels = LearningPanelsData;
+using Data = LearningWheelTable;
+using Panels = LearningPanelsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";   // BACK arrow
-constexpr const char* kAdEmoji = "\xF0\x9F\x8E\xAC";     // clapper board
-constexpr const char* kLogoEmoji = "\xF0\x9F\x8E\xA1";   // ferris wheel
+constexpr const char* kAdEmoji = "\xF0\x9F\x8E\xAC";    // clapper board
+constexpr const char* kLogoEmoji = "\xF0\x9F\x8E\xA1";  // ferris wheel
 
 std::vector<std::string> Tags() {
     std::vector<std::string> tags{RollerCoasterController::kIntroTag, RollerCoasterController::kAutoScrollTag,
@@ -65,7 +65,8 @@ LearningWheelActivity* BuildSoundsPanel(engine::Transform* parent, RollerCoaster
     object->AddComponent<engine::CanvasGroup>();
     engine::GameObject* title =
         SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, frame.portrait ? -175.0f : -55.0f}, {600, 90});
-    SceneKit::AddLabel(title, "Sounds", {.size = 56, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 4});
+    SceneKit::AddLabel(title, "Sounds",
+                       {.size = 56, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 4});
 
     const float rowY = frame.portrait ? -330 : -175;
     const float gap = frame.portrait ? 160 : 200;
@@ -76,8 +77,8 @@ LearningWheelActivity* BuildSoundsPanel(engine::Transform* parent, RollerCoaster
         glow.kind = engine::ShapeKind::Circle;
         glow.width = glow.height = static_cast<int>(Data::kGroupButton * 1.3f);
         glow.fill = Color{1.0f, 0.9f, 0.4f, 1};
-        engine::Image* bg = SceneKit::Picture(std::string(group.button) + "Bg", object->GetTransform(), art.Shape(glow),
-                                              {0.5f, 1}, at);
+        engine::Image* bg =
+            SceneKit::Picture(std::string(group.button) + "Bg", object->GetTransform(), art.Shape(glow), {0.5f, 1}, at);
         bg->SetRaycastTarget(false);
         bg->GetGameObject()->SetActive(false);
         engine::ShapeStyle disc;
@@ -98,8 +99,9 @@ LearningWheelActivity* BuildSoundsPanel(engine::Transform* parent, RollerCoaster
     }
 
     const float stripHeight = frame.portrait ? 560 : 330;
-    engine::GameObject* viewport = SceneKit::Object("GroupStrip", object->GetTransform(), {0.5f, 0.5f},
-                                                    {0, frame.portrait ? -120.0f : -70.0f}, {frame.size.x, stripHeight});
+    engine::GameObject* viewport =
+        SceneKit::Object("GroupStrip", object->GetTransform(), {0.5f, 0.5f}, {0, frame.portrait ? -120.0f : -70.0f},
+                         {frame.size.x, stripHeight});
     viewport->AddComponent<engine::Image>()->SetColor(Color{1, 1, 1, 0.25f});
     viewport->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = SceneKit::Object("Content", viewport->GetTransform(), {0.5f, 0.5f}, {0, 0},
@@ -128,18 +130,9 @@ LearningWheelScene::Frame LearningWheelScene::MakeFrame(const char* name, Color 
     Frame frame;
     frame.portrait = screen && screen->Height() > screen->Width();
     frame.size = frame.portrait ? Data::kPortrait : Data::kLandscape;
-    frame.root = engine::GameObject::Create(name);
-    frame.root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", frame.root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(sky);
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", frame.root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(frame.size);
-    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    frame.canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(name, sky, SceneStage::OverlayExpanded(frame.size));
+    frame.root = stage.root;
+    frame.canvas = stage.canvas;
     return frame;
 }
 
@@ -151,17 +144,13 @@ AudioController* LearningWheelScene::MakeSounds(engine::Transform* root, const s
 
 engine::GameObject* LearningWheelScene::RoundButton(const char* name, engine::Transform* parent, const char* emoji,
                                                     Vector2 anchor, Vector2 position, Color fill) {
-    auto& art = engine::ArtKit::Current();
-    engine::ShapeStyle disc;
-    disc.kind = engine::ShapeKind::Circle;
-    disc.width = disc.height = static_cast<int>(Data::kButton);
-    disc.fill = fill;
-    disc.outline = Color::White();
-    disc.outlineWidth = 5;
-    engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
-    SceneKit::Picture("Icon", button->GetTransform(), art.Emoji(emoji, 66), {0.5f, 0.5f}, {0, 0})
-        ->SetRaycastTarget(false);
-    return button->GetGameObject();
+    SceneKit::RoundStyle style;
+    style.size = Data::kButton;
+    style.fill = fill;
+    style.rim = Color::White();
+    style.rimWidth = 5;
+    style.emojiPixels = 66;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, position, style)->GetGameObject();
 }
 
 RollerCoasterCabin* LearningWheelScene::MakeCabin(engine::Transform* parent) {
@@ -181,7 +170,8 @@ RollerCoasterCabin* LearningWheelScene::MakeCabin(engine::Transform* parent) {
     thumbnail->SetRaycastTarget(false);
     engine::GameObject* label = SceneKit::Object("Label", frame->GetTransform(), {0.5f, 0}, {0, 38}, {size.x - 10, 56});
     engine::Text* text = SceneKit::AddLabel(label, "", {.size = 23, .color = Data::kInk});
-    engine::Image* ad = SceneKit::Picture("AdIcon", object->GetTransform(), art.Emoji(kAdEmoji, 54), {1, 1}, {-22, -22});
+    engine::Image* ad =
+        SceneKit::Picture("AdIcon", object->GetTransform(), art.Emoji(kAdEmoji, 54), {1, 1}, {-22, -22});
     ad->SetRaycastTarget(false);
     ad->GetGameObject()->SetActive(false);
     auto* cabin = object->AddComponent<RollerCoasterCabin>();
@@ -241,7 +231,8 @@ std::vector<SoundCategories> LearningWheelScene::MakeSoundGroups(engine::Transfo
                 const int row = i < 3 ? 0 : 1;
                 const int inRow = row == 0 ? std::min(count, 3) : count - 3;
                 const int column = row == 0 ? i : i - 3;
-                at = {(static_cast<float>(column) - (inRow - 1) / 2.0f) * (cell + 10), row == 0 ? cell / 2 + 10 : -cell / 2 - 10};
+                at = {(static_cast<float>(column) - (inRow - 1) / 2.0f) * (cell + 10),
+                      row == 0 ? cell / 2 + 10 : -cell / 2 - 10};
             }
             if (parent) {
                 const float centre = g < std::size(Data::kGroupCentres) ? Data::kGroupCentres[g] : 0;
@@ -270,8 +261,9 @@ void LearningWheelScene::Build() {
                       {60, 0})
         ->SetRaycastTarget(false);
     engine::GameObject* logoText = SceneKit::Object("Title", logo->GetTransform(), {0.5f, 0.5f}, {60, 0}, {540, 110});
-    SceneKit::AddLabel(logoText, "Learning Wheel",
-                       {.size = frame.portrait ? 50 : 64, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 5});
+    SceneKit::AddLabel(
+        logoText, "Learning Wheel",
+        {.size = frame.portrait ? 50 : 64, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 5});
     const Strip strip = MakeStrip(stripView->GetTransform(), {0, frame.portrait ? 0.0f : -60.0f}, frame.size.x);
     // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
     strip.view->AddComponent<engine::CanvasGroup>();
@@ -292,9 +284,7 @@ void LearningWheelScene::Build() {
         controller->allActivities.emplace_back(panel);
         controller->allActivitiesNames.emplace_back(data.analyticsName);
     }
-    engine::GameObject* back =
-        RoundButton("BackButton", canvas, kBackEmoji, {0, 1}, {75, -75}, Color{0.95f, 0.55f, 0.45f, 1});
-    back->GetComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<RollerCoasterController>(controller)] {
+    SceneKit::BackButton(canvas)->OnClick().Add([ref = engine::Ref<RollerCoasterController>(controller)] {
         if (ref) ref->OnClickBack();
     });
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUrl.h"
 #include "foundation/constants/AppSettings.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
@@ -115,7 +115,7 @@ std::shared_ptr<const engine::AudioClip> LearningWheelSounds::Voice(const std::s
     // Voices over HTTP arrive through the configuration's voice-over fetch, not here.
     const auto folder = engine::FileUrl::ToPath(AppSettings::ContentServer);
     if (!folder) return nullptr;
-    const std::filesystem::path file = *folder / LearningPanelsData::kVoiceFolder / VoiceFile(tag);
+    const std::filesystem::path file = *folder / LearningPanelsTable::kVoiceFolder / VoiceFile(tag);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
     return engine::AudioClip::Load(file);

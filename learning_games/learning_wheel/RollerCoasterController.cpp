@@ -1,6 +1,5 @@
 #include "learning_games/learning_wheel/RollerCoasterController.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/learning_panels/ELearningWheelActivities.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
+#include "learning_games/learning_wheel/CabinStrip.h"
 #include "learning_games/learning_wheel/RollerCoasterCabin.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/BRMAdsHandler.h"
@@ -55,18 +55,6 @@ bool MerrowinEdition() {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-int IndexOf(const engine::GameObject& cabin) {
-    int index = 0;
-    const std::string& name = cabin.Name();
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    return error == std::errc{} && end == name.data() + name.size() ? index : 0;
-}
-
-std::string CabinLabel(std::string name) {
-    if (const auto at = name.find("Animals"); at != std::string::npos) name.replace(at, 7, " Animals");
-    return name;
 }
 
 }  // namespace
@@ -142,20 +130,12 @@ void RollerCoasterController::SpawnCabins() {
     if (!CabinPrefab || !content) return;
     for (std::size_t i = 0; i < allActivities.size(); ++i) {
         LearningWheelActivity* panel = allActivities[i].Get();
-        RollerCoasterCabin* cabin = CabinPrefab(content.Get());
-        if (!cabin || !panel) continue;
+        RollerCoasterCabin* cabin = CabinStrip::Spawn(CabinPrefab, content.Get(), panel, i);
+        if (!cabin) continue;
         engine::GameObject* object = cabin->GetGameObject();
-        object->SetActive(true);
         Cabins.emplace_back(cabin);
         cabin->RewardAdIndex = static_cast<int>(i);
         cabin->CheckRewardAdButtonStatus();
-        if (cabin->activityName) cabin->activityName->SetText(CabinLabel(panel->GetGameObject()->Name()));
-        object->SetName(std::to_string(i));
-        if (cabin->Thumbnail) {
-            cabin->Thumbnail->SetSprite(panel->Thumbnail);
-            cabin->Thumbnail->SetPreserveAspect(true);
-        }
-        object->GetTransform()->SetSiblingIndex(panel->spawnIndex);
         if (panel->LearningPrefab && object->GetTransform()->ChildCount() > 0) {
             engine::Transform* first = object->GetTransform()->GetChild(0);
             if (engine::GameObject* decoration = panel->LearningPrefab(first)) {
@@ -203,7 +183,7 @@ void RollerCoasterController::OnClick(RollerCoasterCabin* cabin) {
 }
 
 void RollerCoasterController::OpenCabin(engine::Ref<RollerCoasterCabin> cabin, bool afterReward) {
-    const int index = IndexOf(*cabin->GetGameObject());
+    const int index = CabinStrip::IndexOf(*cabin->GetGameObject());
     if (afterReward) {
         auto* ads = AdManager::Instance();
         if (ads && (ads->isRewardedAdShowed || ads->isInterstitialAdShowed)) {

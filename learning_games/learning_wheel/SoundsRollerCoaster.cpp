@@ -1,7 +1,5 @@
 #include "learning_games/learning_wheel/SoundsRollerCoaster.h"
 
-#include <charconv>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/state/LocalDataManager.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
+#include "learning_games/learning_wheel/CabinStrip.h"
 #include "learning_games/learning_wheel/RollerCoasterCabin.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
 #include "ui/audio/AudioController.h"
@@ -21,22 +20,6 @@
 #include "ui/panels/UIPanel.h"
 #include "ui/scene_loading/AddressableManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
-
-namespace {
-
-int IndexOf(const engine::GameObject& cabin) {
-    int index = 0;
-    const std::string& name = cabin.Name();
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    return error == std::errc{} && end == name.data() + name.size() ? index : 0;
-}
-
-std::string CabinLabel(std::string name) {
-    if (const auto at = name.find("Animals"); at != std::string::npos) name.replace(at, 7, " Animals");
-    return name;
-}
-
-}  // namespace
 
 SoundsRollerCoaster::Page SoundsRollerCoaster::NextOf(int previous) {
     switch (previous) {
@@ -117,20 +100,10 @@ void SoundsRollerCoaster::SpawnCabins() {
     Cabins.clear();
     if (!CabinPrefab || !content) return;
     for (std::size_t i = 0; i < allActivities.size(); ++i) {
-        LearningWheelActivity* panel = allActivities[i].Get();
-        RollerCoasterCabin* cabin = CabinPrefab(content.Get());
-        if (!cabin || !panel) continue;
-        engine::GameObject* object = cabin->GetGameObject();
-        object->SetActive(true);
+        RollerCoasterCabin* cabin = CabinStrip::Spawn(CabinPrefab, content.Get(), allActivities[i].Get(), i);
+        if (!cabin) continue;
         Cabins.emplace_back(cabin);
-        if (cabin->activityName) cabin->activityName->SetText(CabinLabel(panel->GetGameObject()->Name()));
-        object->SetName(std::to_string(i));
-        if (cabin->Thumbnail) {
-            cabin->Thumbnail->SetSprite(panel->Thumbnail);
-            cabin->Thumbnail->SetPreserveAspect(true);
-        }
-        object->GetTransform()->SetSiblingIndex(panel->spawnIndex);
-        if (auto* button = object->GetComponent<engine::Button>()) {
+        if (auto* button = cabin->GetComponent<engine::Button>()) {
             button->OnClick().Add([self = engine::Ref<SoundsRollerCoaster>(this), ref = engine::Ref<RollerCoasterCabin>(cabin)] {
                 if (self && ref) self->OnClick(ref.Get());
             });
@@ -139,7 +112,7 @@ void SoundsRollerCoaster::SpawnCabins() {
 }
 
 void SoundsRollerCoaster::OnClick(RollerCoasterCabin* cabin) {
-    if (cabin) OnClickCabin(IndexOf(*cabin->GetGameObject()));
+    if (cabin) OnClickCabin(CabinStrip::IndexOf(*cabin->GetGameObject()));
 }
 
 void SoundsRollerCoaster::OnClickCabin(int index) {

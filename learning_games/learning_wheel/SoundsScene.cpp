@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "learning_games/learning_panels/LearningPanelBuilder.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
-#include "learning_games/learning_wheel/LearningWheelData.h"
+#include "learning_games/learning_wheel/LearningWheelTable.h"
 #include "learning_games/learning_wheel/LearningWheelScene.h"
 #include "learning_games/learning_wheel/SoundCategories.h"
 #include "learning_games/learning_wheel/SoundsRollerCoaster.h"
@@ -21,20 +21,19 @@
 
 namespace {
 
-using Data = LearningWheelData;
-using Panels = LearningPanelsData;
+using Data = LearningWheelTable;
+using Panels = LearningPanelsTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr const char* kBackEmoji = "\xF0\x9F\x94\x99";         // BACK arrow
 constexpr const char* kPrevEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";  // left arrow
 constexpr const char* kNextEmoji = "\xE2\x9E\xA1\xEF\xB8\x8F";  // right arrow
 
 // The sounds wheel's panels are the four sound groups, named after their category.
-constexpr ELearningWheelActivities kCategories[] = {ELearningWheelActivities::DomesticAnimals,
-                                                    ELearningWheelActivities::WildAnimals,
-                                                    ELearningWheelActivities::Birds, ELearningWheelActivities::Vehicles};
+constexpr ELearningWheelActivities kCategories[] = {
+    ELearningWheelActivities::DomesticAnimals, ELearningWheelActivities::WildAnimals, ELearningWheelActivities::Birds,
+    ELearningWheelActivities::Vehicles};
 
 }  // namespace
 
@@ -50,7 +49,8 @@ void SoundsScene::Build() {
 
     engine::GameObject* stripView = RectTransform::CreateObject("StripView", canvas);
     RectTransform::Of(stripView)->StretchToParent();
-    const LearningWheelScene::Strip strip = LearningWheelScene::MakeStrip(stripView->GetTransform(), {0, 0}, frame.size.x);
+    const LearningWheelScene::Strip strip =
+        LearningWheelScene::MakeStrip(stripView->GetTransform(), {0, 0}, frame.size.x);
     // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
     strip.view->AddComponent<engine::CanvasGroup>();
     auto* input = strip.view->AddComponent<UIPanel>();
@@ -58,8 +58,8 @@ void SoundsScene::Build() {
 
     engine::GameObject* panels = RectTransform::CreateObject("PanelHolder", canvas, false);
     RectTransform::Of(panels)->StretchToParent();
-    auto* controller =
-        engine::GameObject::Create("SoundsRollerCoaster", frame.root->GetTransform())->AddComponent<SoundsRollerCoaster>();
+    auto* controller = engine::GameObject::Create("SoundsRollerCoaster", frame.root->GetTransform())
+                           ->AddComponent<SoundsRollerCoaster>();
     const Vector2 area = frame.portrait ? Vector2{660, 900} : Vector2{1000, 480};
     for (std::size_t i = 0; i < std::size(Panels::kSoundGroups); ++i) {
         const Panels::SoundGroup& group = Panels::kSoundGroups[i];
@@ -76,9 +76,7 @@ void SoundsScene::Build() {
                                                                prevAt, Color{0.45f, 0.70f, 0.95f, 1});
     engine::GameObject* next = LearningWheelScene::RoundButton("NextButton", canvas, kNextEmoji, {0.5f, 0.5f}, nextAt,
                                                                Color{0.45f, 0.70f, 0.95f, 1});
-    engine::GameObject* back = LearningWheelScene::RoundButton("BackButton", canvas, kBackEmoji, {0, 1}, {75, -75},
-                                                               Color{0.95f, 0.55f, 0.45f, 1});
-    back->GetComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<SoundsRollerCoaster>(controller)] {
+    SceneKit::BackButton(canvas)->OnClick().Add([ref = engine::Ref<SoundsRollerCoaster>(controller)] {
         if (ref) ref->OnClickBack();
     });
 

@@ -16,14 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/progress/PerformanceManager.h"
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 #include "learning_games/music_keys/StarAnimator.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/audio/AudioController.h"
 
 namespace {
 
-using Data = MusicData;
+using Data = MusicTable;
 using Analytics = Brelmor::Analytics::AnalyticsManager;
 
 std::string LowerName(const engine::Ref<engine::GameObject>& object) {
@@ -38,14 +38,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-MusicActivityManager::MusicActivityManager() : round_(Profile()) {}
-
-ActivityProfile MusicActivityManager::Profile() {
-    ActivityProfile profile;
-    profile.activityId = kActivityId;
-    profile.backTarget = ActivityProfile::BackTarget::PreviousScene;
-    return profile;
-}
+MusicActivityManager::MusicActivityManager() : round_(MusicTable::kProfile) {}
 
 int MusicActivityManager::ZoneOf(float contentX) {
     if (contentX > Data::kPianoZone) return 0;

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kActivityId = "music";
 
     MusicActivityManager();
-    static ActivityProfile Profile();
 
     std::vector<std::shared_ptr<const engine::AudioClip>> audioFiles;
     engine::Ref<engine::AudioSource> audioSource;

@@ -18,17 +18,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "learning_games/music_keys/EyeBlinkss.h"
 #include "learning_games/music_keys/MusicActivityManager.h"
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 #include "learning_games/music_keys/MusicSounds.h"
 #include "learning_games/music_keys/PianoKey.h"
 #include "learning_games/music_keys/StarAnimator.h"
 #include "ui/audio/AudioController.h"
 #include "ui/particles/CanvasParticles.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
-using Data = MusicData;
+using Data = MusicTable;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
@@ -191,21 +192,12 @@ void Character(const char* name, const char* emoji, engine::Transform* canvas, V
 
 void MusicScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReference);
     // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    scaler->SetMatchWidthOrHeight(screen && screen->Width() < screen->Height() ? 0.0f : 0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
+    const SceneStage stage = SceneStage::Build(kName, kBackground, SceneStage::Overlay(match, kReference));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     // A tap on the sky makes a star.
     engine::GameObject* sky = SceneKit::Object("Sky", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -284,8 +276,7 @@ void MusicScene::Build() {
     Character("Bear", "\xF0\x9F\x90\xBB", canvas, {0, 0}, {85, 85}, {-27, 10}, {27, 10});
     Character("Rabbit", "\xF0\x9F\x90\xB0", canvas, {1, 0}, {-85, 85}, {-25, 0}, {25, 0});
 
-    engine::Button* back =
-        SceneKit::PictureButton("BackButton", canvas, art.Emoji("\xE2\xAC\x85\xEF\xB8\x8F", 96), {0, 1}, {80, -80});
+    engine::Button* back = SceneKit::BackButton(canvas);
     manager->backbutton = back;
 
     engine::ShapeStyle star;
@@ -296,7 +287,7 @@ void MusicScene::Build() {
         SceneKit::Picture("Star", canvas, art.Shape(star, "Music/Star"), {0.5f, 0.5f}, {0, 0});
     starTemplate->SetRaycastTarget(false);
     starTemplate->GetGameObject()->SetActive(false);
-    auto* stars = canvasObject->AddComponent<StarAnimator>();
+    auto* stars = canvas->GetGameObject()->AddComponent<StarAnimator>();
     stars->image = starTemplate;
     stars->colors = manager->colors;
     manager->startAnimator = stars;

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
@@ -15,8 +15,8 @@ using Clip = std::shared_ptr<const engine::AudioClip>;
 
 constexpr double kBeat = 0.35;
 constexpr float kPlainAmplitude = 0.3f;
-constexpr InstrumentSynth::Instrument kPiano = InstrumentSynth::Program(MusicData::kPiano);
-constexpr InstrumentSynth::Instrument kXylo = InstrumentSynth::Program(MusicData::kXylophone);
+constexpr InstrumentSynth::Instrument kPiano = InstrumentSynth::Program(MusicTable::kPiano);
+constexpr InstrumentSynth::Instrument kXylo = InstrumentSynth::Program(MusicTable::kXylophone);
 constexpr InstrumentSynth::Instrument kKit = InstrumentSynth::Percussion();
 
 // Keys of three nursery tunes, one beat each (0 is a rest).
@@ -61,8 +61,8 @@ void Add(AudioComponentData& data, const char* tag, Clip clip) {
 Clip MusicSounds::Key(InstrumentSynth::Instrument instrument, int key) {
     const std::string name = "Music/" + std::to_string(instrument.bank) + "-" + std::to_string(instrument.program) +
                              "/" + std::to_string(key);
-    if (Clip clip = InstrumentSounds::Note(name, instrument, key, MusicData::kNoteSeconds)) return clip;
-    return Plain(name, {key}, MusicData::kNoteSeconds);
+    if (Clip clip = InstrumentSounds::Note(name, instrument, key, MusicTable::kNoteSeconds)) return clip;
+    return Plain(name, {key}, MusicTable::kNoteSeconds);
 }
 
 Clip MusicSounds::Tune(int tune) { return Run("Music/Tune" + std::to_string(tune), kPiano, TuneKeys(tune), kBeat); }

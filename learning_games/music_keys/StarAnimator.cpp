@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 
 void StarAnimator::ShowStar(engine::Vector3 position) {
     if (totalPSCount >= MAX_COUNT || !image) return;
@@ -22,13 +22,13 @@ void StarAnimator::ShowStar(engine::Vector3 position) {
 
 engine::Routine StarAnimator::Live(engine::Ref<engine::GameObject> star) {
     double lived = 0;
-    while (star && lived < MusicData::kStarSeconds) {
+    while (star && lived < MusicTable::kStarSeconds) {
         if (!colors.empty()) {
             auto* picture = star->GetComponent<engine::Image>();
             picture->SetColor(colors[std::size_t(engine::Random::Range(0, int(colors.size())))]);
         }
-        co_await engine::Wait::Seconds(MusicData::kStarColourSeconds);
-        lived += MusicData::kStarColourSeconds;
+        co_await engine::Wait::Seconds(MusicTable::kStarColourSeconds);
+        lived += MusicTable::kStarColourSeconds;
     }
     std::erase(starImages, star);
     if (star) engine::Object::Destroy(star.Get());

@@ -9,21 +9,21 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "learning_games/shell/ParticleManagers.h"
 
 namespace {
 
 void IntroPunch(engine::GameObject* object, std::function<void()> done = {}) {
-    const float p = RainbowData::kIntroPunch;
-    auto tween = engine::TransformTweens::PunchScale(object->GetTransform(), {p, p, p}, RainbowData::kPunchSeconds,
-                                                     RainbowData::kPunchVibrato, RainbowData::kPunchElasticity);
+    const float p = RainbowTable::kIntroPunch;
+    auto tween = engine::TransformTweens::PunchScale(object->GetTransform(), {p, p, p}, RainbowTable::kPunchSeconds,
+                                                     RainbowTable::kPunchVibrato, RainbowTable::kPunchElasticity);
     if (done) tween.OnComplete(std::move(done));
 }
 
 }  // namespace
 
-RainbowManager::RainbowManager() : round_(RainbowData::kProfile) {}
+RainbowManager::RainbowManager() : round_(RainbowTable::kProfile) {}
 
 void RainbowManager::OnEnable() {
     round_.AddBackHandler(GetGameObject(), [self = engine::Ref<RainbowManager>(this)] {
@@ -35,7 +35,7 @@ void RainbowManager::OnDisable() { round_.RemoveBackHandler(); }
 
 void RainbowManager::Start() {
     round_.StopMenuMusic();
-    if (colorbtn) colorbtn->SetLocalScale({RainbowData::kChosenModeScale, RainbowData::kChosenModeScale, 1});
+    if (colorbtn) colorbtn->SetLocalScale({RainbowTable::kChosenModeScale, RainbowTable::kChosenModeScale, 1});
     if (pianobtn) pianobtn->SetLocalScale({1, 1, 1});
     isplayingmusic = false;
     introSpoken_ = activityAudio != nullptr;
@@ -50,15 +50,15 @@ engine::Routine RainbowManager::Intro() {
         cloud->SetActive(true);
         if (auto* source = cloud->GetComponent<engine::AudioSource>()) source->Play();
         IntroPunch(cloud.Get());
-        co_await engine::Wait::Seconds(RainbowData::kCloudWaitSeconds);
+        co_await engine::Wait::Seconds(RainbowTable::kCloudWaitSeconds);
     }
-    co_await engine::Wait::Seconds(RainbowData::kBeforeBandsSeconds);
+    co_await engine::Wait::Seconds(RainbowTable::kBeforeBandsSeconds);
     for (const auto& band : RainbowElements) {
         if (!band) continue;
         band->SetActive(true);
         if (auto* source = band->GetComponent<engine::AudioSource>()) source->Play();
         IntroPunch(band.Get());
-        co_await engine::Wait::Seconds(RainbowData::kBandWaitSeconds);
+        co_await engine::Wait::Seconds(RainbowTable::kBandWaitSeconds);
     }
     if (tutHand) {
         tutHand->SetActive(true);
@@ -71,7 +71,7 @@ engine::Routine RainbowManager::Intro() {
 
 std::vector<std::string> RainbowManager::VoiceNames() {
     std::vector<std::string> names;
-    for (const RainbowData::Band& band : RainbowData::kBands) names.emplace_back(band.name);
+    for (const RainbowTable::Band& band : RainbowTable::kBands) names.emplace_back(band.name);
     for (const char* word : {"Colours", "Music", "Intro"}) names.emplace_back(word);
     return names;
 }
@@ -80,10 +80,10 @@ void RainbowManager::OnVoicesArrived(const std::vector<std::shared_ptr<const eng
     const auto take = [&voices](std::size_t i, std::shared_ptr<const engine::AudioClip>& into) {
         if (i < voices.size() && voices[i]) into = voices[i];
     };
-    for (std::size_t i = 0; i < audioColor.size() && i < RainbowData::kBandCount; ++i) take(i, audioColor[i]);
-    take(RainbowData::kBandCount, color);
-    take(RainbowData::kBandCount + 1, piano);
-    take(RainbowData::kBandCount + 2, activityAudio);
+    for (std::size_t i = 0; i < audioColor.size() && i < RainbowTable::kBandCount; ++i) take(i, audioColor[i]);
+    take(RainbowTable::kBandCount, color);
+    take(RainbowTable::kBandCount + 1, piano);
+    take(RainbowTable::kBandCount + 2, activityAudio);
     if (introSpoken_ || isTouchEnabled || !activityAudio) return;
     introSpoken_ = true;
     Play(activityAudio);
@@ -132,7 +132,7 @@ void RainbowManager::ChooseMode(bool music) {
     engine::Transform* other = (music ? colorbtn : pianobtn).Get();
     if (chosen) {
         if (auto* click = chosen->GetGameObject()->GetComponent<engine::AudioSource>()) click->Play();
-        chosen->SetLocalScale({RainbowData::kChosenModeScale, RainbowData::kChosenModeScale, 1});
+        chosen->SetLocalScale({RainbowTable::kChosenModeScale, RainbowTable::kChosenModeScale, 1});
     }
     if (other) other->SetLocalScale({1, 1, 1});
     isplayingmusic = music;
@@ -143,10 +143,11 @@ void RainbowManager::ChooseMode(bool music) {
 void RainbowManager::Burst(const char* tag, engine::Vector3 at) {
     ParticleManagers* emitter = ParticleManagers::Instance();
     if (!emitter) return;
-    engine::GameObject* burst = emitter->EmitParticle(tag, {at.x, at.y, 0}, RainbowData::kBurstSize);
+    engine::GameObject* burst = emitter->EmitParticle(tag, {at.x, at.y, 0}, RainbowTable::kBurstSize);
     if (!burst || colors.empty()) return;
     const engine::Color tint = colors[static_cast<std::size_t>(engine::Random::Range(0, int(colors.size())))];
-    for (auto* system : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) system->settings.startColor = tint;
+    for (auto* system : burst->GetComponentsInChildren<engine::ParticleSystem>(true))
+        system->settings.startColor = tint;
 }
 
 void RainbowManager::BackToMenu() {

@@ -16,11 +16,12 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowSounds.h"
 #include "learning_games/rainbow/vibgyor.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "ui/audio/AudioController.h"
@@ -34,7 +35,6 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kMeadow{0.45f, 0.78f, 0.36f, 1};
 constexpr Color kHill{0.36f, 0.70f, 0.30f, 1};
 constexpr int kMeadowOrder = 20;
@@ -90,20 +90,22 @@ void AddMeadow(engine::Transform* root) {
     auto& art = engine::ArtKit::Current();
     auto* meadow = engine::GameObject::Create("Meadow", root);
     // Its top edge is the rainbow's foot line, so the lower halves of the rings stay underground.
-    meadow->GetTransform()->SetPosition({0, RainbowData::kCentre.y - 8, 0});
+    meadow->GetTransform()->SetPosition({0, RainbowTable::kCentre.y - 8, 0});
     meadow->GetTransform()->SetLocalScale({40, 16, 1});
     AddSprite(meadow, Shape(engine::ShapeKind::RoundedRectangle, 100, 100, kMeadow), kMeadowOrder);
     for (float x : {-4.9f, 4.9f}) {
         auto* hill = engine::GameObject::Create("Hill", root);
-        hill->GetTransform()->SetPosition({x, RainbowData::kCentre.y - 1.0f, 0});
+        hill->GetTransform()->SetPosition({x, RainbowTable::kCentre.y - 1.0f, 0});
         // Drawn at its shown size, so its rim stays smooth.
         AddSprite(hill, Shape(engine::ShapeKind::Circle, 750, 240, kHill), kMeadowOrder + 1);
     }
     const struct {
         const char* emoji;
         Vector3 at;
-    } flowers[] = {{"\xF0\x9F\x8C\xB7", {-1.6f, -2.8f, 0}}, {"\xF0\x9F\x8C\xBC", {0.1f, -3.1f, 0}},
-                   {"\xF0\x9F\x8C\xB8", {1.7f, -2.7f, 0}},  {"\xF0\x9F\x8C\xBB", {-0.8f, -2.4f, 0}}};
+    } flowers[] = {{"\xF0\x9F\x8C\xB7", {-1.6f, -2.8f, 0}},
+                   {"\xF0\x9F\x8C\xBC", {0.1f, -3.1f, 0}},
+                   {"\xF0\x9F\x8C\xB8", {1.7f, -2.7f, 0}},
+                   {"\xF0\x9F\x8C\xBB", {-0.8f, -2.4f, 0}}};
     for (const auto& flower : flowers) {
         auto* object = engine::GameObject::Create("Flower", root);
         object->GetTransform()->SetPosition(flower.at);
@@ -115,12 +117,12 @@ void AddMeadow(engine::Transform* root) {
 }
 
 engine::GameObject* BuildBand(engine::Transform* root, int band) {
-    const RainbowData::Band& data = RainbowData::kBands[band];
-    const float outer = RainbowData::kOuterRadius - (RainbowData::kBandCount - 1 - band) * RainbowData::kBandWidth;
-    const float inner = outer - RainbowData::kBandWidth;
+    const RainbowTable::Band& data = RainbowTable::kBands[band];
+    const float outer = RainbowTable::kOuterRadius - (RainbowTable::kBandCount - 1 - band) * RainbowTable::kBandWidth;
+    const float inner = outer - RainbowTable::kBandWidth;
     auto* object = engine::GameObject::Create(std::string("Band_") + data.name, root);
     object->SetTag(data.tag);
-    object->GetTransform()->SetPosition(RainbowData::kCentre);
+    object->GetTransform()->SetPosition(RainbowTable::kCentre);
     const int pixels = static_cast<int>(std::lround(outer * 200));
     AddSprite(object, Shape(engine::ShapeKind::Ring, pixels, pixels, data.colour, inner / outer), BandOrder(band));
     object->AddComponent<engine::PolygonCollider2D>()->SetPoints(HalfRing(outer, inner));
@@ -131,10 +133,10 @@ engine::GameObject* BuildBand(engine::Transform* root, int band) {
 }
 
 engine::GameObject* BuildCloud(engine::Transform* root, int cloud) {
-    const float pixels = RainbowData::kCloudPixels[cloud];
+    const float pixels = RainbowTable::kCloudPixels[cloud];
     auto* object = engine::GameObject::Create("Cloud" + std::to_string(cloud), root);
-    object->SetTag(RainbowData::kCloudTag);
-    object->GetTransform()->SetPosition(RainbowData::kClouds[cloud]);
+    object->SetTag(RainbowTable::kCloudTag);
+    object->GetTransform()->SetPosition(RainbowTable::kClouds[cloud]);
     AddSprite(object, engine::ArtKit::Current().Emoji("\xE2\x98\x81\xEF\xB8\x8F", static_cast<int>(pixels)),
               kCloudOrder);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({pixels / 100 * 0.95f, pixels / 100 * 0.62f});
@@ -179,8 +181,7 @@ std::shared_ptr<const engine::Template> MusicBurst() {
         root->SetActive(false);
         const char* notes[] = {"musical-note", "musical-notes"};
         for (int layer = 0; layer < 2; ++layer) {
-            engine::GameObject* host =
-                layer == 0 ? root : engine::GameObject::Create("Notes", root->GetTransform());
+            engine::GameObject* host = layer == 0 ? root : engine::GameObject::Create("Notes", root->GetTransform());
             engine::ParticleSettings& s = host->AddComponent<engine::ParticleSystem>()->settings;
             s.duration = 0.7;
             s.looping = false;
@@ -207,7 +208,9 @@ std::shared_ptr<const engine::Template> MusicBurst() {
 
 engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at,
                               const char* emoji, std::function<void()> onClick) {
-    engine::Button* button = LearningStage::RoundButton(name, canvas, anchor, at, 150, kPurple, emoji);
+    SceneKit::RoundStyle style;
+    style.size = 150;
+    engine::Button* button = SceneKit::RoundButton(name, canvas, emoji, anchor, at, style);
     AddAudio(button->GetGameObject(), SoundSynth::Tap());
     button->OnClick().Add(std::move(onClick));
     return button->GetTransform();
@@ -216,7 +219,7 @@ engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vecto
 }  // namespace
 
 void RainbowScene::Build() {
-    LearningStage stage = LearningStage::Build(kName, RainbowData::kSky);
+    SceneStage stage = SceneStage::Build(kName, RainbowTable::kSky);
     engine::Transform* root = stage.root->GetTransform();
     AddMeadow(root);
 
@@ -225,12 +228,12 @@ void RainbowScene::Build() {
     voice->SetPlayOnAwake(false);
     auto* manager = managerObject->AddComponent<RainbowManager>();
     manager->RainbowAudioSource = voice;
-    for (int band = 0; band < RainbowData::kBandCount; ++band) {
+    for (int band = 0; band < RainbowTable::kBandCount; ++band) {
         manager->RainbowElements.push_back(BuildBand(root, band));
         manager->audioFiles.push_back(RainbowSounds::Note(band));
         manager->audioColor.push_back(RainbowSounds::ColourStandIn(band));
     }
-    for (int cloud = 0; cloud < static_cast<int>(std::size(RainbowData::kClouds)); ++cloud)
+    for (int cloud = 0; cloud < static_cast<int>(std::size(RainbowTable::kClouds)); ++cloud)
         manager->CloudElements.push_back(BuildCloud(root, cloud));
     for (auto& clip : RainbowSounds::CloudSounds())
         if (clip) manager->cloudAudio.push_back(clip);
@@ -238,10 +241,10 @@ void RainbowScene::Build() {
     manager->piano = RainbowSounds::ModeStandIn(true);
     manager->buttonClick = SoundSynth::Tap();
     manager->activityAudio = AudioController::VoiceOr("Rainbow", nullptr);  // said on the first frame
-    manager->colors.assign(std::begin(RainbowData::kBurstColours), std::end(RainbowData::kBurstColours));
+    manager->colors.assign(std::begin(RainbowTable::kBurstColours), std::end(RainbowTable::kBurstColours));
     manager->tutHand = BuildHand(root, *manager);
     auto* voices = managerObject->AddComponent<SpokenLines>();
-    voices->folder = RainbowData::kVoiceFolder;
+    voices->folder = RainbowTable::kVoiceFolder;
     voices->names = RainbowManager::VoiceNames();
     voices->onArrived = [ref = engine::Ref<RainbowManager>(manager)](const auto& clips) {
         if (ref) ref->OnVoicesArrived(clips);
@@ -251,8 +254,9 @@ void RainbowScene::Build() {
     bursts->GetTransform()->SetLocalScale({kBurstParentScale, kBurstParentScale, kBurstParentScale});
     auto* emitter = bursts->AddComponent<ParticleManagers>();
     emitter->parent = bursts->GetTransform();
-    emitter->Particles = {{MusicBurst(), RainbowManager::kMusicBurst},
-                          {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
+    emitter->Particles = {
+        {MusicBurst(), RainbowManager::kMusicBurst},
+        {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
 
     const engine::Ref<RainbowManager> ref(manager);
     manager->colorbtn = ModeButton(stage.canvas, "ColourButton", {0, 0}, {110, 110}, "\xF0\x9F\x8E\xA8", [ref] {
@@ -261,11 +265,9 @@ void RainbowScene::Build() {
     manager->pianobtn = ModeButton(stage.canvas, "MusicButton", {1, 0}, {-110, 110}, "\xF0\x9F\x8E\xB9", [ref] {
         if (ref) ref->Rainbowmusicplay();
     });
-    LearningStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F")
-        ->OnClick()
-        .Add([ref] {
-            if (ref) ref->BackToMenu();
-        });
+    SceneKit::BackButton(stage.canvas)->OnClick().Add([ref] {
+        if (ref) ref->BackToMenu();
+    });
 
     SceneSystems::Place(root);
     stage.root->SetActive(true);

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/audio/InstrumentSynth.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 
@@ -39,13 +39,13 @@ Clip Run(const std::string& name, InstrumentSynth::Instrument instrument, std::i
 }  // namespace
 
 Clip RainbowSounds::Note(int band) {
-    const int key = RainbowData::kBands[band].key;
-    return Run(std::string("Rainbow/Note/") + RainbowData::kBands[band].name, kVibraphone, {key}, 0.6);
+    const int key = RainbowTable::kBands[band].key;
+    return Run(std::string("Rainbow/Note/") + RainbowTable::kBands[band].name, kVibraphone, {key}, 0.6);
 }
 
 Clip RainbowSounds::ColourStandIn(int band) {
-    const int key = RainbowData::kBands[band].key;
-    return Run(std::string("Rainbow/Colour/") + RainbowData::kBands[band].name, kCelesta, {key, key + 12});
+    const int key = RainbowTable::kBands[band].key;
+    return Run(std::string("Rainbow/Colour/") + RainbowTable::kBands[band].name, kCelesta, {key, key + 12});
 }
 
 Clip RainbowSounds::ModeStandIn(bool music) {

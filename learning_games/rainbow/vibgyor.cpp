@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "learning_games/rainbow/RainbowManager.h"
 
 void vibgyor::Start() {
@@ -32,13 +32,13 @@ void vibgyor::ClickOverRainbow(bool continuePlay) {
     mouseWorldPosition = RainbowManager::PointerWorldPosition();
     MakeIcon();
     const std::string& tag = GetGameObject()->Tag();
-    for (int i = 0; i < RainbowData::kBandCount; ++i) {
-        if (tag == RainbowData::kBands[i].tag) {
+    for (int i = 0; i < RainbowTable::kBandCount; ++i) {
+        if (tag == RainbowTable::kBands[i].tag) {
             onClickedRainbow(i);
             return;
         }
     }
-    if (tag == RainbowData::kCloudTag && !continuePlay) onClickCloud();
+    if (tag == RainbowTable::kCloudTag && !continuePlay) onClickCloud();
 }
 
 void vibgyor::MakeIcon() {
@@ -52,7 +52,7 @@ void vibgyor::MakeIcon() {
     copy->SetColor(sprite->GetColor());
     copy->SetSortingOrder(sprite->SortingOrder() - 1);
     m_DraggingIcon = icon;
-    engine::Object::Destroy(icon, RainbowData::kIconSeconds);
+    engine::Object::Destroy(icon, RainbowTable::kIconSeconds);
 }
 
 void vibgyor::onClickedRainbow(int index) {
@@ -82,9 +82,9 @@ void vibgyor::onClickCloud() {
 }
 
 void vibgyor::Bounce() {
-    const float p = RainbowData::kTouchPunch;
-    auto tween = engine::TransformTweens::PunchScale(GetTransform(), {p, p, p}, RainbowData::kPunchSeconds,
-                                                     RainbowData::kPunchVibrato, RainbowData::kPunchElasticity);
+    const float p = RainbowTable::kTouchPunch;
+    auto tween = engine::TransformTweens::PunchScale(GetTransform(), {p, p, p}, RainbowTable::kPunchSeconds,
+                                                     RainbowTable::kPunchVibrato, RainbowTable::kPunchElasticity);
     tween.OnComplete([self = engine::Ref<vibgyor>(this)] {
         if (self) self->isRainbowClicked = false;
     });

@@ -17,7 +17,7 @@
 #include "learning_games/scratch/EraseProgress.h"
 #include "learning_games/scratch/ScratchCard.h"
 #include "learning_games/scratch/ScratchingActData.h"
-#include "learning_games/scratch/ScratchingData.h"
+#include "learning_games/scratch/ScratchingActivityTable.h"
 #include "ui/audio/AudioController.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
@@ -30,12 +30,12 @@ constexpr double kPanelFade = 0.2;
 int ScratchingActivityManager::ArrowTarget(int argument, int current, int count) {
     if (count <= 0) return 0;
     int target = current + 1;
-    if (argument == ScratchingData::kPreviousArrow) target = current - 1 < 0 ? current + 1 : current - 1;
+    if (argument == ScratchingActivityTable::kPreviousArrow) target = current - 1 < 0 ? current + 1 : current - 1;
     return ((target % count) + count) % count;
 }
 
 std::string ScratchingActivityManager::ScratchedKey(int index) {
-    return std::to_string(index) + ScratchingData::kScratchedSuffix;
+    return std::to_string(index) + ScratchingActivityTable::kScratchedSuffix;
 }
 
 int ScratchingActivityManager::Count() const {
@@ -63,7 +63,7 @@ void ScratchingActivityManager::OnEnable() {
     round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene() && AudController)
-        AudController->TriggerAudio(ScratchingData::kIntroTag);
+        AudController->TriggerAudio(ScratchingActivityTable::kIntroTag);
     // Every finger counts while the scene is up.
     if (auto* application = engine::Application::Current()) application->SetMultiTouchEnabled(true);
     round_.AddBackHandler(this, [self = engine::Ref<ScratchingActivityManager>(this)] {
@@ -110,7 +110,7 @@ void ScratchingActivityManager::Start() {
     OnLoadedFromfinish = true;
     LoadNewImage(0);
     if (auto* loader = UISceneLoader::Instance()) loader->DelayStopLoader();
-    Invoke("DisableLoader", ScratchingData::kLoaderDelay, [this] { DisableLoader(); });
+    Invoke("DisableLoader", ScratchingActivityTable::kLoaderDelay, [this] { DisableLoader(); });
 }
 
 void ScratchingActivityManager::DisableLoader() {
@@ -185,7 +185,7 @@ void ScratchingActivityManager::SearchNextImage(int from) {
         engine::Log::AppInfo("Count :: " + std::to_string(count) + " " + std::to_string(scratched.Size()));
         if (AllScratched()) {
             engine::Log::AppInfo("Length maths here and completed all the scrating images  ::");
-            return OnClickLeftOrRight(ScratchingData::kNextArrow);
+            return OnClickLeftOrRight(ScratchingActivityTable::kNextArrow);
         }
         r = engine::Random::Range(0, count);
     }
@@ -216,14 +216,14 @@ void ScratchingActivityManager::Reset(bool clean) {
 }
 
 void ScratchingActivityManager::OnThresholdReached(float progress) {
-    if (progress <= ScratchingData::kCompletedThreshold || hasReachedThreshold) return;
+    if (progress <= ScratchingActivityTable::kCompletedThreshold || hasReachedThreshold) return;
     hasReachedThreshold = true;
     TogglePrevAndNextUI();
 }
 
 void ScratchingActivityManager::FixedUpdate() {
     ScratchCard* card = scratchCard.Get();
-    if (hasReachedThreshold && card && card->IsInputIdle(ScratchingData::kDelayTime))
+    if (hasReachedThreshold && card && card->IsInputIdle(ScratchingActivityTable::kDelayTime))
         OnComplete(eraseProgress ? eraseProgress->Progress() : 1.0f);
 }
 
@@ -246,11 +246,11 @@ void ScratchingActivityManager::OnComplete(float /*progress*/) {
     if (scratchCard) scratchCard->SetCoverVisible(false);
     hasReachedThreshold = false;
     ToggleControllersStatus(false);
-    Invoke("Celebrate", ScratchingData::kCheerDelay, [this] {
-        if (AudController) AudController->TriggerAudio(ScratchingData::kCheerTag);
+    Invoke("Celebrate", ScratchingActivityTable::kCheerDelay, [this] {
+        if (AudController) AudController->TriggerAudio(ScratchingActivityTable::kCheerTag);
         if (FinishUI* finish = FinishUI::Instance()) finish->ShowFinishStars(nullptr, false, FinishUI::kMaxStars);
         // Independently of the finish screen, which has no continuation here.
-        Invoke("NextRound", ScratchingData::kInterstitialDelay, [this] {
+        Invoke("NextRound", ScratchingActivityTable::kInterstitialDelay, [this] {
             round_.NextAfterInterstitial(
                 [self = engine::Ref<ScratchingActivityManager>(this)] {
                     if (self) self->LoadNextImage();
@@ -275,7 +275,7 @@ void ScratchingActivityManager::Save() {
 
 void ScratchingActivityManager::MainMenu() {
     if (!canGoBack) return;
-    if (AudController) AudController->TriggerAudio(ScratchingData::kClickTag);
+    if (AudController) AudController->TriggerAudio(ScratchingActivityTable::kClickTag);
     round_.Leave();
 }
 

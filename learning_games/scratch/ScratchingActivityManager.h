@@ -10,7 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 #include "foundation/catalogues/ScratchingBookCollection.h"
-#include "learning_games/scratch/ScratchingData.h"
+#include "learning_games/scratch/ScratchingActivityTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -90,5 +90,5 @@ private:
     void LeaveBroken(const std::string& why);
 
     bool completed_ = false;
-    LearningRound round_{ScratchingData::Profile()};
+    LearningRound round_{ScratchingActivityTable::kProfile};
 };

@@ -23,11 +23,12 @@
 #include "learning_games/scratch/ScratchCardManager.h"
 #include "learning_games/scratch/ScratchingActData.h"
 #include "learning_games/scratch/ScratchingActivityManager.h"
-#include "learning_games/scratch/ScratchingData.h"
+#include "learning_games/scratch/ScratchingActivityTable.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ constexpr Color kCovers[] = {
 
 // A cover: a soft diagonal gradient of one colour strewn with light stars, so the child sees what to rub.
 engine::SpritePtr Cover(Color colour, int index) {
-    const int width = ScratchingData::kMaskWidth;
-    const int height = ScratchingData::kMaskHeight;
+    const int width = ScratchingActivityTable::kMaskWidth;
+    const int height = ScratchingActivityTable::kMaskHeight;
     auto texture = engine::Texture::Create(width, height, "Scratching/Cover" + std::to_string(index));
     auto pixels = texture->MutablePixels();
     for (int y = 0; y < height; ++y) {
@@ -98,7 +99,7 @@ std::shared_ptr<ScratchingActData> Pictures(const std::optional<GameData::Scratc
         const std::string_view page = std::string_view(url).substr(url.find_last_of('/') + 1);
         for (const auto& entry : kPictures) {
             if (entry.page != page) continue;
-            if (auto sprite = art.Emoji(entry.emoji, ScratchingData::kPictureSize))
+            if (auto sprite = art.Emoji(entry.emoji, ScratchingActivityTable::kPictureSize))
                 data->_scratchingImages.push_back({static_cast<int>(i), sprite});
         }
     }
@@ -107,10 +108,11 @@ std::shared_ptr<ScratchingActData> Pictures(const std::optional<GameData::Scratc
 
 std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::ScratchingBookCollection>& book) {
     auto data = std::make_shared<AudioComponentData>();
-    data->AddClip(ScratchingData::kIntroTag,
-                  AudioController::VoiceOr(ScratchingData::kIntroTag, InstrumentSounds::Chime("Scratching/Intro")));
-    data->AddClip(ScratchingData::kCheerTag, InstrumentSounds::Cheer("Scratching/Cheer"));
-    data->AddClip(ScratchingData::kClickTag, InstrumentSounds::Tap("Scratching/Click"));
+    data->AddClip(
+        ScratchingActivityTable::kIntroTag,
+        AudioController::VoiceOr(ScratchingActivityTable::kIntroTag, InstrumentSounds::Chime("Scratching/Intro")));
+    data->AddClip(ScratchingActivityTable::kCheerTag, InstrumentSounds::Cheer("Scratching/Cheer"));
+    data->AddClip(ScratchingActivityTable::kClickTag, InstrumentSounds::Tap("Scratching/Click"));
     if (book) {
         for (const auto& page : book->ScratchingBookPages)
             data->AddClip(page.Audio,
@@ -121,8 +123,8 @@ std::shared_ptr<const AudioComponentData> Sounds(const std::optional<GameData::S
 
 engine::Button* EmojiButton(const char* name, engine::Transform* parent, const char* emoji, Vector2 anchor,
                             Vector2 at) {
-    return SceneKit::PictureButton(name, parent, engine::ArtKit::Current().Emoji(emoji, ScratchingData::kArrowSize),
-                                   anchor, at);
+    return SceneKit::PictureButton(
+        name, parent, engine::ArtKit::Current().Emoji(emoji, ScratchingActivityTable::kArrowSize), anchor, at);
 }
 
 }  // namespace
@@ -133,21 +135,13 @@ void ScratchingActivityScene::Build() {
     const auto book = LocalDataManager::Instance()->GetLocalConfig<GameData::ScratchingBookCollection>(
         EConfigFileName::ScratchingBook);
 
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(ScratchingData::kBackground);
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1280, 720});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, ScratchingActivityTable::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
-    const Vector2 card = ScratchingData::kCardSize;
-    SceneKit::Panel("Frame", canvas, {0, 0}, {card.x + 28, card.y + 28}, ScratchingData::kFrame, 36, "Scratching/Frame")
+    const Vector2 card = ScratchingActivityTable::kCardSize;
+    SceneKit::Panel("Frame", canvas, {0, 0}, {card.x + 28, card.y + 28}, ScratchingActivityTable::kFrame, 36,
+                    "Scratching/Frame")
         ->SetRaycastTarget(false);
     engine::Image* buffer = SceneKit::Picture("Buffer1", canvas, nullptr, {0.5f, 0.5f}, {0, 0});
     buffer->SetRaycastTarget(false);
@@ -166,9 +160,9 @@ void ScratchingActivityScene::Build() {
     auto* scratch = cardObject->AddComponent<ScratchCard>();
     scratch->Surface = cover;
     scratch->Progress = progress;
-    scratch->MaskWidth = ScratchingData::kMaskWidth;
-    scratch->MaskHeight = ScratchingData::kMaskHeight;
-    scratch->BrushSize = ScratchingData::kBrushSize;
+    scratch->MaskWidth = ScratchingActivityTable::kMaskWidth;
+    scratch->MaskHeight = ScratchingActivityTable::kMaskHeight;
+    scratch->BrushSize = ScratchingActivityTable::kBrushSize;
     scratch->ScratchSound = InstrumentSounds::Whoosh("Scratching/Scratch", 0.6);
 
     engine::Image* sparkles =
@@ -176,11 +170,11 @@ void ScratchingActivityScene::Build() {
     sparkles->SetRaycastTarget(false);
     sparkles->GetGameObject()->SetActive(false);
 
-    const float inset = ScratchingData::kArrowInset;
+    const float inset = ScratchingActivityTable::kArrowInset;
     engine::Button* prev = EmojiButton("ArrowPrev", canvas, "\xE2\xAC\x85\xEF\xB8\x8F", {0, 0}, {inset, inset});
     engine::Button* next = EmojiButton("ArrowNext", canvas, "\xE2\x9E\xA1\xEF\xB8\x8F", {1, 0}, {-inset, inset});
     engine::Button* reset = EmojiButton("ResetButton", canvas, "\xF0\x9F\x94\x84", {1, 1}, {-90, -90});
-    engine::Button* back = EmojiButton("BackButton", canvas, "\xF0\x9F\x94\x99", {0, 1}, {90, -90});
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     SceneSystems::Place(root->GetTransform());
     auto* systems = engine::GameObject::Create("ScratchingActivityManager", root->GetTransform());
@@ -221,10 +215,10 @@ void ScratchingActivityScene::Build() {
         if (ref) ref->MoveParticleSystem(point);
     });
     prev->OnClick().Add([ref] {
-        if (ref) ref->OnClickLeftOrRight(ScratchingData::kPreviousArrow);
+        if (ref) ref->OnClickLeftOrRight(ScratchingActivityTable::kPreviousArrow);
     });
     next->OnClick().Add([ref] {
-        if (ref) ref->OnClickLeftOrRight(ScratchingData::kNextArrow);
+        if (ref) ref->OnClickLeftOrRight(ScratchingActivityTable::kNextArrow);
     });
     reset->OnClick().Add([ref] {
         if (ref) ref->Reset(true);

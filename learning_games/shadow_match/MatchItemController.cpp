@@ -45,7 +45,8 @@ PuzzleDragScript* MatchItemController::DragOf(std::size_t i) const {
 void MatchItemController::Awake() {
     if (matchImages.size() > MatchingData::kRoundSize) matchImages.resize(MatchingData::kRoundSize);
     matchImageOriginalPos.clear();
-    for (const auto& image : matchImages) matchImageOriginalPos.push_back(image ? Anchored(image->GetGameObject()) : engine::Vector3{});
+    for (const auto& image : matchImages)
+        matchImageOriginalPos.push_back(image ? Anchored(image->GetGameObject()) : engine::Vector3{});
     if (matchDropSpots) matchDropSpotsOriginalPos = Anchored(matchDropSpots->GetGameObject());
     if (shadowData.GetCount() < static_cast<int>(MatchingData::kRoundSize))
         engine::Log::Error("ShadowMatch: the catalogue has " + std::to_string(shadowData.GetCount()) +
@@ -56,7 +57,8 @@ void MatchItemController::Awake() {
 void MatchItemController::OnEnable() {
     round_.LogEntry();
     auto* loader = UISceneLoader::Instance();
-    if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene()) Trigger(ShadowMatchData::kIntroTag);
+    if (loader && loader->PreviousSceneName == LearningRound::ActivitySelectionScene())
+        Trigger(ShadowMatchTable::kIntroTag);
     // Re-enabling must not double the wiring.
     for (std::size_t i = 0; i < matchImages.size(); ++i) {
         if (PuzzleDragScript* drag = DragOf(i)) {
@@ -162,12 +164,12 @@ void MatchItemController::SetVisible() {
         if (i < matchImageOriginalPos.size()) SetAnchored(picture, matchImageOriginalPos[i]);
         // z stays 1: a flat scale would leave the picture without an inverse for hit tests.
         picture->GetTransform()->SetLocalScale({1, 1, 1});
-        engine::UiTweens::Fade(image, 1, ShadowMatchData::kFadeInSeconds);
+        engine::UiTweens::Fade(image, 1, ShadowMatchTable::kFadeInSeconds);
     }
     if (engine::Image* silhouette = matchDropSpots.Get()) {
         SetAnchored(silhouette->GetGameObject(), matchDropSpotsOriginalPos);
         silhouette->GetTransform()->SetLocalEulerAngles({});
-        engine::UiTweens::Fade(silhouette, 1, ShadowMatchData::kFadeInSeconds);
+        engine::UiTweens::Fade(silhouette, 1, ShadowMatchTable::kFadeInSeconds);
     }
 }
 
@@ -181,7 +183,8 @@ void MatchItemController::SetInvisible(double duration) {
             silhouette->SetColor(silhouette->GetColor().WithAlpha(0));
         } else {
             if (onCompletePosition) engine::TransformTweens::Move(at, onCompletePosition->Position(), duration);
-            engine::TransformTweens::LocalRotate(at, {0, 0, turn}, 2 * duration, engine::RotationMode::AsGiven).SetEase(engine::Ease::OutCubic);
+            engine::TransformTweens::LocalRotate(at, {0, 0, turn}, 2 * duration, engine::RotationMode::AsGiven)
+                .SetEase(engine::Ease::OutCubic);
             engine::UiTweens::Fade(silhouette, 0, duration);
         }
     }
@@ -205,7 +208,7 @@ void MatchItemController::SetPicturesHitTestable(bool on) {
 
 void MatchItemController::OnDragScriptEnablesDragging(engine::GameObject* picture) {
     if (picture) {
-        const float s = ShadowMatchData::kDragScale;
+        const float s = ShadowMatchTable::kDragScale;
         picture->GetTransform()->SetLocalScale({s, s, 1});
     }
     if (blockRaycastImage) blockRaycastImage->SetEnabled(true);
@@ -213,7 +216,7 @@ void MatchItemController::OnDragScriptEnablesDragging(engine::GameObject* pictur
 
 void MatchItemController::OnDropFailure() {
     if (std::uniform_real_distribution<float>(0.0f, 1.0f)(generator_) > 0.5f)
-        Trigger(ShadowMatchData::kIncorrectTag);
+        Trigger(ShadowMatchTable::kIncorrectTag);
     else if (auto* talker = Talker::Instance())
         talker->PlayRandomInCorrectSound();
     if (blockRaycastImage) blockRaycastImage->SetEnabled(false);
@@ -221,7 +224,7 @@ void MatchItemController::OnDropFailure() {
 
 void MatchItemController::OnDropSuccess(engine::GameObject* picture) {
     if (matchDropSpots) matchDropSpots->GetGameObject()->SetActive(false);
-    Trigger(ShadowMatchData::kCorrectTag);
+    Trigger(ShadowMatchTable::kCorrectTag);
     SetPicturesHitTestable(false);
     ++itemsMatched;
     if (questionMark) questionMark->SetActive(false);
@@ -241,19 +244,19 @@ engine::Routine MatchItemController::SetIncrementProperties() {
             engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(image));
         }
     }
-    SetInvisible(ShadowMatchData::kFlyOffSeconds);
-    co_await engine::Wait::Seconds(ShadowMatchData::kAfterFlyOffSeconds);
-    Trigger(ShadowMatchData::kCheerTag);
+    SetInvisible(ShadowMatchTable::kFlyOffSeconds);
+    co_await engine::Wait::Seconds(ShadowMatchTable::kAfterFlyOffSeconds);
+    Trigger(ShadowMatchTable::kCheerTag);
     round_.FinishRound([self = engine::Ref<MatchItemController>(this)] {
         if (self) self->StartCoroutine(self->GeneratePuzzle());
     });
 }
 
-void MatchItemController::OnPictureTapped() { Trigger(ShadowMatchData::kClickTag); }
+void MatchItemController::OnPictureTapped() { Trigger(ShadowMatchTable::kClickTag); }
 
 void MatchItemController::OnClickNextButton() { StartCoroutine(GeneratePuzzle()); }
 
 void MatchItemController::OnClickExitButton() {
-    Trigger(ShadowMatchData::kClickTag);
+    Trigger(ShadowMatchTable::kClickTag);
     round_.Leave();
 }

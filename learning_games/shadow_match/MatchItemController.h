@@ -10,7 +10,7 @@
 #include "engine/core/RunReset.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/shadow_match/MatchingData.h"
-#include "learning_games/shadow_match/ShadowMatchData.h"
+#include "learning_games/shadow_match/ShadowMatchTable.h"
 #include "learning_games/shell/LearningRound.h"
 
 namespace engine {
@@ -74,7 +74,7 @@ private:
     void Trigger(const std::string& tag, std::function<void()> onComplete = {});
     PuzzleDragScript* DragOf(std::size_t i) const;
 
-    LearningRound round_{ShadowMatchData::kProfile};
+    LearningRound round_{ShadowMatchTable::kProfile};
     ShadowItem target_;
     std::mt19937 generator_{std::random_device{}()};
     bool started_ = false;

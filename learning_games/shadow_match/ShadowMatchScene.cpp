@@ -18,16 +18,17 @@
 #include "learning_games/shadow_match/MatchItemController.h"
 #include "learning_games/shadow_match/PuzzleDragScript.h"
 #include "learning_games/shadow_match/PuzzleDropScript.h"
-#include "learning_games/shadow_match/ShadowMatchData.h"
+#include "learning_games/shadow_match/ShadowMatchTable.h"
 #include "ui/audio/AudioComponentData.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
 using engine::Vector2;
-using Data = ShadowMatchData;
+using Data = ShadowMatchTable;
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
@@ -85,19 +86,9 @@ MatchingData ShadowMatchScene::Catalogue() {
 
 void ShadowMatchScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Data::kBackground);
-
-    engine::GameObject* canvasObject = engine::RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1280, 720});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, Data::kBackground, SceneStage::Overlay(0.5f));
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
 
     const engine::Screen* screen = engine::Screen::Current();
     const bool tall = screen && screen->Height() > screen->Width();
@@ -160,13 +151,7 @@ void ShadowMatchScene::Build() {
         manager->matchImages.emplace_back(image);
     }
 
-    const SceneKit::ButtonStyle round{{110, 110}, {1, 1, 1, 0.9f}, 55, {56, {0.35f, 0.3f, 0.6f, 1}}};
-    engine::Button* back =
-        SceneKit::TextButton("BackButton", canvas, "\xE2\x97\x80", {0, 0}, round, "ShadowMatch/Round");
-    if (auto* rect = engine::RectTransform::Of(back->GetGameObject())) {
-        rect->SetAnchors({0, 1}, {0, 1});
-        rect->SetAnchoredPosition({80, -80});
-    }
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([manager] { manager->OnClickExitButton(); });
 
     auto* sounds = engine::GameObject::Create("AudioController", root->GetTransform())->AddComponent<AudioController>();

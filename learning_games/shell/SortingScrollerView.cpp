@@ -6,9 +6,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "learning_games/shell/LearningRound.h"
 #include "ui/audio/AudioController.h"
 #include "ui/back_key/HardwareInputManager.h"
-#include "ui/scene_loading/UISceneLoader.h"
 
 void SortingScrollerView::OnEnable() {
     const engine::Ref<SortingScrollerView> self(this);
@@ -36,9 +36,7 @@ void SortingScrollerView::OnBackButtonClicked() {
 }
 
 void SortingScrollerView::DelayForBackButon() {
-    const auto leave = [] {
-        if (UISceneLoader* loader = UISceneLoader::Instance()) loader->LoadPreviousScene();
-    };
+    const auto leave = [profile = profile] { LearningRound(profile).Leave(); };
     if (AudioController* audio = _audioController.Get()) {
         audio->TriggerAudio(kClickTag, leave);
         return;

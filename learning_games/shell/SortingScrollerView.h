@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/HandlerKey.h"
 #include "engine/core/Ref.h"
+#include "learning_games/shell/ActivityProfile.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,7 @@ class GameObject;
 class AudioController;
 
 // What the two sorting scenes share: the back road (button and back key: a click 0.2 s later, then the
-// previous scene), the finger trail that follows the pointer and shows while it is pressed, and the
+// scene switch of the game's round), the finger trail that follows the pointer and shows while it is pressed, and the
 // drag sound, repeated every 4.7 s of a long press.
 class SortingScrollerView : public engine::Component {
 public:
@@ -21,6 +22,8 @@ public:
     static constexpr const char* kClickTag = "OnClick";
     static constexpr const char* kDragTag = "OnDragging";
 
+    // The game's profile, whose scene switch the back road takes.
+    ActivityProfile profile;
     engine::Ref<engine::Button> backButton;
     engine::Ref<AudioController> _audioController;
     engine::Ref<engine::GameObject> trailEffect;

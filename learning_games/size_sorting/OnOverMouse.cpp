@@ -7,15 +7,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "learning_games/size_sorting/SizeSortingManager.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 #include "ui/audio/AudioController.h"
 
 float OnOverMouse::HoverDistance(const engine::Transform& basket) {
     const std::string& name = basket.GetGameObject()->Name();
-    if (name == "Boogie_1") return SizeSortingTuning::kHoverSmall;
-    if (name == "Boogie_2") return SizeSortingTuning::kHoverMedium;
-    return SizeSortingTuning::kHoverOther;
+    if (name == "Boogie_1") return SizeSortingTable::kHoverSmall;
+    if (name == "Boogie_2") return SizeSortingTable::kHoverMedium;
+    return SizeSortingTable::kHoverOther;
 }
 
 void OnOverMouse::Update() {

@@ -16,14 +16,14 @@
 #include "learning_games/shell/CanvasHelper.h"
 #include "learning_games/size_sorting/OnOverMouse.h"
 #include "learning_games/size_sorting/SizeSoringBoogie.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
-using Tuning = SizeSortingTuning;
+using Tuning = SizeSortingTable;
 
 namespace {
 
@@ -59,9 +59,12 @@ void SizeSortingManager::OnEnable() {
         });
     }
     hoverEndKey_ = engine::HandlerKey::NewToken();
-    OnOverMouse::OnTargetReached.Add(hoverEndKey_, [self] {
-        if (self) self->ResetBoggies();
-    }, GetGameObject()->RegistryKey());
+    OnOverMouse::OnTargetReached.Add(
+        hoverEndKey_,
+        [self] {
+            if (self) self->ResetBoggies();
+        },
+        GetGameObject()->RegistryKey());
     round_.RequestBanner();
 }
 
@@ -196,8 +199,8 @@ void SizeSortingManager::SetTarget(sizeSortingCategoryObjects& copy) {
         drag->range = range;
     }
     const auto stage = static_cast<std::size_t>(CURRENT_STAGE);
-    copy.placePos = stage < basket->objectPlacedTransforms.size() ? basket->objectPlacedTransforms[stage]
-                                                                   : basket->objectDropPos;
+    copy.placePos =
+        stage < basket->objectPlacedTransforms.size() ? basket->objectPlacedTransforms[stage] : basket->objectDropPos;
     if (CanvasHelper* hand = helper.Get()) {
         hand->currentTransform = copy.GetTransform();
         hand->targetTransform = basket->objectPlacedParent;

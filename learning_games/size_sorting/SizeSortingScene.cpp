@@ -17,14 +17,14 @@
 #include "engine/ui/Text.h"
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/CanvasHelper.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/SortingScrollerView.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "learning_games/size_sorting/OnOverMouse.h"
 #include "learning_games/size_sorting/SizeSoringBoogie.h"
 #include "learning_games/size_sorting/SizeSortingManager.h"
 #include "learning_games/size_sorting/SizeSortingSounds.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -34,7 +34,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-using Tuning = SizeSortingTuning;
+using Tuning = SizeSortingTable;
 
 struct Category {
     const char* look;  // the baskets' picture
@@ -66,7 +66,6 @@ constexpr float kSpawnY = 215;
 constexpr float kSpawnX[] = {-300, 0, 300};
 constexpr int kLookPixels = 290;
 constexpr int kObjectPixels = 200;
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kFloor{0.86f, 0.70f, 0.50f, 1};
 constexpr Color kRug{0.55f, 0.78f, 0.92f, 1};
 constexpr Color kLabel{0.35f, 0.25f, 0.55f, 1};
@@ -104,7 +103,8 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     auto& art = engine::ArtKit::Current();
     engine::GameObject* container =
         SceneKit::Object("BasketBox_" + std::string(place.word), canvas, {0.5f, 0.5f}, {place.x, kRowY}, {340, 320});
-    engine::GameObject* object = SceneKit::Object(place.name, container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {320, 300});
+    engine::GameObject* object =
+        SceneKit::Object(place.name, container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {320, 300});
     const float scale = Tuning::kBasketScale[static_cast<std::size_t>(index)];
     object->GetTransform()->SetLocalScale({scale, scale, scale});
     auto* basket = object->AddComponent<SizeSoringBoogie>();
@@ -112,7 +112,8 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     basket->objectDroppingManager = &manager;
     engine::Transform* t = object->GetTransform();
     for (int c = 0; c < Tuning::kCategories; ++c) {
-        engine::Image* look = Picture("Look" + std::to_string(c), t, art.Emoji(kCategories[c].look, kLookPixels), {0, 0}, true);
+        engine::Image* look =
+            Picture("Look" + std::to_string(c), t, art.Emoji(kCategories[c].look, kLookPixels), {0, 0}, true);
         basket->categoryTypeObjs.emplace_back(look->GetGameObject());
     }
     basket->image = Picture("KindPicture", t, nullptr, {0, -55});
@@ -124,10 +125,11 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
     basket->objectDropPos = Point("DropPoint", t, {0, 60});
     basket->objectPlacedParent = Point("PlacedParent", t, {0, 20});
     for (int slot = 0; slot < Tuning::TOTAL_STAGES; ++slot)
-        basket->objectPlacedTransforms.emplace_back(Point("Slot" + std::to_string(slot), t, {-80.0f + 80 * slot, -110}));
+        basket->objectPlacedTransforms.emplace_back(
+            Point("Slot" + std::to_string(slot), t, {-80.0f + 80 * slot, -110}));
     for (int c = 0; c < Tuning::kCategories; ++c) {
-        engine::GameObject* area = SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(),
-                                                    {0.5f, 0.5f}, {0, 0}, {360, 340});
+        engine::GameObject* area =
+            SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 340});
         auto* hover = area->AddComponent<OnOverMouse>();
         hover->original = {scale, scale, scale};
         hover->offset = Tuning::kHoverSwell;
@@ -173,7 +175,7 @@ engine::GameObject* BuildTrail(engine::Transform* root) {
 
 void SizeSortingScene::Build() {
     auto& art = engine::ArtKit::Current();
-    LearningStage stage = LearningStage::Build(kName, Tuning::kWall);
+    SceneStage stage = SceneStage::Build(kName, Tuning::kWall);
     engine::Transform* root = stage.root->GetTransform();
     engine::Transform* canvas = stage.canvas;
 
@@ -200,14 +202,14 @@ void SizeSortingScene::Build() {
     }
     for (int i = 0; i < Tuning::kSizes; ++i) BuildBasket(kBaskets[i], i, canvas, *manager);
     for (int i = 0; i < 3; ++i)
-        manager->targetTransforms[static_cast<std::size_t>(i)] = Point("Place" + std::to_string(i), canvas, {kSpawnX[i], kSpawnY});
+        manager->targetTransforms[static_cast<std::size_t>(i)] =
+            Point("Place" + std::to_string(i), canvas, {kSpawnX[i], kSpawnY});
     manager->prefabObj = std::make_shared<const engine::Template>(
         kCopyTemplate, [](engine::Transform* parent) { return BuildCopy(parent); });
 
-    engine::Button* back =
-        LearningStage::RoundButton("BackButton", canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
-    engine::Button* next =
-        LearningStage::RoundButton("NextButton", canvas, {1, 1}, {-96, -96}, 132, kPurple, "\xE2\x8F\xAD\xEF\xB8\x8F");
+    engine::Button* back = SceneKit::BackButton(canvas);
+    engine::Button* next = SceneKit::RoundButton("NextButton", canvas, "\xE2\x8F\xAD\xEF\xB8\x8F", {1, 1},
+                                                 {-SceneKit::kBackPlace.x, SceneKit::kBackPlace.y});
     next->OnClick().Add([ref = engine::Ref<SizeSortingManager>(manager)] {
         if (ref) ref->PlayNextSet();
     });
@@ -220,6 +222,7 @@ void SizeSortingScene::Build() {
     hand->GetGameObject()->SetActive(false);
 
     auto* view = managerObject->AddComponent<SortingScrollerView>();
+    view->profile = Tuning::kProfile;
     view->backButton = back;
     view->_audioController = audio;
     view->trailEffect = BuildTrail(root);

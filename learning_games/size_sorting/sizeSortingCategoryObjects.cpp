@@ -10,11 +10,11 @@
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/size_sorting/SizeSoringBoogie.h"
 #include "learning_games/size_sorting/SizeSortingManager.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "ui/audio/AudioController.h"
 #include "ui/particles/ParticleController.h"
 
-using Tuning = SizeSortingTuning;
+using Tuning = SizeSortingTable;
 
 float sizeSortingCategoryObjects::BaseScale() const { return Tuning::BaseScale(currentObjectCat); }
 
@@ -92,13 +92,14 @@ void sizeSortingCategoryObjects::Settle() {
     auto sequence = engine::TweenManager::Current().CreateSequence();
     sequence.Insert(0, engine::TransformTweens::Rotate(self, slot->EulerAngles(), Tuning::kSettleTurnSeconds));
     sequence.Insert(0, engine::TransformTweens::Scale(self, Tuning::kSettledScale, Tuning::kSettleTurnSeconds));
-    sequence.Insert(0, engine::TransformTweens::Move(self, {at.x, at.y + h + Tuning::kSettleLift, 0},
-                                                     Tuning::kSettleMoveSeconds));
+    sequence.Insert(
+        0, engine::TransformTweens::Move(self, {at.x, at.y + h + Tuning::kSettleLift, 0}, Tuning::kSettleMoveSeconds));
     auto down = engine::TransformTweens::Move(self, {at.x, at.y + h, 0}, Tuning::kSettleMoveSeconds);
     down.OnStart([ref] {
         if (!ref) return;
         ref->SortAbove();
-        if (ref->boogie && ref->boogie->objectDropPos) ref->GetTransform()->SetParent(ref->boogie->objectDropPos.Get(), true);
+        if (ref->boogie && ref->boogie->objectDropPos)
+            ref->GetTransform()->SetParent(ref->boogie->objectDropPos.Get(), true);
     });
     down.OnComplete([ref] {
         if (ref) ref->Settled();

@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "learning_games/sparkling_lines/SparklingData.h"
+#include "learning_games/sparkling_lines/SparklingTable.h"
 #include "learning_games/sparkling_lines/TouchDrawer.h"
 
-SparkingAssetEffect::SparkingAssetEffect() : round_(SparklingData::kProfile) {}
+SparkingAssetEffect::SparkingAssetEffect() : round_(SparklingTable::kProfile) {}
 
 void SparkingAssetEffect::OnEnable() {
     round_.AddBackHandler(GetGameObject(), [self = engine::Ref<SparkingAssetEffect>(this)] {
@@ -74,7 +74,7 @@ void SparkingAssetEffect::sparkleFireworks(engine::Vector3 position) { StartCoro
 engine::Routine SparkingAssetEffect::Firework(engine::Vector3 position) {
     ++fireworks_;
     if (!bombList.empty()) BOMB = bombList[static_cast<std::size_t>(engine::Random::Range(0, int(bombList.size())))];
-    co_await engine::Wait::Seconds(SparklingData::kFireworkDelaySeconds);
+    co_await engine::Wait::Seconds(SparklingTable::kFireworkDelaySeconds);
     sparklePlayAudio(blastClip);
     if (engine::ParticleSystem* bomb = BOMB.Get()) {
         bomb->GetTransform()->SetPosition({position.x, position.y, 0});
@@ -91,6 +91,7 @@ engine::Vector3 SparkingAssetEffect::GetCurrentPlatformClickPosition(const engin
     const engine::Input* input = engine::Input::Current();
     if (!input || !camera) return {};
     const engine::Vector2 screen = input->TouchCount() > 0 ? input->Touches().front().position : input->MousePosition();
-    const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Vector3{screen.x, screen.y, -camera->GetTransform()->Position().z});
+    const engine::Vector3 world =
+        camera->ScreenToWorldPoint(engine::Vector3{screen.x, screen.y, -camera->GetTransform()->Position().z});
     return {world.x, world.y, 0};
 }

@@ -10,10 +10,10 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "learning_games/sparkling_lines/SparkingAssetEffect.h"
-#include "learning_games/sparkling_lines/SparklingData.h"
+#include "learning_games/sparkling_lines/SparklingTable.h"
 #include "learning_games/sparkling_lines/TouchDrawer.h"
 
-int SparklingLine::returnRandomColor() { return engine::Random::Range(0, SparklingData::kColourCount); }
+int SparklingLine::returnRandomColor() { return engine::Random::Range(0, SparklingTable::kColourCount); }
 
 void SparklingLine::Start() {
     lineRenderer = GetComponent<engine::LineRenderer>();
@@ -53,13 +53,13 @@ void SparklingLine::StartBurn() {
 
 engine::Routine SparklingLine::Burn(engine::Ref<engine::GameObject> spark) {
     for (int i = lineRenderer ? lineRenderer->PositionCount() - 1 : -1; i >= 0; --i) {
-        co_await engine::Wait::Seconds(SparklingData::kBurnStepSeconds);
+        co_await engine::Wait::Seconds(SparklingTable::kBurnStepSeconds);
         if (!lineRenderer) break;
         if (spark) spark->GetTransform()->SetPosition(lineRenderer->GetPosition(i));
         lineRenderer->SetPositionCount(i);
         indexRemove = i;
     }
     if (SparklingAsset) SparklingAsset->sparkleFireworks(lastPos);
-    if (spark) engine::Object::Destroy(spark.Get(), SparklingData::kBurntLineSeconds);
-    engine::Object::Destroy(GetGameObject(), SparklingData::kBurntLineSeconds);
+    if (spark) engine::Object::Destroy(spark.Get(), SparklingTable::kBurntLineSeconds);
+    engine::Object::Destroy(GetGameObject(), SparklingTable::kBurntLineSeconds);
 }

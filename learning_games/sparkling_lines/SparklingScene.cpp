@@ -17,10 +17,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/sparkling_lines/BlinkEyes.h"
 #include "learning_games/sparkling_lines/SparkingAssetEffect.h"
-#include "learning_games/sparkling_lines/SparklingData.h"
+#include "learning_games/sparkling_lines/SparklingTable.h"
 #include "learning_games/sparkling_lines/TouchDrawer.h"
 #include "learning_games/sparkling_lines/TutorialLineMove.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -34,18 +34,31 @@ using engine::Vector2;
 using engine::Vector3;
 using Instrument = engine::InstrumentSynth::Instrument;
 
-constexpr Color kPurple{0.45f, 0.30f, 0.75f, 1};
 constexpr Color kFuse{1.0f, 0.62f, 0.20f, 1};
 constexpr Color kSparkGold{1.0f, 0.86f, 0.35f, 1};
 
 // Stars of the sky, in world units (the landscape view is 12.8 x 7.2); every second one twinkles.
-constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0}, {-3.6f, 1.9f, 0}, {-1.2f, 3.1f, 0}, {1.5f, 2.4f, 0},
-                              {3.3f, 3.0f, 0},  {5.6f, 1.6f, 0},  {-5.8f, -0.6f, 0}, {5.2f, -1.4f, 0},
-                              {-2.6f, -2.7f, 0}, {2.4f, -2.9f, 0},
+constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0},
+                              {-3.6f, 1.9f, 0},
+                              {-1.2f, 3.1f, 0},
+                              {1.5f, 2.4f, 0},
+                              {3.3f, 3.0f, 0},
+                              {5.6f, 1.6f, 0},
+                              {-5.8f, -0.6f, 0},
+                              {5.2f, -1.4f, 0},
+                              {-2.6f, -2.7f, 0},
+                              {2.4f, -2.9f, 0},
                               // Above and below the landscape view, for the sky of a portrait screen.
-                              {-4.6f, 5.6f, 0},  {1.8f, 7.0f, 0},  {5.0f, 4.8f, 0},   {-2.2f, 8.9f, 0},
-                              {4.2f, 9.8f, 0},   {-5.2f, -5.0f, 0}, {1.2f, -6.3f, 0}, {-3.0f, -8.2f, 0},
-                              {4.6f, -8.8f, 0},  {-0.4f, -10.2f, 0}};
+                              {-4.6f, 5.6f, 0},
+                              {1.8f, 7.0f, 0},
+                              {5.0f, 4.8f, 0},
+                              {-2.2f, 8.9f, 0},
+                              {4.2f, 9.8f, 0},
+                              {-5.2f, -5.0f, 0},
+                              {1.2f, -6.3f, 0},
+                              {-3.0f, -8.2f, 0},
+                              {4.6f, -8.8f, 0},
+                              {-0.4f, -10.2f, 0}};
 constexpr Vector3 kMoon{4.8f, 2.6f, 0};
 
 engine::SpritePtr StarSprite(int pixels, Color fill) {
@@ -75,7 +88,7 @@ void AddSky(engine::Transform* root) {
         sprite->SetSprite(StarSprite(n % 3 == 0 ? 40 : 26, {1, 0.95f, 0.7f, 1}));
         if (n++ % 2 == 0) {
             auto* blink = star->AddComponent<BlinkEyes>();
-            blink->blinkInterval = SparklingData::kBlinkSeconds * (1 + 0.3 * (n % 3));
+            blink->blinkInterval = SparklingTable::kBlinkSeconds * (1 + 0.3 * (n % 3));
             blink->spriteRenderer = sprite;
         }
     }
@@ -102,10 +115,10 @@ engine::GameObject* BuildSpark(engine::Transform* parent) {
     s.shape.radius = 0.05f;
     s.colorOverLifetime = engine::ColorGradient{{0.0f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
     s.sprite = StarSprite(32, Color::White());
-    s.sortingOrder = SparklingData::kLineSortingOrder + 1;
+    s.sortingOrder = SparklingTable::kLineSortingOrder + 1;
     auto* glow = engine::GameObject::Create("Glow", spark->GetTransform());
     glow->AddComponent<engine::SpriteRenderer>()->SetSprite(StarSprite(48, kSparkGold));
-    glow->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(SparklingData::kLineSortingOrder + 2);
+    glow->GetComponent<engine::SpriteRenderer>()->SetSortingOrder(SparklingTable::kLineSortingOrder + 2);
     return spark;
 }
 
@@ -114,8 +127,7 @@ engine::ParticleSystem* BuildFirework(engine::Transform* parent, int index, Colo
     auto* bomb = engine::GameObject::Create("Firework" + std::to_string(index), parent);
     engine::ParticleSystem* first = nullptr;
     for (int layer = 0; layer < 2; ++layer) {
-        engine::GameObject* host =
-            layer == 0 ? bomb : engine::GameObject::Create("Sparks", bomb->GetTransform());
+        engine::GameObject* host = layer == 0 ? bomb : engine::GameObject::Create("Sparks", bomb->GetTransform());
         auto* system = host->AddComponent<engine::ParticleSystem>();
         engine::ParticleSettings& s = system->settings;
         s.duration = 1.4;
@@ -134,7 +146,7 @@ engine::ParticleSystem* BuildFirework(engine::Transform* parent, int index, Colo
         s.colorOverLifetime =
             engine::ColorGradient{{0.0f, Color::White()}, {0.6f, Color::White()}, {1.0f, Color(1, 1, 1, 0)}};
         s.sprite = index % 2 ? StarSprite(32, Color::White()) : DotSprite(Color::White());
-        s.sortingOrder = SparklingData::kLineSortingOrder + 3;
+        s.sortingOrder = SparklingTable::kLineSortingOrder + 3;
         if (!first) first = system;
     }
     return first;
@@ -165,8 +177,8 @@ engine::GameObject* BuildLine(engine::Transform* parent) {
     auto* line = engine::GameObject::Create("Fireline", parent);
     line->SetActive(false);
     auto* renderer = line->AddComponent<engine::LineRenderer>();
-    renderer->startWidth = renderer->endWidth = SparklingData::kLineWidth;
-    renderer->sortingOrder = SparklingData::kLineSortingOrder;
+    renderer->startWidth = renderer->endWidth = SparklingTable::kLineWidth;
+    renderer->sortingOrder = SparklingTable::kLineSortingOrder;
     renderer->numCornerVertices = 40;
     renderer->numCapVertices = 5;
     line->SetActive(true);
@@ -177,8 +189,7 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
                    const std::shared_ptr<const engine::AudioClip>& whoosh,
                    const std::shared_ptr<const engine::AudioClip>& bang, engine::Transform* world) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* fuse =
-        SceneKit::Panel("TutorialFuse", canvas, {0, -180}, {460, 26}, kFuse, 13, "Sparkling/Fuse");
+    engine::Image* fuse = SceneKit::Panel("TutorialFuse", canvas, {0, -180}, {460, 26}, kFuse, 13, "Sparkling/Fuse");
     fuse->SetType(engine::Image::Type::Filled);
     fuse->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fuse->SetFillAmount(0);
@@ -200,8 +211,8 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 
     auto* tutorial = systems->AddComponent<TutorialLineMove>();
     tutorial->fillImage = fuse;
-    tutorial->fillSpeed = SparklingData::kTutorialFillSpeed;
-    tutorial->displayDuration = SparklingData::kTutorialDisplaySeconds;
+    tutorial->fillSpeed = SparklingTable::kTutorialFillSpeed;
+    tutorial->displayDuration = SparklingTable::kTutorialDisplaySeconds;
     tutorial->Bright = bright->GetGameObject();
     tutorial->BlastEffect = blast->GetGameObject();
     tutorial->TutHand = hand->GetGameObject();
@@ -213,7 +224,7 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 }  // namespace
 
 void SparklingScene::Build() {
-    LearningStage stage = LearningStage::Build(kName, SparklingData::kNight);
+    SceneStage stage = SceneStage::Build(kName, SparklingTable::kNight);
     engine::Transform* root = stage.root->GetTransform();
     AddSky(root);
 
@@ -228,8 +239,9 @@ void SparklingScene::Build() {
     const Color pairs[][2] = {{{1, 0.3f, 0.4f, 1}, {1, 0.85f, 0.3f, 1}},
                               {{0.3f, 0.8f, 1, 1}, {0.8f, 0.5f, 1, 1}},
                               {{0.4f, 1, 0.45f, 1}, {1, 1, 0.6f, 1}}};
-    for (int i = 0; i < 3; ++i) controller->bombList.push_back(BuildFirework(sparks->GetTransform(), i, pairs[i][0], pairs[i][1]));
-    controller->trailColor.assign(std::begin(SparklingData::kTrailColours), std::end(SparklingData::kTrailColours));
+    for (int i = 0; i < 3; ++i)
+        controller->bombList.push_back(BuildFirework(sparks->GetTransform(), i, pairs[i][0], pairs[i][1]));
+    controller->trailColor.assign(std::begin(SparklingTable::kTrailColours), std::end(SparklingTable::kTrailColours));
     controller->wooshClip = InstrumentSounds::Whoosh("SparklingWhoosh", 1.0);
     controller->blastClip = Bang();
     controller->buttonClick = SoundSynth::Tap();
@@ -239,8 +251,7 @@ void SparklingScene::Build() {
     drawer->Fireline = std::make_shared<const engine::Template>(
         kLineTemplate, [](engine::Transform* parent) { return BuildLine(parent); });
 
-    engine::Button* back =
-        LearningStage::RoundButton("BackButton", stage.canvas, {0, 1}, {96, -96}, 132, kPurple, "\xE2\xAC\x85\xEF\xB8\x8F");
+    engine::Button* back = SceneKit::BackButton(stage.canvas);
     back->OnClick().Add([ref = engine::Ref<SparkingAssetEffect>(controller)] {
         if (ref) ref->BackToMenu();
     });

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "letters_speech/SpeechVoices.h"
 #include "letters_speech/speech_hub/CabinViews.h"
@@ -34,7 +34,6 @@ using MossyPip::SpeechRecognition::SpeechView;
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr engine::Color kBackground{0.99f, 0.93f, 0.8f, 1};
 constexpr engine::Color kInk{0.3f, 0.2f, 0.45f, 1};
-constexpr engine::Color kRim{0.95f, 0.55f, 0.3f, 1};
 constexpr engine::Color kGroupColours[] = {{0.55f, 0.8f, 1.0f, 1}, {1.0f, 0.78f, 0.45f, 1}};
 
 // The strip: tiles in one row on a landscape window, two rows on a portrait one.
@@ -167,7 +166,7 @@ void SpeechScene::Build() {
     static ScrollerData sections;
     sections = Sections(strip, layout);
 
-    LearningStage stage = LearningStage::Build(kName, kBackground);
+    SceneStage stage = SceneStage::Build(kName, kBackground);
     engine::Transform* canvas = stage.canvas;
     engine::Transform* root = stage.root->GetTransform();
 
@@ -239,8 +238,7 @@ void SpeechScene::Build() {
         view->scrollerBtns.emplace_back(button);
     }
 
-    engine::Button* back =
-        LearningStage::RoundButton("BackButton", canvas, {0, 1}, {96, -96}, 132, kRim, "\xE2\xAC\x85\xEF\xB8\x8F");
+    engine::Button* back = SceneKit::BackButton(canvas);
     back->OnClick().Add([ref = engine::Ref<SpeechView>(view)] {
         if (ref) ref->OnBack();
     });

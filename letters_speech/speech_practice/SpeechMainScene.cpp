@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "letters_speech/SpeechVoices.h"
 #include "letters_speech/presenter/Presenter.h"
@@ -26,7 +26,7 @@
 
 void SpeechMainScene::Build() {
     const SpeechScreens::Layout& layout = SpeechScreens::Current();
-    LearningStage stage = LearningStage::Build(kName, SpeechScreens::kBackground);
+    SceneStage stage = SceneStage::Build(kName, SpeechScreens::kBackground);
     engine::Transform* canvas = stage.canvas;
     engine::Transform* root = stage.root->GetTransform();
 

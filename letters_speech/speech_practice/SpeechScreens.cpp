@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
@@ -25,7 +25,10 @@ const SpeechScreens::Layout kTall{{0, 200}, 560, {0, 560}, 480, {0, -120}, {0, -
 
 engine::Button* Round(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 at,
                       const char* emoji) {
-    return LearningStage::RoundButton(name, parent, anchor, at, kRoundButton, kRim, emoji);
+    SceneKit::RoundStyle style;
+    style.size = kRoundButton;
+    style.rim = kRim;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, at, style);
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ SpeechScreens::ItemScreen SpeechScreens::BuildItemScreen(engine::Transform* canv
                           "\xE2\x97\x80\xEF\xB8\x8F");
     item.next = Round("NextButton", screen, kMiddle, {layout.item.x + layout.navigationX, layout.item.y},
                       "\xE2\x96\xB6\xEF\xB8\x8F");
-    item.back = Round("BackButton", canvas, {0, 1}, {96, -96}, "\xE2\xAC\x85\xEF\xB8\x8F");
+    item.back = SceneKit::BackButton(canvas);
     return item;
 }
 
@@ -112,7 +115,7 @@ SpeechScreens::ListenScreen SpeechScreens::BuildListenScreen(engine::Transform* 
         if (side < 0) wave->GetTransform()->SetLocalScale({-1, 1, 1});
         listen.anims.push_back(wave->GetGameObject());
     }
-    listen.back = Round("ListenBackButton", screen, {0, 1}, {96, -96}, "\xE2\xAC\x85\xEF\xB8\x8F");
+    listen.back = SceneKit::BackButton(screen, "ListenBackButton");
 #ifndef NDEBUG
     // Test buttons, only in debug builds: they force a right answer or a miss.
     listen.correct = Round("CorrectButton", screen, {1, 0}, {-250, 96}, "\xE2\x9C\x85");

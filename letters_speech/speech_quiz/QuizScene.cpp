@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "learning_games/shell/LearningStage.h"
+#include "ui/scene_kit/SceneStage.h"
 #include "learning_games/shell/SpokenLines.h"
 #include "letters_speech/SpeechVoices.h"
 #include "letters_speech/presenter/Presenter.h"
@@ -33,7 +33,7 @@ constexpr float kSlotGap = 250;
 
 void QuizScene::Build() {
     const SpeechScreens::Layout& layout = SpeechScreens::Current();
-    LearningStage stage = LearningStage::Build(kName, SpeechScreens::kBackground);
+    SceneStage stage = SceneStage::Build(kName, SpeechScreens::kBackground);
     engine::Transform* canvas = stage.canvas;
     engine::Transform* root = stage.root->GetTransform();
 

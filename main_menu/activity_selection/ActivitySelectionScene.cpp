@@ -24,6 +24,7 @@
 #include "ui/audio/InstrumentSounds.h"
 #include "ui/audio/SoundSynth.h"
 #include "ui/scene_kit/SceneKit.h"
+#include "ui/scene_kit/SceneStage.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ using engine::RectTransform;
 using engine::Vector2;
 using Data = ActivitySelectionData;
 
-constexpr const char* kBackArrow = "\xE2\xAC\x85\xEF\xB8\x8F";
 constexpr const char* kClapper = "\xF0\x9F\x8E\xAC";  // the rewarded-ad mark
 constexpr Color kSky{0.62f, 0.85f, 0.99f, 1};
 constexpr Color kGrass{0.52f, 0.80f, 0.42f, 1};
@@ -63,13 +63,11 @@ constexpr Scenery kScenery[] = {
 
 std::shared_ptr<const AudioComponentData> Sounds() {
     static const auto sounds = [] {
-        auto either = [](std::shared_ptr<const engine::AudioClip> clip, const char* name, double hz, double seconds) {
-            return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-        };
         auto data = std::make_shared<AudioComponentData>();
         data->audioFiles = {
             {.CustomTriggerTag = ActivitySelectionManager::kTitleTag,
-             .ClipToPlay = either(InstrumentSounds::Chime("ActivityTitle"), "ActivityTitle", 659.25, 0.4)},
+             .ClipToPlay =
+                 InstrumentSounds::OrTone(InstrumentSounds::Chime("ActivityTitle"), "ActivityTitle", 659.25, 0.4)},
             {.CustomTriggerTag = ActivitySelectionManager::kAutoScrollTag,
              .ClipToPlay = InstrumentSounds::Whoosh("ActivityScroll", 0.6)},
             {.CustomTriggerTag = ActivitySelectionManager::kClickTag, .ClipToPlay = SoundSynth::Tap("ActivityTap")},
@@ -172,15 +170,9 @@ void BuildScenery(engine::Transform* canvas) {
 
 void ActivitySelectionScene::Build() {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* root = engine::GameObject::Create(kName);
-    root->SetActive(false);
-    auto* cameraObject = engine::GameObject::Create("Main Camera", root->GetTransform());
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(kSky);
-
-    engine::GameObject* canvasObject = RectTransform::CreateObject("Canvas", root->GetTransform());
-    canvasObject->AddComponent<engine::Canvas>();
-    engine::Transform* canvas = canvasObject->GetTransform();
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::OverlayPixels());
+    engine::GameObject* root = stage.root;
+    engine::Transform* canvas = stage.canvas;
     BuildScenery(canvas);
 
     engine::TextStyle titleStyle;
@@ -195,9 +187,7 @@ void ActivitySelectionScene::Build() {
                   {0.5f, 1}, {0, -100}))
             ->GetGameObject();
 
-    engine::Button* back = SceneKit::PictureButton(
-        "BackButton", canvas, Round(engine::ShapeKind::Circle, 128, Color::White()), {0, 1}, {100, -100});
-    Quiet(SceneKit::Picture("Arrow", back->GetTransform(), art.Emoji(kBackArrow, 80), {0.5f, 0.5f}, {0, 0}));
+    engine::Button* back = SceneKit::BackButton(canvas);
 
     engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, -20}, {0, kRowHeight});
     RectTransform::Of(view)->SetAnchors({0, 0.5f}, {1, 0.5f});

@@ -191,14 +191,11 @@ CategoryPanel* BuildCategoryPage(engine::Transform* hub, const CategoryHubData::
 // A round white button with a picture on it.
 engine::Button* RoundButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                             int size, const char* emoji) {
-    auto& art = engine::ArtKit::Current();
-    engine::ShapeStyle disc;
-    disc.kind = engine::ShapeKind::Circle;
-    disc.width = disc.height = size;
-    disc.fill = Color::White();
-    engine::Button* button = SceneKit::PictureButton(name, parent, art.Shape(disc), anchor, position);
-    Quiet(SceneKit::Picture("Picture", button->GetTransform(), art.Emoji(emoji, size * 5 / 8), {0.5f, 0.5f}, {0, 0}));
-    return button;
+    SceneKit::RoundStyle style;
+    style.size = static_cast<float>(size);
+    style.rimWidth = 0;
+    style.emojiPixels = size * 5 / 8;
+    return SceneKit::RoundButton(name, parent, emoji, anchor, position, style);
 }
 
 SettingPanel* BuildSettingsPage(engine::Transform* hub) {

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/scenery/HopscapeMainmenuAnimationController.h"
 #include "main_menu/scenery/MainMenuSceneryData.h"
 #include "main_menu/scenery/MossyPipParallaxAnimationController.h"
@@ -36,10 +36,6 @@ using engine::Vector2;
 using namespace MainMenuSceneryData;
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
-
-Clip Either(Clip clip, const char* name, double hz, double seconds) {
-    return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
-}
 
 engine::ShapeStyle Round(int size, Color fill) {
     engine::ShapeStyle style;
@@ -185,7 +181,8 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
             return [common] { common->OnClickSpeaker(); };
         case Toy::Horse: {
             merrowin->Horse = toy;
-            merrowin->horseAudio = Voice(toy, Either(InstrumentSounds::Effect("Clap", 0.4), "MenuHorse", 330, 0.3));
+            merrowin->horseAudio =
+                Voice(toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("Clap", 0.4), "MenuHorse", 330, 0.3));
             TweenRotation* rock = Rocking(toy, 15, 0.5, TweenRotation::Style::Once, false);
             merrowin->horseTween = rock;
             engine::Ref<HopscapeMainmenuAnimationController> ref(merrowin);
@@ -196,7 +193,8 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
         }
         case Toy::Sheep: {
             merrowin->Sheep = toy;
-            merrowin->sheepAudio = Voice(toy, Either(InstrumentSounds::Effect("Shake", 0.5), "MenuSheep", 260, 0.4));
+            merrowin->sheepAudio =
+                Voice(toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("Shake", 0.5), "MenuSheep", 260, 0.4));
             merrowin->sheepTween = Rocking(toy, 4, 0.8, TweenRotation::Style::PingPong, true);
             merrowin->SheepTarget = SceneKit::Object("SheepTarget", parent, {0.5f, 0.5f}, at, {1, 1});
             auto* walk = toy->AddComponent<TweenHop>();
@@ -210,22 +208,25 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
         }
         case Toy::Bee:
             merrowin->Bee = toy;
-            merrowin->beeAudio =
-                Voice(toy, Either(InstrumentSounds::Effect("VehicleMoving", 0.8), "MenuBee", 220, 0.6));
+            merrowin->beeAudio = Voice(
+                toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("VehicleMoving", 0.8), "MenuBee", 220, 0.6));
             merrowin->beeFlight = {kBeeFlight, -60, 0};
             return [merrowin] { merrowin->OnClickBee(); };
         case Toy::Star:
             mossyPip->StarObject = toy;
-            mossyPip->starAudio = Voice(toy, Either(InstrumentSounds::Effect("Sparkle", 0.5), "MenuStar", 1320, 0.3));
+            mossyPip->starAudio =
+                Voice(toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("Sparkle", 0.5), "MenuStar", 1320, 0.3));
             mossyPip->starTween = Rocking(toy, 180, 0.6, TweenRotation::Style::Loop, false);
             return [mossyPip] { mossyPip->OnClickStar(); };
         case Toy::Santa:
             mossyPip->Santa = toy;
-            mossyPip->santaAudio = Voice(toy, Either(InstrumentSounds::Effect("Birthday", 1.0), "MenuSanta", 392, 0.5));
+            mossyPip->santaAudio =
+                Voice(toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("Birthday", 1.0), "MenuSanta", 392, 0.5));
             return [mossyPip] { mossyPip->OnClickSanta(); };
         case Toy::Drum:
             mossyPip->Drum = toy;
-            mossyPip->drumAudio = Voice(toy, Either(InstrumentSounds::Effect("Clap", 0.3), "MenuDrum", 150, 0.25));
+            mossyPip->drumAudio =
+                Voice(toy, InstrumentSounds::OrTone(InstrumentSounds::Effect("Clap", 0.3), "MenuDrum", 150, 0.25));
             return [mossyPip] { mossyPip->OnClickDrum(); };
         case Toy::Bonfire: {
             engine::ParticleSettings fire =
@@ -244,7 +245,7 @@ std::function<void()> WireToy(const ToyPlace& place, engine::GameObject* toy, en
 }  // namespace
 
 MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas,
-                                                       const MainMenuData::EditionLook& look) {
+                                                       const MainMenuTable::EditionLook& look) {
     auto& art = engine::ArtKit::Current();
     Layers layers;
     engine::GameObject* backdrop = SceneKit::InactiveRoot("Scenery", canvas);
@@ -305,9 +306,10 @@ void MainMenuScenery::BuildToys(engine::Transform* row, const std::vector<float>
         record.ClipToPlay = std::move(clip);
         return record;
     };
-    sounds->audioFiles = {sound(MainmenuToyController::kWooshTag, InstrumentSounds::Whoosh("MenuWoosh", 0.6)),
-                          sound(MainmenuToyController::kFireworksTag,
-                                Either(InstrumentSounds::Effect("Sparkle", 0.6), "MenuFirework", 1760, 0.3))};
+    sounds->audioFiles = {
+        sound(MainmenuToyController::kWooshTag, InstrumentSounds::Whoosh("MenuWoosh", 0.6)),
+        sound(MainmenuToyController::kFireworksTag,
+              InstrumentSounds::OrTone(InstrumentSounds::Effect("Sparkle", 0.6), "MenuFirework", 1760, 0.3))};
     auto* audio = host->AddComponent<AudioController>();
     audio->audioData = std::move(sounds);
     toys.common->audioController = audio;

@@ -8,7 +8,7 @@ class ScrollRect;
 class Transform;
 }  // namespace engine
 
-namespace MainMenuData {
+namespace MainMenuTable {
 struct EditionLook;
 }
 
@@ -21,7 +21,7 @@ public:
         std::vector<engine::GameObject*> backgrounds;  // far to near
     };
 
-    static Layers BuildBackdrop(engine::Transform* canvas, const MainMenuData::EditionLook& look);
+    static Layers BuildBackdrop(engine::Transform* canvas, const MainMenuTable::EditionLook& look);
     // `anchors`: for each toy slot, the x in the wheels' row it is placed around.
     static void BuildToys(engine::Transform* row, const std::vector<float>& anchors, bool merrowin,
                           const Layers& layers, engine::ScrollRect* scroll);

@@ -28,7 +28,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "main_menu/FerrisCabin.h"
 #include "main_menu/FerrisWheelController.h"
-#include "main_menu/MainMenuData.h"
+#include "main_menu/MainMenuTable.h"
 #include "main_menu/MainMenuScene.h"
 #include "main_menu/ParentalLockSystem.h"
 #include "media/videos/VideoPlayerDataManager.h"
@@ -279,8 +279,8 @@ public:
     }
     static int WheelOf(const std::string& key) {
         const int index = FerrisWheelController::IndexOfKey(key);
-        for (int wheel = 0; wheel < MainMenuData::kWheels; ++wheel) {
-            for (int seat : MainMenuData::kSeating[wheel]) {
+        for (int wheel = 0; wheel < MainMenuTable::kWheels; ++wheel) {
+            for (int seat : MainMenuTable::kSeating[wheel]) {
                 if (seat == index) return wheel;
             }
         }
@@ -291,7 +291,7 @@ public:
         FerrisCabin* cabin = Cabin(key);
         ASSERT_NE(cabin, nullptr) << key;
         auto* scroll = FerrisWheelController::Instance()->NewMainMenuScroll.Get();
-        scroll->SetHorizontalNormalizedPosition(float(WheelOf(key)) / float(MainMenuData::kWheels - 1));
+        scroll->SetHorizontalNormalizedPosition(float(WheelOf(key)) / float(MainMenuTable::kWheels - 1));
         Step();
         Tap(*cabin->GetGameObject());
     }
@@ -331,12 +331,12 @@ TEST_F(MainMenuSceneTest, EachPageShowsItsWholeWheelLandscapeAndPortrait) {
         world.Service<engine::Screen>().SetResolution(int(size.x), int(size.y));
         EnterMenu();
         auto* scroll = FerrisWheelController::Instance()->NewMainMenuScroll.Get();
-        for (int wheel = 0; wheel < MainMenuData::kWheels; ++wheel) {
-            scroll->SetHorizontalNormalizedPosition(float(wheel) / float(MainMenuData::kWheels - 1));
+        for (int wheel = 0; wheel < MainMenuTable::kWheels; ++wheel) {
+            scroll->SetHorizontalNormalizedPosition(float(wheel) / float(MainMenuTable::kWheels - 1));
             // Round the whole turn, so every cabin passes every seat.
             for (int step = 0; step < 6; ++step) {
                 Seconds(10.0);
-                for (int seat : MainMenuData::kSeating[wheel]) {
+                for (int seat : MainMenuTable::kSeating[wheel]) {
                     const std::string& key = FerrisWheelController::Menuitems[std::size_t(seat)].first;
                     const auto rect =
                         world.Service<engine::ObjectScreenLocator>().ScreenRect(*Cabin(key)->GetGameObject());

@@ -280,3 +280,8 @@ Clip InstrumentSounds::Jingle(std::string name, double seconds) {
                               {kDrums, kOpenTriangle, 60, step * 6, 0.2}};
     return Play(std::move(name), notes, 0.35f, seconds, seconds);
 }
+
+std::shared_ptr<const engine::AudioClip> InstrumentSounds::OrTone(std::shared_ptr<const engine::AudioClip> clip,
+                                                                  const std::string& name, double hz, double seconds) {
+    return clip ? clip : engine::AudioClip::Tone(name, hz, seconds, 0.3);
+}

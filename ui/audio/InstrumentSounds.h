@@ -24,8 +24,12 @@ public:
     // for a name it does not know, or without the soundfont.
     static std::shared_ptr<const engine::AudioClip> Effect(std::string_view name, double seconds);
     // One note of an instrument (a drum of the kit for a percussion bank), held `seconds`.
-    static std::shared_ptr<const engine::AudioClip> Note(std::string name, engine::InstrumentSynth::Instrument instrument,
-                                                         int key, double seconds);
+    static std::shared_ptr<const engine::AudioClip> Note(std::string name,
+                                                         engine::InstrumentSynth::Instrument instrument, int key,
+                                                         double seconds);
+    // `clip`, or where it is missing (no soundfont) a plain tone of `hz` held `seconds` in its place.
+    static std::shared_ptr<const engine::AudioClip> OrTone(std::shared_ptr<const engine::AudioClip> clip,
+                                                           const std::string& name, double hz, double seconds);
     // The start-up jingle, exactly `seconds` long.
     static std::shared_ptr<const engine::AudioClip> Jingle(std::string name, double seconds);
 };

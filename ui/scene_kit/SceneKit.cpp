@@ -123,3 +123,30 @@ engine::Button* SceneKit::PictureButton(const std::string& name, engine::Transfo
     button->SetTargetGraphic(image);
     return button;
 }
+
+engine::Button* SceneKit::RoundButton(const std::string& name, engine::Transform* parent, const char* emoji,
+                                      Vector2 anchor, Vector2 position, const RoundStyle& style) {
+    auto& art = engine::ArtKit::Current();
+    engine::ShapeStyle disc;
+    disc.kind = engine::ShapeKind::Circle;
+    disc.width = disc.height = static_cast<int>(style.size);
+    disc.fill = style.fill;
+    disc.outline = style.rim;
+    disc.outlineWidth = style.rimWidth;
+    engine::Button* button = PictureButton(name, parent, art.Shape(disc), anchor, position);
+    if (emoji) {
+        const int pixels = style.emojiPixels > 0 ? style.emojiPixels : static_cast<int>(style.size * style.emojiShare);
+        Picture("Face", button->GetTransform(), art.Emoji(emoji, pixels), {0.5f, 0.5f}, {0, 0})
+            ->SetRaycastTarget(false);
+    }
+    return button;
+}
+
+engine::Button* SceneKit::RoundButton(const std::string& name, engine::Transform* parent, const char* emoji,
+                                      Vector2 anchor, Vector2 position) {
+    return RoundButton(name, parent, emoji, anchor, position, RoundStyle{});
+}
+
+engine::Button* SceneKit::BackButton(engine::Transform* parent, const std::string& name) {
+    return RoundButton(name, parent, "\xE2\xAC\x85\xEF\xB8\x8F", {0, 1}, kBackPlace);  // left arrow
+}

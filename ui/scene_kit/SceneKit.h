@@ -31,6 +31,20 @@ public:
         int outlineWidth = 0;
     };
 
+    // A round button's disc: `fill` inside a rim of `rimWidth` pixels, an emoji `emojiShare` of it wide
+    // unless `emojiPixels` is set.
+    struct RoundStyle {
+        float size = 132;
+        engine::Color fill = engine::Color::White();
+        engine::Color rim = engine::Color{0.45f, 0.30f, 0.75f, 1};
+        int rimWidth = 12;
+        float emojiShare = 0.62f;
+        int emojiPixels = 0;
+    };
+
+    // The back button's centre from the top left corner, the same on every screen.
+    static constexpr engine::Vector2 kBackPlace{96, -96};
+
     struct ButtonStyle {
         engine::Vector2 size{200, 84};
         engine::Color fill = engine::Color::White();
@@ -74,6 +88,13 @@ public:
     // its click.
     static engine::Button* TextButton(const std::string& name, engine::Transform* parent, const std::string& label,
                                       engine::Vector2 position, const ButtonStyle& style, const std::string& artName);
+    // A disc with an emoji on it (none without `emoji`); the caller wires its click.
+    static engine::Button* RoundButton(const std::string& name, engine::Transform* parent, const char* emoji,
+                                       engine::Vector2 anchor, engine::Vector2 position, const RoundStyle& style);
+    static engine::Button* RoundButton(const std::string& name, engine::Transform* parent, const char* emoji,
+                                       engine::Vector2 anchor, engine::Vector2 position);
+    // The screen's back button at kBackPlace; the caller wires its click.
+    static engine::Button* BackButton(engine::Transform* parent, const std::string& name = "BackButton");
     // A picture that is a button.
     static engine::Button* PictureButton(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite,
                                          engine::Vector2 anchor, engine::Vector2 position);

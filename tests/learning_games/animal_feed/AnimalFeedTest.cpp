@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
@@ -22,24 +23,21 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "learning_games/animal_feed/AnimalFeedData.h"
+#include "learning_games/animal_feed/AnimalFeedTable.h"
 #include "learning_games/animal_feed/AnimalFeedScene.h"
 #include "learning_games/animal_feed/AnimalObject.h"
 #include "learning_games/animal_feed/AnimalOptionButton.h"
 #include "learning_games/shell/CanvasDrag.h"
-#include "tests/foundation/FoundationTest.h"
 
 namespace {
 
-class AnimalFeedTest : public testsupport::FoundationTest {
+class AnimalFeedTest : public testsupport::ActivitySceneTest {
 protected:
     AnimalFeedTest() {
         engine::Random::InitState(3);
         engine::Log::SetAppLogEnabled(true);
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(AnimalFeedScene::kName, &AnimalFeedScene::Build);
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(AnimalFeedScene::kName);
+        RegisterScene(AnimalFeedScene::kName, &AnimalFeedScene::Build, {});
+        Load(AnimalFeedScene::kName);
         Step(2);
         manager = AnimalFeedManager::sp.Get();
     }
@@ -58,12 +56,12 @@ protected:
         }
         return nullptr;
     }
-    const AnimalFeedData::Animal& Row() const {
-        for (const auto& row : AnimalFeedData::kAnimals) {
+    const AnimalFeedTable::Animal& Row() const {
+        for (const auto& row : AnimalFeedTable::kAnimals) {
             if (AnimalName() == row.name) return row;
         }
         ADD_FAILURE() << "no row for " << AnimalName();
-        return AnimalFeedData::kAnimals[0];
+        return AnimalFeedTable::kAnimals[0];
     }
     AnimalOptionButton* RightSlot() const { return SlotOf(Row().food.name); }
     AnimalOptionButton* WrongSlot() const { return SlotOf(Row().options[0].name); }
@@ -82,7 +80,7 @@ protected:
 
 TEST_F(AnimalFeedTest, EachAnimalComesOnceBeforeAnyComesAgainWithItsOwnFoodAndTwoOthers) {
     ASSERT_NE(manager, nullptr);
-    const std::size_t n = AnimalFeedData::kAnimals.size();
+    const std::size_t n = AnimalFeedTable::kAnimals.size();
     std::vector<std::string> shown;
     for (std::size_t round = 0; round < 2 * n; ++round) {
         Seconds(0.3);  // the foods appear 0.2 s into the round

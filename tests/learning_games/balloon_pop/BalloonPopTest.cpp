@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
@@ -26,25 +27,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "learning_games/balloon_pop/Balloon.h"
-#include "learning_games/balloon_pop/BalloonPopData.h"
+#include "learning_games/balloon_pop/BalloonPopTable.h"
 #include "learning_games/balloon_pop/BalloonPopScene.h"
 #include "learning_games/balloon_pop/BalloonPopTutorial.h"
 #include "learning_games/balloon_pop/MenuAreaManager.h"
-#include "tests/foundation/FoundationTest.h"
 
 namespace {
 
-using Data = BalloonPopData;
+using Data = BalloonPopTable;
 
-class BalloonPopTest : public testsupport::FoundationTest {
+class BalloonPopTest : public testsupport::ActivitySceneTest {
 protected:
     BalloonPopTest() {
         engine::Random::InitState(17);
         engine::Log::SetRunReportEnabled(true);
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(BalloonPopScene::kName, &BalloonPopScene::Build);
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(BalloonPopScene::kName);
+        RegisterScene(BalloonPopScene::kName, &BalloonPopScene::Build, {});
+        Load(BalloonPopScene::kName);
         Step(2);
         manager = engine::GameObject::FindObjectOfType<BalloonManager>();
         menu = engine::GameObject::FindObjectOfType<MenuAreaManager>();

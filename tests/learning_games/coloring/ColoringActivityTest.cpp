@@ -21,7 +21,7 @@
 #include "foundation/progress/PerformanceManager.h"
 #include "foundation/state/LocalSaveData.h"
 #include "learning_games/coloring/ColorPrefab.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringActivityManager.h"
 #include "learning_games/coloring/ColoringActivityScene.h"
 #include "learning_games/coloring/ColoringData.h"
@@ -37,7 +37,7 @@ namespace {
 
 using engine::Color32;
 using Manager = ColoringActivityManager;
-using Data = ColoringActivityData;
+using Data = ColoringActivityTable;
 
 constexpr int kW = Data::kWidth;
 constexpr int kH = Data::kHeight;

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/RawImage.h"
-#include "learning_games/coloring/ColoringActivityData.h"
+#include "learning_games/coloring/ColoringActivityTable.h"
 #include "learning_games/coloring/ColoringActivityManager.h"
 #include "learning_games/coloring/ColoringActivityScene.h"
 #include "learning_games/coloring/ColoringData.h"
@@ -22,7 +22,7 @@ TEST_F(ColoringPageTurnAdTest, TheNextPictureShowsAfterTheInterstitial) {
     StepToSecondsAfterStart(61);  // past the ads' quiet start
     auto data = std::make_shared<ColoringData>();
     for (int n = 0; n < 2; ++n) {
-        auto page = engine::Texture::Create(ColoringActivityData::kWidth, ColoringActivityData::kHeight);
+        auto page = engine::Texture::Create(ColoringActivityTable::kWidth, ColoringActivityTable::kHeight);
         page->Fill({0, 0, 0, 0});
         data->colouringImages.push_back(std::move(page));
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "ActivitySceneTest.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/particles/LineRenderer.h"
@@ -13,27 +15,23 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "learning_games/drawing/DrawingActivityManager.h"
-#include "learning_games/drawing/FreeDrawingData.h"
+#include "learning_games/drawing/FreeDrawingTable.h"
 #include "learning_games/drawing/FreeDrawingScene.h"
 #include "learning_games/drawing/GenericDrawLine.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
 
 namespace {
 
-using Data = FreeDrawingData;
+using Data = FreeDrawingTable;
 using engine::Vector2;
 
-class FreeDrawingTest : public testsupport::FoundationTest {
+class FreeDrawingTest : public testsupport::ActivitySceneTest {
 protected:
     FreeDrawingTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(FreeDrawingScene::kName, &FreeDrawingScene::Build);
+        RegisterScene(FreeDrawingScene::kName, &FreeDrawingScene::Build, {});
         engine::SceneRegistry::Register("ActivitySelection", [] { engine::GameObject::Create("Selection"); });
-        world.Service<engine::EventSystem>();
         engine::Object::DontDestroyOnLoad(engine::GameObject::Create("Input")->AddComponent<HardwareInputManager>());
         scenes.LoadScene(FreeDrawingScene::kName);
         Step(3);

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/foundation/FoundationTest.h"
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
@@ -29,7 +29,7 @@
 #include "learning_games/join_dots/Dot.h"
 #include "learning_games/join_dots/JoinDotsActivityManager.h"
 #include "learning_games/join_dots/JoinDotsActivityScene.h"
-#include "learning_games/join_dots/JoinDotsData.h"
+#include "learning_games/join_dots/JoinDotsActivityTable.h"
 #include "learning_games/join_dots/JoinDotsNavigation.h"
 #include "learning_games/join_dots/MakingLines.h"
 #include "learning_games/join_dots/PuzzleObject.h"
@@ -47,25 +47,14 @@ constexpr const char* kCatalogue = R"({"Puzzles": [
   {"ImageUrl": "Joining_Dots/Images/house", "StartIndex": 0, "AudioName": "house",
    "StarPositions": [{"x": 0, "y": 2}, {"x": 2, "y": 0}, {"x": 0, "y": -2}, {"x": -2, "y": 0}]}]})";
 
-class JoinDotsActivityTest : public testsupport::FoundationTest {
+class JoinDotsActivityTest : public testsupport::ActivitySceneTest {
 protected:
     void SetUp() override {
-        setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1);
-        world.Service<engine::EventSystem>();
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build);
-        for (const char* other : {"ActivitySelection", "MainMenu"}) {
-            engine::SceneRegistry::Register(
-                other, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        }
+        UseOwnResources();
+        RegisterScene(JoinDotsActivityScene::kName, &JoinDotsActivityScene::Build, {"ActivitySelection", "MainMenu"});
     }
-    void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
 
-    void WriteCatalogue(const std::string& text) {
-        std::filesystem::create_directories(resources.Path() / "_BundledAssets/Joining_Dots");
-        std::ofstream(resources.Path() / "_BundledAssets/Joining_Dots/JoinDots.json") << text;
-    }
+    void WriteCatalogue(const std::string& text) { WriteResource("_BundledAssets/Joining_Dots/JoinDots.json", text); }
 
     // Opens the scene and waits for its first puzzle's labels.
     void Open(const std::string& catalogue = kCatalogue) {
@@ -89,8 +78,6 @@ protected:
         auto* lines = MakingLines::Instance.Get();
         return lines && lines->LinesHolder ? lines->LinesHolder->ChildCount() : 0;
     }
-
-    testsupport::TempDir resources;
 };
 
 TEST_F(JoinDotsActivityTest, APuzzleStartsAtItsFirstDotWithTheSecondNext) {
@@ -357,7 +344,7 @@ TEST_F(JoinDotsBundledTest, EveryPuzzleKeepsItsDotsAFingerApart) {
             for (std::size_t b = a + 1; b < dots.size(); ++b) {
                 const engine::Vector2 p = dots[a]->OrigPosition;
                 const engine::Vector2 q = dots[b]->OrigPosition;
-                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsData::kDotSize)
+                EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), JoinDotsActivityTable::kDotSize)
                     << url << " dots " << a << ", " << b;
             }
         }
@@ -373,7 +360,7 @@ TEST_F(JoinDotsBundledTest, EveryNumberPuzzleCountsFromOne) {
         Navigation().NextPuzzle();
         ASSERT_TRUE(StepUntil([&] { return Navigation().CurrentPuzzleIndex() == (i + 1) % count && Labelled(); }));
         const auto& dots = Puzzle().Dots();
-        if (static_cast<int>(dots.size()) > JoinDotsData::kMaxNumberDots) continue;
+        if (static_cast<int>(dots.size()) > JoinDotsActivityTable::kMaxNumberDots) continue;
         ++numbered;
         EXPECT_EQ(dots.front()->ObjectKey(), "1") << Navigation().CurrentPuzzle()->Puzzle.ImageUrl;
     }

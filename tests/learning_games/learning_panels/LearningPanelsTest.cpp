@@ -18,7 +18,7 @@
 #include "learning_games/learning_panels/BlinkForC.h"
 #include "learning_games/learning_panels/LearningActivityController.h"
 #include "learning_games/learning_panels/LearningPanelBuilder.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 #include "learning_games/learning_panels/LearningWheelActivity.h"
 #include "learning_games/learning_wheel/LearningWheelScene.h"
 #include "learning_games/learning_wheel/RollerCoasterController.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using Data = LearningPanelsData;
+using Data = LearningPanelsTable;
 using Kind = Data::Kind;
 
 constexpr Data::Item kAnimals[] = {
@@ -36,9 +36,10 @@ constexpr Data::Item kAnimals[] = {
     {"Fish", Kind::Picture, "tropical-fish", {1, 1, 1, 1}},
 };
 constexpr Data::Item kTen[] = {
-    {"one", Kind::Text, "", {}}, {"two", Kind::Text, "", {}}, {"three", Kind::Text, "", {}}, {"four", Kind::Text, "", {}},
-    {"five", Kind::Text, "", {}}, {"six", Kind::Text, "", {}}, {"seven", Kind::Text, "", {}},
-    {"eight", Kind::Text, "", {}}, {"nine", Kind::Text, "", {}}, {"ten", Kind::Text, "", {}},
+    {"one", Kind::Text, "", {}},   {"two", Kind::Text, "", {}},   {"three", Kind::Text, "", {}},
+    {"four", Kind::Text, "", {}},  {"five", Kind::Text, "", {}},  {"six", Kind::Text, "", {}},
+    {"seven", Kind::Text, "", {}}, {"eight", Kind::Text, "", {}}, {"nine", Kind::Text, "", {}},
+    {"ten", Kind::Text, "", {}},
 };
 
 class LearningPanelsTest : public testsupport::DialogTest {
@@ -68,8 +69,12 @@ protected:
         return engine::TweenManager::Current().IsTweening(LearningWheelActivity::WobbleId(item));
     }
     static float OutlineAlpha(engine::GameObject& item) {
-        return item.GetTransform()->Find(LearningWheelActivity::kOutlineName)->GetGameObject()
-            ->GetComponent<engine::Image>()->GetColor().a;
+        return item.GetTransform()
+            ->Find(LearningWheelActivity::kOutlineName)
+            ->GetGameObject()
+            ->GetComponent<engine::Image>()
+            ->GetColor()
+            .a;
     }
 
     LearningWheelScene::Frame frame;

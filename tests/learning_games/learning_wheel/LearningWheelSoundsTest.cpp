@@ -9,7 +9,7 @@
 #include "TempDir.h"
 #include "WorldTest.h"
 #include "foundation/constants/AppSettings.h"
-#include "learning_games/learning_panels/LearningPanelsData.h"
+#include "learning_games/learning_panels/LearningPanelsTable.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(LearningWheelSoundsTest, AVoiceIsFoundInAFolderWithASpaceOrAPercentSignIn
         {"my content", "my%20content"}, {"100%zz", "100%zz"}, {"ends in %", "ends%20in%20%"}, {"odd %4", "odd%20%4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
-        const std::filesystem::path voices = root.Path() / c.folder / LearningPanelsData::kVoiceFolder;
+        const std::filesystem::path voices = root.Path() / c.folder / LearningPanelsTable::kVoiceFolder;
         std::filesystem::create_directories(voices);
         std::filesystem::copy_file(std::filesystem::path(MERROWIN_AUDIO_TEST_DATA) / "tone440_half_second.mp3",
                                    voices / LearningWheelSounds::VoiceFile("Dog"));

@@ -16,7 +16,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "learning_games/rainbow/RainbowData.h"
+#include "learning_games/rainbow/RainbowTable.h"
 #include "learning_games/rainbow/RainbowManager.h"
 #include "learning_games/rainbow/RainbowScene.h"
 #include "learning_games/rainbow/RainbowSounds.h"
@@ -28,8 +28,8 @@ namespace {
 using engine::Vector2;
 
 // Clouds 0.5 s each, a 0.5 s pause, bands 0.2 s each.
-constexpr double kIntroSeconds = 4 * RainbowData::kCloudWaitSeconds + RainbowData::kBeforeBandsSeconds +
-                                 RainbowData::kBandCount * RainbowData::kBandWaitSeconds;
+constexpr double kIntroSeconds = 4 * RainbowTable::kCloudWaitSeconds + RainbowTable::kBeforeBandsSeconds +
+                                 RainbowTable::kBandCount * RainbowTable::kBandWaitSeconds;
 
 class RainbowTest : public testsupport::FoundationTest {
 protected:
@@ -45,8 +45,8 @@ protected:
     // The middle of band `band` straight above the rainbow's centre.
     static Vector2 BandTop(int band) {
         const float outer =
-            RainbowData::kOuterRadius - (RainbowData::kBandCount - 1 - band) * RainbowData::kBandWidth;
-        return Screen(0, RainbowData::kCentre.y + outer - RainbowData::kBandWidth / 2);
+            RainbowTable::kOuterRadius - (RainbowTable::kBandCount - 1 - band) * RainbowTable::kBandWidth;
+        return Screen(0, RainbowTable::kCentre.y + outer - RainbowTable::kBandWidth / 2);
     }
     engine::GameObject& Band(int band) const { return *manager->RainbowElements[band]; }
     vibgyor& Touch(engine::GameObject& object) const { return *object.GetComponent<vibgyor>(); }
@@ -82,8 +82,8 @@ double Power(const engine::AudioClip& clip, double frequency, double seconds) {
 }
 
 TEST_F(RainbowTest, EachBandsNoteSoundsAtItsKeysPitch) {
-    for (int band = 0; band < RainbowData::kBandCount; ++band) {
-        SCOPED_TRACE(RainbowData::kBands[band].name);
+    for (int band = 0; band < RainbowTable::kBandCount; ++band) {
+        SCOPED_TRACE(RainbowTable::kBands[band].name);
         const auto clip = RainbowSounds::Note(band);
         ASSERT_NE(clip, nullptr);
         int loudest = 0;
@@ -92,7 +92,7 @@ TEST_F(RainbowTest, EachBandsNoteSoundsAtItsKeysPitch) {
             const double power = Power(*clip, engine::InstrumentSynth::KeyFrequency(key), 0.2);
             if (power > best) best = power, loudest = key;
         }
-        EXPECT_EQ(loudest, RainbowData::kBands[band].key);
+        EXPECT_EQ(loudest, RainbowTable::kBands[band].key);
     }
 }
 
@@ -104,15 +104,15 @@ TEST_F(RainbowTest, CloudsThenBandsAppearOneByOneAndTouchesWaitForTheLastBand) {
     EXPECT_FALSE(Touch(*manager->CloudElements[0]).isRainbowClicked) << "touches wait for the intro";
     EXPECT_EQ(Bursts(), 0);
 
-    Seconds(4 * RainbowData::kCloudWaitSeconds + RainbowData::kBeforeBandsSeconds - 0.1);
+    Seconds(4 * RainbowTable::kCloudWaitSeconds + RainbowTable::kBeforeBandsSeconds - 0.1);
     EXPECT_TRUE(manager->CloudElements[3]->ActiveSelf());
     EXPECT_FALSE(Band(0).ActiveSelf()) << "a pause after the last cloud";
     Seconds(0.15);
     EXPECT_TRUE(Band(0).ActiveSelf());
     EXPECT_FALSE(Band(1).ActiveSelf());
     EXPECT_TRUE(NotePlaying(0)) << "each band sounds as it appears";
-    Seconds(RainbowData::kBandCount * RainbowData::kBandWaitSeconds - 0.15);
-    EXPECT_TRUE(Band(RainbowData::kBandCount - 1).ActiveSelf());
+    Seconds(RainbowTable::kBandCount * RainbowTable::kBandWaitSeconds - 0.15);
+    EXPECT_TRUE(Band(RainbowTable::kBandCount - 1).ActiveSelf());
     EXPECT_FALSE(manager->isTouchEnabled) << "until the last band's wait is over";
     Seconds(0.1);
     EXPECT_TRUE(manager->isTouchEnabled);
@@ -122,9 +122,9 @@ TEST_F(RainbowTest, CloudsThenBandsAppearOneByOneAndTouchesWaitForTheLastBand) {
 TEST_F(RainbowTest, InColourModeATapSaysTheBandsColourAndTheBandIsBusyForItsBounce) {
     AfterIntro();
     ASSERT_FALSE(manager->isplayingmusic);
-    EXPECT_FLOAT_EQ(manager->colorbtn->LocalScale().x, RainbowData::kChosenModeScale);
+    EXPECT_FLOAT_EQ(manager->colorbtn->LocalScale().x, RainbowTable::kChosenModeScale);
     for (int band : {0, 3, 6}) {
-        SCOPED_TRACE(RainbowData::kBands[band].name);
+        SCOPED_TRACE(RainbowTable::kBands[band].name);
         Tap(BandTop(band));
         auto* voice = manager->RainbowAudioSource.Get();
         EXPECT_EQ(voice->Clip(), manager->audioColor[band]);
@@ -134,7 +134,7 @@ TEST_F(RainbowTest, InColourModeATapSaysTheBandsColourAndTheBandIsBusyForItsBoun
         EXPECT_GE(bursts, 1);
         Tap(BandTop(band));
         EXPECT_EQ(Bursts(), bursts) << "a busy band ignores a second tap";
-        Seconds(RainbowData::kPunchSeconds + 0.05);
+        Seconds(RainbowTable::kPunchSeconds + 0.05);
         EXPECT_FALSE(Touch(Band(band)).isRainbowClicked);
     }
 }
@@ -143,24 +143,24 @@ TEST_F(RainbowTest, InMusicModeASlidePlaysEachBandOnceAsTheFingerEntersIt) {
     AfterIntro();
     Tap(*engine::GameObject::Find("MusicButton"));
     ASSERT_TRUE(manager->isplayingmusic);
-    EXPECT_FLOAT_EQ(manager->pianobtn->LocalScale().x, RainbowData::kChosenModeScale);
+    EXPECT_FLOAT_EQ(manager->pianobtn->LocalScale().x, RainbowTable::kChosenModeScale);
     EXPECT_FLOAT_EQ(manager->colorbtn->LocalScale().x, 1.0f);
     Seconds(2);
     const int before = Bursts();
 
     Press(Screen(0, 0.05f));
     SlideUp(14);
-    for (int band = 0; band < RainbowData::kBandCount; ++band) EXPECT_TRUE(NotePlaying(band)) << band;
-    EXPECT_EQ(Bursts() - before, RainbowData::kBandCount);
+    for (int band = 0; band < RainbowTable::kBandCount; ++band) EXPECT_TRUE(NotePlaying(band)) << band;
+    EXPECT_EQ(Bursts() - before, RainbowTable::kBandCount);
     // Back down at once: every band is still bouncing, so no note starts again and each one plays on.
-    double played[RainbowData::kBandCount];
-    for (int band = 0; band < RainbowData::kBandCount; ++band)
+    double played[RainbowTable::kBandCount];
+    for (int band = 0; band < RainbowTable::kBandCount; ++band)
         played[band] = Band(band).GetComponent<engine::AudioSource>()->Time();
     const long long from = Frame();
     for (int i = 14; i >= 0; --i) MoveTo(Screen(0, 0.05f + 3.1f * i / 14));
     Release(Screen(0, 0.05f));
     const double elapsed = (Frame() - from) / kFramesPerSecond;
-    for (int band = 0; band < RainbowData::kBandCount; ++band)
+    for (int band = 0; band < RainbowTable::kBandCount; ++band)
         EXPECT_NEAR(Band(band).GetComponent<engine::AudioSource>()->Time() - played[band], elapsed, 0.02) << band;
 }
 
@@ -196,13 +196,13 @@ TEST_F(RainbowTest, ATappedCloudPlaysOneOfTheCloudSoundsInEitherMode) {
         EXPECT_NE(std::find(manager->cloudAudio.begin(), manager->cloudAudio.end(), clip), manager->cloudAudio.end());
         EXPECT_EQ(Bursts() - before, 1);
         EXPECT_TRUE(Touch(cloud).isRainbowClicked);
-        Seconds(RainbowData::kPunchSeconds + 0.05);
+        Seconds(RainbowTable::kPunchSeconds + 0.05);
     }
 }
 
 TEST_F(RainbowTest, SpokenLinesThatArriveReplaceTheirStandInsAndAMissingOneKeepsIt) {
     const std::vector<std::string> names = RainbowManager::VoiceNames();
-    ASSERT_EQ(names.size(), RainbowData::kBandCount + 3u);
+    ASSERT_EQ(names.size(), RainbowTable::kBandCount + 3u);
     EXPECT_EQ(names.front(), "Violet");
     EXPECT_EQ(names.back(), "Intro");
     const auto chime = manager->audioColor[1];
@@ -212,8 +212,8 @@ TEST_F(RainbowTest, SpokenLinesThatArriveReplaceTheirStandInsAndAMissingOneKeeps
     manager->OnVoicesArrived(voices);
     EXPECT_EQ(manager->audioColor[0], voices[0]);
     EXPECT_EQ(manager->audioColor[1], chime) << "indigo did not come";
-    EXPECT_EQ(manager->color, voices[RainbowData::kBandCount]);
-    EXPECT_EQ(manager->piano, voices[RainbowData::kBandCount + 1]);
+    EXPECT_EQ(manager->color, voices[RainbowTable::kBandCount]);
+    EXPECT_EQ(manager->piano, voices[RainbowTable::kBandCount + 1]);
     EXPECT_EQ(manager->RainbowAudioSource->Clip(), voices.back()) << "the intro arrived during the intro";
 }
 
@@ -226,7 +226,7 @@ TEST_F(RainbowTest, ABandWithAnUnknownTagOnlyShowsItsShortLivedCopy) {
     engine::GameObject* icon = engine::GameObject::Find("icon");
     ASSERT_NE(icon, nullptr);
     engine::Ref<engine::GameObject> copy(icon);
-    Seconds(RainbowData::kIconSeconds + 0.05);
+    Seconds(RainbowTable::kIconSeconds + 0.05);
     EXPECT_FALSE(copy);
 }
 
@@ -235,7 +235,7 @@ TEST_F(RainbowTest, TheHandGoesAtTheFirstPressAfterItsBounce) {
     ASSERT_TRUE(manager->tutHand->ActiveSelf());
     Tap(Screen(-5, -3));
     EXPECT_TRUE(manager->tutHand->ActiveSelf()) << "still bouncing in";
-    Seconds(RainbowData::kPunchSeconds);
+    Seconds(RainbowTable::kPunchSeconds);
     Tap(Screen(-5, -3));
     EXPECT_FALSE(manager->tutHand->ActiveSelf());
 }

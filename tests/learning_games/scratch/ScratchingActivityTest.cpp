@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
@@ -29,8 +30,7 @@
 #include "learning_games/scratch/ScratchingActData.h"
 #include "learning_games/scratch/ScratchingActivityManager.h"
 #include "learning_games/scratch/ScratchingActivityScene.h"
-#include "learning_games/scratch/ScratchingData.h"
-#include "tests/foundation/FoundationTest.h"
+#include "learning_games/scratch/ScratchingActivityTable.h"
 #include "ui/back_key/HardwareInputManager.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
@@ -42,20 +42,12 @@ constexpr const char* kBook = R"({"ScratchingBookPages": [
   {"ScratchingBookUrl": "Scratching/Pages/rocket", "Audio": "great_job"},
   {"ScratchingBookUrl": "Scratching/Pages/butterfly", "Audio": "amazing"}]})";
 
-class ScratchingActivityTest : public testsupport::FoundationTest {
+class ScratchingActivityTest : public testsupport::ActivitySceneTest {
 protected:
     void SetUp() override {
-        setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1);
-        world.Service<engine::EventSystem>();
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
-        engine::SceneRegistry::Register(
-            "ActivitySelection", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        std::filesystem::create_directories(resources.Path() / "_BundledAssets/Scratching");
-        std::ofstream(resources.Path() / "_BundledAssets/Scratching/ScratchingBook.json") << kBook;
+        RegisterScene(ScratchingActivityScene::kName, &ScratchingActivityScene::Build);
+        WriteResource("_BundledAssets/Scratching/ScratchingBook.json", kBook);
     }
-    void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
 
     static LocalSaveData& Record() { return LocalDataManager::Instance()->SaveData(); }
     static void MarkScratched(int index) {
@@ -91,8 +83,6 @@ protected:
         Progress().Report(progress);
     }
     bool Completed() const { return !Manager()->canGoBack; }
-
-    testsupport::TempDir resources;
 };
 
 TEST_F(ScratchingActivityTest, TheFingerErasesTheCoverAndTheCardReportsIt) {
@@ -255,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, ScratchAllScratched,
 
 TEST(ScratchArrowTargetTest, TheNextArrowNeverGoesBackAndNoArrowLeavesTheList) {
     using M = ScratchingActivityManager;
-    constexpr int kPrev = ScratchingData::kPreviousArrow;
-    constexpr int kNext = ScratchingData::kNextArrow;
+    constexpr int kPrev = ScratchingActivityTable::kPreviousArrow;
+    constexpr int kNext = ScratchingActivityTable::kNextArrow;
     struct Case {
         int argument, current, count, target;
     };

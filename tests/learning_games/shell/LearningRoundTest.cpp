@@ -6,6 +6,9 @@
 
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "ActivitySceneTest.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -14,7 +17,6 @@
 #include "engine/scene/TemplateRegistry.h"
 #include "main_menu/FerrisWheelController.h"
 #include "services/ads/BRMAdsHandler.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/back_key/HardwareInputManager.h"
 
 namespace {
@@ -22,13 +24,12 @@ namespace {
 constexpr ActivityProfile kProfile{"feed_animal", ActivityProfile::Banner{0, 0}, false,
                                    ActivityProfile::BackTarget::PreviousScene, true};
 
-class LearningRoundTest : public testsupport::FoundationTest {
+class LearningRoundTest : public testsupport::ActivitySceneTest {
 protected:
     LearningRoundTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::SceneRegistry::Register(
-            "AnimalFeed", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::SceneManager>().LoadScene("AnimalFeed");
+        RegisterScene("AnimalFeed", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); },
+                      {});
+        Load("AnimalFeed");
         Step(2);
     }
 

@@ -15,19 +15,20 @@
 #include "learning_games/size_sorting/SizeSoringBoogie.h"
 #include "learning_games/size_sorting/SizeSortingManager.h"
 #include "learning_games/size_sorting/SizeSortingScene.h"
-#include "learning_games/size_sorting/SizeSortingTuning.h"
+#include "learning_games/size_sorting/SizeSortingTable.h"
 #include "learning_games/size_sorting/sizeSortingCategoryObjects.h"
 #include "tests/foundation/FoundationTest.h"
 
 namespace {
 
-using Tuning = SizeSortingTuning;
+using Tuning = SizeSortingTable;
 using engine::Vector2;
 
 // From the start of a set: the stage is set up after 0.01 + 2 s, the copies pop 0.1 s later, 0.75 s
 // apart, and the next button comes 1 s after the last one.
 constexpr double kStageSetUp = Tuning::kBasketsAfter + Tuning::kStageAfter;
-constexpr double kPopUpDone = kStageSetUp + Tuning::kFirstCopyWait + 2 * Tuning::kNextCopyWait + Tuning::kNextButtonAfter;
+constexpr double kPopUpDone =
+    kStageSetUp + Tuning::kFirstCopyWait + 2 * Tuning::kNextCopyWait + Tuning::kNextButtonAfter;
 
 class SizeSortingTest : public testsupport::FoundationTest {
 protected:
@@ -44,7 +45,9 @@ protected:
         return *manager->targetObjs[static_cast<std::size_t>(size)];
     }
     float Scale(const sizeSortingCategoryObjects& copy) const { return copy.GetTransform()->LocalScale().x; }
-    void WaitForPopUp() { ASSERT_TRUE(StepUntil([&] { return manager->isNextButtonClickedEnable; }, 600)); }
+    void WaitForPopUp() {
+        ASSERT_TRUE(StepUntil([&] { return manager->isNextButtonClickedEnable; }, 600));
+    }
     // Drags the copy to a basket's drop point in a little more than the tap time.
     void DropInto(sizeSortingCategoryObjects& copy, const SizeSoringBoogie& basket) {
         Drag(CentreOf(*copy.GetGameObject()), CentreOf(*basket.objectDropPos->GetGameObject()), 12);

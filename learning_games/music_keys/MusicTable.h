@@ -1,13 +1,16 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include <array>
 
 #include "engine/math/Color.h"
 
 // Music keys' instruments, places and tuning values. Content x is the anchored x of the scroll view's
 // content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
-struct MusicData {
+struct MusicTable {
     static constexpr const char* kActivityId = "music";
+    static constexpr ActivityProfile kProfile{
+        kActivityId, std::nullopt, false, ActivityProfile::BackTarget::PreviousScene, false, true};
 
     static constexpr float kPianoX = 2075;
     static constexpr float kXyloX = 50;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include <array>
 
 #include "engine/math/Color.h"
@@ -7,8 +8,13 @@
 
 // Body parts' pictures, places and tuning values. Slot places are from the body's centre; the body is the
 // standing figure drawn at kBodySize.
-struct BodyPartData {
+struct BodyPartTable {
     static constexpr const char* kActivityId = "bodypart";
+    static constexpr int kBannerSize = 0;
+    static constexpr int kBannerPosition = 1;
+    static constexpr ActivityProfile kProfile{kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition},
+                                              true,        ActivityProfile::BackTarget::ActivitySelection,
+                                              true,        true};
 
     struct Part {
         const char* tag;    // matches a part with its slot
@@ -49,6 +55,4 @@ struct BodyPartData {
     static constexpr float kStarburstZ = 90.0f;
     static constexpr float kIconCollider = 100.0f;
     static constexpr float kScrollStep = 0.1f;
-    static constexpr int kBannerSize = 0;
-    static constexpr int kBannerPosition = 1;
 };

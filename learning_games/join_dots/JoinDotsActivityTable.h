@@ -5,12 +5,13 @@
 #include "learning_games/shell/ActivityProfile.h"
 
 // Join the dots: its place in the app, its sounds, timings and how its screen looks (1280x720 reference).
-struct JoinDotsData {
+struct JoinDotsActivityTable {
     static constexpr const char* kActivityId = "join_dots";
-    static ActivityProfile Profile() {
-        return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,
-                ActivityProfile::BackTarget::ActivitySelection, true};
-    }
+    static constexpr int kBannerSize = 0;
+    static constexpr int kBannerPosition = 0;
+    static constexpr ActivityProfile kProfile{kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition},
+                                              false,       ActivityProfile::BackTarget::ActivitySelection,
+                                              true,        true};
     static constexpr const char* kIntroTag = "Join Dots";
     static constexpr const char* kJoinTag = "DotJoin";
     static constexpr const char* kCompleteTag = "OnComplete";
@@ -25,8 +26,6 @@ struct JoinDotsData {
     static constexpr double kStarsDelay = 2.0;
     static constexpr double kDotsFade = 1.5;
     static constexpr double kRewardPause = 1.0;
-    static constexpr int kBannerSize = 0;
-    static constexpr int kBannerPosition = 0;
     static constexpr float kPixelsPerUnit = 100.0f;  // catalogue positions are world units
 
     static constexpr engine::Color kBackground{0.99f, 0.95f, 0.84f, 1};

@@ -4,7 +4,7 @@
 #include "engine/math/Vector2.h"
 
 // Places, sizes and colours of the two wheels on their reference canvas.
-struct LearningWheelData {
+struct LearningWheelTable {
     static constexpr engine::Vector2 kLandscape{1280, 720};
     static constexpr engine::Vector2 kPortrait{720, 1280};
     static constexpr engine::Color kSky{0.55f, 0.80f, 0.97f, 1};

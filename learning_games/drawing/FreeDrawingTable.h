@@ -1,12 +1,15 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 // Free drawing's place in the app, its crayons and where things sit. World units are 100 screen pixels on
 // the 1280 x 720 reference screen.
-struct FreeDrawingData {
+struct FreeDrawingTable {
     static constexpr const char* kActivityId = "free_drawing";
+    static constexpr ActivityProfile kProfile{
+        kActivityId, std::nullopt, false, ActivityProfile::BackTarget::ActivitySelection, false, true};
 
     static constexpr engine::Color32 kPalette[] = {
         {230, 40, 45, 255},  {250, 130, 30, 255}, {255, 215, 40, 255},  {120, 200, 60, 255},
@@ -32,7 +35,7 @@ struct FreeDrawingData {
                                        .boardCentre = {0.9f, -0.2f},
                                        .paletteRow = false,
                                        .paletteAnchor = {0, 0.5f},
-                                       .palettePosition = {112, 40}};
+                                       .palettePosition = {112, 0}};  // below the back button
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .cameraSize = 6.4f,
                                       .boardSize = {6.6f, 7.6f},

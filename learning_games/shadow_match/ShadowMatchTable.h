@@ -8,7 +8,7 @@
 
 // Shadow match's place in the app, its catalogue, places and timings. Places are canvas units of the
 // 1280x720 reference layout.
-struct ShadowMatchData {
+struct ShadowMatchTable {
     static constexpr const char* kActivityId = "shadow_match";
     static constexpr ActivityProfile kProfile{kActivityId, std::nullopt, false,
                                               ActivityProfile::BackTarget::ActivitySelection, false};

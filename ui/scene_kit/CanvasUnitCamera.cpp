@@ -1,4 +1,4 @@
-#include "learning_games/shell/CanvasUnitCamera.h"
+#include "ui/scene_kit/CanvasUnitCamera.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

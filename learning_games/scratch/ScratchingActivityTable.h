@@ -6,12 +6,13 @@
 
 // Scratch-to-reveal: its place in the app, its thresholds, sounds, timings and how its screen looks
 // (1280x720 reference, also fitting 720x1280).
-struct ScratchingData {
+struct ScratchingActivityTable {
     static constexpr const char* kActivityId = "scratching";
-    static ActivityProfile Profile() {
-        return {kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition}, false,
-                ActivityProfile::BackTarget::ActivitySelection, true};
-    }
+    static constexpr int kBannerSize = 0;
+    static constexpr int kBannerPosition = 0;
+    static constexpr ActivityProfile kProfile{kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition},
+                                              false,       ActivityProfile::BackTarget::ActivitySelection,
+                                              true,        true};
     static constexpr const char* kScene = "ScratchingActivity";
     static constexpr const char* kIntroTag = "Scratch It";
     static constexpr const char* kCheerTag = "CheerUp";
@@ -23,8 +24,6 @@ struct ScratchingData {
     static constexpr double kCheerDelay = 2.0;
     static constexpr double kInterstitialDelay = 4.0;  // after the finish screen
     static constexpr double kLoaderDelay = 1.0;
-    static constexpr int kBannerSize = 0;
-    static constexpr int kBannerPosition = 0;
     // The arrows' arguments: the previous picture, and any other value for the next one.
     static constexpr int kPreviousArrow = -1;
     static constexpr int kNextArrow = 1;

@@ -8,7 +8,7 @@
 
 // Size sorting's place in the app and its numbers: the base scales, the size codes, the drop ranges and
 // the settled heights per category and size, the timings of the pop-ups, the drop and the idle hint.
-struct SizeSortingTuning {
+struct SizeSortingTable {
     static constexpr ActivityProfile kProfile{"size_sorting", ActivityProfile::Banner{0, 0}, false,
                                               ActivityProfile::BackTarget::PreviousScene, false};
     static constexpr int TOTAL_STAGES = 3;
@@ -36,8 +36,8 @@ struct SizeSortingTuning {
     // The baskets' resting scales, by their place in the row (the big basket first).
     static constexpr std::array<float, kSizes> kBasketScale = {1.0f, 0.85f, 0.7f};
     // Hover distance by the basket object's name.
-    static constexpr float kHoverSmall = 2.6f;  // "Boogie_1"
-    static constexpr float kHoverMedium = 3.1f; // "Boogie_2"
+    static constexpr float kHoverSmall = 2.6f;   // "Boogie_1"
+    static constexpr float kHoverMedium = 3.1f;  // "Boogie_2"
     static constexpr float kHoverOther = 3.8f;
     static constexpr float kHoverSwell = 0.2f;
 

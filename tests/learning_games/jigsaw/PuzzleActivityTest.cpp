@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
@@ -23,7 +24,6 @@
 #include "foundation/progress/PerformanceManager.h"
 #include "learning_games/jigsaw/CanvasDragPuzzle.h"
 #include "learning_games/jigsaw/PuzzleActivityScene.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
 #include "ui/scrolling/UIScrollable.h"
@@ -37,24 +37,14 @@ constexpr const char* kCatalogue = R"({"PrecutPuzzleImages": [
   {"PuzzleImageUrl": "c", "Audio": "fish"}, {"PuzzleImageUrl": "d", "Audio": "rocket"},
   {"PuzzleImageUrl": "e", "Audio": "unicorn"}, {"PuzzleImageUrl": "f", "Audio": "turtle"}]})";
 
-class PuzzleActivityTest : public testsupport::FoundationTest {
+class PuzzleActivityTest : public testsupport::ActivitySceneTest {
 protected:
     void SetUp() override {
-        setenv("MERROWIN_RESOURCES", resources.Path().c_str(), 1);
-        world.Service<engine::EventSystem>();
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(PuzzleActivityScene::kName, &PuzzleActivityScene::Build);
-        engine::SceneRegistry::Register("ActivitySelection", [] {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        });
+        UseOwnResources();
+        RegisterScene(PuzzleActivityScene::kName, &PuzzleActivityScene::Build);
     }
-    void TearDown() override { unsetenv("MERROWIN_RESOURCES"); }
 
-    void WriteCatalogue(const std::string& text) {
-        std::filesystem::create_directories(resources.Path() / "_BundledAssets/Puzzle");
-        std::ofstream(resources.Path() / "_BundledAssets/Puzzle/PrecutPuzzle.json") << text;
-    }
+    void WriteCatalogue(const std::string& text) { WriteResource("_BundledAssets/Puzzle/PrecutPuzzle.json", text); }
     // Loads the scene; `beforeStart` may change the controller before its first frame.
     void Open(const std::function<void(PuzzleActivityManager&)>& beforeStart = {}) {
         world.Service<engine::SceneManager>().LoadScene(PuzzleActivityScene::kName);
@@ -98,14 +88,12 @@ protected:
             Step();
         }
     }
-
-    testsupport::TempDir resources;
 };
 
 struct LockCase {
     const char* name;
-    double openFor;   // seconds the board has been open when the piece is picked up
-    float offBy;      // world units from the slot where the finger holds it
+    double openFor;  // seconds the board has been open when the piece is picked up
+    float offBy;     // world units from the slot where the finger holds it
     bool locks;
 };
 
@@ -126,7 +114,8 @@ TEST_P(PuzzleLockTest, AHeldPieceLocksInOnlyWithinOneUnitOnceTheBoardHasSettled)
     const Vector2 slot = CentreOf(*Slot(last));
     const Vector2 from = CentreOf(*piece);
     const float length = std::hypot(from.x - slot.x, from.y - slot.y);
-    const Vector2 held{slot.x + (from.x - slot.x) / length * c.offBy * 100, slot.y + (from.y - slot.y) / length * c.offBy * 100};
+    const Vector2 held{slot.x + (from.x - slot.x) / length * c.offBy * 100,
+                       slot.y + (from.y - slot.y) / length * c.offBy * 100};
     Carry(piece, held);
     EXPECT_EQ(Placed(last), c.locks) << "decided while the finger is still down";
     if (c.locks) {

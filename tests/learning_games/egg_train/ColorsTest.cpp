@@ -10,6 +10,9 @@
 
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "ActivitySceneTest.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
@@ -20,14 +23,13 @@
 #include "engine/ui/RectTransform.h"
 #include "learning_games/egg_train/BoogieObject.h"
 #include "learning_games/shell/CanvasHelper.h"
-#include "learning_games/egg_train/ColorsData.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "learning_games/egg_train/EggObject.h"
 #include "learning_games/egg_train/EggTrainManager.h"
 #include "learning_games/egg_train/VehicleMoveManager.h"
 #include "learning_games/shell/CanvasDrag.h"
 #include "learning_games/shell/ParticleManagers.h"
 #include "ui/audio/AudioController.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/scene_loading/UISceneLoader.h"
@@ -35,22 +37,16 @@
 
 namespace {
 
-using Data = ColorsData;
+using Data = ColorsTable;
 
-class ColorsSceneTest : public testsupport::FoundationTest {
+class ColorsSceneTest : public testsupport::ActivitySceneTest {
 protected:
     ColorsSceneTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(ColorsScene::kName, &ColorsScene::Build);
-        engine::SceneRegistry::Register(
-            "MainMenu", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(ColorsScene::kName);
+        UseParticles();
+        RegisterScene(ColorsScene::kName, &ColorsScene::Build, {"MainMenu"});
+        Load(ColorsScene::kName);
         Step(2);
     }
-    ~ColorsSceneTest() override { ParticleManagers::SetInstance(nullptr); }
 
     static EggTrainManager& Manager() { return *EggTrainManager::instance.Get(); }
     static std::set<std::string> ColoursOfTheGame() {

@@ -5,7 +5,7 @@
 
 // The main menu's look: the cabin pictures, the editions' colours and the wheels' measures, in canvas
 // units of the 1280x720 reference.
-namespace MainMenuData {
+namespace MainMenuTable {
 
 struct CabinPicture {
     const char* key;  // as in FerrisWheelController::Menuitems
@@ -88,4 +88,4 @@ constexpr engine::Vector2 kCabinSize{150.0f, 150.0f};
 constexpr int kPictureSize = 92;
 constexpr float kWheelLift = 30.0f;  // the wheels' centres above the screen's middle
 
-}  // namespace MainMenuData
+}  // namespace MainMenuTable

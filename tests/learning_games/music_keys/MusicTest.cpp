@@ -21,7 +21,7 @@
 #include "learning_games/music_keys/AutoDestroyingAudioSource.h"
 #include "learning_games/music_keys/EyeBlinkss.h"
 #include "learning_games/music_keys/MusicActivityManager.h"
-#include "learning_games/music_keys/MusicData.h"
+#include "learning_games/music_keys/MusicTable.h"
 #include "learning_games/music_keys/PianoKey.h"
 #include "learning_games/music_keys/StarAnimator.h"
 #include "tests/foundation/FoundationTest.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using Data = MusicData;
+using Data = MusicTable;
 
 class MusicSceneTest : public testsupport::FoundationTest {
 protected:

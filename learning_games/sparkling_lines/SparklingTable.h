@@ -5,7 +5,7 @@
 
 // The sparkling lines' place in the app and its tuning: the fuse's step, the firework's delay, the line's
 // colours and look, the tutorial's fill.
-struct SparklingData {
+struct SparklingTable {
     static constexpr ActivityProfile kProfile{"sparkling", ActivityProfile::Banner{1, 0}, true,
                                               ActivityProfile::BackTarget::ActivitySelection, true};
 

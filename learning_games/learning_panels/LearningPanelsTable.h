@@ -9,7 +9,7 @@
 // shapes of the art kit. An item's name is its voice tag: the names are spoken at build time (the content's
 // voice_overs.json, one file per tag in kVoiceFolder), the instruments and the sound groups' items play
 // generated clips instead.
-struct LearningPanelsData {
+struct LearningPanelsTable {
     enum class Kind { Picture, Text, Colour, Shape };
     struct Item {
         const char* name;
@@ -36,91 +36,50 @@ struct LearningPanelsData {
     static constexpr const char* kVoiceFolder = "media/audio/en/learning";
 
     static constexpr Item kAlphabets[] = {
-        {"A", Kind::Text, "", {1, 1, 1, 1}},
-        {"B", Kind::Text, "", {1, 1, 1, 1}},
-        {"C", Kind::Text, "", {1, 1, 1, 1}},
-        {"D", Kind::Text, "", {1, 1, 1, 1}},
-        {"E", Kind::Text, "", {1, 1, 1, 1}},
-        {"F", Kind::Text, "", {1, 1, 1, 1}},
-        {"G", Kind::Text, "", {1, 1, 1, 1}},
-        {"H", Kind::Text, "", {1, 1, 1, 1}},
-        {"I", Kind::Text, "", {1, 1, 1, 1}},
-        {"J", Kind::Text, "", {1, 1, 1, 1}},
-        {"K", Kind::Text, "", {1, 1, 1, 1}},
-        {"L", Kind::Text, "", {1, 1, 1, 1}},
-        {"M", Kind::Text, "", {1, 1, 1, 1}},
-        {"N", Kind::Text, "", {1, 1, 1, 1}},
-        {"O", Kind::Text, "", {1, 1, 1, 1}},
-        {"P", Kind::Text, "", {1, 1, 1, 1}},
-        {"Q", Kind::Text, "", {1, 1, 1, 1}},
-        {"R", Kind::Text, "", {1, 1, 1, 1}},
-        {"S", Kind::Text, "", {1, 1, 1, 1}},
-        {"T", Kind::Text, "", {1, 1, 1, 1}},
-        {"U", Kind::Text, "", {1, 1, 1, 1}},
-        {"V", Kind::Text, "", {1, 1, 1, 1}},
-        {"W", Kind::Text, "", {1, 1, 1, 1}},
-        {"X", Kind::Text, "", {1, 1, 1, 1}},
-        {"Y", Kind::Text, "", {1, 1, 1, 1}},
-        {"Z", Kind::Text, "", {1, 1, 1, 1}},
+        {"A", Kind::Text, "", {1, 1, 1, 1}}, {"B", Kind::Text, "", {1, 1, 1, 1}}, {"C", Kind::Text, "", {1, 1, 1, 1}},
+        {"D", Kind::Text, "", {1, 1, 1, 1}}, {"E", Kind::Text, "", {1, 1, 1, 1}}, {"F", Kind::Text, "", {1, 1, 1, 1}},
+        {"G", Kind::Text, "", {1, 1, 1, 1}}, {"H", Kind::Text, "", {1, 1, 1, 1}}, {"I", Kind::Text, "", {1, 1, 1, 1}},
+        {"J", Kind::Text, "", {1, 1, 1, 1}}, {"K", Kind::Text, "", {1, 1, 1, 1}}, {"L", Kind::Text, "", {1, 1, 1, 1}},
+        {"M", Kind::Text, "", {1, 1, 1, 1}}, {"N", Kind::Text, "", {1, 1, 1, 1}}, {"O", Kind::Text, "", {1, 1, 1, 1}},
+        {"P", Kind::Text, "", {1, 1, 1, 1}}, {"Q", Kind::Text, "", {1, 1, 1, 1}}, {"R", Kind::Text, "", {1, 1, 1, 1}},
+        {"S", Kind::Text, "", {1, 1, 1, 1}}, {"T", Kind::Text, "", {1, 1, 1, 1}}, {"U", Kind::Text, "", {1, 1, 1, 1}},
+        {"V", Kind::Text, "", {1, 1, 1, 1}}, {"W", Kind::Text, "", {1, 1, 1, 1}}, {"X", Kind::Text, "", {1, 1, 1, 1}},
+        {"Y", Kind::Text, "", {1, 1, 1, 1}}, {"Z", Kind::Text, "", {1, 1, 1, 1}},
     };
     static constexpr Item kDomesticAnimals[] = {
-        {"Dog", Kind::Picture, "dog-face", {1, 1, 1, 1}},
-        {"Cat", Kind::Picture, "cat-face", {1, 1, 1, 1}},
-        {"Cow", Kind::Picture, "cow-face", {1, 1, 1, 1}},
-        {"Pig", Kind::Picture, "pig-face", {1, 1, 1, 1}},
-        {"Horse", Kind::Picture, "horse-face", {1, 1, 1, 1}},
-        {"Rabbit", Kind::Picture, "rabbit-face", {1, 1, 1, 1}},
-        {"Chicken", Kind::Picture, "chicken", {1, 1, 1, 1}},
-        {"Goat", Kind::Picture, "goat", {1, 1, 1, 1}},
-        {"Duck", Kind::Picture, "duck", {1, 1, 1, 1}},
-        {"Mouse", Kind::Picture, "mouse-face", {1, 1, 1, 1}},
+        {"Dog", Kind::Picture, "dog-face", {1, 1, 1, 1}},     {"Cat", Kind::Picture, "cat-face", {1, 1, 1, 1}},
+        {"Cow", Kind::Picture, "cow-face", {1, 1, 1, 1}},     {"Pig", Kind::Picture, "pig-face", {1, 1, 1, 1}},
+        {"Horse", Kind::Picture, "horse-face", {1, 1, 1, 1}}, {"Rabbit", Kind::Picture, "rabbit-face", {1, 1, 1, 1}},
+        {"Chicken", Kind::Picture, "chicken", {1, 1, 1, 1}},  {"Goat", Kind::Picture, "goat", {1, 1, 1, 1}},
+        {"Duck", Kind::Picture, "duck", {1, 1, 1, 1}},        {"Mouse", Kind::Picture, "mouse-face", {1, 1, 1, 1}},
     };
     static constexpr Item kVegetables[] = {
-        {"Carrot", Kind::Picture, "carrot", {1, 1, 1, 1}},
-        {"Broccoli", Kind::Picture, "broccoli", {1, 1, 1, 1}},
-        {"Tomato", Kind::Picture, "tomato", {1, 1, 1, 1}},
-        {"Potato", Kind::Picture, "potato", {1, 1, 1, 1}},
-        {"Corn", Kind::Picture, "ear-of-corn", {1, 1, 1, 1}},
-        {"Cucumber", Kind::Picture, "cucumber", {1, 1, 1, 1}},
-        {"Eggplant", Kind::Picture, "eggplant", {1, 1, 1, 1}},
-        {"Onion", Kind::Picture, "onion", {1, 1, 1, 1}},
+        {"Carrot", Kind::Picture, "carrot", {1, 1, 1, 1}},      {"Broccoli", Kind::Picture, "broccoli", {1, 1, 1, 1}},
+        {"Tomato", Kind::Picture, "tomato", {1, 1, 1, 1}},      {"Potato", Kind::Picture, "potato", {1, 1, 1, 1}},
+        {"Corn", Kind::Picture, "ear-of-corn", {1, 1, 1, 1}},   {"Cucumber", Kind::Picture, "cucumber", {1, 1, 1, 1}},
+        {"Eggplant", Kind::Picture, "eggplant", {1, 1, 1, 1}},  {"Onion", Kind::Picture, "onion", {1, 1, 1, 1}},
         {"Pepper", Kind::Picture, "bell-pepper", {1, 1, 1, 1}},
     };
     static constexpr Item kWildAnimals[] = {
-        {"Lion", Kind::Picture, "lion", {1, 1, 1, 1}},
-        {"Tiger", Kind::Picture, "tiger-face", {1, 1, 1, 1}},
-        {"Elephant", Kind::Picture, "elephant", {1, 1, 1, 1}},
-        {"Monkey", Kind::Picture, "monkey-face", {1, 1, 1, 1}},
-        {"Bear", Kind::Picture, "bear", {1, 1, 1, 1}},
-        {"Giraffe", Kind::Picture, "giraffe", {1, 1, 1, 1}},
-        {"Zebra", Kind::Picture, "zebra", {1, 1, 1, 1}},
-        {"Fox", Kind::Picture, "fox", {1, 1, 1, 1}},
-        {"Kangaroo", Kind::Picture, "kangaroo", {1, 1, 1, 1}},
-        {"Hippo", Kind::Picture, "hippopotamus", {1, 1, 1, 1}},
+        {"Lion", Kind::Picture, "lion", {1, 1, 1, 1}},         {"Tiger", Kind::Picture, "tiger-face", {1, 1, 1, 1}},
+        {"Elephant", Kind::Picture, "elephant", {1, 1, 1, 1}}, {"Monkey", Kind::Picture, "monkey-face", {1, 1, 1, 1}},
+        {"Bear", Kind::Picture, "bear", {1, 1, 1, 1}},         {"Giraffe", Kind::Picture, "giraffe", {1, 1, 1, 1}},
+        {"Zebra", Kind::Picture, "zebra", {1, 1, 1, 1}},       {"Fox", Kind::Picture, "fox", {1, 1, 1, 1}},
+        {"Kangaroo", Kind::Picture, "kangaroo", {1, 1, 1, 1}}, {"Hippo", Kind::Picture, "hippopotamus", {1, 1, 1, 1}},
     };
     static constexpr Item kNumbers[] = {
-        {"1", Kind::Text, "1", {1, 1, 1, 1}},
-        {"2", Kind::Text, "2", {1, 1, 1, 1}},
-        {"3", Kind::Text, "3", {1, 1, 1, 1}},
-        {"4", Kind::Text, "4", {1, 1, 1, 1}},
-        {"5", Kind::Text, "5", {1, 1, 1, 1}},
-        {"6", Kind::Text, "6", {1, 1, 1, 1}},
-        {"7", Kind::Text, "7", {1, 1, 1, 1}},
-        {"8", Kind::Text, "8", {1, 1, 1, 1}},
-        {"9", Kind::Text, "9", {1, 1, 1, 1}},
-        {"10", Kind::Text, "10", {1, 1, 1, 1}},
+        {"1", Kind::Text, "1", {1, 1, 1, 1}}, {"2", Kind::Text, "2", {1, 1, 1, 1}},
+        {"3", Kind::Text, "3", {1, 1, 1, 1}}, {"4", Kind::Text, "4", {1, 1, 1, 1}},
+        {"5", Kind::Text, "5", {1, 1, 1, 1}}, {"6", Kind::Text, "6", {1, 1, 1, 1}},
+        {"7", Kind::Text, "7", {1, 1, 1, 1}}, {"8", Kind::Text, "8", {1, 1, 1, 1}},
+        {"9", Kind::Text, "9", {1, 1, 1, 1}}, {"10", Kind::Text, "10", {1, 1, 1, 1}},
     };
     static constexpr Item kColor[] = {
-        {"Red", Kind::Colour, "", {0.90f, 0.16f, 0.18f, 1}},
-        {"Orange", Kind::Colour, "", {0.98f, 0.55f, 0.12f, 1}},
-        {"Yellow", Kind::Colour, "", {1.00f, 0.85f, 0.16f, 1}},
-        {"Green", Kind::Colour, "", {0.30f, 0.72f, 0.25f, 1}},
-        {"Blue", Kind::Colour, "", {0.16f, 0.50f, 0.90f, 1}},
-        {"Purple", Kind::Colour, "", {0.50f, 0.30f, 0.80f, 1}},
-        {"Pink", Kind::Colour, "", {0.95f, 0.50f, 0.72f, 1}},
-        {"Brown", Kind::Colour, "", {0.55f, 0.35f, 0.18f, 1}},
-        {"Black", Kind::Colour, "", {0.12f, 0.12f, 0.12f, 1}},
-        {"White", Kind::Colour, "", {1.00f, 1.00f, 1.00f, 1}},
+        {"Red", Kind::Colour, "", {0.90f, 0.16f, 0.18f, 1}},    {"Orange", Kind::Colour, "", {0.98f, 0.55f, 0.12f, 1}},
+        {"Yellow", Kind::Colour, "", {1.00f, 0.85f, 0.16f, 1}}, {"Green", Kind::Colour, "", {0.30f, 0.72f, 0.25f, 1}},
+        {"Blue", Kind::Colour, "", {0.16f, 0.50f, 0.90f, 1}},   {"Purple", Kind::Colour, "", {0.50f, 0.30f, 0.80f, 1}},
+        {"Pink", Kind::Colour, "", {0.95f, 0.50f, 0.72f, 1}},   {"Brown", Kind::Colour, "", {0.55f, 0.35f, 0.18f, 1}},
+        {"Black", Kind::Colour, "", {0.12f, 0.12f, 0.12f, 1}},  {"White", Kind::Colour, "", {1.00f, 1.00f, 1.00f, 1}},
     };
     static constexpr Item kSeaAnimals[] = {
         {"Fish", Kind::Picture, "tropical-fish", {1, 1, 1, 1}},
@@ -155,14 +114,10 @@ struct LearningPanelsData {
         {"Moon", Kind::Picture, "crescent-moon", {1, 1, 1, 1}},
     };
     static constexpr Item kFood[] = {
-        {"Pizza", Kind::Picture, "pizza", {1, 1, 1, 1}},
-        {"Burger", Kind::Picture, "hamburger", {1, 1, 1, 1}},
-        {"Bread", Kind::Picture, "bread", {1, 1, 1, 1}},
-        {"Cheese", Kind::Picture, "cheese-wedge", {1, 1, 1, 1}},
-        {"Rice", Kind::Picture, "cooked-rice", {1, 1, 1, 1}},
-        {"Doughnut", Kind::Picture, "doughnut", {1, 1, 1, 1}},
-        {"Cookie", Kind::Picture, "cookie", {1, 1, 1, 1}},
-        {"Fries", Kind::Picture, "french-fries", {1, 1, 1, 1}},
+        {"Pizza", Kind::Picture, "pizza", {1, 1, 1, 1}},      {"Burger", Kind::Picture, "hamburger", {1, 1, 1, 1}},
+        {"Bread", Kind::Picture, "bread", {1, 1, 1, 1}},      {"Cheese", Kind::Picture, "cheese-wedge", {1, 1, 1, 1}},
+        {"Rice", Kind::Picture, "cooked-rice", {1, 1, 1, 1}}, {"Doughnut", Kind::Picture, "doughnut", {1, 1, 1, 1}},
+        {"Cookie", Kind::Picture, "cookie", {1, 1, 1, 1}},    {"Fries", Kind::Picture, "french-fries", {1, 1, 1, 1}},
     };
     static constexpr Item kVehicle[] = {
         {"Car", Kind::Picture, "automobile", {1, 1, 1, 1}},
@@ -188,16 +143,11 @@ struct LearningPanelsData {
         {"Bell", Kind::Picture, "bell", {1, 1, 1, 1}},
     };
     static constexpr Item kBirds[] = {
-        {"Parrot", Kind::Picture, "parrot", {1, 1, 1, 1}},
-        {"Owl", Kind::Picture, "owl", {1, 1, 1, 1}},
-        {"Eagle", Kind::Picture, "eagle", {1, 1, 1, 1}},
-        {"Penguin", Kind::Picture, "penguin", {1, 1, 1, 1}},
-        {"Peacock", Kind::Picture, "peacock", {1, 1, 1, 1}},
-        {"Flamingo", Kind::Picture, "flamingo", {1, 1, 1, 1}},
-        {"Rooster", Kind::Picture, "rooster", {1, 1, 1, 1}},
-        {"Swan", Kind::Picture, "swan", {1, 1, 1, 1}},
-        {"Dove", Kind::Picture, "dove", {1, 1, 1, 1}},
-        {"Chick", Kind::Picture, "baby-chick", {1, 1, 1, 1}},
+        {"Parrot", Kind::Picture, "parrot", {1, 1, 1, 1}},   {"Owl", Kind::Picture, "owl", {1, 1, 1, 1}},
+        {"Eagle", Kind::Picture, "eagle", {1, 1, 1, 1}},     {"Penguin", Kind::Picture, "penguin", {1, 1, 1, 1}},
+        {"Peacock", Kind::Picture, "peacock", {1, 1, 1, 1}}, {"Flamingo", Kind::Picture, "flamingo", {1, 1, 1, 1}},
+        {"Rooster", Kind::Picture, "rooster", {1, 1, 1, 1}}, {"Swan", Kind::Picture, "swan", {1, 1, 1, 1}},
+        {"Dove", Kind::Picture, "dove", {1, 1, 1, 1}},       {"Chick", Kind::Picture, "baby-chick", {1, 1, 1, 1}},
     };
     static constexpr Item kVehicles[] = {
         {"Airplane", Kind::Picture, "airplane", {1, 1, 1, 1}},
@@ -235,10 +185,8 @@ struct LearningPanelsData {
         {"Teddy bear", Kind::Picture, "teddy-bear", {1, 1, 1, 1}},
     };
     static constexpr Item kDomesticAnimalsSounds[] = {
-        {"S_Dog", Kind::Picture, "dog-face", {1, 1, 1, 1}},
-        {"S_Cat", Kind::Picture, "cat-face", {1, 1, 1, 1}},
-        {"S_Cow", Kind::Picture, "cow-face", {1, 1, 1, 1}},
-        {"S_Pig", Kind::Picture, "pig-face", {1, 1, 1, 1}},
+        {"S_Dog", Kind::Picture, "dog-face", {1, 1, 1, 1}},     {"S_Cat", Kind::Picture, "cat-face", {1, 1, 1, 1}},
+        {"S_Cow", Kind::Picture, "cow-face", {1, 1, 1, 1}},     {"S_Pig", Kind::Picture, "pig-face", {1, 1, 1, 1}},
         {"S_Horse", Kind::Picture, "horse-face", {1, 1, 1, 1}},
     };
     static constexpr Item kWildAnimalsSounds[] = {
@@ -249,10 +197,8 @@ struct LearningPanelsData {
         {"S_Wolf", Kind::Picture, "wolf", {1, 1, 1, 1}},
     };
     static constexpr Item kBirdsSounds[] = {
-        {"S_Rooster", Kind::Picture, "rooster", {1, 1, 1, 1}},
-        {"S_Duck", Kind::Picture, "duck", {1, 1, 1, 1}},
-        {"S_Owl", Kind::Picture, "owl", {1, 1, 1, 1}},
-        {"S_Parrot", Kind::Picture, "parrot", {1, 1, 1, 1}},
+        {"S_Rooster", Kind::Picture, "rooster", {1, 1, 1, 1}},  {"S_Duck", Kind::Picture, "duck", {1, 1, 1, 1}},
+        {"S_Owl", Kind::Picture, "owl", {1, 1, 1, 1}},          {"S_Parrot", Kind::Picture, "parrot", {1, 1, 1, 1}},
         {"S_Chick", Kind::Picture, "baby-chick", {1, 1, 1, 1}},
     };
     static constexpr Item kVehiclesSounds[] = {
@@ -265,8 +211,16 @@ struct LearningPanelsData {
 
     // In cabin order.
     static constexpr Panel kPanels[] = {
-        {ELearningWheelActivities::Alphabets, "input-latin-uppercase", "alphabets", {0.98f, 0.62f, 0.35f, 1}, kAlphabets},
-        {ELearningWheelActivities::DomesticAnimals, "dog-face", "domestic_animals", {0.55f, 0.80f, 0.45f, 1}, kDomesticAnimals},
+        {ELearningWheelActivities::Alphabets,
+         "input-latin-uppercase",
+         "alphabets",
+         {0.98f, 0.62f, 0.35f, 1},
+         kAlphabets},
+        {ELearningWheelActivities::DomesticAnimals,
+         "dog-face",
+         "domestic_animals",
+         {0.55f, 0.80f, 0.45f, 1},
+         kDomesticAnimals},
         {ELearningWheelActivities::Vegetables, "carrot", "vegetables", {0.60f, 0.82f, 0.40f, 1}, kVegetables},
         {ELearningWheelActivities::WildAnimals, "lion", "wild_animals", {0.95f, 0.75f, 0.35f, 1}, kWildAnimals},
         {ELearningWheelActivities::Numbers, "keycap-1", "numbers", {0.45f, 0.70f, 0.95f, 1}, kNumbers},

@@ -6,7 +6,7 @@
 
 // The rainbow's place in the app and its tuning: the seven bands (tag, colour, spoken name, note), the
 // clouds, the intro's pace, the bounces and the bursts.
-struct RainbowData {
+struct RainbowTable {
     // No banner is asked for; the back road still hides one a previous screen left.
     static constexpr ActivityProfile kProfile{"rainbow", std::nullopt, true,
                                               ActivityProfile::BackTarget::ActivitySelection, true};
@@ -32,7 +32,8 @@ struct RainbowData {
     static constexpr engine::Vector3 kCentre{0, -1.4f, 0};
     static constexpr float kOuterRadius = 4.6f;
     static constexpr float kBandWidth = 0.44f;
-    static constexpr engine::Vector3 kClouds[] = {{-3.05f, -1.6f, 0}, {3.05f, -1.6f, 0}, {-3.3f, 2.8f, 0}, {3.5f, 2.8f, 0}};
+    static constexpr engine::Vector3 kClouds[] = {
+        {-3.05f, -1.6f, 0}, {3.05f, -1.6f, 0}, {-3.3f, 2.8f, 0}, {3.5f, 2.8f, 0}};
     static constexpr float kCloudPixels[] = {340, 340, 200, 230};
 
     // The intro: each cloud punches in and waits, a pause, then each band.
@@ -52,7 +53,7 @@ struct RainbowData {
 
     static constexpr float kChosenModeScale = 1.2f;
 
-    static constexpr engine::Color kBurstColours[] = {{1, 0.35f, 0.45f, 1}, {1, 0.8f, 0.2f, 1}, {0.4f, 0.85f, 1, 1},
-                                                      {0.55f, 0.95f, 0.4f, 1}, {0.8f, 0.5f, 1, 1}};
+    static constexpr engine::Color kBurstColours[] = {
+        {1, 0.35f, 0.45f, 1}, {1, 0.8f, 0.2f, 1}, {0.4f, 0.85f, 1, 1}, {0.55f, 0.95f, 0.4f, 1}, {0.8f, 0.5f, 1, 1}};
     static constexpr engine::Color kSky{0.62f, 0.86f, 1.0f, 1};
 };

@@ -13,7 +13,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "learning_games/sparkling_lines/SparkingAssetEffect.h"
-#include "learning_games/sparkling_lines/SparklingData.h"
+#include "learning_games/sparkling_lines/SparklingTable.h"
 #include "learning_games/sparkling_lines/SparklingLine.h"
 #include "learning_games/sparkling_lines/SparklingScene.h"
 #include "learning_games/sparkling_lines/TouchDrawer.h"
@@ -76,14 +76,14 @@ TEST_F(SparklingLinesTest, TheSparkRunsFromTheStartOfTheDrawingToItsEndAndTheFir
     ASSERT_TRUE(StepUntil([&] { return line->lineRenderer->PositionCount() == 0; }, 3 * points));
     EXPECT_NEAR(spark->GetTransform()->Position().x, 3, 0.3) << "the spark ends where the drawing ended";
     EXPECT_TRUE(TouchDrawer::isLineActiviate) << "no new line until the firework";
-    Seconds(SparklingData::kFireworkDelaySeconds - 0.05);
+    Seconds(SparklingTable::kFireworkDelaySeconds - 0.05);
     EXPECT_FALSE(controller->BOMB->IsPlaying());
     Seconds(0.1);
     ASSERT_TRUE(controller->BOMB->IsPlaying());
     EXPECT_NEAR(controller->BOMB->GetTransform()->Position().x, 3, 0.05);
     EXPECT_FALSE(TouchDrawer::isLineActiviate);
     EXPECT_EQ(controller->FireworkCount(), 1);
-    Seconds(SparklingData::kBurntLineSeconds);
+    Seconds(SparklingTable::kBurntLineSeconds);
     EXPECT_FALSE(line) << "the burnt line is removed a second after its burn";
 }
 
@@ -138,7 +138,7 @@ TEST_F(SparklingLinesTest, TheHintFillsRestsBurnsBackOnceAndEndsWithTheBang) {
     Seconds(0.55);
     EXPECT_FLOAT_EQ(tutorial->fillAmount, 1.0f);
     EXPECT_FALSE(tutorial->IsBurningBack()) << "it rests while full";
-    Seconds(SparklingData::kTutorialDisplaySeconds);
+    Seconds(SparklingTable::kTutorialDisplaySeconds);
     EXPECT_TRUE(tutorial->IsBurningBack());
     EXPECT_TRUE(tutorial->Bright->ActiveSelf());
     Seconds(1.1);

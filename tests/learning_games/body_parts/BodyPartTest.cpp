@@ -6,6 +6,9 @@
 
 #include "activity_framework/finish_screen/FinishUI.h"
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "ActivitySceneTest.h"
+#include "activity_framework/finish_screen/FinishUI.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
@@ -15,12 +18,11 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Image.h"
-#include "learning_games/body_parts/BodyPartData.h"
+#include "learning_games/body_parts/BodyPartTable.h"
 #include "learning_games/body_parts/BodypartManager.h"
 #include "learning_games/body_parts/Dragbodyparts.h"
 #include "learning_games/body_parts/Objectrevils.h"
 #include "learning_games/shell/ParticleManagers.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/particles/ParticleController.h"
 #include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/back_key/HardwareInputManager.h"
@@ -29,24 +31,18 @@
 
 namespace {
 
-using Data = BodyPartData;
+using Data = BodyPartTable;
 
-class BodyPartSceneTest : public testsupport::FoundationTest {
+class BodyPartSceneTest : public testsupport::ActivitySceneTest {
 protected:
     BodyPartSceneTest() {
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(BodyPartScene::kName, &BodyPartScene::Build);
-        engine::SceneRegistry::Register(
-            "ActivitySelection", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        world.Service<engine::EventSystem>();
-        world.Service<engine::SceneManager>().LoadScene(BodyPartScene::kName);
+        UseParticles();
+        RegisterScene(BodyPartScene::kName, &BodyPartScene::Build);
+        Load(BodyPartScene::kName);
         Step(2);
         // The panel comes once the body's entrance punch is over.
         Seconds(Data::kEntrancePunchSeconds + 0.1);
     }
-    ~BodyPartSceneTest() override { ParticleManagers::SetInstance(nullptr); }
 
     static BodypartManager& Manager() { return *engine::GameObject::FindObjectOfType<BodypartManager>(); }
     static engine::GameObject& Object(const std::string& name) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 // The colouring book's pictures, palette, places and timings. Pictures are drawings of the art kit's set by
 // name, drawn as line art on a 1024 x 768 page: animals, vehicles and food a small child knows.
-struct ColoringActivityData {
+struct ColoringActivityTable {
     static constexpr const char* kActivityId = "coloring";
+    // The banner goes last on the way out, after the switch is asked for.
+    static constexpr ActivityProfile kProfile{
+        kActivityId, ActivityProfile::Banner{0, 0}, false, ActivityProfile::BackTarget::ActivitySelection, false, true};
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 
@@ -53,7 +57,7 @@ struct ColoringActivityData {
                                        .paletteRow = false,
                                        .paletteSize = {150, 540},
                                        .paletteAnchor = {0, 0.5f},
-                                       .palettePosition = {91, -60},
+                                       .palettePosition = {91, -76},  // clear of the back button
                                        .prevPosition = {-427, 30},
                                        .nextPosition = {577, 30}};
     static constexpr Layout kPortrait{.reference = {720, 1280},

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "learning_games/shell/ActivityProfile.h"
 #include <array>
 
 #include "engine/math/Color.h"
 
 // Egg-train colours' palette, places and timings. Distances are canvas units; where the game thinks in
 // world units (the drop range, the lift over a slot) they count 100 canvas units each.
-struct ColorsData {
+struct ColorsTable {
     static constexpr const char* kActivityId = "color_sorting";
+    static constexpr int kBannerSize = 0;
+    static constexpr int kBannerPosition = 0;
+    // The back road is the sorting screens' own: no banner to hide and no spent time.
+    static constexpr ActivityProfile kProfile{kActivityId, ActivityProfile::Banner{kBannerSize, kBannerPosition},
+                                              false,       ActivityProfile::BackTarget::PreviousScene,
+                                              false,       false};
 
     struct Paint {
         const char* name;  // also the sound tag of its spoken name
@@ -45,6 +52,4 @@ struct ColorsData {
 
     static constexpr float kOffScreenX = -1900;
     static constexpr float kStartX = 1900;
-    static constexpr int kBannerSize = 0;
-    static constexpr int kBannerPosition = 0;
 };

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "activity_framework/finish_screen/FinishUITemplate.h"
+#include "ActivitySceneTest.h"
+#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"
@@ -21,7 +23,6 @@
 #include "foundation/progress/PerformanceManager.h"
 #include "learning_games/shadow_match/PuzzleDragScript.h"
 #include "learning_games/shadow_match/ShadowMatchScene.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/scene_loading/UISceneLoader.h"
 #include "ui/scene_loading/UISceneLoaderTemplate.h"
 
@@ -84,17 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, DealWindowTest, ::testing::Values(
     DealCase{"ExactlyFour", 4, {{0, 4}, {0, 4}}}));
 // clang-format on
 
-class ShadowMatchSceneTest : public testsupport::FoundationTest {
+class ShadowMatchSceneTest : public testsupport::ActivitySceneTest {
 protected:
     void SetUp() override {
-        world.Service<engine::EventSystem>();
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(UISceneLoader::kTemplatePath, &UISceneLoaderTemplate::Build);
-        engine::SceneRegistry::Register(ShadowMatchScene::kName, &ShadowMatchScene::Build);
-        engine::SceneRegistry::Register("ActivitySelection", [] {
-            engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        });
-        world.Service<engine::SceneManager>().LoadScene(ShadowMatchScene::kName);
+        RegisterScene(ShadowMatchScene::kName, &ShadowMatchScene::Build);
+        Load(ShadowMatchScene::kName);
         ASSERT_TRUE(StepUntil([this] { return Dealt(); }));
         // The pictures have faded in and know their homes.
         Seconds(1.2);
@@ -108,7 +103,8 @@ protected:
     engine::GameObject* Picture(bool matching) const {
         MatchItemController* c = Controller();
         for (const auto& image : c->matchImages) {
-            if ((image->GetGameObject()->Name() == c->Target().sprite->Name()) == matching) return image->GetGameObject();
+            if ((image->GetGameObject()->Name() == c->Target().sprite->Name()) == matching)
+                return image->GetGameObject();
         }
         return nullptr;
     }
@@ -123,9 +119,10 @@ TEST_F(ShadowMatchSceneTest, ADropThatIsNotTheMatchSendsThePictureHomeAtItsOwnSi
     // Onto the silhouette, and onto empty ground.
     for (const engine::Vector2 to : {Silhouette(), engine::Vector2{640, 420}}) {
         Press(CentreOf(*wrong));
-        for (int i = 1; i <= 6; ++i) MoveTo({CentreOf(*wrong).x + (to.x - CentreOf(*wrong).x) * i / 6.0f,
-                                            CentreOf(*wrong).y + (to.y - CentreOf(*wrong).y) * i / 6.0f});
-        EXPECT_FLOAT_EQ(wrong->GetTransform()->LocalScale().x, ShadowMatchData::kDragScale) << "held large";
+        for (int i = 1; i <= 6; ++i)
+            MoveTo({CentreOf(*wrong).x + (to.x - CentreOf(*wrong).x) * i / 6.0f,
+                    CentreOf(*wrong).y + (to.y - CentreOf(*wrong).y) * i / 6.0f});
+        EXPECT_FLOAT_EQ(wrong->GetTransform()->LocalScale().x, ShadowMatchTable::kDragScale) << "held large";
         EXPECT_TRUE(Controller()->blockRaycastImage->Enabled());
         Release(to);
         Seconds(0.3);

@@ -8,7 +8,7 @@
 
 // Feed the animal's place in the app, its animals and foods, places and timings. Places are canvas
 // units of the 1280x720 reference layout; the canvas draws 100 of them to a world unit.
-struct AnimalFeedData {
+struct AnimalFeedTable {
     static constexpr const char* kActivityId = "feed_animal";
     static constexpr ActivityProfile kProfile{kActivityId, ActivityProfile::Banner{0, 0}, false,
                                               ActivityProfile::BackTarget::PreviousScene, false};

@@ -9,7 +9,7 @@
 
 // Balloon pop's place in the app, its categories, decoys and colours, places and timings. Places are
 // canvas units of the 1280x720 reference layout.
-struct BalloonPopData {
+struct BalloonPopTable {
     static constexpr const char* kActivityId = "balloonpop";
     static constexpr ActivityProfile kProfile{kActivityId, std::nullopt, true,
                                               ActivityProfile::BackTarget::ActivitySelection, false};
