@@ -49,7 +49,8 @@ void InternalAdManager::Show() {
     if (auto* panel = panelObject.Get()) panel->SetActive(true);
     GetGameObject()->SetActive(true);
     currentElement = engine::Random::Range(0, static_cast<int>(promoData.size()));
-    if (auto* image = panelImage.Get()) image->SetSprite(promoData[static_cast<std::size_t>(currentElement)].panelSprite);
+    if (auto* image = panelImage.Get())
+        image->SetSprite(promoData[static_cast<std::size_t>(currentElement)].panelSprite);
 }
 
 void InternalAdManager::OnClick() {

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   # OpenCV only for the flood-fill benchmark's comparison; the app and the tests never link it.
   libopencv-dev

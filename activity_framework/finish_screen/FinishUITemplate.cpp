@@ -195,8 +195,8 @@ engine::ParticleSettings ConfettiSettings(const ConfettiLayer& layer, std::size_
 void BuildConfetti(engine::Transform* parent, FinishUI* panel) {
     engine::GameObject* root = SceneKit::Object("Confetti", parent, {0.5f, 1.0f}, {0, 30}, {0, 0});
     for (std::size_t i = 0; i < std::size(kConfetti); ++i) {
-        engine::GameObject* host = SceneKit::Object("Confetti" + std::to_string(i), root->GetTransform(),
-                                                    {0.5f, 0.5f}, {0, 0}, {0, 0});
+        engine::GameObject* host =
+            SceneKit::Object("Confetti" + std::to_string(i), root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto* system = host->AddComponent<engine::ParticleSystem>();
         system->settings = ConfettiSettings(kConfetti[i], i);
         host->AddComponent<CanvasParticles>();

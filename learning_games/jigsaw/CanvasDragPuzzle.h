@@ -19,7 +19,9 @@ class Transform;
 // `range` world units of its slot it locks in there, before the finger lifts; a piece without a slot yet
 // (the first moments of a board) cannot lock. Let go anywhere else, it goes home and the drop counts as
 // failed, a tap included.
-class CanvasDragPuzzle : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class CanvasDragPuzzle : public engine::Component,
+                         public engine::IPointerDownHandler,
+                         public engine::IPointerUpHandler {
 public:
     static constexpr double kSettleSeconds = 0.2;
 

@@ -109,7 +109,8 @@ std::vector<JigsawCutter::Piece> JigsawCutter::Cut(int columns, int rows, int wi
         rim->Apply();
         const engine::Vector2 centre{(column + 0.5f) * grid.cellW - width / 2.0f,
                                      (row + 0.5f) * grid.cellH - height / 2.0f};
-        pieces.push_back({centre, {static_cast<float>(w), static_cast<float>(h)},
+        pieces.push_back({centre,
+                          {static_cast<float>(w), static_cast<float>(h)},
                           engine::Sprite::Create(shape, {0.5f, 0.5f}, 100.0f, label),
                           engine::Sprite::Create(rim, {0.5f, 0.5f}, 100.0f, label + "/Rim")});
     }

@@ -47,7 +47,9 @@ int HexDigit(char c) {
 
 // "#RRGGBB".
 engine::Color HtmlColor(const char* text) {
-    auto byte = [text](int at) { return static_cast<float>(HexDigit(text[at]) * 16 + HexDigit(text[at + 1])) / 255.0f; };
+    auto byte = [text](int at) {
+        return static_cast<float>(HexDigit(text[at]) * 16 + HexDigit(text[at + 1])) / 255.0f;
+    };
     return {byte(1), byte(3), byte(5), 1};
 }
 
@@ -135,7 +137,8 @@ void PuzzleActivityManager::GeneratePuzzleGallery() {
             }
             const std::vector<engine::GameObject*> parts = FirstLevel(tile);
             if (parts.size() >= 3) {
-                if (auto* accent = parts[1]->GetComponent<engine::Image>()) accent->SetColor(HtmlColor(Table::kAccentColors[0]));
+                if (auto* accent = parts[1]->GetComponent<engine::Image>())
+                    accent->SetColor(HtmlColor(Table::kAccentColors[0]));
                 if (auto* frame = parts[2]->GetComponent<engine::Image>(); frame && !puzzleData.colors.empty()) {
                     std::uniform_int_distribution<std::size_t> pick(0, puzzleData.colors.size() - 1);
                     frame->SetColor(puzzleData.colors[pick(generator_)]);
@@ -192,7 +195,9 @@ void PuzzleActivityManager::DisplayPuzzle(int index) {
         engine::Log::Error(std::string(kLog) + (found < 0 ? "no picture to open" : "no piece set"));
         return;
     }
-    if (found != index) engine::Log::Error(std::string(kLog) + "picture " + std::to_string(index) + " is missing; opening " + std::to_string(found));
+    if (found != index)
+        engine::Log::Error(std::string(kLog) + "picture " + std::to_string(index) + " is missing; opening " +
+                           std::to_string(found));
     CurrentIndex = found;
 
     if (auto* performance = PerformanceManager::Instance()) performance->IncrementAttempts(1);
@@ -228,7 +233,8 @@ void PuzzleActivityManager::DisplayPuzzle(int index) {
     }
     if (PuzzleActivity) PuzzleActivity->ActivatePanel(false);
     boardOpen_ = true;
-    if (engine::Transform* markers = RandomPositionContainer.Get(); markers && !markers->GetGameObject()->ActiveInHierarchy())
+    if (engine::Transform* markers = RandomPositionContainer.Get();
+        markers && !markers->GetGameObject()->ActiveInHierarchy())
         markers->GetGameObject()->SetActive(true);
 }
 
@@ -316,12 +322,12 @@ void PuzzleActivityManager::RandomPuzzlePiecesPos() {
         // The next marker in the shuffled order that leaves this piece clear of those already laid, where
         // there is one, so a few big pieces do not end up in one pile.
         const engine::RectTransform* rect = engine::RectTransform::Of(loose[i]);
-        const float clear = rect ? std::max(rect->Size().x, rect->Size().y) * 0.7f * loose[i]->GetTransform()->LossyScale().x : 0;
+        const float clear =
+            rect ? std::max(rect->Size().x, rect->Size().y) * 0.7f * loose[i]->GetTransform()->LossyScale().x : 0;
         auto free = std::find_if(order.begin(), order.end(), [&](const engine::Ref<engine::Transform>& marker) {
             const engine::Vector3 p = marker->Position();
-            return std::all_of(taken.begin(), taken.end(), [&](const engine::Vector3& q) {
-                return std::hypot(p.x - q.x, p.y - q.y) >= clear;
-            });
+            return std::all_of(taken.begin(), taken.end(),
+                               [&](const engine::Vector3& q) { return std::hypot(p.x - q.x, p.y - q.y) >= clear; });
         });
         if (free == order.end()) free = order.begin();
         const engine::Vector3 at = (*free)->Position();

@@ -45,10 +45,8 @@ struct PuzzleActivityTable {
     static constexpr std::array<Grid, 3> kGrids{{{2, 2}, {3, 2}, {3, 3}}};
 
     // The frames of the gallery tiles, their accents, and the tints of loose pieces.
-    static constexpr std::array<engine::Color, 4> kTileColors{{{0.99f, 0.55f, 0.45f, 1},
-                                                             {0.45f, 0.75f, 0.98f, 1},
-                                                             {0.55f, 0.85f, 0.45f, 1},
-                                                             {0.80f, 0.55f, 0.95f, 1}}};
+    static constexpr std::array<engine::Color, 4> kTileColors{
+        {{0.99f, 0.55f, 0.45f, 1}, {0.45f, 0.75f, 0.98f, 1}, {0.55f, 0.85f, 0.45f, 1}, {0.80f, 0.55f, 0.95f, 1}}};
     static constexpr std::array<const char*, 3> kAccentColors{"#FCE380", "#f84266", "#08B1F7"};
     static constexpr std::array<const char*, 5> kPieceColors{"#0d0221", "#0F084B", "#26408B", "#A6CFD5", "#C2E7D9"};
 
@@ -69,11 +67,29 @@ struct PuzzleActivityTable {
 
     // Where loose pieces lie: beside the board on a wide screen, above and below it on a tall one.
     static constexpr std::array<engine::Vector2, 12> kWideScatter{{
-        {-330, 130}, {-530, 130}, {330, 130}, {530, 130}, {-330, -60}, {-530, -60},
-        {330, -60},  {530, -60},  {-330, -250}, {-530, -250}, {330, -250}, {530, -250},
+        {-330, 130},
+        {-530, 130},
+        {330, 130},
+        {530, 130},
+        {-330, -60},
+        {-530, -60},
+        {330, -60},
+        {530, -60},
+        {-330, -250},
+        {-530, -250},
+        {330, -250},
+        {530, -250},
     }};
     static constexpr std::array<engine::Vector2, 9> kTallScatter{{
-        {-220, 360}, {0, 360}, {220, 360}, {-220, -340}, {0, -340}, {220, -340}, {-220, -520}, {0, -520}, {220, -520},
+        {-220, 360},
+        {0, 360},
+        {220, 360},
+        {-220, -340},
+        {0, -340},
+        {220, -340},
+        {-220, -520},
+        {0, -520},
+        {220, -520},
     }};
     static constexpr engine::Vector2 kTallBoardPlace{0, 0};
     static constexpr engine::Vector2 kTallPreviewPlace{0, 540};

@@ -28,9 +28,9 @@ inline constexpr int kLearningWheelActivityCount = 17;
 
 constexpr std::string_view LearningWheelActivityName(ELearningWheelActivities value) {
     constexpr std::array<std::string_view, kLearningWheelActivityCount> names{
-        "Alphabets", "DomesticAnimals", "Vegetables", "WildAnimals", "Numbers",  "Color",
-        "SeaAnimals", "Fruits",         "Shapes",     "Food",        "Vehicle",  "Piano",
-        "Sounds",    "Birds",           "Vehicles",   "Profession",  "HouseHold"};
+        "Alphabets",  "DomesticAnimals", "Vegetables", "WildAnimals", "Numbers",  "Color",
+        "SeaAnimals", "Fruits",          "Shapes",     "Food",        "Vehicle",  "Piano",
+        "Sounds",     "Birds",           "Vehicles",   "Profession",  "HouseHold"};
     const int index = static_cast<int>(value);
     return index >= 0 && index < kLearningWheelActivityCount ? names[static_cast<std::size_t>(index)]
                                                              : std::string_view{};

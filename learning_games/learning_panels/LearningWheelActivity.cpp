@@ -46,7 +46,8 @@ void LearningWheelActivity::InitializeActivity() {
         auto* button = item->GetComponent<engine::Button>();
         if (!button) button = item->AddComponent<engine::Button>();
         button->SetTransition(engine::Selectable::Transition::ColorTint);
-        button->OnClick().Add([self = engine::Ref<LearningWheelActivity>(this), item = engine::Ref<engine::GameObject>(item),
+        button->OnClick().Add([self = engine::Ref<LearningWheelActivity>(this),
+                               item = engine::Ref<engine::GameObject>(item),
                                buttonRef = engine::Ref<engine::Button>(button)] {
             if (self && item && buttonRef) self->OnItemTapped(item.Get(), buttonRef.Get());
         });

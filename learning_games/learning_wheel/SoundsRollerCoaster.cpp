@@ -23,21 +23,31 @@
 
 SoundsRollerCoaster::Page SoundsRollerCoaster::NextOf(int previous) {
     switch (previous) {
-        case 0: return {1, false};
-        case 1: return {2, false};
-        case 2: return {3, true};
-        case 3: return {0, false};
-        default: return {previous, false};
+        case 0:
+            return {1, false};
+        case 1:
+            return {2, false};
+        case 2:
+            return {3, true};
+        case 3:
+            return {0, false};
+        default:
+            return {previous, false};
     }
 }
 
 SoundsRollerCoaster::Page SoundsRollerCoaster::PreviousOf(int previous) {
     switch (previous) {
-        case 0: return {3, false};
-        case 1: return {0, true};
-        case 2: return {1, false};
-        case 3: return {2, false};
-        default: return {previous, false};
+        case 0:
+            return {3, false};
+        case 1:
+            return {0, true};
+        case 2:
+            return {1, false};
+        case 3:
+            return {2, false};
+        default:
+            return {previous, false};
     }
 }
 
@@ -47,7 +57,8 @@ void SoundsRollerCoaster::Awake() {
     OnClickCabin(0);
     auto* loader = UISceneLoader::Instance();
     isFromMainScene = loader && loader->PreviousSceneName == kMainMenu;
-    if (scrollRect) engine::UiTweens::HorizontalNormalizedPosition(scrollRect.Get(), isFromMainScene ? 1.0f : 0.0f, 0.1);
+    if (scrollRect)
+        engine::UiTweens::HorizontalNormalizedPosition(scrollRect.Get(), isFromMainScene ? 1.0f : 0.0f, 0.1);
     if (isFromMainScene && ActivityInput) ActivityInput->ActivatePanel(false);
     Invoke("Settle", 1.0, [this] {
         if (isFromMainScene) {
@@ -60,8 +71,12 @@ void SoundsRollerCoaster::Awake() {
 
 void SoundsRollerCoaster::OnEnable() {
     if (contentSize && !contentSize->Enabled()) contentSize->SetEnabled(true);
-    if (nextButton) nextButton->OnClick().Add(nextKey_, [this] { ClickNextButton(); }, RegistryKey());
-    if (previousButton) previousButton->OnClick().Add(previousKey_, [this] { ClickPreviousButton(); }, RegistryKey());
+    if (nextButton)
+        nextButton->OnClick().Add(
+            nextKey_, [this] { ClickNextButton(); }, RegistryKey());
+    if (previousButton)
+        previousButton->OnClick().Add(
+            previousKey_, [this] { ClickPreviousButton(); }, RegistryKey());
     LearningWheelActivity::OnPlayItemSound.Add(
         soundKey_, [this](const std::string& tag) { PlayAudio(tag); }, RegistryKey());
     // The first cabin opened before the wheel was enabled; the back key then goes to the previous scene.
@@ -91,8 +106,12 @@ void SoundsRollerCoaster::Start() {
 void SoundsRollerCoaster::SetBackKey(bool toMainMenu) {
     // One handler at a time, so a press changes the scene once.
     HardwareInputManager::OnBack.Remove(backKey_);
-    if (toMainMenu) HardwareInputManager::OnBack.Add(backKey_, [this] { GoToMainMenu(); }, RegistryKey());
-    else HardwareInputManager::OnBack.Add(backKey_, [this] { GoBackToMainScene(); }, RegistryKey());
+    if (toMainMenu)
+        HardwareInputManager::OnBack.Add(
+            backKey_, [this] { GoToMainMenu(); }, RegistryKey());
+    else
+        HardwareInputManager::OnBack.Add(
+            backKey_, [this] { GoBackToMainScene(); }, RegistryKey());
     backAdded_ = true;
 }
 
@@ -104,9 +123,10 @@ void SoundsRollerCoaster::SpawnCabins() {
         if (!cabin) continue;
         Cabins.emplace_back(cabin);
         if (auto* button = cabin->GetComponent<engine::Button>()) {
-            button->OnClick().Add([self = engine::Ref<SoundsRollerCoaster>(this), ref = engine::Ref<RollerCoasterCabin>(cabin)] {
-                if (self && ref) self->OnClick(ref.Get());
-            });
+            button->OnClick().Add(
+                [self = engine::Ref<SoundsRollerCoaster>(this), ref = engine::Ref<RollerCoasterCabin>(cabin)] {
+                    if (self && ref) self->OnClick(ref.Get());
+                });
         }
     }
 }
@@ -163,7 +183,8 @@ void SoundsRollerCoaster::OnClickBack() {
     if (audioController) audioController->TriggerAudio(kClickTag);
     if (auto* addressables = AddressableManager::Instance())
         addressables->DownloadAndLoadTheAddressable(
-            kLearningWheel, [](const std::string&) { RollerCoasterController::ShowLoadFailure(); }, true, kLearningWheel, nullptr, "");
+            kLearningWheel, [](const std::string&) { RollerCoasterController::ShowLoadFailure(); }, true,
+            kLearningWheel, nullptr, "");
 }
 
 void SoundsRollerCoaster::GoBackToMainScene() {

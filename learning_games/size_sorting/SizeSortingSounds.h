@@ -15,5 +15,6 @@ public:
     static const std::vector<std::string>& SpokenTags();
     static std::shared_ptr<AudioComponentData> Build();
     // Puts the voices that arrived in their tags' places.
-    static void TakeVoices(AudioComponentData& data, const std::vector<std::shared_ptr<const engine::AudioClip>>& voices);
+    static void TakeVoices(AudioComponentData& data,
+                           const std::vector<std::shared_ptr<const engine::AudioClip>>& voices);
 };

@@ -47,8 +47,7 @@ void TutorialLineMove::Drain() {
         // The spark rides the burning end of the fuse.
         const auto* rect = engine::RectTransform::Of(fillImage->GetGameObject());
         const float along = rect ? rect->WorldRect().width : 0;
-        Bright->GetTransform()->SetPosition(originalStartPosition +
-                                            engine::Vector3{along * (fillAmount - 0.5f), 0, 0});
+        Bright->GetTransform()->SetPosition(originalStartPosition + engine::Vector3{along * (fillAmount - 0.5f), 0, 0});
     }
     if (fillAmount > 0) return;
     CancelInvoke("Drain");

@@ -57,10 +57,9 @@ engine::GameObject* CategoryHubEntry::Place(engine::Transform* screen, engine::T
         SceneKit::Object("Caption", face->GetTransform(), {0.5f, 0}, {0, 30}, {kButtonSize.x - 8, 50}), "Play Town",
         style);
     caption->SetFontStyle(engine::Text::FontStyle::Bold);
-    face->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add(
-        [ref = engine::Ref<engine::GameObject>(hub)] {
-            if (ref) Open(ref.Get());
-        });
+    face->GetGameObject()->AddComponent<engine::Button>()->OnClick().Add([ref = engine::Ref<engine::GameObject>(hub)] {
+        if (ref) Open(ref.Get());
+    });
 
     // Back from one of the hub's games: the hub is still the open screen.
     if (!Kestrelwood::Common::GameInitializer::IsMainmenu) hub->SetActive(true);

@@ -26,12 +26,14 @@ engine::GameObject* FeedbackTemplate::Build(engine::Transform* parent) {
     auto* rating = ParentAreaKit::Card<UIPanel>("RatingPanel", at, kPageSize);
     rating->isActiveOnStart = false;
     engine::Transform* ratingAt = rating->GetTransform();
-    ParentAreaKit::Label("Question", ratingAt, "FeedbackQuestion:Help us make the app better for your child?",
-                         {0, 90}, {600, 200}, 38);
+    ParentAreaKit::Label("Question", ratingAt, "FeedbackQuestion:Help us make the app better for your child?", {0, 90},
+                         {600, 200}, 38);
     ParentAreaKit::Button("LaterButton", ratingAt, "Later:Later", {-160, -140}, kWide)
-        ->OnClick().Add(form, &FeedbackSystem::OnPressLater);
+        ->OnClick()
+        .Add(form, &FeedbackSystem::OnPressLater);
     ParentAreaKit::Button("HelpButton", ratingAt, "HelpUs:Help us", {160, -140}, kWide, ParentAreaKit::kAccent)
-        ->OnClick().Add(form, &FeedbackSystem::OnPressAcceptHelp);
+        ->OnClick()
+        .Add(form, &FeedbackSystem::OnPressAcceptHelp);
 
     auto* suggestion = ParentAreaKit::Card<UIPanel>("SuggestionPanel", at, kPageSize);
     suggestion->isActiveOnStart = false;
@@ -41,13 +43,14 @@ engine::GameObject* FeedbackTemplate::Build(engine::Transform* parent) {
     engine::Image* field = SceneKit::Panel("Message", suggestionAt, {0, 10}, {580, 220}, engine::Color::White(), 20,
                                            "ParentArea/MessageField");
     auto* input = field->GetGameObject()->AddComponent<engine::InputField>();
-    engine::Text* typed = SceneKit::StretchedLabel("Text", field->GetTransform(), "",
-                                                   SceneKit::LabelStyle{30, engine::Color::Black(),
-                                                                        engine::TextAnchor::UpperLeft});
+    engine::Text* typed =
+        SceneKit::StretchedLabel("Text", field->GetTransform(), "",
+                                 SceneKit::LabelStyle{30, engine::Color::Black(), engine::TextAnchor::UpperLeft});
     input->SetTextComponent(typed);
     form->Message = input;
     ParentAreaKit::Button("SendButton", suggestionAt, "Send:Send", {0, -170}, kWide, ParentAreaKit::kAccent)
-        ->OnClick().Add(form, &FeedbackSystem::OnPressSend);
+        ->OnClick()
+        .Add(form, &FeedbackSystem::OnPressSend);
 
     form->RatingPanel = rating;
     form->SuggestionPanel = suggestion;

@@ -8,8 +8,11 @@
 #include "foundation/localization/LocalizedText.h"
 #include "ui/scene_kit/SceneKit.h"
 
-engine::GameObject* ParentAreaKit::CardObject(const std::string& name, engine::Transform* parent, engine::Vector2 size) {
-    engine::Image* card = SceneKit::Panel(name, parent, {0, 0}, size, kCard, 36, "ParentArea/Card" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+engine::GameObject* ParentAreaKit::CardObject(const std::string& name, engine::Transform* parent,
+                                              engine::Vector2 size) {
+    engine::Image* card =
+        SceneKit::Panel(name, parent, {0, 0}, size, kCard, 36,
+                        "ParentArea/Card" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
     card->GetGameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     return card->GetGameObject();
 }
@@ -24,10 +27,10 @@ engine::Button* ParentAreaKit::Button(const std::string& name, engine::Transform
     style.size = size;
     style.fill = fill;
     style.label = SceneKit::LabelStyle{30, kInk};
-    engine::Button* button = SceneKit::TextButton(name, parent, designed, position, style,
-                                                  "ParentArea/Button" + std::to_string(int(size.x)) + "x" +
-                                                      std::to_string(int(size.y)) + "_" +
-                                                      std::to_string(int(fill.r * 255)) + std::to_string(int(fill.g * 255)));
+    engine::Button* button =
+        SceneKit::TextButton(name, parent, designed, position, style,
+                             "ParentArea/Button" + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) +
+                                 "_" + std::to_string(int(fill.r * 255)) + std::to_string(int(fill.g * 255)));
     Localize(button->GetGameObject()->GetComponentInChildren<engine::Text>(true));
     return button;
 }

@@ -28,8 +28,7 @@ public:
     static engine::GameObject* CardObject(const std::string& name, engine::Transform* parent, engine::Vector2 size);
     // A button whose label is localised: `designed` is "Tag:Default".
     static engine::Button* Button(const std::string& name, engine::Transform* parent, const std::string& designed,
-                                  engine::Vector2 position, engine::Vector2 size,
-                                  engine::Color fill = kButton);
+                                  engine::Vector2 position, engine::Vector2 size, engine::Color fill = kButton);
     static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& designed,
                                engine::Vector2 position, engine::Vector2 size, int pixelSize);
     static void Localize(engine::Text* text);

@@ -59,7 +59,8 @@ void ProfileStarAnimation::PushTween(int index) {
 
 void ProfileStarAnimation::tweenFinished() {
     if (static_cast<std::size_t>(i) < moveteen.size() && moveteen[static_cast<std::size_t>(i)]) {
-        if (auto* image = moveteen[static_cast<std::size_t>(i)]->GetComponent<engine::Image>()) image->SetEnabled(false);
+        if (auto* image = moveteen[static_cast<std::size_t>(i)]->GetComponent<engine::Image>())
+            image->SetEnabled(false);
     }
     if (static_cast<std::size_t>(i) + 1 >= moveteen.size()) {
         OnComplete(set);

@@ -10,10 +10,14 @@ std::optional<char32_t> Hex4(std::string_view text, std::size_t at) {
     for (std::size_t i = at; i < at + 4; ++i) {
         const char c = text[i];
         value <<= 4;
-        if (c >= '0' && c <= '9') value |= char32_t(c - '0');
-        else if (c >= 'a' && c <= 'f') value |= char32_t(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') value |= char32_t(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            value |= char32_t(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            value |= char32_t(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            value |= char32_t(c - 'A' + 10);
+        else
+            return std::nullopt;
     }
     return value;
 }
@@ -41,14 +45,22 @@ bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 char Simple(char c) {
     switch (c) {
-        case 'n': return '\n';
-        case 't': return '\t';
-        case 'r': return '\r';
-        case 'f': return '\f';
-        case 'v': return '\v';
-        case 'a': return '\a';
-        case 'e': return '\x1B';
-        default: return c;
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'r':
+            return '\r';
+        case 'f':
+            return '\f';
+        case 'v':
+            return '\v';
+        case 'a':
+            return '\a';
+        case 'e':
+            return '\x1B';
+        default:
+            return c;
     }
 }
 

@@ -58,11 +58,27 @@ TEST(CommandLineTest, RejectsUnknownEditionAndNegativeBounds) {
 }
 
 TEST(CommandLineTest, ReadsRunBoundsAndSwitches) {
-    auto result =
-        ParseArgs({"--headless", "--realtime", "--offline", "--seconds", "2.5", "--frames", "90", "--until-scene",
-                   "MainMenu", "--data-dir", "/tmp/d", "--content", "http://127.0.0.1:8080/content//",
-                   "--screenshot-dir", "shots", "--seed", "7", "--language", "Spanish", "--frame-stats",
-                   "frames.tsv"});
+    auto result = ParseArgs({"--headless",
+                             "--realtime",
+                             "--offline",
+                             "--seconds",
+                             "2.5",
+                             "--frames",
+                             "90",
+                             "--until-scene",
+                             "MainMenu",
+                             "--data-dir",
+                             "/tmp/d",
+                             "--content",
+                             "http://127.0.0.1:8080/content//",
+                             "--screenshot-dir",
+                             "shots",
+                             "--seed",
+                             "7",
+                             "--language",
+                             "Spanish",
+                             "--frame-stats",
+                             "frames.tsv"});
     ASSERT_TRUE(result.options);
     const auto& o = *result.options;
     EXPECT_TRUE(o.headless);

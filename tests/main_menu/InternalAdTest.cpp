@@ -47,7 +47,8 @@ public:
 };
 
 TEST_F(InternalAdTest, OnePromotionIsAlwaysTheOneShownAndItsStorePageOpens) {
-    auto picture = std::make_shared<engine::Sprite>(nullptr, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, 100.0f, "Kite");
+    auto picture =
+        std::make_shared<engine::Sprite>(nullptr, engine::Rect{}, engine::Vector2{0.5f, 0.5f}, 100.0f, "Kite");
     InternalAd* ad = MakeAd({PromoInfo{"com.brelmor.kite", {picture}}});
     for (int show = 0; show < 8; ++show) {
         ad->ShowAd();
@@ -99,7 +100,8 @@ TEST_F(InternalAdTest, RemoteMarketIdsThatWouldBreakTheLinkAreRefused) {
 }
 
 TEST_F(InternalAdTest, TheManagerReadsItsPromotionsAndOpensOnlySafeLinks) {
-    WritePromoData(R"({"promoJsonDatas": [{"marketUrlPath": "com.brelmor.kite", "panelSpritePath": "InternalAd/None"}]})");
+    WritePromoData(
+        R"({"promoJsonDatas": [{"marketUrlPath": "com.brelmor.kite", "panelSpritePath": "InternalAd/None"}]})");
     auto* manager = InternalAdManager::instance();
     manager->panelObject = engine::GameObject::Create("PromoPanel");
     manager->panelObject->SetActive(false);

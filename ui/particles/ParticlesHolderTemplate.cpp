@@ -148,10 +148,9 @@ engine::GameObject* BuildEffect(const Look& look, engine::Transform* parent) {
 engine::GameObject* BuildCanvasEffect(const Look& look, engine::Transform* parent) {
     engine::GameObject* root = engine::RectTransform::CreateObject(look.tag, parent, false);
     for (int i = 0; i < look.layerCount; ++i) {
-        engine::GameObject* host =
-            i == 0 ? root
-                   : engine::RectTransform::CreateObject(std::string(look.tag) + "-" + std::to_string(i),
-                                                         root->GetTransform());
+        engine::GameObject* host = i == 0 ? root
+                                          : engine::RectTransform::CreateObject(
+                                                std::string(look.tag) + "-" + std::to_string(i), root->GetTransform());
         host->AddComponent<engine::ParticleSystem>()->settings = SettingsOf(look, i);
         host->AddComponent<CanvasParticles>();
     }

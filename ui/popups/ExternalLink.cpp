@@ -11,7 +11,7 @@
 namespace {
 // Plain http is refused too: a remote catalogue must not send a child to a page anyone on the way can change.
 constexpr std::string_view kAllowedSchemes[] = {"https", "market"};
-}
+}  // namespace
 
 bool ExternalLink::IsAllowed(std::string_view url) {
     const std::string scheme = platform::UrlText::Scheme(url);

@@ -49,7 +49,9 @@ protected:
             if (banner.Visible()) return true;
         return false;
     }
-    RollerCoasterCabin* Cabin(int index) { return RollerCoasterController::Cabins[static_cast<std::size_t>(index)].Get(); }
+    RollerCoasterCabin* Cabin(int index) {
+        return RollerCoasterController::Cabins[static_cast<std::size_t>(index)].Get();
+    }
 
     engine::SceneManager& scenes = world.Service<engine::SceneManager>();
     RewardAdJsonController* map = nullptr;

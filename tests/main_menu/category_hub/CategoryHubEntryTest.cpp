@@ -203,7 +203,8 @@ TEST_F(CategoryHubEntryTest, BackFromAHubGameTheMenuOpensAtTheHubsMainPageWithou
     ASSERT_TRUE(StepUntil([&] { return scenes.ActiveSceneName() == "BakeryMain"; }, 120));
     EnterMenu();
     ASSERT_TRUE(HubOpen());
-    for (auto* page : GameObject::FindObjectsOfType<CategoryPanel>()) EXPECT_FALSE(page->IsActive()) << "only the main page";
+    for (auto* page : GameObject::FindObjectsOfType<CategoryPanel>())
+        EXPECT_FALSE(page->IsActive()) << "only the main page";
     EXPECT_FLOAT_EQ(AutoScrolling::sp->scrollView->GetTransform()->LocalPosition().x, 0.0f);
     EXPECT_FALSE(GameInitializer::IsMainmenu);
 }

@@ -13,8 +13,8 @@ TEST(VersionNumberTest, VersionsCompareByTheirParts) {
         int order;
     };
     constexpr Case kCases[] = {
-        {"1.19", "1.2", 1}, {"1.2", "1.19", -1}, {"1.2", "1.2", 0}, {"1.2", "1.2.0", 0},
-        {"1.9", "1.10", -1}, {"2", "1.99", 1}, {"1.0.1", "1.0", 1},
+        {"1.19", "1.2", 1},  {"1.2", "1.19", -1}, {"1.2", "1.2", 0},   {"1.2", "1.2.0", 0},
+        {"1.9", "1.10", -1}, {"2", "1.99", 1},    {"1.0.1", "1.0", 1},
     };
     for (const auto& c : kCases) {
         const auto a = VersionNumber::Parse(c.a), b = VersionNumber::Parse(c.b);
