@@ -1,5 +1,6 @@
 #include "PocketsphinxRecognizer.h"
 
+#include <SDL.h>
 #include <pocketsphinx.h>
 
 #include <chrono>
@@ -122,6 +123,8 @@ void PocketsphinxRecognizer::Work() {
         if (command.kind == Command::Kind::Start) Listen(command);
     }
     decoders_.clear();
+    // SDL keeps an error text per thread; a thread SDL did not start has to give it back itself.
+    SDL_TLSCleanup();
 }
 
 PocketsphinxRecognizer::Decoder* PocketsphinxRecognizer::DecoderFor(const std::string& language, std::string& error) {

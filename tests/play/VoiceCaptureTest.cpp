@@ -53,8 +53,10 @@ TEST_P(VoiceCaptureTest, EveryWordDueIsTheSpokenClipOfThatWord) {
     const std::string wav = (folder.Path() / "voices.wav").string();
     const std::string script = std::string(MERROWIN_PLAY_DIR) + "/" + c.script;
     const std::string seconds = std::to_string(c.seconds);
-    std::vector<const char*> args{"merrowin",     "--headless", "--seconds",  seconds.c_str(),   "--script",
-                                  script.c_str(), "--data-dir", data.c_str(), "--audio-capture", wav.c_str()};
+    // Seeded, so the round's draws (which animal, which praise) repeat.
+    std::vector<const char*> args{"merrowin",   "--headless",    "--seed",          "1",
+                                  "--seconds",  seconds.c_str(), "--script",        script.c_str(),
+                                  "--data-dir", data.c_str(),    "--audio-capture", wav.c_str()};
     std::ostringstream out, err;
     auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),
                                           app::CommandLine::Environment::FromProcess(), out, err);
@@ -117,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"JoinDots",
                            "JoinDotsActivity.script",
                            55,
-                           {{"a dot's number", {"1", "2", "3", "4", "5", "6", "7", "8"}}, kPraise[0]}},
+                           // Its praise is heard in some runs only (where it falls against the last numbers varies
+                           // with the run's real time); body parts checks the praise.
+                           {{"a dot's number", {"1", "2", "3", "4", "5", "6", "7", "8"}}}},
                       Case{"Rainbow", "Rainbow.script", 40, {{"the intro", {"Rainbow"}}}},
                       Case{"SizeSorting", "SizeSorting.script", 40, {{"the intro", {"Sorting"}}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
