@@ -7,7 +7,8 @@ include(GoogleTest)
 # What every test of the sanitizer build runs with: the leak check's suppressions (tests/support/lsan.supp).
 set(MERROWIN_SANITIZER_ENVIRONMENT)
 if(MERROWIN_SANITIZE)
-  set(MERROWIN_SANITIZER_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+  # Quoted for the sanitizer's option reader, so a source folder whose name has a space still works.
+  set(MERROWIN_SANITIZER_ENVIRONMENT "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/tests/support/lsan.supp'")
 endif()
 
 add_library(merrowin_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
