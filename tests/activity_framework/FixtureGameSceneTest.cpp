@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
 #include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "activity_framework/finish_screen/FinishUI.h"
-#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "activity_framework/phases/GameController.h"
 #include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/state_machine/StateMachine.h"
@@ -18,7 +18,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/events/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
@@ -31,11 +30,8 @@
 #include "main_menu/ParentalLockSystem.h"
 #include "platform/Platform.h"
 #include "platform/device/Vibration.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/pages/GameInitializer.h"
-#include "ui/particles/ParticleController.h"
-#include "ui/particles/ParticlesHolderTemplate.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
@@ -51,24 +47,24 @@ constexpr int kCookie = 1;
 // The fixture bakery opened from the menu, as the app opens a game: the app-wide objects (the tracker, the
 // back-key source, the finish screen and the celebration) outlive its loads, the menu's choice of game is
 // on the tracker, and the child plays with the finger and the back key only.
-class FixtureGameSceneTest : public testsupport::FoundationTest {
+class FixtureGameSceneTest : public testsupport::ActivitySceneTest {
 public:
     FixtureGameSceneTest() {
         engine::Log::SetRunReportEnabled(true);
         engine::Log::SetAppLogEnabled(true);
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
+        UseParticles();
         engine::TemplateRegistry::Register(ParentalLockSystem::kTemplatePath, &ParentalLockSystem::BuildTemplate);
         PopupTemplates::Register();
-        engine::SceneRegistry::Register(FixtureGameScene::kName, [this] {
-            ++gameBuilds;
-            FixtureGameScene::Build(&journal);
-        });
+        RegisterScene(FixtureGameScene::kName,
+                      [this] {
+                          ++gameBuilds;
+                          FixtureGameScene::Build(&journal);
+                      },
+                      {});
         engine::SceneRegistry::Register("MainMenu", [this] {
             ++menuBuilds;
             engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         });
-        world.Service<engine::EventSystem>();
         Kestrelwood::Common::GameInitializer::PlaceOnce();
         ActivityTrackerManager::PlaceOnce()->CurrentSubActivity = SubActivities::KIDS_BAKERY;
     }

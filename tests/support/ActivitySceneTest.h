@@ -42,9 +42,13 @@ public:
     void RegisterScene(const std::string& name, engine::SceneRegistry::Builder build,
                        std::initializer_list<const char*> standIns = {"ActivitySelection"}) {
         engine::SceneRegistry::Register(name, std::move(build));
-        for (const char* other : standIns) {
+        RegisterStandIns(standIns);
+    }
+    // Scenes that are only a camera, for roads that pass through them.
+    static void RegisterStandIns(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
             engine::SceneRegistry::Register(
-                other, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
+                name, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
         }
     }
     void UseParticles() {

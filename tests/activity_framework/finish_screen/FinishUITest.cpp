@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "ActivitySceneTest.h"
 #include "LogCapture.h"
-#include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/events/EventSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +22,6 @@
 #include "engine/ui/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/state/LocalDataManager.h"
-#include "tests/foundation/FoundationTest.h"
 #include "ui/audio/AudioController.h"
 #include "ui/pages/GameInitializer.h"
 #include "ui/particles/ParticleController.h"
@@ -51,26 +47,18 @@ engine::GameObject* BuildHolderWithoutCelebration(engine::Transform* parent) {
 
 // A world with the finish panel's and the particles' templates and three scenes: a learning game, balloon
 // pop and the puzzle (which speaks its own praise).
-class FinishUITest : public testsupport::FoundationTest {
+class FinishUITest : public testsupport::ActivitySceneTest {
 public:
     FinishUITest() {
         engine::Random::InitState(11);
         engine::Log::SetRunReportEnabled(true);
         engine::Log::SetAppLogEnabled(true);
         GameInitializer::MerrowinMainSceneIsLoaded = false;
-        engine::TemplateRegistry::Register(FinishUITemplate::kPath, &FinishUITemplate::Build);
-        engine::TemplateRegistry::Register(ParticleController::PARTICLE_HOLDER, &ParticlesHolderTemplate::Build);
-        for (const char* name : {kLearning, kBalloonPop, kPuzzle}) {
-            engine::SceneRegistry::Register(
-                name, [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); });
-        }
-        world.Service<engine::EventSystem>();
+        UseParticles();
+        RegisterStandIns({kLearning, kBalloonPop, kPuzzle});
         Enter(kLearning);
     }
     ~FinishUITest() override {
-        engine::TemplateRegistry::Unregister(FinishUITemplate::kPath);
-        engine::TemplateRegistry::Unregister(ParticleController::PARTICLE_HOLDER);
-        for (const char* name : {kLearning, kBalloonPop, kPuzzle}) engine::SceneRegistry::Unregister(name);
         GameInitializer::MerrowinMainSceneIsLoaded = false;
         engine::Log::SetRunReportEnabled(false);
         engine::Log::SetAppLogEnabled(false);

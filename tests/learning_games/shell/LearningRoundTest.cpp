@@ -11,7 +11,6 @@
 #include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -27,8 +26,7 @@ constexpr ActivityProfile kProfile{"feed_animal", ActivityProfile::Banner{0, 0},
 class LearningRoundTest : public testsupport::ActivitySceneTest {
 protected:
     LearningRoundTest() {
-        RegisterScene("AnimalFeed", [] { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); },
-                      {});
+        RegisterStandIns({"AnimalFeed"});
         Load("AnimalFeed");
         Step(2);
     }
