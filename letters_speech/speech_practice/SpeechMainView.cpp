@@ -1,6 +1,5 @@
 #include "letters_speech/speech_practice/SpeechMainView.h"
 
-#include "activity_framework/finish_screen/FinishUI.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "foundation/state/LocalDataManager.h"
 #include "letters_speech/presenter/Presenter.h"
 #include "letters_speech/speech_practice/SpeechMainController.h"
+#include "letters_speech/speech_practice/SpeechFinish.h"
 #include "letters_speech/speech_practice/SpeechMainData.h"
 #include "letters_speech/speech_practice/SpeechTargetView.h"
 #include "letters_speech/speech_practice/TargetView.h"
@@ -236,24 +236,11 @@ engine::Routine SpeechMainView::OnCompletePlay() {
     Finish(3);
 }
 
-void SpeechMainView::Finish(double seconds) { StartCoroutine(FinishRoutine(seconds)); }
-
-engine::Routine SpeechMainView::FinishRoutine(double seconds) {
-    co_await engine::Wait::Seconds(seconds);
-    if (controller) controller->isPulsing = false;
-    audioController->TriggerAudio("Cheer");
-    ClapTalking(false);
-    co_await engine::Wait::Seconds(0.2);
-    ClapTalking(true);
-    auto next = [self = engine::Ref<SpeechMainView>(this)] {
-        if (self) self->OnNextClicked();
-    };
-    if (FinishUI* finish = FinishUI::Instance())
-        finish->ShowFinishStars(next, false, 3);
-    else
-        next();
-    co_await engine::Wait::Seconds(1.2);
-    ClapTalking(false);
+void SpeechMainView::Finish(double seconds) {
+    StartCoroutine(SpeechFinish::Play(seconds, audioController, controller, ClapMouth, ClapStaticMouth,
+                                      [self = engine::Ref<SpeechMainView>(this)] {
+                                          if (self) self->OnNextClicked();
+                                      }));
 }
 
 void SpeechMainView::StartPulse() {

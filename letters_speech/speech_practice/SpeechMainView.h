@@ -70,7 +70,6 @@ private:
     void LoadingGame();
     engine::Routine LoadGame();
     engine::Routine OnCompletePlay();
-    engine::Routine FinishRoutine(double seconds);
 
     engine::HandlerKey backKey_;
 };

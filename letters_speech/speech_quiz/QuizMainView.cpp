@@ -1,6 +1,5 @@
 #include "letters_speech/speech_quiz/QuizMainView.h"
 
-#include "activity_framework/finish_screen/FinishUI.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/state/LocalDataManager.h"
 #include "letters_speech/presenter/Presenter.h"
+#include "letters_speech/speech_practice/SpeechFinish.h"
 #include "letters_speech/speech_practice/SpeechMainData.h"
 #include "letters_speech/speech_practice/SpeechTargetView.h"
 #include "letters_speech/speech_quiz/QuizUiController.h"
@@ -383,24 +383,11 @@ engine::Routine QuizMainView::OnCompletePlay() {
     Finish(3);
 }
 
-void QuizMainView::Finish(double seconds) { StartCoroutine(FinishRoutine(seconds)); }
-
-engine::Routine QuizMainView::FinishRoutine(double seconds) {
-    co_await engine::Wait::Seconds(seconds);
-    if (controller) controller->isPulsing = false;
-    audioController->TriggerAudio("Cheer");
-    ClapTalking(false);
-    co_await engine::Wait::Seconds(0.2);
-    ClapTalking(true);
-    auto next = [self = engine::Ref<QuizMainView>(this)] {
-        if (self) self->OnNextClicked();
-    };
-    if (FinishUI* finish = FinishUI::Instance())
-        finish->ShowFinishStars(next, false, 3);
-    else
-        next();
-    co_await engine::Wait::Seconds(1.2);
-    ClapTalking(false);
+void QuizMainView::Finish(double seconds) {
+    StartCoroutine(SpeechFinish::Play(seconds, audioController, controller, ClapMouth, ClapStaticMouth,
+                                      [self = engine::Ref<QuizMainView>(this)] {
+                                          if (self) self->OnNextClicked();
+                                      }));
 }
 
 void QuizMainView::StartPulse() {

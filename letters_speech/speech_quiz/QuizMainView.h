@@ -85,7 +85,6 @@ private:
     engine::Routine SayHi();
     engine::Routine LoadGame();
     engine::Routine OnCompletePlay();
-    engine::Routine FinishRoutine(double seconds);
     engine::Routine Activate();
     engine::Routine OpenQuizViewWithDelay();
     void BuildQuestion();

@@ -3,24 +3,20 @@
 #include "activity_framework/SceneSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "ui/audio/AudioController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/scene_kit/SceneStage.h"
-#include "learning_games/shell/SpokenLines.h"
-#include "letters_speech/SpeechVoices.h"
-#include "letters_speech/presenter/Presenter.h"
 #include "letters_speech/speech_practice/SpeechMainData.h"
+#include "letters_speech/speech_practice/SpeechSceneParts.h"
 #include "letters_speech/speech_practice/SpeechScreens.h"
 #include "letters_speech/speech_quiz/QuizMainView.h"
 #include "letters_speech/speech_quiz/QuizPermissionSetup.h"
 #include "letters_speech/speech_quiz/QuizTargetView.h"
 #include "letters_speech/speech_quiz/QuizUiController.h"
-#include "letters_speech/voice/VoiceController.h"
 #include "letters_speech/voice/VoiceTest.h"
-#include "ui/audio/AudioComponentData.h"
-#include "ui/audio/AudioController.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
@@ -37,21 +33,12 @@ void QuizScene::Build() {
     engine::Transform* canvas = stage.canvas;
     engine::Transform* root = stage.root->GetTransform();
 
-    auto* sounds = engine::GameObject::Create("AudioController", root)->AddComponent<AudioController>();
-    auto soundData = SpeechVoices::Sounds(kName);
-    sounds->audioData = soundData;
-
+    const SpeechSceneParts::Sounds sounds = SpeechSceneParts::BuildSounds(root, kName);
     engine::GameObject* controllerObject = engine::GameObject::Create("QuizUiController", root);
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<QuizUiController>();
-    engine::GameObject* voiceObject = engine::GameObject::Create("VoiceController", root);
-    voiceObject->AddComponent<VoiceController>();
-    auto* voiceTest = voiceObject->AddComponent<VoiceTest>();
-
-    engine::GameObject* hi = SceneKit::Object("HiObject", canvas, kMiddle, {0, 0}, {10, 10});
-    engine::GameObject* hiGroup = SceneKit::Object("HiObjects", hi->GetTransform(), kMiddle, {0, 0}, {10, 10});
-    Presenter::Pose greeting = Presenter::Build("HiPresenter", hiGroup->GetTransform(), layout.greeting,
-                                                layout.greetingSize, Presenter::Gesture::Wave);
+    VoiceTest* voiceTest = SpeechSceneParts::BuildListener(root);
+    const SpeechSceneParts::Greeting greeting = SpeechSceneParts::BuildGreeting(canvas, layout);
 
     SpeechScreens::ItemScreen item = SpeechScreens::BuildItemScreen(canvas, layout, "Quiz");
     engine::Transform* screen = item.screen->GetTransform();
@@ -90,7 +77,7 @@ void QuizScene::Build() {
     view->speechMainData = &SpeechMainData::BuiltIn();
     view->identifyTargetSprite = item.targetSprite;
     view->targetText = item.targetText;
-    view->audioController = sounds;
+    view->audioController = sounds.player;
     view->nextButton = item.next;
     view->previousButton = item.previous;
     view->backbutton = item.back;
@@ -101,9 +88,9 @@ void QuizScene::Build() {
     view->showAnimation = item.show.figure;
     view->parentIdentify = item.parent;
     view->parentClassify = slots;
-    view->hi_Objects = hiGroup;
-    view->HiMouthObj = greeting.talkingMouth;
-    view->HiStaticObj = greeting.stillMouth;
+    view->hi_Objects = greeting.group;
+    view->HiMouthObj = greeting.pose.talkingMouth;
+    view->HiStaticObj = greeting.pose.stillMouth;
     view->CorrectAnswerPanel = correctPanel;
     view->CorrectAnswerParentObj = correctParent;
     view->ClassifyHolder = holderGroup;
@@ -120,44 +107,22 @@ void QuizScene::Build() {
                                                                   {10, 10})
                                                      ->GetTransform());
     auto* target = listen.screen->AddComponent<QuizTargetView>();
-    target->speechMainData = &SpeechMainData::BuiltIn();
-    target->targetText = listen.targetText;
-    target->mainscreen = item.screen;
-    target->audioController = sounds;
-    target->controller = controller;
-    target->correct = listen.correct;
-    target->wrong = listen.wrong;
-    target->backButton = listen.back;
-    target->timer = listen.timer;
-    target->loaderImage = listen.loader;
-    target->voiceTest = voiceTest;
-    for (engine::GameObject* anim : listen.anims) target->listeningAnims.emplace_back(anim);
-    target->ListenMouth = listen.pose.talkingMouth;
-    target->StaticListeningMouth = listen.pose.stillMouth;
+    SpeechSceneParts::WireListening(*target, listen, item, sounds.player, controller, voiceTest);
     target->TargetImageBg = frame;
     target->ClassifyTargetImg = group;
     voiceTest->quizTargetView = target;
 
-    controller->targetObject = item.pulsing;
+    SpeechSceneParts::WireController(*controller, item, listen, greeting.hi);
     controller->targetObjec2 = holder;
-    controller->hi_Obj = hi;
-    controller->mainScreen = item.screen;
-    controller->targetScreen = listen.screen;
-    controller->ShowMouthObj = item.show.talkingMouth;
-    controller->ShowStaticMouthObj = item.show.stillMouth;
     listen.screen->SetActive(false);
 
     auto* setup = engine::GameObject::Create("QuizPermissionSetup", root)->AddComponent<QuizPermissionSetup>();
-    setup->audioController = sounds;
+    setup->audioController = sounds.player;
     setup->SpeechObject = item.screen;
 
-    auto* voices = controllerObject->AddComponent<SpokenLines>();
-    voices->folder = SpeechVoices::kFolder;
-    voices->names = SpeechVoices::Tags();
-    voices->onArrived = [soundData, ref = engine::Ref<QuizMainView>(view)](const auto& clips) {
-        SpeechVoices::TakeVoices(*soundData, clips);
-        if (ref) ref->voicesReady = true;
-    };
+    SpeechSceneParts::FetchVoices(controllerObject, sounds.data, [view = engine::Ref<QuizMainView>(view)] {
+        if (view) view->voicesReady = true;
+    });
 
     SceneSystems::Place(root);
     controllerObject->SetActive(true);
