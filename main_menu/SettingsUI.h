@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/RunReset.h"
 #include "engine/render/Sprite.h"
 #include "main_menu/parent_area/RateUsStarRock.h"
+#include "ui/audio/AudioSwitches.h"
 #include "ui/panels/UIPanel.h"
 
 namespace engine {
@@ -22,13 +22,12 @@ class OtherAppUI;
 // The parent area: a strip of parent options at the screen's right edge that slides in behind the parental
 // gate and back by itself after 30 s, and the settings panel it opens (this panel: the switches, the
 // language page, clearing the cache), the rate-us, love-us and FAQ panels and the maker's links.
-// OnBoolValueChanged tells the audio players that a switch changed: raised when the panel starts and after
-// each switch click, once the switch is in the state record.
+// OnBoolValueChanged (the audio players' AudioSwitches::Changed) tells them that a switch changed: raised when the
+// panel starts and after each switch click, once the switch is in the state record.
 class SettingsUI : public UIPanel {
 public:
-    static inline engine::Event<> OnBoolValueChanged;
+    static inline engine::Event<>& OnBoolValueChanged = AudioSwitches::Changed;
     static inline engine::Ref<SettingsUI> instance;
-    static inline const engine::RunReset runReset_ = engine::RunReset::Restoring(OnBoolValueChanged);
 
     static constexpr double kSlideSeconds = 0.5;
     static constexpr double kSlideOpenDelay = 0.1;

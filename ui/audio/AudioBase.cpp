@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/tween/TweenManager.h"
-#include "main_menu/SettingsUI.h"
+#include "ui/audio/AudioSwitches.h"
 #include "ui/audio/AudioController.h"
 
 engine::AudioSource* AudioBase::GetAudioSource() {
@@ -12,9 +12,9 @@ engine::AudioSource* AudioBase::GetAudioSource() {
     return _audioSource.Get();
 }
 
-void AudioBase::OnEnable() { SettingsUI::OnBoolValueChanged.Add(this, &AudioBase::PlayAudio); }
+void AudioBase::OnEnable() { AudioSwitches::Changed.Add(this, &AudioBase::PlayAudio); }
 
-void AudioBase::OnDisable() { SettingsUI::OnBoolValueChanged.Remove(this, &AudioBase::PlayAudio); }
+void AudioBase::OnDisable() { AudioSwitches::Changed.Remove(this, &AudioBase::PlayAudio); }
 
 void AudioBase::PlayAudio() {
     if (!AudioController::IsLayerOn(AudioController::EAudioLayer::Sound)) {

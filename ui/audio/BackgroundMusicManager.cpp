@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/extensions/EnumeratorExtensions.h"
-#include "main_menu/SettingsUI.h"
+#include "ui/audio/AudioSwitches.h"
 #include "ui/audio/AudioController.h"
 #include "ui/audio/MenuMusic.h"
 #include "ui/audio/SoundSynth.h"
@@ -76,7 +76,7 @@ void BackgroundMusicManager::OnEnable() {
     if (auto* scenes = engine::SceneManager::Current()) {
         scenes->ActiveSceneChanged().Add(this, &BackgroundMusicManager::OnSceneChanged);
     }
-    SettingsUI::OnBoolValueChanged.Add(this, &BackgroundMusicManager::OnValueChange);
+    AudioSwitches::Changed.Add(this, &BackgroundMusicManager::OnValueChange);
 }
 
 void BackgroundMusicManager::OnDisable() {
@@ -84,7 +84,7 @@ void BackgroundMusicManager::OnDisable() {
     if (auto* scenes = GetWorld().FindService<engine::SceneManager>()) {
         scenes->ActiveSceneChanged().Remove(this, &BackgroundMusicManager::OnSceneChanged);
     }
-    SettingsUI::OnBoolValueChanged.Remove(this, &BackgroundMusicManager::OnValueChange);
+    AudioSwitches::Changed.Remove(this, &BackgroundMusicManager::OnValueChange);
 }
 
 bool BackgroundMusicManager::SceneAllowsMusic(std::string_view sceneName) {

@@ -12,7 +12,7 @@
 #include "engine/events/AxisEventData.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/events/PointerEventData.h"
-#include "main_menu/SettingsUI.h"
+#include "ui/audio/AudioSwitches.h"
 #include "ui/audio/AudioOnBeginDrag.h"
 #include "ui/audio/AudioOnCancel.h"
 #include "ui/audio/AudioOnDeselect.h"
@@ -110,12 +110,12 @@ TEST_F(AudioBaseTest, ASettingsChangeReplaysEveryEnabledSoundAndSoundOffSilences
     auto* second = Element<AudioOnPointerClick>("Second");
     auto* disabled = Element<AudioOnPointerClick>("Disabled");
     disabled->SetEnabled(false);
-    SettingsUI::OnBoolValueChanged.Invoke();
+    AudioSwitches::Changed.Invoke();
     EXPECT_TRUE(Playing(first));
     EXPECT_TRUE(Playing(second));
     EXPECT_FALSE(Playing(disabled));
     SetSwitch(Layer::Sound, false);
-    SettingsUI::OnBoolValueChanged.Invoke();
+    AudioSwitches::Changed.Invoke();
     EXPECT_FALSE(Playing(first));
     EXPECT_FALSE(Playing(second));
     EXPECT_FLOAT_EQ(first->GetAudioSource()->Volume(), 0.0f);

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "foundation/startup/StartupScenes.h"
-#include "main_menu/SettingsUI.h"
+#include "ui/audio/AudioSwitches.h"
 #include "platform/reachability/LocalReachability.h"
 #include "platform/Platform.h"
 
@@ -73,14 +73,14 @@ TEST_F(BackgroundMusicManagerTest, ASettingsChangeFollowsTheMusicSwitchWhileEnab
     Load("MainMenu");
     Music()->PlayAudio();
     SetSwitch(Layer::Music, false);
-    SettingsUI::OnBoolValueChanged.Invoke();
+    AudioSwitches::Changed.Invoke();
     EXPECT_FALSE(Playing());
     SetSwitch(Layer::Music, true);
-    SettingsUI::OnBoolValueChanged.Invoke();
+    AudioSwitches::Changed.Invoke();
     EXPECT_TRUE(Playing());
     Music()->SetEnabled(false);
     Music()->audioSource->Stop();
-    SettingsUI::OnBoolValueChanged.Invoke();
+    AudioSwitches::Changed.Invoke();
     EXPECT_FALSE(Playing()) << "a disabled manager no longer listens";
 }
 
