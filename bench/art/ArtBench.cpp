@@ -4,6 +4,7 @@
 
 #include "engine/art/ArtKit.h"
 #include "engine/art/PictureRasterizer.h"
+#include "engine/art/ShapeRasterizer.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -70,3 +71,25 @@ void BM_LoadSet(benchmark::State& state) {
 BENCHMARK(BM_LoadSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A generated shape the size of a dialog panel, edged, and the smaller shapes of the screens' buttons.
+void BM_ShapeRender(benchmark::State& state) {
+    struct Shape {
+        const char* label;
+        engine::ShapeStyle style;
+    };
+    const Shape shapes[] = {
+        {"panel 900x560",
+         {engine::ShapeKind::RoundedRectangle, 900, 560, engine::Color::White(), engine::Color::Black(), 6.0f, 48.0f}},
+        {"circle 256", {engine::ShapeKind::Circle, 256, 256, engine::Color::White()}},
+        {"star 256", {engine::ShapeKind::Star, 256, 256, engine::Color::White(), engine::Color::Black(), 4.0f}},
+        {"ring 256", {engine::ShapeKind::Ring, 256, 256, engine::Color::White()}},
+    };
+    const Shape& shape = shapes[state.range(0)];
+    state.SetLabel(shape.label);
+    for (auto _ : state) {
+        auto texture = engine::ShapeRasterizer::Render(shape.style, "bench");
+        benchmark::DoNotOptimize(texture);
+    }
+}
+BENCHMARK(BM_ShapeRender)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -22,7 +22,10 @@ float RoundedBoxDistance(const ShapeStyle& s, float x, float y) {
     const float r = std::clamp(s.cornerRadius, 0.0f, std::min(hw, hh));
     const float qx = std::fabs(x - hw) - (hw - r);
     const float qy = std::fabs(y - hh) - (hh - r);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    // Away from the corners one of the two is 0, and the hypotenuse is the other (exactly).
+    const float outside = ox == 0.0f ? oy : oy == 0.0f ? ox : std::hypot(ox, oy);
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
@@ -84,9 +87,21 @@ float Distance(const ShapeStyle& s, const std::vector<Point>& star, float x, flo
     return 1.0f;
 }
 
-}  // namespace
+// Whether every sample of a pixel lies in one band (outside, the outline or the fill), judged from the distance
+// at its centre: the distances are 1-Lipschitz and no sample lies farther than 0.53 px from the centre.
+constexpr float kSampleReach = 0.6f;
 
-std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::string name) {
+const Color* Uniform(const ShapeStyle& s, bool edged, float centre) {
+    static constexpr Color kOutside = Color::Clear();
+    if (centre > kSampleReach) return &kOutside;
+    if (centre > -kSampleReach) return nullptr;
+    if (!edged) return &s.fill;
+    if (centre > -s.outlineWidth + kSampleReach) return &s.outline;
+    if (centre < -s.outlineWidth - kSampleReach) return &s.fill;
+    return nullptr;
+}
+
+std::shared_ptr<Texture> Draw(const ShapeStyle& style, std::string name, bool skipUniformPixels) {
     auto texture = Texture::Create(std::max(style.width, 1), std::max(style.height, 1), std::move(name));
     const auto star = style.kind == ShapeKind::Star ? StarOutline(style) : std::vector<Point>{};
     const bool edged = style.outlineWidth > 0.0f && style.outline.a > 0.0f;
@@ -94,19 +109,26 @@ std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::s
     const float step = 1.0f / kSamples;
     for (int py = 0; py < texture->Height(); ++py) {
         for (int px = 0; px < texture->Width(); ++px) {
+            const Color* uniform =
+                skipUniformPixels ? Uniform(style, edged, Distance(style, star, px + 0.5f, py + 0.5f)) : nullptr;
             // Premultiplied sums of the samples, so edges blend towards clear without dark fringes.
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float x = px + (sx + 0.5f) * step;
-                    const float y = py + (sy + 0.5f) * step;
-                    const float d = Distance(style, star, x, y);
-                    if (d > 0.0f) continue;
-                    const Color& c = edged && d > -style.outlineWidth ? style.outline : style.fill;
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
+                    const Color* c = uniform;
+                    if (!c) {
+                        const float x = px + (sx + 0.5f) * step;
+                        const float y = py + (sy + 0.5f) * step;
+                        const float d = Distance(style, star, x, y);
+                        if (d > 0.0f) continue;
+                        c = edged && d > -style.outlineWidth ? &style.outline : &style.fill;
+                    } else if (c->a <= 0.0f) {
+                        break;
+                    }
+                    r += c->r * c->a;
+                    g += c->g * c->a;
+                    b += c->b * c->a;
+                    a += c->a;
                 }
             }
             const float n = kSamples * kSamples;
@@ -117,6 +139,16 @@ std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::s
     }
     texture->Apply();
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ShapeRasterizer::Render(const ShapeStyle& style, std::string name) {
+    return Draw(style, std::move(name), true);
+}
+
+std::shared_ptr<Texture> ShapeRasterizer::RenderEverySample(const ShapeStyle& style, std::string name) {
+    return Draw(style, std::move(name), false);
 }
 
 }  // namespace engine
