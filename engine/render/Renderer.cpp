@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -214,7 +215,15 @@ bool Renderer::PrepareStillLayers(RenderSurface& surface) {
     return true;
 }
 
+void Renderer::NoteFinger() {
+    const Input* input = Input::Current();
+    const bool finger = input && (input->GetMouseButton(0) || input->GetMouseButtonUp(0) || input->TouchCount() > 0);
+    framesSinceFinger_ = finger ? 0 : std::min(framesSinceFinger_ + 1, kFingerFrames);
+}
+
 void Renderer::OnRender() {
+    NoteFinger();
+    const bool previousDrawn = lastFrameDrawn_;
     lastFrameDrawn_ = false;
     lastDrawSeconds_ = 0;
     if (window_) {
@@ -231,7 +240,11 @@ void Renderer::OnRender() {
         const auto start = std::chrono::steady_clock::now();
         // A frame that would put the same pixels on screen as the one shown is neither drawn nor presented.
         const std::uint64_t print = Fingerprint(surface->Width(), surface->Height());
-        if (framesAlwaysDrawn_ > 0 || shownFrame_ != print) {
+        // With no finger on the screen, motion is drawn every other frame; a frame shown or asked for anew
+        // (a damaged or resized window) is drawn at once.
+        const bool ambientRest =
+            previousDrawn && framesSinceFinger_ >= kFingerFrames && framesAlwaysDrawn_ == 0 && shownFrame_;
+        if ((framesAlwaysDrawn_ > 0 || shownFrame_ != print) && !ambientRest) {
             const bool still = PrepareStillLayers(*surface);
             DrawContext context(*surface, DrawContext::View{});
             if (still) {

@@ -14,8 +14,10 @@
 // anything that moves, shows, hides, restyles or changes a texture or text is drawn, and a still screen
 // costs next to nothing. When the frame's first draw calls (the sky, the hills, a panel's background)
 // stay the same over frames, they are composed once into one opaque texture and each drawn frame starts
-// with one copy of it, with only the calls after them drawn anew (a mask and what it clips count as one). The first
-// frames after a window opens and a frame after the window is uncovered are always drawn. Screenshots and
+// with one copy of it, with only the calls after them drawn anew (a mask and what it clips count as one). Motion
+// with no finger on the screen is drawn every other frame (30 a second); a finger down or lifted in the last half
+// second gets every frame. The first frames after a window opens and a frame after the window is uncovered are
+// always drawn. Screenshots and
 // render-to-texture draw whenever asked.
 //
 // What it does not do: 3D, lighting, per-renderer materials, camera rotation. Headless runs (no window)
@@ -120,6 +122,8 @@ private:
     class MaskGroup;
 
     void OnRender();
+    // Counts the frames since a finger was last down or lifted.
+    void NoteFinger();
     // The window's surface or the offscreen frames'; nullptr when frames are not drawn.
     RenderSurface* FrameSurface();
     // What the frame would draw at that size, without drawing it.
@@ -164,6 +168,10 @@ private:
     std::vector<DrawItem> items_;
     std::vector<std::unique_ptr<MaskGroup>> maskGroups_;
     std::unordered_map<const GameObject*, int> hierarchyOrder_;
+    // Slow motion with no finger on the screen (clouds drifting, wheels turning) needs no more than 30 frames
+    // a second; a finger down, or lifted within the last half second, gets every frame.
+    static constexpr int kFingerFrames = 30;
+    int framesSinceFinger_ = kFingerFrames;
     long long framesDrawn_ = 0;
     bool lastFrameDrawn_ = false;
     double lastDrawSeconds_ = 0;

@@ -8,6 +8,7 @@
 #include "RenderTestHelpers.h"
 #include "TempDir.h"
 #include "WorldTest.h"
+#include "engine/input/Input.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
@@ -403,6 +404,40 @@ TEST_F(FrameSkipTest, EveryVisibleChangeIsDrawnOnceAndOnlyThat) {
     }
 }
 
+// Slow motion with no finger on the screen is drawn at 30 frames a second; under a finger, and for half a
+// second after it lifts, every frame that changed is drawn.
+TEST_F(FrameSkipTest, MotionIsDrawnEveryOtherFrameUnlessAFingerIsOnTheScreen) {
+    float x = 0;
+    auto framesDrawnWhileMoving = [&](int frames, const std::function<void()>& each) {
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i) {
+            x += 0.05f;
+            sprite->GetTransform()->SetPosition({x, 1, 0});
+            each();
+            drawn += renderer().LastFrameDrawn() ? 1 : 0;
+        }
+        return drawn;
+    };
+    auto frame = [&] { Step(); };
+    EXPECT_EQ(framesDrawnWhileMoving(20, frame), 10) << "no finger";
+
+    const Vector2 finger{5, 5};
+    auto& input = world.Service<Input>();
+    input.InjectMouseMove(finger);
+    input.InjectMouseDown(finger);
+    EXPECT_EQ(framesDrawnWhileMoving(20, frame), 20) << "a finger held down";
+    input.InjectMouseUp(finger);
+    EXPECT_EQ(framesDrawnWhileMoving(29, frame), 29) << "the half second after it lifts";
+    framesDrawnWhileMoving(2, frame);
+    EXPECT_EQ(framesDrawnWhileMoving(20, frame), 10) << "after that";
+
+    // A single change after a drawn frame still shows, one frame later.
+    Step(3);
+    sprite->GetTransform()->SetPosition({x + 1, 1, 0});
+    EXPECT_TRUE(NextFrameDrawn() || NextFrameDrawn());
+    EXPECT_FALSE(NextFrameDrawn());
+}
+
 TEST_F(FrameSkipTest, ScreenshotsAreTakenOnStillFrames) {
     testsupport::TempDir dir;
     renderer().SetScreenshotDir(dir.Path());
@@ -416,6 +451,8 @@ TEST_F(FrameSkipTest, ScreenshotsAreTakenOnStillFrames) {
 // The bottom of the list that stays the same is drawn from one composed copy; the frame must come out as
 // a whole draw makes it.
 TEST_F(FrameSkipTest, StillLayersGiveTheSamePixelsAsAWholeDraw) {
+    // A finger on the screen, as in a drag, so every frame that changed is drawn.
+    world.Service<Input>().InjectMouseDown({0, 0});
     auto* back = rendertest::AddSprite("back", rendertest::SolidSprite(kBlue, 6.0f), {0, 0, 1});
     back->SetColor(Color(1, 1, 1, 0.6f));
     rendertest::AddSprite("middle", rendertest::SolidSprite(kGreen, 2.0f), {-3, 0, 0.5f});
