@@ -59,7 +59,9 @@ void KillTweensOf(engine::Transform* t) {
 
 }  // namespace
 
-WordPlayManager::WordPlayManager() : round_(WordplayTable::kProfile) {}
+WordPlayManager::WordPlayManager() : round_(WordplayTable::kProfile), generator_(engine::Random::Seed()) {}
+
+int WordPlayManager::Draw(int first, int last) { return std::uniform_int_distribution<int>(first, last)(generator_); }
 
 std::vector<float> WordPlayManager::GetEqudistantPos(const std::string& name, float width, float padding) {
     const auto n = static_cast<float>(name.size());
@@ -127,7 +129,7 @@ std::optional<std::size_t> WordPlayManager::DrawWord() {
         noWordReported_ = true;
         return std::nullopt;
     }
-    return playable[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(playable.size())))];
+    return playable[static_cast<std::size_t>(Draw(0, static_cast<int>(playable.size()) - 1))];
 }
 
 void WordPlayManager::Start() {
@@ -186,7 +188,7 @@ engine::Routine WordPlayManager::Opening(bool first) {
         boxView->Reload();
         boxView->UpdateBoxSkin();
         if (!first) boxView->StartAnimation();
-        engine::TransformTweens::Scale(boxView->GetTransform(), 1.0f, WordplayTable::kBoxGrowSeconds);
+        engine::TransformTweens::Scale(boxView->GetTransform(), boxScale, WordplayTable::kBoxGrowSeconds);
         if (auto* particles = ParticleController::Instance())
             particles->OnItemPopUpSmall(boxView->GetTransform()->Position(), {1, 1, 1});
     }
@@ -215,7 +217,7 @@ void WordPlayManager::StartGame() {
         mainImage->GetTransform()->SetLocalEulerAngles({});
     }
     const std::vector<float> xs = GetEqudistantPos(name, slotWidth, WordplayTable::kPadding);
-    WordplayConstants::ShuffledArray(sprites);
+    WordplayConstants::ShuffledArray(sprites, generator_);
     letters_.clear();
     for (const char c : name)
         if (c != ' ') letters_.push_back(c);
@@ -270,7 +272,7 @@ void WordPlayManager::StartGame() {
 void WordPlayManager::ColoredObjectPosShuffle(std::vector<engine::Ref<ColoredObject>>& tiles) {
     const int count = static_cast<int>(tiles.size());
     for (int i = 0; i < count; ++i) {
-        const int j = engine::Random::Range(i, count);
+        const int j = Draw(i, count - 1);
         engine::Transform* a = tiles[static_cast<std::size_t>(i)]->GetTransform();
         engine::Transform* b = tiles[static_cast<std::size_t>(j)]->GetTransform();
         const engine::Vector3 at = a->LocalPosition();
@@ -531,7 +533,8 @@ void WordPlayManager::ResetBoxRotation() {
     engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(box));
     box->SetLocalEulerAngles({});
     // Killing the box's tweens may cut its growth short.
-    if (boxView->GetGameObject()->ActiveSelf() && box->LocalScale().x > 0) box->SetLocalScale({1, 1, 1});
+    if (boxView->GetGameObject()->ActiveSelf() && box->LocalScale().x > 0)
+        box->SetLocalScale({boxScale, boxScale, boxScale});
 }
 
 void WordPlayManager::PlayOnSource(const Clip& clip) {

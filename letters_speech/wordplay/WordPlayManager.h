@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ public:
     engine::Vector3 revealHome{};
     engine::Vector3 revealShown{};
     float revealScale = 1.0f;
+    float boxScale = 1.0f;
     float revealHiddenScale = 0.5f;
     double downClickTime = 0.0;
     bool isAnimating = false;
@@ -114,6 +116,9 @@ public:
     const std::string& Letters() const { return letters_; }
     bool RoundStarted() const { return roundStarted_; }
     bool Celebrating() const { return celebrating_; }
+    // The game's own draws (words, tile colours, tile places), seeded from the run's seed so a seeded run
+    // spells the same words whatever else drew before.
+    std::mt19937& Generator() { return generator_; }
 
 protected:
     void Start() override;
@@ -143,7 +148,10 @@ private:
     engine::SpritePtr LetterSprite(char letter) const;
     double LetterSeconds(char letter) const;
 
+    int Draw(int first, int last);
+
     LearningRound round_;
+    std::mt19937 generator_;
     std::string letters_;
     std::set<std::string> reported_;
     bool noWordReported_ = false;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <random>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Random.h"
 
 // What the spelling game's parts share: the drop distance it was tuned with, and the in-place shuffle.
 class WordplayConstants {
@@ -13,9 +12,9 @@ public:
 
     // For n from the last index down to 1, element n swaps with one drawn uniformly from 0 to n.
     template <class T>
-    static std::vector<T>& ShuffledArray(std::vector<T>& items) {
+    static std::vector<T>& ShuffledArray(std::vector<T>& items, std::mt19937& generator) {
         for (int n = static_cast<int>(items.size()) - 1; n >= 1; --n) {
-            const int k = engine::Random::Range(0, n + 1);
+            const int k = std::uniform_int_distribution<int>(0, n)(generator);
             std::swap(items[static_cast<std::size_t>(n)], items[static_cast<std::size_t>(k)]);
         }
         return items;

@@ -42,6 +42,8 @@ constexpr int kPictureOrder = 3;
 constexpr int kBoxOrder = 10;
 constexpr int kRevealOrder = 20;
 constexpr int kTrailOrder = 40;
+// The revealed picture's size inside the box, against its full size.
+constexpr float kRevealHidden = 0.55f;
 constexpr const char* kNextEmoji = "\xE2\x8F\xAD\xEF\xB8\x8F";
 constexpr const char* kBowEmoji = "\xF0\x9F\x8E\x80";
 // The per-position pops rise a step of the major scale each, from middle C.
@@ -94,7 +96,7 @@ const SpeechMainData& Letters() {
 // Each letter's tiles, one per colour, named by the letter; a colour's card is drawn once.
 std::vector<engine::SpritePtr> TileSprites() {
     std::vector<engine::SpritePtr> sprites;
-    const int px = WordplayTable::kTilePixels;
+    const int px = CurrentLayout().tilePixels;
     for (const Color& colour : WordplayTable::kLetterColours) {
         const engine::SpritePtr card =
             Shape(engine::ShapeKind::RoundedRectangle, px, px, colour, 26, Darker(colour, 0.7f), 5);
@@ -106,7 +108,7 @@ std::vector<engine::SpritePtr> TileSprites() {
 
 engine::GameObject* LetterFigure(engine::Transform* parent, const SpeechMainDetials& item) {
     engine::TextStyle style;
-    style.pixelSize = WordplayTable::kLetterPixels;
+    style.pixelSize = CurrentLayout().letterPixels;
     style.color = Color::White();
     style.bold = true;
     style.outlineColor = {0.2f, 0.15f, 0.15f, 0.6f};
@@ -126,7 +128,7 @@ engine::GameObject* MakeSlot(engine::Transform* parent) {
 engine::GameObject* MakeTile(engine::Transform* parent) {
     auto* tile = engine::GameObject::Create("Tile", parent);
     AddSprite(tile, nullptr, WordPlayGame::ColoredObject::SORT_UNSOLVED);
-    const float side = WordplayTable::kTilePixels / 100.0f;
+    const float side = static_cast<float>(CurrentLayout().tilePixels) / 100.0f;
     auto* collider = tile->AddComponent<engine::BoxCollider2D>();
     collider->SetSize({side, side});
     // The tile pops in from nothing: it can be picked up once it has grown.
@@ -192,11 +194,12 @@ WordPlayGame::UpdateImagesView* BuildReveal(engine::Transform* root, const Wordp
 
     auto* figure = reveal->AddComponent<engine::SkeletalFigure>();
     engine::FigureSkin base("skin-base");
-    base.Set("Glow", Shape(engine::ShapeKind::Circle, 260, 260, {1, 0.97f, 0.75f, 0.9f}));
+    const int glowPixels = layout.revealPixels + 40;
+    base.Set("Glow", Shape(engine::ShapeKind::Circle, glowPixels, glowPixels, {1, 0.97f, 0.75f, 0.9f}));
     figure->AddSkin(base);
     for (const WordplayTable::Word& word : WordplayTable::kWords)
-        figure->AddSkin(
-            engine::FigureSkin(std::string("ObectList/") + word.name).Set("Picture", art.Emoji(word.emoji, 220)));
+        figure->AddSkin(engine::FigureSkin(std::string("ObectList/") + word.name)
+                            .Set("Picture", art.Emoji(word.emoji, layout.revealPixels)));
     figure->AddAnimationClip(std::make_shared<engine::AnimationClip>(
         WordPlayGame::UpdateImagesView::kDanceAnimation,
         std::vector{
@@ -206,6 +209,7 @@ WordPlayGame::UpdateImagesView* BuildReveal(engine::Transform* root, const Wordp
     figure->initialSkin = "skin-base";
     auto* view = reveal->AddComponent<WordPlayGame::UpdateImagesView>();
     view->skeletonAnimation = figure;
+    reveal->GetTransform()->SetLocalScale({kRevealHidden, kRevealHidden, kRevealHidden});
     reveal->SetActive(false);
     return view;
 }
@@ -280,7 +284,8 @@ void WordplayScene::Build() {
     manager->_audioSource = engine::AudioSource::FindOrAddQuiet(*managerObject);
     manager->audioController = sounds;
     manager->slotTemplateY = layout.slotTemplateY;
-    manager->slotWidth = WordplayTable::kTilePixels / 100.0f;
+    manager->slotWidth = static_cast<float>(layout.tilePixels) / 100.0f;
+    manager->boxScale = layout.boxScale;
     manager->tileBelow = layout.tileBelow;
     manager->makeSlot = &MakeSlot;
     manager->makeTile = &MakeTile;
@@ -299,7 +304,8 @@ void WordplayScene::Build() {
     manager->targetImageView = BuildReveal(root, layout);
     manager->revealHome = layout.box + Vector3{0, -0.1f, 0};
     manager->revealShown = layout.box + Vector3{0, -0.3f, 0};
-    manager->revealScale = layout.revealScale;
+    manager->revealScale = 1.0f;
+    manager->revealHiddenScale = kRevealHidden;
     manager->trailEffect = BuildTrail(root);
 
     manager->backbutton = SceneKit::BackButton(stage.canvas);

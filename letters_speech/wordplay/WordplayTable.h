@@ -45,10 +45,6 @@ struct WordplayTable {
     static constexpr engine::Color kSlotShade{0.35f, 0.30f, 0.28f, 0.22f};
     static constexpr engine::Color kSlotLetter{0.35f, 0.30f, 0.28f, 0.45f};
 
-    // A letter's tile and slot, in texture pixels (100 a world unit): nine of them and their gaps fit the
-    // reference width.
-    static constexpr int kTilePixels = 110;
-    static constexpr int kLetterPixels = 84;
     static constexpr float kPadding = 0.2f;
     static constexpr float kSlotAbove = 0.5f;
     static constexpr float kDragRange = 0.5f;
@@ -57,13 +53,18 @@ struct WordplayTable {
         engine::Vector3 picture;
         int picturePixels;
         engine::Vector3 box;
+        float boxScale;
         float slotTemplateY;
         float tileBelow;  // tiles sit this far below the slot template
-        float revealScale;
+        // A letter's tile and slot, in texture pixels (100 a world unit): nine of them and their gaps fit
+        // the reference width.
+        int tilePixels;
+        int letterPixels;
+        int revealPixels;  // the revealed picture at its full size
     };
-    static constexpr Layout kLandscape{{0, 1.85f, 0}, 250, {4.3f, 1.3f, 0}, -1.0f, 0.8f, 1.35f};
-    // Portrait: the box on top, a bigger picture, and more room between the slots and the tiles.
-    static constexpr Layout kPortrait{{0, 4.4f, 0}, 420, {0, 8.4f, 0}, 0.6f, 2.2f, 1.6f};
+    static constexpr Layout kLandscape{{0, 1.85f, 0}, 250, {4.3f, 1.3f, 0}, 1.0f, -1.0f, 0.8f, 110, 84, 300};
+    // Portrait: the box on top, a bigger picture, bigger tiles and more room between the slots and the tiles.
+    static constexpr Layout kPortrait{{0, 2.8f, 0}, 500, {0, 7.6f, 0}, 1.5f, -3.2f, 2.6f, 120, 92, 440};
 
     // The round's pace, seconds.
     static constexpr double kFirstOpeningWait = 1.0;
