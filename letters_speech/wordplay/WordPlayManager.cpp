@@ -177,6 +177,8 @@ void WordPlayManager::Next() {
 
 void WordPlayManager::NewGame() { StartCoroutine(BoxAniamtion()); }
 
+ShadowObject* WordPlayManager::GetCurrentCorrectObject() const { return _currentShadowObject.Get(); }
+
 engine::Routine WordPlayManager::BoxAniamtion2() { return Opening(true); }
 
 engine::Routine WordPlayManager::BoxAniamtion() { return Opening(false); }

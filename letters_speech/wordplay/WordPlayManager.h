@@ -107,7 +107,7 @@ public:
     void Next();
     // A tile reached its slot.
     void Correct();
-    ShadowObject* GetCurrentCorrectObject() const { return _currentShadowObject.Get(); }
+    ShadowObject* GetCurrentCorrectObject() const;
     static engine::Vector3 GetCurrentPlatformClickPosition(const engine::Camera* camera);
     void ResetTargetInfo();
     void DestroyAllObjects();

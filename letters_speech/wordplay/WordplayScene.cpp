@@ -317,6 +317,8 @@ void WordplayScene::Build() {
         if (ref) ref->Next();
     });
     manager->next = skip->GetGameObject();
+    // Shown once the tiles are up.
+    skip->GetGameObject()->SetActive(false);
 
     SceneSystems::Place(root);
     managerObject->SetActive(true);
