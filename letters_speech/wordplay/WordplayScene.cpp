@@ -309,9 +309,7 @@ void WordplayScene::Build() {
     manager->trailEffect = BuildTrail(root);
 
     manager->backbutton = SceneKit::BackButton(stage.canvas);
-    SceneKit::RoundStyle style;
-    style.size = 140;
-    engine::Button* skip = SceneKit::RoundButton("Next", stage.canvas, kNextEmoji, {1, 0}, {-110, 110}, style);
+    engine::Button* skip = SceneKit::RoundButton("Next", stage.canvas, kNextEmoji, layout.skipAnchor, layout.skipPlace);
     const engine::Ref<WordPlayManager> ref(manager);
     skip->OnClick().Add([ref] {
         if (ref) ref->Next();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/shell/ActivityProfile.h"
 
@@ -61,10 +62,16 @@ struct WordplayTable {
         int tilePixels;
         int letterPixels;
         int revealPixels;  // the revealed picture at its full size
+        // The skip button on the canvas: its anchor and its centre from there, reference pixels.
+        engine::Vector2 skipAnchor;
+        engine::Vector2 skipPlace;
     };
-    static constexpr Layout kLandscape{{0, 1.85f, 0}, 250, {4.3f, 1.3f, 0}, 1.0f, -1.0f, 0.8f, 110, 84, 300};
+    // Landscape: nine tiles take the whole width, so the skip button sits in the top corner.
+    static constexpr Layout kLandscape{{0, 1.85f, 0}, 250,    {-3.6f, 1.2f, 0}, 1.0f, -1.0f, 0.8f, 110, 84,
+                                       300,           {1, 1}, {-96, -96}};
     // Portrait: the box on top, a bigger picture, bigger tiles and more room between the slots and the tiles.
-    static constexpr Layout kPortrait{{0, 2.8f, 0}, 500, {0, 7.6f, 0}, 1.5f, -3.2f, 2.6f, 120, 92, 440};
+    static constexpr Layout kPortrait{{0, 2.8f, 0}, 500, {0, 7.6f, 0}, 1.5f,   -3.2f,      2.6f,
+                                      114,          88,  440,          {1, 0}, {-110, 110}};
 
     // The round's pace, seconds.
     static constexpr double kFirstOpeningWait = 1.0;
