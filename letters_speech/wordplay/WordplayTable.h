@@ -70,7 +70,7 @@ struct WordplayTable {
     static constexpr Layout kLandscape{{0, 1.85f, 0}, 250,    {-3.6f, 1.2f, 0}, 1.0f, -1.0f, 0.8f, 110, 84,
                                        300,           {1, 1}, {-96, -96}};
     // Portrait: the box on top, a bigger picture, bigger tiles and more room between the slots and the tiles.
-    static constexpr Layout kPortrait{{0, 2.8f, 0}, 500, {0, 7.6f, 0}, 1.5f,   -3.2f,      2.6f,
+    static constexpr Layout kPortrait{{0, 2.6f, 0}, 500, {0, 6.9f, 0}, 1.5f,   -3.2f,      2.6f,
                                       114,          88,  440,          {1, 0}, {-110, 110}};
 
     // The round's pace, seconds.
