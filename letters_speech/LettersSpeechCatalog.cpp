@@ -4,11 +4,12 @@
 #include "letters_speech/speech_hub/SpeechScene.h"
 #include "letters_speech/speech_practice/SpeechMainScene.h"
 #include "letters_speech/speech_quiz/QuizScene.h"
+#include "letters_speech/wordplay/WordplayScene.h"
 
-// The tracing and word games are not built yet: they open the placeholder screen until their builders are
-// added here.
+// Tracing is not built yet: its scenes open the placeholder screen until their builders are added here.
 void LettersSpeechCatalog::Register() {
     engine::SceneRegistry::Register(SpeechScene::kName, &SpeechScene::Build);
     engine::SceneRegistry::Register(SpeechMainScene::kName, &SpeechMainScene::Build);
     engine::SceneRegistry::Register(QuizScene::kName, &QuizScene::Build);
+    engine::SceneRegistry::Register(WordplayScene::kName, &WordplayScene::Build);
 }

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                            // with the run's real time); body parts checks the praise.
                            {{"a dot's number", {"1", "2", "3", "4", "5", "6", "7", "8"}}}},
                       Case{"Rainbow", "Rainbow.script", 40, {{"the intro", {"Rainbow"}}}},
-                      Case{"SizeSorting", "SizeSorting.script", 40, {{"the intro", {"Sorting"}}}}),
+                      Case{"SizeSorting", "SizeSorting.script", 40, {{"the intro", {"Sorting"}}}},
+                      Case{"Wordplay", "Wordplay.script", 32, {{"the intro", {"Wordplay"}}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
