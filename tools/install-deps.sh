@@ -19,6 +19,8 @@ packages=(
   festival festvox-us-slt-hts espeak-ng lame
   # The sample videos of the bundled content are encoded with it.
   ffmpeg
+  # Only bench_video runs it, as the yardstick for our player.
+  mpv
   fonts-noto-color-emoji fonts-dejavu-core fonts-sil-andika
   xvfb xauth
 )

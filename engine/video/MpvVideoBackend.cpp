@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,8 @@ MpvVideoBackend::MpvVideoBackend(Settings settings) {
     SetOption(mpv_, "vo", "libmpv");
     SetOption(mpv_, "hwdec", "no");
     SetOption(mpv_, "video-timing-offset", "0");
+    // Cheaper colour conversion for the software renderer; the frames are small.
+    SetOption(mpv_, "sw-fast", "yes");
     SetOption(mpv_, "idle", "yes");
     SetOption(mpv_, "keep-open", "no");
     SetOption(mpv_, "ao", settings.audio ? "pulse,alsa,sdl,null" : "null");
@@ -214,7 +217,9 @@ void MpvVideoBackend::DrawFrame(Texture& frame) {
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* row = pixels_.get() + stride_ * static_cast<std::size_t>(height_ - 1 - y);
         Color32* target = out.data() + static_cast<std::size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) target[x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], 255};
+        // rgb0 has the byte order of Color32; only the unused fourth byte becomes opaque alpha.
+        std::memcpy(target, row, static_cast<std::size_t>(width_) * sizeof(Color32));
+        for (int x = 0; x < width_; ++x) target[x].a = 255;
     }
     frame.Apply();
     if (loaded_ && !firstFrameSent_) {
