@@ -1,11 +1,18 @@
 #include "media/videos/VideoPlayerDataManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/cache/FileManager.h"
 #include "foundation/localization/LocalizedText.h"
+#include "foundation/extensions/ComponentExtensions.h"
 #include "media/videos/MediaPlayer.h"
+#include "media/videos/VideoPlayerManager.h"
+#include "services/ads/BRMAdsHandler.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "platform/device/StorageStatistics.h"
 #include "ui/audio/AudioController.h"
 #include "ui/dialogs/UIToastNotification.h"
@@ -61,5 +68,45 @@ void VideoPlayerDataManager::CheckForError(EFailureReason reason) {
             break;
         case EFailureReason::SELF:
             break;
+    }
+}
+
+void VideoPlayerDataManager::PlayOfflineVideo(const GameData::VideoData& video,
+                                              const std::vector<GameData::VideoData>& /*relatedVideos*/,
+                                              bool sameWindow) {
+    if (auto* files = FileManager::Instance()) {
+        files->GetVideo(
+            [sameWindow](const std::optional<std::vector<std::string>>& paths) {
+                auto* manager = VideoPlayerDataManager::Instance();
+                if (!manager || !paths || paths->empty()) return;
+                if (sameWindow) {
+                    manager->PlayVideo(paths->front());
+                } else {
+                    engine::Log::Warning("[video] the gallery cannot open the playing view yet");
+                }
+            },
+            this, nullptr, nullptr, true, {video.VideoUrl});
+    }
+    auto* player = VideoPlayerManager::Instance.Get();
+    std::string type =
+        player && player->currentContentType == static_cast<int>(VideoContentTypes::Rhymes) ? "rhymes" : "shows";
+    std::string name = ComponentExtensions::RemoveSpaceAndSymbol(video.VideoName);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    Brelmor::Analytics::AnalyticsManager::LogEvent(type, "selected", name);
+}
+
+void VideoPlayerDataManager::PlayVideo(const std::string& path) {
+    if (auto* player = VideoPlayerManager::Instance.Get()) player->EmptyPath();
+    auto play = [path] {
+        auto* player = VideoPlayerManager::Instance.Get();
+        if (!player) return;
+        player->ToggleBuffer(false);
+        player->SetVideoPath(path);
+        if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) ads->ShowBanner(1, 1);
+    };
+    if (auto* ads = Assets::BRMAds::BRMAdsHandler::Instance()) {
+        ads->ShowInterstitial(play);
+    } else {
+        play();
     }
 }

@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/RunReset.h"
 #include "foundation/cache/EFailureReason.h"
+// VideoData.h uses the record reader without including it.
+#include "engine/data/JsonRecord.h"
+#include "foundation/catalogues/VideoData.h"
 #include "foundation/singletons/GenericSingleton.h"
 #include "media/videos/VideoContentTypes.h"
 
@@ -16,8 +20,8 @@ class AudioSource;
 class AudioController;
 
 // The "Video" scene's manager. Class-wide, what the scene is asked to show: the main menu writes it before
-// it loads that scene. So far of the scene's own part: the free space a download needs and the toasts of a
-// failed download.
+// it loads that scene. So far of the scene's own part: the free space a download needs, the toasts of a
+// failed download, and starting a video in the open playing view.
 class VideoPlayerDataManager : public GenericSingleton<VideoPlayerDataManager> {
 public:
     static inline VideoContentTypes ContentType = VideoContentTypes::Rhymes;
@@ -45,6 +49,12 @@ public:
     // The reason to report for a failed fetch of `url`: a URL of no known video type is a technical fault,
     // whatever the download cache said, so an online child is not told there is no internet.
     static EFailureReason ReasonFor(std::string_view url, EFailureReason reason);
+    // Plays the cached file of `video`; `sameWindow` in the open playing view (the gallery's road, which opens
+    // the view first, comes with the gallery).
+    void PlayOfflineVideo(const GameData::VideoData& video, const std::vector<GameData::VideoData>& relatedVideos,
+                          bool sameWindow);
+    // Closes what plays and, after the interstitial, plays `path` (a cache file or a web address).
+    void PlayVideo(const std::string& path);
     // "{GB}(GB).{MB}(MB)" from 1 GB up, "{MB}(MB)" below.
     static std::string SpaceText(std::uintmax_t bytes);
 
