@@ -10,7 +10,8 @@ namespace engine {
 class World;
 
 // The world's video service: makes the back-end a video player plays through. Without a test's factory
-// that is libmpv, with sound unless SDL's audio driver is "dummy" (headless runs and tests).
+// that is libmpv, with sound unless the app's sound device runs on SDL's "dummy" driver (headless runs,
+// tests, no sound card). Sound goes to libmpv's own output, muted by the player while the Sound switch is off.
 //
 // Switches read: SDL_AUDIODRIVER.
 class VideoSystem {
