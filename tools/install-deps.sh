@@ -17,6 +17,10 @@ packages=(
   librsvg2-dev
   libfluidsynth-dev fluid-soundfont-gm
   festival festvox-us-slt-hts espeak-ng lame
+  # The sample videos of the bundled content are encoded with it.
+  ffmpeg
+  # Only bench_video runs it, as the yardstick for our player.
+  mpv
   fonts-noto-color-emoji fonts-dejavu-core fonts-sil-andika
   xvfb xauth
 )

@@ -31,6 +31,7 @@ public:
     void Close();
     // The driver to use from the next Open (headless runs pass "dummy"); empty means SDL's own choice.
     void SetDriver(std::string driver) { driver_ = std::move(driver); }
+    const std::string& Driver() const { return driver_; }
 
     // The rate every clip is decoded to and the mixer runs at.
     int SampleRate() const { return sampleRate_; }

@@ -61,6 +61,7 @@ protected:
     }
     void ServeSampleContent() {
         ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, server.Url(""), MERROWIN_VOICE_CACHE_DIR);
+        generator.AddMadeFiles(MERROWIN_MADE_CONTENT_DIR);
         ASSERT_TRUE(generator.Generate(served.Path())) << generator.Errors().front();
     }
 
@@ -424,6 +425,7 @@ TEST_F(StartupRoadTest, AServerErrorOnTheVersionFileRunsItsFailureRoadNotTheOffl
 TEST_F(StartupRoadTest, AFirstStartOnBundledContentReachesTheMainMenuWithNoServerAtAll) {
     testsupport::TempDir bundle;
     ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, "file://" + bundle.Path().string());
+    generator.AddMadeFiles(MERROWIN_MADE_CONTENT_DIR);
     ASSERT_TRUE(generator.Generate(bundle.Path())) << generator.Errors().front();
     server.Stop();
     app::RunOptions options;

@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         // The build's own cache of spoken voice-overs, so the tests speak none again.
         ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, std::string(kBase) + "/", MERROWIN_VOICE_CACHE_DIR);
+        generator.AddMadeFiles(MERROWIN_MADE_CONTENT_DIR);
         ASSERT_TRUE(generator.Generate(out.Path())) << (generator.Errors().empty() ? "" : generator.Errors()[0]);
     }
     testsupport::TempDir out;
@@ -217,6 +218,19 @@ TEST_F(ContentGeneratorFaultTest, FileBaseGivesFileUrlsAndTextsStayAsWritten) {
     EXPECT_EQ(json["t"], "Hello there");
     EXPECT_EQ(json["n"], 3);
     EXPECT_TRUE(fs::is_regular_file(out.Path() / "media/here.png"));
+}
+
+TEST_F(ContentGeneratorFaultTest, FilesAnotherToolMadeAreCopiedInAndMayBeNamed) {
+    testsupport::TempDir made;
+    fs::create_directories(made.Path() / "media/videos");
+    std::ofstream(made.Path() / "media/videos/a.mp4") << "video";
+    Write("cat/Catalogue.json", R"({"u":"media/videos/a.mp4"})");
+    EXPECT_FALSE(Run());
+    ContentGenerator generator(source.Path(), kBase);
+    generator.AddMadeFiles(made.Path());
+    ASSERT_TRUE(generator.Generate(out.Path())) << generator.Errors().front();
+    EXPECT_EQ(ReadJson(out.Path() / "cat/Catalogue.json")["u"], std::string(kBase) + "/media/videos/a.mp4");
+    EXPECT_TRUE(fs::is_regular_file(out.Path() / "media/videos/a.mp4"));
 }
 
 TEST_F(ContentGeneratorFaultTest, AVoiceOverListThatCannotBeSpokenFailsWithAReason) {

@@ -21,6 +21,7 @@ TEST(ContentFolderNameTest, TheLearningWheelScriptPlaysFromAFolderWithASpaceAndA
     // The space is encoded as a URL writes it; the lone percent sign stays as it is.
     const std::string base = "file://" + (folder.Path() / "my%20content%20100%").string();
     ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, base, MERROWIN_VOICE_CACHE_DIR);
+    generator.AddMadeFiles(MERROWIN_MADE_CONTENT_DIR);
     ASSERT_TRUE(generator.Generate(content)) << generator.Errors().front();
 
     testsupport::LogCapture log;

@@ -44,7 +44,8 @@ void ContentGenerator::Rewrite(nlohmann::ordered_json& value, const fs::path& fi
         errors_.push_back(file.string() + ": \"" + relative + "\" leaves the content tree");
         return;
     }
-    if (!fs::is_regular_file(source_ / target) && !spoken_.contains(target.generic_string())) {
+    if (!fs::is_regular_file(source_ / target) && !spoken_.contains(target.generic_string()) &&
+        (made_.empty() || !fs::is_regular_file(made_ / target))) {
         errors_.push_back(file.string() + ": \"" + relative + "\" names no file of the sources");
         return;
     }
@@ -167,5 +168,9 @@ bool ContentGenerator::Generate(const fs::path& out) {
         }
     }
     if (error) errors_.push_back(source_.string() + ": " + error.message());
+    if (!made_.empty()) {
+        fs::copy(made_, out, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        if (error) errors_.push_back(made_.string() + ": " + error.message());
+    }
     return errors_.empty();
 }

@@ -36,6 +36,9 @@ public:
 
     // Also speaks the voice lines of `list` into `out` on each Generate.
     void AddVoiceLines(std::filesystem::path list, std::filesystem::path out);
+    // Files another tool made (the sample videos and their pictures), laid out as paths from the content
+    // root: copied into the tree on each Generate, and URLs may name them.
+    void AddMadeFiles(std::filesystem::path folder) { made_ = std::move(folder); }
 
     // Writes the tree into `out`; false (with Errors()) on any fault.
     bool Generate(const std::filesystem::path& out);
@@ -60,4 +63,5 @@ private:
     VoiceWorkers voices_;
     std::filesystem::path voiceLines_, voiceLinesOut_;
     std::set<std::string> spoken_;  // paths from the content root of the voice-overs written
+    std::filesystem::path made_;
 };

@@ -7,10 +7,10 @@
 #include "ContentGenerator.h"
 
 // content_generator --source content --out build/content --base file:///.../build/content [--voice-cache DIR]
-//                   [--voice-lines resources/VoiceLines.json --voice-lines-out build/voices]
+//                   [--voice-lines resources/VoiceLines.json --voice-lines-out build/voices] [--made DIR]
 int main(int argc, char** argv) {
     CLI::App app{"Writes the content tree with absolute URLs under a base"};
-    std::string source, out, base, voiceCache, voiceLines, voiceLinesOut;
+    std::string source, out, base, voiceCache, voiceLines, voiceLinesOut, made;
     app.add_option("--source", source, "the committed content sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "where the tree is written")->required();
     app.add_option("--base", base, "the URL the tree is served from")->required();
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--voice-lines", voiceLines, "the app's own voice lines (Tag, English, Spanish)")
         ->check(CLI::ExistingFile);
     app.add_option("--voice-lines-out", voiceLinesOut, "where they are spoken, <Language>/<Tag>.mp3");
+    app.add_option("--made", made, "files other tools made, as paths from the content root (the sample videos)")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     if (voiceLines.empty() != voiceLinesOut.empty()) {
         std::cerr << "content_generator: --voice-lines and --voice-lines-out go together\n";
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
 
     ContentGenerator generator(source, base, voiceCache);
     if (!voiceLines.empty()) generator.AddVoiceLines(voiceLines, voiceLinesOut);
+    if (!made.empty()) generator.AddMadeFiles(made);
     const auto started = std::chrono::steady_clock::now();
     const bool ok = generator.Generate(out);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;

@@ -120,6 +120,13 @@ struct ContentServer::Impl {
         }
         auto body =
             std::make_shared<std::string>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (fault == Fault::None) {
+            // The status is left to the library, which answers a Range request with 206 and the part asked
+            // for (416 for a range outside the file), so a streamed video seeks.
+            Note(request, request.ranges.empty() ? 200 : 206);
+            response.set_content(*body, MimeOf(*path));
+            return;
+        }
         response.status = 200;
         Note(request, 200);
         if (fault == Fault::Stall) {

@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/ScriptedVideoBackend.h"
+#include "engine/video/VideoSystem.h"
 #include "media/videos/MediaPlayer.h"
 #include "media/videos/VideoPlayerManager.h"
 
@@ -49,7 +51,9 @@ public:
         auto* object = GameObject::Create("VideoPlayer");
         auto* player = object->AddComponent<MediaPlayer>();
         object->AddComponent<VideoPlayerManager>();
-        player->Play();
+        world.Service<engine::VideoSystem>().UseFactory(
+            [] { return std::make_unique<engine::ScriptedVideoBackend>(); });
+        player->OpenMedia("http://127.0.0.1:1/a.mp4");
         return player;
     }
 };
