@@ -1,6 +1,8 @@
 #include "ArtKit.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "ShapeRasterizer.h"
 #include "SvgRasterizer.h"
@@ -8,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -54,8 +57,59 @@ void ArtKit::SetPictureSet(std::filesystem::path folder) {
 
 bool ArtKit::HasPictures() { return pictures_->Set().Available(); }
 
+std::optional<SpritePtr> ArtKit::Cached(const std::string& key) {
+    NoteSceneLoads();
+    const auto it = byKey_.find(key);
+    if (it == byKey_.end()) return std::nullopt;
+    it->second.stamp = stamp_;
+    return it->second.sprite;
+}
+
+void ArtKit::NoteSceneLoads() {
+    const SceneManager* scenes = world_.FindService<SceneManager>();
+    const int loads = scenes ? scenes->LoadCount() : 0;
+    if (loads == seenLoads_) return;
+    seenLoads_ = loads;
+    ++stamp_;
+    Trim();
+}
+
+void ArtKit::Trim() {
+    struct Loose {
+        std::uint64_t stamp;
+        std::size_t bytes;
+        const std::string* key;
+    };
+    std::vector<Loose> loose;
+    std::size_t looseBytes = 0;
+    for (const auto& [key, entry] : byKey_) {
+        if (!entry.sprite) continue;
+        const auto named = byName_.find(entry.sprite->Name());
+        const long holders = named != byName_.end() && named->second == entry.sprite ? 2 : 1;
+        if (entry.sprite.use_count() > holders) continue;
+        const auto& texture = entry.sprite->GetTexture();
+        const std::size_t bytes = texture ? texture->RawDataSize() : 0;
+        looseBytes += bytes;
+        // What was asked for since the load before may still be waiting to be shown (Find, a skin).
+        if (entry.stamp + 2 <= stamp_) loose.push_back({entry.stamp, bytes, &key});
+    }
+    std::sort(loose.begin(), loose.end(), [](const Loose& a, const Loose& b) { return a.stamp < b.stamp; });
+    std::vector<std::string> dropped;
+    for (const Loose& entry : loose) {
+        if (looseBytes <= cacheBudget_) break;
+        looseBytes -= entry.bytes;
+        dropped.push_back(*entry.key);
+    }
+    for (const std::string& key : dropped) {
+        const auto it = byKey_.find(key);
+        const auto named = byName_.find(it->second.sprite->Name());
+        if (named != byName_.end() && named->second == it->second.sprite) byName_.erase(named);
+        byKey_.erase(it);
+    }
+}
+
 SpritePtr ArtKit::Remember(const std::string& key, SpritePtr sprite) {
-    byKey_[key] = sprite;
+    byKey_[key] = Entry{sprite, stamp_};
     if (sprite) byName_[sprite->Name()] = sprite;
     return sprite;
 }
@@ -67,7 +121,7 @@ SpritePtr ArtKit::Find(std::string_view name) const {
 
 SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name) {
     const std::string key = "emoji:" + std::string(emoji) + "@" + std::to_string(pixelSize) + "#" + name;
-    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (auto cached = Cached(key)) return *cached;
     if (pixelSize < 1 || pixelSize > SvgRasterizer::kMaxSide) {
         Log::Error("art: emoji '" + std::string(emoji) + "' asked at " + std::to_string(pixelSize) +
                    " px, sizes must be 1.." + std::to_string(SvgRasterizer::kMaxSide));
@@ -90,7 +144,7 @@ SpritePtr ArtKit::Emoji(std::string_view emoji, int pixelSize, std::string name)
 
 SpritePtr ArtKit::Drawn(const std::string& key, std::string_view picture, int width, int height,
                         const PictureForm& form, int margin, std::string name) {
-    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (auto cached = Cached(key)) return *cached;
     auto texture = pictures_->Render(picture, width, height, form, margin);
     if (name.empty()) name = std::string(picture);
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
@@ -113,7 +167,7 @@ SpritePtr ArtKit::LineArtPage(std::string_view picture, float lineWidth, int mar
 SpritePtr ArtKit::Shape(const ShapeStyle& style, std::string name) {
     const std::string shape = ShapeKey(style);
     const std::string key = "shape:" + shape + "#" + name;
-    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (auto cached = Cached(key)) return *cached;
     if (name.empty()) name = shape;
     auto texture = ShapeRasterizer::Render(style, name);
     return Remember(key, Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)));
@@ -124,7 +178,7 @@ SpritePtr ArtKit::Text(std::string_view text, const TextStyle& style, std::strin
                       "o" + std::to_string(style.outlineWidth) + ColorKey(style.outlineColor) + "#" + name;
     for (const auto& font : style.fonts) key += "|" + font.string();
     key += "\n" + std::string(text);
-    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (auto cached = Cached(key)) return *cached;
     auto texture = world_.Service<TextRasterizer>().Render(text, style);
     if (name.empty()) name = std::string(text);
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);
@@ -132,7 +186,7 @@ SpritePtr ArtKit::Text(std::string_view text, const TextStyle& style, std::strin
 
 SpritePtr ArtKit::Image(const std::filesystem::path& file, std::string name) {
     const std::string key = "image:" + file.string() + "#" + name;
-    if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+    if (auto cached = Cached(key)) return *cached;
     auto texture = ImageCodec::LoadFile(file);
     if (name.empty()) name = file.stem().string();
     return Remember(key, texture ? Sprite::Create(std::move(texture), {0.5f, 0.5f}, 100.0f, std::move(name)) : nullptr);

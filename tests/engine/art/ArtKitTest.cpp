@@ -11,6 +11,8 @@
 #include "TempDir.h"
 #include "WorldTest.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/render/TextRasterizer.h"
 
 #include <SDL_ttf.h>
@@ -259,6 +261,42 @@ TEST_F(ArtKitTest, ImagesLoadNamedAfterTheirFile) {
     EXPECT_EQ(sprite->Name(), "meadow");
     EXPECT_EQ(sprite->WorldSize(), Vector2(0.08f, 0.04f));
     EXPECT_EQ(kit().Image(dir.Path() / "meadow.png"), sprite);
+}
+
+// Pictures nothing else holds stay up to the budget; after a scene load the least recently asked for go first,
+// but never one asked for since the load before, nor one a scene still shows.
+TEST_F(ArtKitTest, TheCacheLetsGoOfLoosePicturesOverItsBudgetAfterSceneLoads) {
+    for (const char* scene : {"A", "B", "C"}) SceneRegistry::Register(scene, [] {});
+    auto load = [&](const char* scene) {
+        world.Service<SceneManager>().LoadScene(scene);
+        Step();
+    };
+    auto shape = [&](int index) {
+        ShapeStyle style{ShapeKind::Circle, 100, 100, Color(0.1f * static_cast<float>(index), 0.5f, 0.5f, 1)};
+        return kit().Shape(style, "shape" + std::to_string(index));
+    };
+    constexpr std::size_t kShapeBytes = 100 * 100 * sizeof(Color32);
+    kit().SetCacheBudget(kShapeBytes * 5 / 2);
+
+    load("A");
+    const SpritePtr shown = shape(1);
+    std::vector<std::weak_ptr<Sprite>> loose;
+    for (int i = 2; i <= 4; ++i) loose.push_back(shape(i));
+    load("B");
+    const std::weak_ptr<Sprite> recent = shape(5);
+    auto dropped = [&] { return std::count_if(loose.begin(), loose.end(), [](const auto& w) { return w.expired(); }); };
+    EXPECT_EQ(dropped(), 0) << "asked for since the load before";
+
+    load("C");
+    shape(6);
+    EXPECT_EQ(dropped(), 2) << "four loose pictures over a budget of two and a half";
+    EXPECT_FALSE(recent.expired());
+    EXPECT_EQ(shape(1), shown) << "a picture still shown stays";
+    // A dropped picture is no longer found by its name, a kept one is.
+    for (std::size_t i = 0; i < loose.size(); ++i) {
+        const std::string name = "shape" + std::to_string(i + 2);
+        EXPECT_EQ(kit().Find(name), loose[i].lock()) << name;
+    }
 }
 
 TEST_F(ArtKitTest, WithoutDrawingsAndEmojiFontEmojiGiveNothingAndOneLineEach) {
