@@ -31,6 +31,7 @@ public:
     struct Message {
         bool sent;
         int id;
+        bool operator==(const Message&) const = default;
     };
     // What the history shows, oldest first.
     std::vector<Message> history;
