@@ -144,6 +144,8 @@ std::function<CallingScreen*(engine::Transform*)> CallingScreens(Vector2 screen)
     return [screen](engine::Transform* parent) -> CallingScreen* {
         engine::GameObject* root = SceneKit::InactiveRoot("CallingScreen", parent);
         auto* back = root->AddComponent<engine::Image>();
+        back->SetSprite(SceneKit::RoundedRect("BabyPhone/Call" + std::to_string(int(screen.x)), screen, Color::White(),
+                                              T::kScreenCorner));
         back->SetColor(kCallBack);
         const float h = screen.y;
         const float picture = std::min(screen.x, screen.y) * 0.42f;
@@ -258,7 +260,7 @@ engine::GameObject* ChatPage(engine::Transform* sections, Vector2 screen, BabyPh
     };
 
     SceneKit::Panel("KeyboardBack", p, {0, -screen.y / 2 + keyboardHeight / 2}, {screen.x, keyboardHeight},
-                    {0.97f, 0.97f, 1, 1}, 0, "BabyPhone/Keyboard" + std::to_string(int(screen.x)));
+                    {0.97f, 0.97f, 1, 1}, T::kScreenCorner, "BabyPhone/Keyboard" + std::to_string(int(screen.x)));
     const Scroller keys =
         Strip(p, "Keyboard", {0, -screen.y / 2 + keyboardHeight / 2}, {screen.x, keyboardHeight}, true);
     const float key = 120;
@@ -391,8 +393,8 @@ engine::GameObject* SoundPage(engine::Transform* sections, Vector2 screen, const
     SceneKit::Place(big->GetGameObject(), {0, pictureY}, {picture, picture});
     const float titleY = (pictureY - picture * 0.575f + (-screen.y / 2 + stripHeight)) / 2;
 
-    SceneKit::Panel("StripBack", p, {0, -screen.y / 2 + stripHeight / 2}, {screen.x, stripHeight}, {1, 1, 1, 0.7f}, 0,
-                    "BabyPhone/Strip" + std::to_string(int(screen.x)));
+    SceneKit::Panel("StripBack", p, {0, -screen.y / 2 + stripHeight / 2}, {screen.x, stripHeight}, {1, 1, 1, 0.7f},
+                    T::kScreenCorner, "BabyPhone/Strip" + std::to_string(int(screen.x)));
     const Scroller strip = Strip(p, "Icons", {0, -screen.y / 2 + stripHeight / 2}, {screen.x, stripHeight}, true);
     const float pitch = 124;
     const float width = items.size() * pitch + 20;
