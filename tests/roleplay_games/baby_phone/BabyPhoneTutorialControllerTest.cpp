@@ -5,6 +5,7 @@
 #include "BabyPhoneSceneTest.h"
 #include "engine/ui/Button.h"
 #include "roleplay_games/baby_phone/CallModuleController.h"
+#include "roleplay_games/baby_phone/ChatController.h"
 #include "roleplay_games/baby_phone/ContactController.h"
 
 namespace {
@@ -80,6 +81,32 @@ TEST_F(BabyPhoneTutorialControllerTest, AskedForBeforeAnyPickTheHandShowsOnTheHo
     Seconds(TutorialController::kPointerShowDelay + 0.1);
     EXPECT_EQ(Pointed(), T::kSections[T::kChat].object);
     EXPECT_TRUE(tutorial->pointer->ActiveSelf());
+}
+
+// A keyboard with fewer emoji than the guidance likes still gets a button to point at, and one with none
+// sends the hand to the home button.
+TEST_F(BabyPhoneTutorialControllerTest, TheChatGuidanceCopesWithAThinKeyboard) {
+    const struct {
+        int keep;
+        const char* pointed;
+    } cases[] = {{2, "Emoji0"}, {0, "HomeButton"}};
+    for (const auto& c : cases) {
+        Open();
+        Pick(T::kChat);
+        Seconds(2.5);
+        ChatController* chat = ChatController::Instance.Get();
+        ASSERT_NE(chat, nullptr);
+        while (chat->EmojiHolder->ChildCount() > c.keep)
+            engine::Object::DestroyImmediate(chat->EmojiHolder->GetChild(c.keep)->GetGameObject());
+        auto* tutorial = BabyPhoneTutorialController::NewInstance.Get();
+        tutorial->EnableTutorial();
+        tutorial->CheckForAllTutorials();
+        Step(3);
+        EXPECT_EQ(Pointed(), c.pointed) << c.keep << " emoji";
+        TapNamed("HomeButton");
+        TapNamed("BackButton");
+        Seconds(3);
+    }
 }
 
 }  // namespace
