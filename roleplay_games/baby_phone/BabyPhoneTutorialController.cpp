@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "roleplay_games/baby_phone/BabyPhoneGameController.h"
 #include "roleplay_games/baby_phone/BabyPhoneTable.h"
@@ -20,6 +21,22 @@ namespace {
 
 void Clickable(engine::GameObject* object, bool on) {
     if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr) button->SetInteractable(on);
+}
+
+// How many of the keyboard's first buttons lie wholly inside its view.
+int ShownFromStart(const ChatController& chat) {
+    const auto* view =
+        chat.EmojisScrollrect ? engine::RectTransform::Of(chat.EmojisScrollrect->GetGameObject()) : nullptr;
+    if (!view) return chat.EmojiHolder->ChildCount();
+    const engine::Rect shown = view->WorldRect();
+    int count = 0;
+    for (; count < chat.EmojiHolder->ChildCount(); ++count) {
+        const auto* rect = engine::RectTransform::Of(chat.EmojiHolder->GetChild(count)->GetGameObject());
+        if (!rect) break;
+        const engine::Rect button = rect->WorldRect();
+        if (button.x < shown.x - 0.5f || button.XMax() > shown.XMax() + 0.5f) break;
+    }
+    return count;
 }
 
 }  // namespace
@@ -95,11 +112,12 @@ engine::Routine BabyPhoneTutorialController::Chat() {
         PointAtHome();
         co_return;
     }
-    // Among the first buttons, away from the keyboard's right end.
-    const int i = engine::Random::Range(0, std::max(buttons - 4, 1));
+    if (chat->EmojisScrollrect) chat->EmojisScrollrect->SetHorizontalNormalizedPosition(0);
+    // Among the first buttons, away from the keyboard's right end, and only those the keyboard shows at its
+    // start: the hand never points at an emoji scrolled out of sight.
+    const int i = engine::Random::Range(0, std::max(std::min(buttons - 4, ShownFromStart(*chat)), 1));
     engine::GameObject* button = chat->EmojiHolder->GetChild(i)->GetGameObject();
     Clickable(button, true);
-    if (chat->EmojisScrollrect) chat->EmojisScrollrect->SetHorizontalNormalizedPosition(0);
     PointAt(button);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/Random.h"
 #include "roleplay_games/baby_phone/BabyPhoneTutorialController.h"
@@ -101,6 +102,9 @@ TEST_F(ChatControllerTest, TheKeyboardScrollsByItselfOnceThenTheTutorialPointsAt
     EXPECT_EQ(pointed->GetTransform()->Parent(), chat->EmojiHolder.Get());
     const int count = chat->EmojiHolder->ChildCount();
     EXPECT_LT(pointed->GetTransform()->GetSiblingIndex(), count - 4) << "away from the keyboard's end";
+    const engine::Rect view = engine::RectTransform::Of(chat->EmojisScrollrect->GetGameObject())->WorldRect();
+    const engine::Rect button = engine::RectTransform::Of(pointed)->WorldRect();
+    EXPECT_TRUE(button.x >= view.x && button.XMax() <= view.XMax() + 0.5f) << "the hand points at a shown emoji";
     EXPECT_FALSE(Component<engine::Button>("HomeButton")->Interactable());
     Tap(*pointed);
     Seconds(T::kReplySeconds + 0.1);
