@@ -1,13 +1,18 @@
 #include "roleplay_games/RoleplayGamesCatalog.h"
 
+#include "engine/scene/SceneRegistry.h"
 #include "roleplay_games/baby_phone/BabyPhoneGameController.h"
+#include "roleplay_games/baby_phone/BabyPhoneScene.h"
 #include "roleplay_games/dress_up/KDGameController.h"
 #include "roleplay_games/kids_salon/KidsSaloonGameController.h"
 #include "roleplay_games/pet_salon/PetSaloonGameController.h"
 
-// None of these activities is built yet: each opens the placeholder screen until its own builder is added
+// The baby phone is built; the other games open the placeholder screen until their own builders are added
 // here. Their hooks are registered already, so the framework reaches the game objects a scene carries.
-void RoleplayGamesCatalog::Register() { RegisterSceneHooks(); }
+void RoleplayGamesCatalog::Register() {
+    engine::SceneRegistry::Register(BabyPhoneScene::kName, &BabyPhoneScene::Build);
+    RegisterSceneHooks();
+}
 
 void RoleplayGamesCatalog::RegisterSceneHooks() {
     BabyPhoneGameController::RegisterSceneHooks();
