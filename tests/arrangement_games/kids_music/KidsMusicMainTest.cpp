@@ -10,7 +10,7 @@
 #include "arrangement_games/kids_music/KidsMusicActivityPhase.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicResultPhase.h"
-#include "arrangement_games/kids_music/KidsMusicSelectionPhase.h"
+#include "activity_framework/variant_selection/VariantSelectionTable.h"
 #include "arrangement_games/kids_music/KidsMusicTutorialManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -55,11 +55,12 @@ protected:
         Step(3);
     }
     std::string Active() { return world.Service<engine::SceneManager>().ActiveSceneName(); }
+    static double PulseSeconds() { return VariantSelectionTable::Find(KidsMusicScene::kName)->pulseSeconds; }
     static KidsMusicGameController& Game() { return *KidsMusicGameController::instance.Get(); }
     static engine::GameObject* Shown(const std::string& name) { return engine::GameObject::Find(name); }
     void Choose(const char* instrument) {
         Tap(*Shown(instrument));
-        Seconds(2 * KidsMusicSelectionPhase::kPulseSeconds + 0.05);
+        Seconds(2 * PulseSeconds() + 0.05);
     }
     void Back() {
         Tap(*Shown("BackButton"));
@@ -76,7 +77,7 @@ TEST_F(KidsMusicMainTest, APickedInstrumentOpensAfterItsPulseAndItsKeysPopInOneB
     Open();
     EXPECT_EQ(tracker->CurrentSubActivity, SubActivities::KIDS_MUSIC_INSTRUMENT);
     Tap(*Shown("Xylophone"));
-    Seconds(2 * KidsMusicSelectionPhase::kPulseSeconds - 0.1);
+    Seconds(2 * PulseSeconds() - 0.1);
     EXPECT_EQ(Game().PhaseIndex(), 0) << "still pulsing";
     Tap(*Shown("Piano"));
     Seconds(0.15);
