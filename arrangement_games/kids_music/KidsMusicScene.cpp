@@ -29,6 +29,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +54,7 @@ constexpr Color kGold{0.96f, 0.70f, 0.12f, 1};
 constexpr Color kWood{0.80f, 0.48f, 0.22f, 1};
 constexpr Color kDarkWood{0.45f, 0.26f, 0.13f, 1};
 constexpr Color kString{0.86f, 0.88f, 0.92f, 1};
+constexpr double kNotesBobSeconds = 0.9;
 
 engine::SpritePtr Box(const std::string& art, Vector2 size, Color fill, float corner, Color outline = Color::Clear(),
                       float outlineWidth = 6) {
@@ -312,6 +316,21 @@ engine::GameObject* BuildXylophone(engine::Transform* play, const Data::Layout& 
 KidsMusicSelectionPhase* BuildPicker(engine::Transform* canvas, const Data::Layout& l) {
     engine::GameObject* object = PhaseObject("KidsMusicSelection", canvas);
     auto* phase = object->AddComponent<KidsMusicSelectionPhase>();
+    // Notes dancing over the choices, so the picker says "music" before a word is read.
+    auto& art = engine::ArtKit::Current();
+    const float top = l.portrait ? 440.0f : 245.0f;
+    for (int side : {-1, 1}) {
+        auto sprite = art.Picture(side < 0 ? "musical-note" : "musical-notes", 110,
+                                  engine::PictureForm::Silhouette(Color::White()));
+        if (!sprite) sprite = art.Emoji(side < 0 ? "\xF0\x9F\x8E\xB5" : "\xF0\x9F\x8E\xB6", 110);
+        engine::Image* notes = Decor("Notes", object->GetTransform(), sprite, {side * 120.0f, top});
+        notes->SetColor(side < 0 ? Color(0.55f, 0.30f, 0.85f, 1) : Color(0.95f, 0.35f, 0.55f, 1));
+        notes->GetTransform()->SetLocalEulerAngles({0, 0, side * -12.0f});
+        engine::TransformTweens::LocalMoveY(notes->GetTransform(), notes->GetTransform()->LocalPosition().y + 16,
+                                            kNotesBobSeconds + 0.2 * side)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
     for (std::size_t i = 0; i < Data::kChoices.size(); ++i) {
         const Data::Choice& choice = Data::kChoices[i];
         const float fi = static_cast<float>(i);
