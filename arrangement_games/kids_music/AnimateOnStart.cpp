@@ -47,7 +47,10 @@ void AnimateOnStart::AutoPlay(engine::GameObject& key, int instrument) {
             break;
         case kGuitar:
             if (auto* string = key.GetComponent<GuitarCommonKeyButton>())
-                string->Invoke("OnClick", kGuitarDelay, [string] { string->OnClick(); });
+                // A panel closed meanwhile keeps its strings quiet.
+                string->Invoke("OnClick", kGuitarDelay, [string] {
+                    if (string->IsActiveAndEnabled()) string->OnClick();
+                });
             break;
         case kPiano:
             if (auto* piano = key.GetComponent<PianoCommonKeyButton>()) piano->OnButtonClick();

@@ -10,6 +10,8 @@
 namespace com::Merrowin::KidsMusic {
 
 engine::Routine KidsMusicTutorialManager::RefreshDataTutorialData(double holdTime) {
+    // A step still waiting from an earlier start would run a second hand on the new keys.
+    CancelInvoke("StartNextStep");
     tutorialCount = 0;
     const auto* game = KidsMusicGameController::instance.Get();
     const auto index = game ? game->SelectedIndexIn(tutorialDataList.size(), "the tutorial's instruments")

@@ -127,6 +127,19 @@ TEST_F(KidsMusicTutorialManagerTest, TheFirstStepComesHalfASecondAfterTheHoldAnd
     }
 }
 
+TEST_F(KidsMusicTutorialManagerTest, ANewStartDropsTheStepAnEarlierOneLeftWaiting) {
+    // The child backs out of an instrument and picks another within half a second.
+    Refresh(0, 0);
+    Seconds(0.3);
+    Refresh(1, 0);
+    Seconds(0.3);
+    EXPECT_EQ(tutorial->tutorialCount, 0);
+    Seconds(0.3);
+    EXPECT_EQ(tutorial->tutorialCount, 1);
+    Seconds(1.0);
+    EXPECT_EQ(tutorial->tutorialCount, 1) << "one hand, on the new instrument";
+}
+
 TEST_F(KidsMusicTutorialManagerTest, AnInstrumentOffTheListEndsTheTutorialAtItsFirstStep) {
     Refresh(9, 0);
     Step();
