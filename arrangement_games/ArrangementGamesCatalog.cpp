@@ -6,12 +6,17 @@
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
+#include "arrangement_games/kids_music/KidsMusicScene.h"
 #include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
 #include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
+#include "engine/scene/SceneRegistry.h"
 
-// None of these activities is built yet: each opens the placeholder screen until its own builder is added
-// here. Their hooks are registered already, so the framework reaches the game objects a scene carries.
-void ArrangementGamesCatalog::Register() { RegisterSceneHooks(); }
+// The activities without a builder here open the placeholder screen until theirs is added. Every game's
+// hooks are registered already, so the framework reaches the game objects a scene carries.
+void ArrangementGamesCatalog::Register() {
+    engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
+    RegisterSceneHooks();
+}
 
 void ArrangementGamesCatalog::RegisterSceneHooks() {
     BakeryGameController::RegisterSceneHooks();

@@ -99,6 +99,10 @@ GameHUDBuilder::Overlay GameHUDBuilder::Build(engine::Transform* sceneRoot, engi
 }
 
 TutorialController* GameHUDBuilder::AddTutorial(engine::GameObject* systems, const Overlay& overlay) {
+    return AddTutorial(systems->AddComponent<TutorialController>(), overlay);
+}
+
+TutorialController* GameHUDBuilder::AddTutorial(TutorialController* tutorial, const Overlay& overlay) {
     engine::GameObject* hand = overlay.pointer;
     auto* glide = hand->AddComponent<TweenPositionAdvanced>();
     glide->duration = kGlideSeconds;
@@ -116,7 +120,6 @@ TutorialController* GameHUDBuilder::AddTutorial(engine::GameObject* systems, con
     tap->setter = [handTransform](const Vector3& scale) { handTransform->SetLocalScale(scale); };
     tap->SetEnabled(false);
 
-    auto* tutorial = systems->AddComponent<TutorialController>();
     tutorial->pointer = hand;
     tutorial->posTween = glide;
     tutorial->scaleTween = tap;

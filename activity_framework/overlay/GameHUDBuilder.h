@@ -30,4 +30,6 @@ public:
     static Overlay Build(engine::Transform* sceneRoot, engine::GameObject* systems);
     // The scene's hand on the overlay's pointer, with its glide and tap pulse.
     static TutorialController* AddTutorial(engine::GameObject* systems, const Overlay& overlay);
+    // The same for a game's own tutorial controller, already added to the systems object.
+    static TutorialController* AddTutorial(TutorialController* tutorial, const Overlay& overlay);
 };

@@ -169,12 +169,6 @@ const GameTutorial kGameTutorials[] = {
     {"BabyPhoneMain",
      [](engine::GameObject* root) -> TutorialController* { return root->AddComponent<BabyPhoneTutorialController>(); },
      TutorialController::kPointerShowDelay},
-    // A hold of 0, the first step half a second later, then the hand's own delay.
-    {"KidsMusicMain",
-     [](engine::GameObject* root) -> TutorialController* {
-         return root->AddComponent<com::Merrowin::KidsMusic::KidsMusicTutorialManager>();
-     },
-     com::Merrowin::KidsMusic::KidsMusicTutorialManager::kFirstStepDelay + TutorialController::kPointerShowDelay},
     {"BirthdayPartyArrangement",
      [](engine::GameObject* root) {
          auto* boxes = engine::GameObject::Create("Boxes", root->GetTransform());
