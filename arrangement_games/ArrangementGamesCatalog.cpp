@@ -7,11 +7,16 @@
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "arrangement_games/kids_room/KidsRoomScene.h"
 #include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
+#include "engine/scene/SceneRegistry.h"
 
-// None of these activities is built yet: each opens the placeholder screen until its own builder is added
-// here. Their hooks are registered already, so the framework reaches the game objects a scene carries.
-void ArrangementGamesCatalog::Register() { RegisterSceneHooks(); }
+// The activities without a builder here open the placeholder screen until theirs is added. Their hooks are
+// registered already, so the framework reaches the game objects a scene carries.
+void ArrangementGamesCatalog::Register() {
+    engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
+    RegisterSceneHooks();
+}
 
 void ArrangementGamesCatalog::RegisterSceneHooks() {
     BakeryGameController::RegisterSceneHooks();
