@@ -8,6 +8,7 @@
 #include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/pages/ManagerFactory.h"
 
 using com::Merrowin::Core::GameController;
@@ -60,7 +61,11 @@ engine::GameObject* KidsRoomDecorationPhase::RoomGroup(int room) {
 
 void KidsRoomDecorationPhase::SetActiveUIElements(bool active) {
     if (GameHUDManager* hud = GameHUDManager::SP.Get()) hud->SetActiveCanvas(active);
-    if (engine::Canvas* menu = _menuCanvas.Get()) menu->SetEnabled(active);
+    if (engine::Canvas* menu = _menuCanvas.Get()) {
+        menu->SetEnabled(active);
+        // A canvas nested in the scene's still draws with it: its group's alpha takes it out of the picture.
+        if (auto* group = menu->GetComponent<engine::CanvasGroup>()) group->SetAlpha(active ? 1.0f : 0.0f);
+    }
 }
 
 void KidsRoomDecorationPhase::OnDoneClicked() {

@@ -74,6 +74,7 @@ KidsRoomMenu::Built KidsRoomMenu::Build(engine::Transform* parent, const KidsRoo
     built.canvas = canvasObject->AddComponent<engine::Canvas>();
     built.canvas->SetOverrideSorting(true);
     built.canvas->SetSortingOrder(kSortingOrder);
+    canvasObject->AddComponent<engine::CanvasGroup>();
     engine::GameObject* layer =
         SceneKit::Object("MenuLayer", canvasObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, layout.reference);
 

@@ -24,6 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/audio/InstrumentSounds.h"
@@ -87,17 +88,20 @@ void BuildPicker(com::Merrowin::KidsRoom::KidsRoomSelectionPhase* picker, const 
     }
 }
 
-KidsRoomResultPhase* BuildResult(engine::Transform* canvas, bool portrait) {
-    engine::GameObject* resultRoot = SceneKit::InactiveRoot("Result Phase", canvas);
+KidsRoomResultPhase* BuildResult(const SceneStage& stage, const Table::Layout& layout, bool portrait) {
+    engine::GameObject* resultRoot = SceneKit::InactiveRoot("Result Phase", stage.canvas);
     auto* result = resultRoot->AddComponent<KidsRoomResultPhase>();
-    // The photo of the room, pinned beside the popup: over it in landscape, above it in portrait.
-    engine::GameObject* photoCanvas = engine::RectTransform::CreateObject("ResultCanvas", resultRoot->GetTransform());
-    engine::RectTransform::Of(photoCanvas)->StretchToParent();
-    auto* canvasComponent = photoCanvas->AddComponent<engine::Canvas>();
-    canvasComponent->SetOverrideSorting(true);
-    canvasComponent->SetSortingOrder(kResultSortingOrder);
-    const float box = portrait ? Table::kProfile.screenshotSize.x : 330;
-    const Vector2 at = portrait ? Vector2{0, 440} : Vector2{-455, 205};
+    // The photo of the room, pinned beside the popup on a canvas above it: over its corner in landscape,
+    // above it in portrait.
+    engine::GameObject* photoCanvas = SceneKit::OverlayRoot("ResultCanvas", stage.root->GetTransform());
+    photoCanvas->GetComponent<engine::Canvas>()->SetSortingOrder(kResultSortingOrder);
+    auto* scaler = photoCanvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(layout.reference);
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    photoCanvas->SetActive(true);
+    const float box = portrait ? Table::kProfile.screenshotSize.x : 360;
+    const Vector2 at = portrait ? Vector2{0, 430} : Vector2{-420, 195};
     engine::Image* frame = SceneKit::Picture(
         "ResultImagePanel", photoCanvas->GetTransform(),
         KidsRoomArt::Rect("Photo", {box + 28, box * 0.62f + 28}, kPhotoRim, 12, Color{0.80f, 0.80f, 0.86f, 1}, 3),
@@ -150,7 +154,7 @@ void KidsRoomScene::Build() {
     menu.subMenu->placeHolders = targets;
     decoration->_menuCanvas = menu.canvas;
 
-    KidsRoomResultPhase* result = BuildResult(canvas, portrait);
+    KidsRoomResultPhase* result = BuildResult(stage, layout, portrait);
 
     engine::GameObject* seams = engine::GameObject::Create("GameSystems", stage.root->GetTransform());
     SceneSystems::Place(stage.root->GetTransform());
