@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "activity_framework/finish_screen/ScreenCaptureManager.h"
+#include "activity_framework/game_menus/MenuItemHolder.h"
+#include "activity_framework/game_menus/ScrollLockableMenuController.h"
 #include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/phases/GameController.h"
 #include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/pages/ManagerFactory.h"
@@ -34,7 +38,33 @@ void KidsRoomDecorationPhase::StartPhase() {
         hud->RemoveDoneButtonListener(this, &KidsRoomDecorationPhase::OnDoneClicked);
         hud->AddOnDoneClickedListener(this, &KidsRoomDecorationPhase::OnDoneClicked);
     }
-    if (guided) tutorial->EnableTutorial();
+    if (guided) {
+        tutorial->EnableTutorial();
+        StartCoroutine(GuideAfterMenuBuilt());
+    }
+}
+
+engine::Routine KidsRoomDecorationPhase::GuideAfterMenuBuilt() {
+    // The menu makes its buttons on its first frame.
+    co_await engine::Wait::NextFrame();
+    co_await engine::Wait::NextFrame();
+    GuideNext();
+}
+
+void KidsRoomDecorationPhase::GuideNext() {
+    TutorialController* tutorial = TutorialController::Instance();
+    com::Merrowin::Core::ScrollLockableMenuController* categories = menu.Get();
+    if (!tutorial || !tutorial->IsTutorialOn() || !categories) return;
+    const engine::Camera* camera = engine::Camera::Main();
+    for (const auto& holder : categories->menuItemHolders) {
+        if (!holder || categories->_itemsUsed.count(holder->CategoryName()) != 0) continue;
+        // The hand lives on the overlay, in screen pixels; the menu on the scene's camera canvas.
+        if (!camera) return;
+        tutorial->ToggleScale(camera->WorldToScreenPoint(holder->GetTransform()->Position()), true);
+        tutorial->TogglePointer(true);
+        return;
+    }
+    if (GameHUDManager* hud = GameHUDManager::SP.Get()) tutorial->ToggleScale(hud->GetDoneButtonPosition(), true);
 }
 
 void KidsRoomDecorationPhase::EndPhase() {

@@ -4,8 +4,12 @@
 
 #include "activity_framework/phases/DecorationPhase.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 
+namespace com::Merrowin::Core {
+class ScrollLockableMenuController;
+}
 namespace engine {
 class Canvas;
 class GameObject;
@@ -24,9 +28,15 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _placeHolders;
     engine::Vector2 _screenshotSize{500, 500};
 
+    // Set in the scene: the category menu, whose next category the hand shows while the tutorial runs.
+    engine::Ref<com::Merrowin::Core::ScrollLockableMenuController> menu;
+
     void StartPhase() override;
     void EndPhase() override;
     void OnDoneClicked();
+    // While the tutorial runs, the hand taps the first category not used yet; once every category is used,
+    // Done.
+    void GuideNext();
 
     // The room whose group is shown, or -1.
     static int ActiveRoom();
@@ -37,5 +47,6 @@ protected:
 
 private:
     void SetActiveUIElements(bool active);
+    engine::Routine GuideAfterMenuBuilt();
     bool capturing_ = false;
 };

@@ -106,14 +106,18 @@ void KidsRoomItemDragHandler::ReportUse(const std::string& category) {
     Core::LockableMenuController* menu = menuController.Get();
     if (!menu) return;
     const double delay = ReportDelay(category, KidsRoomDecorationPhase::ActiveRoom());
+    auto report = [ref = engine::Ref<Core::LockableMenuController>(menu), category] {
+        Core::LockableMenuController* live = ref.Get();
+        if (!live) return;
+        live->OnItemUsed(category);
+        if (KidsRoomDecorationPhase* phase = KidsRoomDecorationPhase::Instance.Get()) phase->GuideNext();
+    };
     if (delay <= 0.0) {
-        menu->OnItemUsed(category);
+        report();
         return;
     }
     // On the menu, which outlives this sub-menu button: closing the panel must not lose the report.
-    menu->Invoke(kFirstCategoryReport, delay, [ref = engine::Ref<Core::LockableMenuController>(menu), category] {
-        if (Core::LockableMenuController* live = ref.Get()) live->OnItemUsed(category);
-    });
+    menu->Invoke(kFirstCategoryReport, delay, report);
 }
 
 void KidsRoomItemDragHandler::PlayAnimations(const std::string& itemName) {

@@ -41,14 +41,16 @@ constexpr Color kLeg{0.42f, 0.28f, 0.18f, 1};
 
 struct Geometry {
     Vector2 roomSize;
-    float unit;  // the room's shorter side
+    float unit;
 
     // A target's place from the room's centre and its size.
     Vector2 Centre(const Table::Target& target) const {
         return {(target.centre.x - 0.5f) * roomSize.x, (target.centre.y - 0.5f) * roomSize.y};
     }
     Vector2 Size(const Table::Target& target) const {
-        return {target.size.x <= 0 ? roomSize.x : target.size.x * unit, target.size.y * unit};
+        // Walls and floors span the room; whatever else keeps its size whatever the room's shape.
+        if (target.size.x <= 0) return {roomSize.x, target.size.y * roomSize.y};
+        return target.size * unit;
     }
 };
 
@@ -118,11 +120,32 @@ engine::GameObject* Touch(const Table::Category& category, engine::Transform* ta
     return touch;
 }
 
+// The dining room's own table and chairs, which stay as they are.
+void DiningTable(engine::Transform* layer, const Geometry& geometry) {
+    const Vector2 top{0.52f * geometry.unit, 0.07f * geometry.unit};
+    const Vector2 at{(0.58f - 0.5f) * geometry.roomSize.x, (0.22f - 0.5f) * geometry.roomSize.y};
+    for (const float side : {-1.0f, 1.0f}) {
+        Box("Chair", layer, engine::ArtKit::Current().Emoji("\xF0\x9F\xAA\x91", static_cast<int>(0.3f * geometry.unit)),
+            at + Vector2{side * top.x * 0.62f, -0.02f * geometry.unit}, {0.3f * geometry.unit, 0.3f * geometry.unit});
+    }
+    const Vector2 leg{top.y * 0.45f, top.y * 2.4f};
+    for (const float side : {-1.0f, 1.0f}) {
+        Box("TableLeg", layer, KidsRoomArt::Rect("Leg", leg, kLeg, leg.x * 0.4f),
+            at + Vector2{side * (top.x * 0.5f - leg.x * 1.4f), -top.y * 0.5f - leg.y * 0.5f + 4}, leg);
+    }
+    Box("DiningTable", layer,
+        KidsRoomArt::Rect("DiningTable", top, KidsRoomTable::kWood, top.y * 0.3f,
+                          KidsRoomArt::Darker(KidsRoomTable::kWood), 6),
+        at, top);
+    Box("Bowl", layer, engine::ArtKit::Current().Emoji("\xF0\x9F\x8D\x8E", static_cast<int>(0.1f * geometry.unit)),
+        at + Vector2{0, top.y * 0.5f + 0.04f * geometry.unit}, {0.1f * geometry.unit, 0.1f * geometry.unit});
+}
+
 }  // namespace
 
 KidsRoomRooms::Room KidsRoomRooms::Build(int roomId, engine::Transform* parent, const KidsRoomTable::Layout& layout) {
     const Table::Room& data = Table::kRooms[static_cast<std::size_t>(roomId)];
-    const Geometry geometry{layout.roomSize, std::min(layout.roomSize.x, layout.roomSize.y)};
+    const Geometry geometry{layout.roomSize, layout.furnitureUnit};
     Room room;
     room.menu = std::make_shared<com::Merrowin::InventoryMapper::InventoryMapper>();
     room.placed = std::make_shared<com::Merrowin::InventoryMapper::InventoryMapper>();
@@ -252,5 +275,6 @@ KidsRoomRooms::Room KidsRoomRooms::Build(int roomId, engine::Transform* parent, 
         }
     }
     if (primaryWindow) primaryWindow->_windows = otherWindows;
+    if (roomId == 1) DiningTable(onFloor, geometry);
     return room;
 }

@@ -74,8 +74,8 @@ void BuildPicker(com::Merrowin::KidsRoom::KidsRoomSelectionPhase* picker, const 
                                              {0.5f, 0.5f}, layout.pickerColumn ? Vector2{0, 520} : Vector2{0, 250});
     house->SetRaycastTarget(false);
     for (int room = 0; room < static_cast<int>(Table::kRooms.size()); ++room) {
-        const float step = layout.pickerButton + 60;
-        const Vector2 at = layout.pickerColumn ? Vector2{0, 150 - step * static_cast<float>(room)}
+        const float step = layout.pickerButton + (layout.pickerColumn ? 40 : 60);
+        const Vector2 at = layout.pickerColumn ? Vector2{0, 260 - step * static_cast<float>(room)}
                                                : Vector2{step * static_cast<float>(room - 1), -60};
         engine::GameObject* badge = nullptr;
         engine::GameObject* card = RoomCard(room, root, at, layout.pickerButton, &badge);
@@ -153,6 +153,7 @@ void KidsRoomScene::Build() {
     const KidsRoomMenu::Built menu = KidsRoomMenu::Build(decorationRoot->GetTransform(), layout, loader);
     menu.subMenu->placeHolders = targets;
     decoration->_menuCanvas = menu.canvas;
+    decoration->menu = menu.menu;
 
     KidsRoomResultPhase* result = BuildResult(stage, layout, portrait);
 

@@ -31,7 +31,8 @@ struct KidsRoomTable {
         engine::Color colour;
     };
     // A target in the room, by its centre as fractions of the room (0,0 bottom left) and its size as
-    // fractions of the room's shorter side; a width of 0 spans the whole room.
+    // fractions of the layout's furniture unit; a width of 0 spans the whole room, the height then a fraction of
+    // the room's.
     struct Target {
         const char* name;
         engine::Vector2 centre;
@@ -261,6 +262,8 @@ struct KidsRoomTable {
         float subMenuButton;
         // The sub-menu stands along the left edge instead of lying in a row.
         bool subMenuColumn;
+        // What a target's size is a fraction of.
+        float furnitureUnit;
         // The picker's buttons.
         float pickerButton;
         bool pickerColumn;
@@ -274,6 +277,7 @@ struct KidsRoomTable {
                                        .subMenuRow = {-530, -38},
                                        .subMenuButton = 120,
                                        .subMenuColumn = true,
+                                       .furnitureUnit = 540,
                                        .pickerButton = 300,
                                        .pickerColumn = false};
     static constexpr Layout kPortrait{.reference = {720, 1280},
@@ -285,6 +289,7 @@ struct KidsRoomTable {
                                       .subMenuRow = {-110, -540},
                                       .subMenuButton = 132,
                                       .subMenuColumn = false,
+                                      .furnitureUnit = 470,
                                       .pickerButton = 300,
                                       .pickerColumn = true};
 };
