@@ -1,5 +1,8 @@
 #include "arrangement_games/kids_room/KidsRoomMenu.h"
 
+#include <memory>
+#include <vector>
+
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/game_menus/MenuItemHolder.h"
@@ -9,6 +12,11 @@
 #include "arrangement_games/kids_room/KidsRoomArt.h"
 #include "arrangement_games/kids_room/KidsRoomItemDragHandler.h"
 #include "arrangement_games/kids_room/KidsRoomMenuController.h"
+#include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationTrack.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -151,5 +159,21 @@ KidsRoomMenu::Built KidsRoomMenu::Build(engine::Transform* parent, const KidsRoo
     menu->selectedSprite = KidsRoomArt::Rect("TileOpen", {size, size}, Color{1, 0.95f, 0.6f, 1}, size * 0.24f,
                                              Color{1, 0.55f, 0.15f, 1}, 9);
     built.menu = menu;
+
+    // The tutorial button's hint: the category row bounces, so the child sees where the room's things are.
+    auto bounce = std::make_shared<engine::AnimatorController>();
+    bounce->states.push_back({"Idle"});
+    bounce->states.push_back(
+        {KidsRoomMenuItemHolder::kTutorialState,
+         std::make_shared<engine::AnimationClip>(
+             KidsRoomMenuItemHolder::kTutorialState,
+             std::vector<engine::AnimationTrack>{engine::AnimationTrack::Scale("", {{0, {1, 1, 1}},
+                                                                                    {0.2, {1.1f, 1.1f, 1}},
+                                                                                    {0.4, {1, 1, 1}},
+                                                                                    {0.6, {1.1f, 1.1f, 1}},
+                                                                                    {0.8, {1, 1, 1}}})})});
+    auto* animator = column->AddComponent<engine::Animator>();
+    animator->SetController(bounce);
+    column->AddComponent<KidsRoomMenuItemHolder>()->tutorialAnimator = animator;
     return built;
 }
