@@ -103,6 +103,8 @@ void KidsRoomDecorationPhase::OnDoneClicked() {
     if (capturing_) return;
     capturing_ = true;
     if (GameHUDManager* hud = GameHUDManager::SP.Get()) hud->SetActiveTutorialButton(false);
+    // The hand's work is done; it must not wait on Done behind the result.
+    if (TutorialController* tutorial = TutorialController::Instance()) tutorial->TogglePointer(false);
     SetActiveUIElements(false);
     auto moveOn = [self = engine::Ref<KidsRoomDecorationPhase>(this)](const engine::SpritePtr&) {
         KidsRoomDecorationPhase* phase = self.Get();

@@ -100,8 +100,8 @@ KidsRoomResultPhase* BuildResult(const SceneStage& stage, const Table::Layout& l
     scaler->SetReferenceResolution(layout.reference);
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     photoCanvas->SetActive(true);
-    const float box = portrait ? Table::kProfile.screenshotSize.x : 360;
-    const Vector2 at = portrait ? Vector2{0, 430} : Vector2{-420, 195};
+    const float box = portrait ? Table::kProfile.screenshotSize.x - 40 : 360;
+    const Vector2 at = portrait ? Vector2{0, 385} : Vector2{-420, 195};
     engine::Image* frame = SceneKit::Picture(
         "ResultImagePanel", photoCanvas->GetTransform(),
         KidsRoomArt::Rect("Photo", {box + 28, box * 0.62f + 28}, kPhotoRim, 12, Color{0.80f, 0.80f, 0.86f, 1}, 3),
