@@ -12,6 +12,7 @@
 #include "arrangement_games/kids_room/RoomArrange.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "ui/hints/MenuButtonAnimation.h"
 #include "ui/hints/SubmenuItemAnimation.h"
@@ -24,6 +25,8 @@ using BakeryArrangement::DraggableItem;
 using Core::KidsRoomGameController;
 
 constexpr const char* kFirstCategoryReport = "ReportFirstCategory";
+constexpr float kBounce = 0.05f;
+constexpr double kBounceSeconds = 0.35;
 
 // The active object of that name at any depth under `parent`.
 engine::Transform* FindActive(engine::Transform* parent, std::string_view name) {
@@ -81,6 +84,10 @@ void KidsRoomItemDragHandler::Place(const std::string& category, const std::stri
         if (auto* placeHolder = target.GetComponent<FlowerArrangement::PlaceHolder>())
             placeHolder->OnItemPlaced(itemName);
         PlayAnimations(itemName);
+        // What has no animation of its own (walls, floors, windows) still answers the drop with a little bounce.
+        if (!target.GetComponent<RoomArrange>()) {
+            engine::TransformTweens::PunchScale(target.GetTransform(), {kBounce, kBounce, 0}, kBounceSeconds, 6);
+        }
     }
     if (KidsRoomGameController* game = KidsRoomGameController::instance.Get()) game->PlayCorrectSound();
 }
