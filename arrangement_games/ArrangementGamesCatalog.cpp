@@ -8,6 +8,7 @@
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
 #include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
+#include "arrangement_games/kids_room/KidsRoomScene.h"
 #include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -15,6 +16,7 @@
 // hooks are registered already, so the framework reaches the game objects a scene carries.
 void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
+    engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
     RegisterSceneHooks();
 }
 

@@ -1,0 +1,33 @@
+#include "arrangement_games/kids_room/RoomArrange.h"
+
+#include <string>
+
+#include "arrangement_games/kids_room/KidsRoomTable.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+void RoomArrange::Start() {
+    started_ = true;
+    animator_ = GetComponent<engine::Animator>();
+    if (!animator_) {
+        engine::Log::AppInfo(kNoAnimator);
+        return;
+    }
+    animator_->SetEnabled(false);
+}
+
+void RoomArrange::PlayOperation(std::string_view operation) {
+    if (!started_) Start();
+    if (!animator_) return;
+    const std::string_view clip = KidsRoomTable::ClipOf(operation);
+    PlayAnimation(clip);
+    engine::Log::AppInfo(std::string(clip) + " animation played");
+}
+
+void RoomArrange::PlayAnimation(std::string_view clip) {
+    engine::Animator* animator = animator_.Get();
+    if (!animator) return;
+    animator->SetEnabled(true);
+    animator->Play(clip);
+}
