@@ -4,11 +4,14 @@
 #include "letters_speech/speech_hub/SpeechScene.h"
 #include "letters_speech/speech_practice/SpeechMainScene.h"
 #include "letters_speech/speech_quiz/QuizScene.h"
+#include "letters_speech/tracing/TracingGameScene.h"
+#include "letters_speech/tracing/TracingMainScene.h"
 
-// The tracing and word games are not built yet: they open the placeholder screen until their builders are
-// added here.
+// The word game is not built yet: it opens the placeholder screen until its builder is added here.
 void LettersSpeechCatalog::Register() {
     engine::SceneRegistry::Register(SpeechScene::kName, &SpeechScene::Build);
     engine::SceneRegistry::Register(SpeechMainScene::kName, &SpeechMainScene::Build);
     engine::SceneRegistry::Register(QuizScene::kName, &QuizScene::Build);
+    engine::SceneRegistry::Register(TracingMainScene::kName, &TracingMainScene::Build);
+    engine::SceneRegistry::Register(TracingGameScene::kName, &TracingGameScene::Build);
 }
