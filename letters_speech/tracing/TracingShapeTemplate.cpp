@@ -12,7 +12,6 @@
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -43,8 +42,8 @@ constexpr float kHandSize = 0.3f;
 constexpr int kMarkerSorting = SceneStage::kCanvasSortingOrder + 5;
 constexpr int kHandSorting = SceneStage::kCanvasSortingOrder + 6;
 constexpr engine::Color kMarkerRim{0.93f, 0.35f, 0.25f, 1};
-// Arcs' colliders are cut into pieces of at most this many centre-line points.
-constexpr int kArcPiece = 8;
+// An arc's discs lie this share of their radius apart.
+constexpr float kDiscSpacing = 0.5f;
 
 struct Box {
     float x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
@@ -161,23 +160,6 @@ engine::AnimatorControllerPtr FigureController(const std::string& name, const st
     return controller;
 }
 
-// A band round part of a centre line, as a collider's outline.
-std::vector<Vector2> BandOutline(const std::vector<Vector2>& line, std::size_t from, std::size_t to, float half) {
-    std::vector<Vector2> left, right;
-    for (std::size_t i = from; i <= to; ++i) {
-        const Vector2 prev = line[i == 0 ? 0 : i - 1];
-        const Vector2 next = line[std::min(i + 1, line.size() - 1)];
-        Vector2 d = next - prev;
-        const float length = d.Magnitude();
-        d = length > 0 ? d * (1.0f / length) : Vector2{1, 0};
-        const Vector2 n{-d.y * half, d.x * half};
-        left.push_back(line[i] + n);
-        right.push_back(line[i] - n);
-    }
-    left.insert(left.end(), right.rbegin(), right.rend());
-    return left;
-}
-
 struct RadialSetup {
     int origin = 0;
     float startAngle = 0;
@@ -263,13 +245,19 @@ void BuildArc(engine::Transform* root, const Stroke& stroke, int number, const T
     fill->SetFillClockwise(clockwise);
     fill->SetFillAmount(0);
     AddStart(object->GetTransform(), line.front(), thickness * TracingShapeTemplate::kStartRadius);
-    const float half = thickness * TracingShapeTemplate::kColliderWidth / 2;
-    int piece = 0;
-    for (std::size_t from = 0; from + 1 < line.size(); from += kArcPiece) {
-        const std::size_t to = std::min(from + kArcPiece, line.size() - 1);
-        engine::GameObject* body = Child("Body" + std::to_string(++piece), object->GetTransform(), {0, 0}, {0, 0});
-        body->SetTag(Path::kColliderTag);
-        body->AddComponent<engine::PolygonCollider2D>()->SetPoints(BandOutline(line, from, to, half));
+    // Discs close enough along the centre line to make one even band the finger may move in.
+    const float radius = thickness * TracingShapeTemplate::kColliderWidth / 2;
+    engine::GameObject* body = Child("Body", object->GetTransform(), {0, 0}, {0, 0});
+    body->SetTag(Path::kColliderTag);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vector2 from = line[i == 0 ? 0 : i - 1];
+        const float gap = (line[i] - from).Magnitude();
+        const int discs = std::max(1, static_cast<int>(std::ceil(gap / (radius * kDiscSpacing))));
+        for (int d = i == 0 ? discs : 1; d <= discs; ++d) {
+            auto* disc = body->AddComponent<engine::CircleCollider2D>();
+            disc->SetRadius(radius);
+            disc->SetOffset(from + (line[i] - from) * (static_cast<float>(d) / static_cast<float>(discs)));
+        }
     }
     AddMarker(object->GetTransform(), line.front(), number, look);
 }
@@ -335,7 +323,7 @@ Figure TracingShapeTemplate::Fitted(const Figure& figure, const Look& look) {
     const float sy = gh > 0 ? box.height / gh : look.pixelSize * 0.9f;
     // A figure with no width (l, I) keeps its height's scale.
     const float sx = gw > 0.05f ? box.width / gw : sy;
-    const float x0 = gw > 0.05f ? box.x : box.x + box.width / 2 - geometry.x0 * sx;
+    const float x0 = gw > 0.05f ? box.x : box.x + box.width / 2;
     auto map = [&](Vector2 p) { return Vector2{x0 + (p.x - geometry.x0) * sx, box.y + (p.y - geometry.y0) * sy}; };
     Figure fitted = figure;
     for (Stroke& stroke : fitted.strokes) {
