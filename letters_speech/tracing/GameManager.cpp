@@ -29,6 +29,7 @@
 #include "services/ads/BRMAdsHandler.h"
 #include "ui/audio/AudioController.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/particles/ParticleController.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
@@ -59,7 +60,7 @@ void GameManager::Init() {
 
 void GameManager::FindShapeManager() {
     if (ShapesManager::shapeManagerReference.empty()) {
-        engine::Log::Error(kNoSection);
+        engine::Log::Warning(kNoSection);
         return;
     }
     for (const ShapeContainer& container : shapeContainers) {
@@ -84,7 +85,7 @@ void GameManager::CreateShape() {
     const int index = cell ? cell->ID - 1 : -1;
     if (!manager || index < 0 || index >= static_cast<int>(manager->shapes.size()) ||
         !manager->shapes[static_cast<std::size_t>(index)]) {
-        engine::Log::Error("CreateShape failed: no figure for the chosen cell");
+        engine::Log::Warning("CreateShape failed: no figure for the chosen cell");
         return;
     }
     manager->lastSelectedGroup = index;
@@ -467,6 +468,8 @@ void GameManager::OnParticleCompleted(const std::vector<Shape*>& shapes, const s
         engine::TransformTweens::PunchScale(figure->GetTransform(), {kCelebratePunch, kCelebratePunch, 0},
                                             kCelebrateSeconds, 4, 0.5);
     }
+    // Sparkles burst where the finger finished the figure.
+    if (auto* particles = ParticleController::Instance()) particles->OnItemMatchSuccess();
     DisableGameManager();
     Invoke(kPostShapeComplete, kPostShapeDelay, [this] { PostShapeComplete(); });
 }

@@ -6,6 +6,7 @@
 #include "letters_speech/tracing/GameManager.h"
 #include "letters_speech/tracing/Pencil.h"
 #include "letters_speech/tracing/Shape.h"
+#include "letters_speech/tracing/TableShape.h"
 #include "ui/audio/AudioController.h"
 #include "ui/scene_loading/UISceneLoader.h"
 
@@ -74,6 +75,12 @@ void UIEvents::PencilClickEvent(Pencil* pencil) {
     if (current && current != pencil) current->DisableSelection();
     manager->currentPencil = pencil;
     if (!pencil->isSelected) pencil->EnableSelection();
+}
+
+void UIEvents::AlbumShapeEvent(const TableShape* cell) {
+    if (!cell) return;
+    TableShape::selectedShape = cell->AsRecord();
+    LoadGameScene();
 }
 
 void UIEvents::LoadGameScene() {

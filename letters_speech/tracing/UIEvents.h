@@ -8,6 +8,7 @@
 
 class GameManager;
 class Pencil;
+class TableShape;
 
 // The tracing game's button bindings: next and previous (hidden while they wait), the speaker, reset and
 // its dialog, the pencils, and the scene switches back to the picker.
@@ -26,6 +27,8 @@ public:
     // The reset dialog's answer, by the name of the button pressed.
     void ResetConfirmDialogEvent(const std::string& pressedButton);
     void PencilClickEvent(Pencil* pencil);
+    // Opens the game on a cell's figure; nothing without one.
+    void AlbumShapeEvent(const TableShape* cell);
     void LoadGameScene();
     void LoadMainScene();
 

@@ -295,9 +295,10 @@ TEST_F(TracingGameTest, TappingNextTwiceQuicklyMovesOnce) {
 TEST_F(TracingGameTest, ResetEmptiesEveryStrokeAndStartsOverAtTheFirst) {
     Open(Section::Upper, 8);  // H
     Trace(Stroke(0));
-    Trace(Stroke(1));
+    Trace(Stroke(1), TracingRules::kCompleteOffset + 0.01f);
     ASSERT_TRUE(Stroke(1).completed);
-    Step(60);
+    // At once, while the second stem's completion fill still runs: the drain wins.
+    ASSERT_LT(FillOf(Stroke(1)), 1);
     auto* events = engine::GameObject::FindObjectOfType<UIEvents>();
     events->ResetConfirmDialogEvent(UIEvents::kYesButton);
     Step(60);
@@ -351,6 +352,16 @@ TEST_F(TracingGameTest, WithoutAChosenSectionNoFigureOpens) {
     Step(3);
     EXPECT_TRUE(log.Contains(GameManager::kNoSection));
     EXPECT_FALSE(Manager().shape);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<Shape>(), nullptr);
+}
+
+TEST_F(TracingGameTest, ACellBeyondTheSectionIsLoggedAndOpensNothing) {
+    Open(Section::Numbers, 1);
+    TableShape::selectedShape = TableShape::Record{11};
+    Manager().CreateShape();
+    Step(2);
+    EXPECT_FALSE(Manager().shape);
+    EXPECT_TRUE(log.Contains("CreateShape failed"));
     EXPECT_EQ(engine::GameObject::FindObjectOfType<Shape>(), nullptr);
 }
 
