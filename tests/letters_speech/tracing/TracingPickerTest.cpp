@@ -17,6 +17,7 @@
 #include "tests/support/ActivitySceneTest.h"
 #include "tests/support/LogCapture.h"
 #include "ui/back_key/HardwareInputManager.h"
+#include "ui/scene_loading/UISceneLoader.h"
 
 namespace {
 
@@ -150,6 +151,17 @@ TEST_F(TracingPickerTest, AnUpperCaseCellHandsItsSectionAndItselfToTheGame) {
     EXPECT_EQ(ShapesTable::shapes.front().ID, 1);
     EXPECT_EQ(ShapesTable::shapes.back().ID, 26);
     EXPECT_TRUE(StepUntil([&] { return Scene() == "TracingGame"; }, 300));
+}
+
+TEST_F(TracingPickerTest, ArrivingFromTheActivitySelectionNamesTheActivity) {
+    const auto said = [&] {
+        return std::count(log.Lines().begin(), log.Lines().end(), "[app] Currently Playing audio Name : Tracing");
+    };
+    EXPECT_EQ(said(), 0);
+    UISceneLoader::Instance()->PreviousSceneName = "ActivitySelection";
+    Load(TracingMainScene::kName);
+    Step(3);
+    EXPECT_EQ(said(), 1);
 }
 
 TEST_F(TracingPickerTest, TheBackKeyLeavesForTheActivitySelection) {
