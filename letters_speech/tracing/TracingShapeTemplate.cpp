@@ -123,7 +123,9 @@ void AddStart(engine::Transform* stroke, Vector2 at, float radius) {
     start->AddComponent<engine::CircleCollider2D>()->SetRadius(radius);
 }
 
-void AddMarker(engine::Transform* stroke, Vector2 at, int number, const TracingShapeTemplate::Look& look) {
+// The marker stands upright whatever way its stroke is turned.
+void AddMarker(engine::Transform* stroke, Vector2 at, int number, const TracingShapeTemplate::Look& look,
+               float strokeTurn = 0) {
     engine::GameObject* numbers = Child(Path::kNumbersName, stroke, {0, 0}, {0, 0});
     auto* canvas = numbers->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
@@ -135,7 +137,8 @@ void AddMarker(engine::Transform* stroke, Vector2 at, int number, const TracingS
     style.outlineColor = kMarkerRim;
     style.outlineWidth = std::clamp(style.pixelSize / 6, 3, engine::TextStyle::kMaxOutline);
     engine::SpritePtr digit = engine::ArtKit::Current().Text(std::to_string(number), style);
-    engine::GameObject* marker = Child("Number-" + std::to_string(number), numbers->GetTransform(), at, {1, 1});
+    engine::GameObject* marker =
+        Child("Number-" + std::to_string(number), numbers->GetTransform(), at, {1, 1}, -strokeTurn);
     marker->SetTag(Path::kNumberTag);
     auto* image = marker->AddComponent<engine::Image>();
     image->SetSprite(digit);
@@ -215,7 +218,7 @@ void BuildLine(engine::Transform* root, const Stroke& stroke, int number, const 
     body->SetTag(Path::kColliderTag);
     body->AddComponent<engine::BoxCollider2D>()->SetSize(
         {thickness * TracingShapeTemplate::kColliderWidth, length + thickness * TracingShapeTemplate::kColliderWidth});
-    AddMarker(object->GetTransform(), path->guide.front(), number, look);
+    AddMarker(object->GetTransform(), path->guide.front(), number, look, rotation);
 }
 
 void BuildArc(engine::Transform* root, const Stroke& stroke, int number, const TracingShapeTemplate::Look& look) {
