@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/cache/FileManager.h"
 #include "foundation/catalogues/StoryCollection.h"
@@ -46,12 +47,14 @@ std::string StoryManager::AnalyticsName(const std::string& name) {
 }
 
 void StoryManager::Awake() {
-    GenericSingleton<StoryManager>::Awake();
     if (auto* ads = BRMAdsHandler::Instance()) ads->ShowBanner(0, 0);
     if (auto* data = LocalDataManager::Instance()) {
         if (auto catalogue = data->GetConfig<GameData::StoryCollection>(EConfigFileName::Stories))
             StoryCollection = InDisplayOrder(std::move(catalogue->Stories));
     }
+    if (StoryCollection.empty()) engine::Log::Warning("Story: the story catalogue has no stories");
+    // Last: moving under the singletons' container enables the controller, which fills the row.
+    GenericSingleton<StoryManager>::Awake();
 }
 
 void StoryManager::OnEnable() {

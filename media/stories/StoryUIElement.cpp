@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/cache/FileManager.h"
+#include "foundation/images/UIRemoteImage.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/progress/PerformanceManager.h"
 #include "foundation/reachability/BRInternet.h"
@@ -65,6 +66,7 @@ std::vector<std::string> StoryUIElement::RollBackFiles(const GameData::StoryData
 
 void StoryUIElement::Init(const GameData::StoryData& story) {
     storyData = story;
+    if (Thumbnail && story.ThumbnailUrl) Thumbnail->SetUrl(*story.ThumbnailUrl);
     ToggleStoryStatus(false);
 }
 

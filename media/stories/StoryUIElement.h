@@ -16,6 +16,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class StoryManager;
+class UIRemoteImage;
 
 // One tile of the story library: to download (its download button), downloading (the ring filling with the
 // pictures and the narration together) or downloaded (a tick; a tap opens the reader behind an interstitial).
@@ -29,7 +30,8 @@ public:
     static constexpr float kDoneToastSeconds = 1.0f;
     static constexpr float kOverlayAlpha = 0.4f;
 
-    engine::Ref<engine::Image> Thumbnail, Loader, LoaderBG, DownloadOverlay, TickMark;
+    engine::Ref<UIRemoteImage> Thumbnail;
+    engine::Ref<engine::Image> Loader, LoaderBG, DownloadOverlay, TickMark;
     engine::Ref<engine::Button> DownloadButton;
     engine::Ref<StoryManager> manager;
     GameData::StoryData storyData;
