@@ -1,9 +1,11 @@
 #include "media/stories/StoryNarration.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 std::vector<std::string> StoryNarration::GetIndividualWords(const std::string& text) {
     std::vector<std::string> words;
@@ -102,6 +104,9 @@ void StoryNarration::HighlightText(std::size_t index, double wait, float resume,
         currWordlistIndex = static_cast<int>(index + 1 < highlightable_ ? index + 1 : index);
         if (index < red_.size()) red_[index] = true;
         ShowText(PageText());
+        char at[48];
+        std::snprintf(at, sizeof at, " t=%.3f", engine::Time::UnscaledTime());
+        engine::Log::RunReport("[story] red " + std::to_string(index) + at);
         if (storyAudio && !storyAudio->IsPlaying()) InvokePlayAudio(0, audioResumeTime);
         if (!last) return;
         InvokePauseAudio(kPauseAfterLastWord);

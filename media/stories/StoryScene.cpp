@@ -185,11 +185,12 @@ void StoryScene::Build() {
     library->SetActive(true);
     Label(library->GetTransform(), "Title", LocalizedText::GetLocalizedText("Cabin_Story").value_or("Stories"),
           {0.5f, 1}, {0, -90}, {700, 110}, 76, Table::kTitle);
-    SceneKit::Picture("Books", library->GetTransform(), art.Emoji(kBooks, 110), {0.5f, 1}, {-330, -90});
+    SceneKit::Picture("Books", library->GetTransform(), art.Emoji(kBooks, 110), {0.5f, 1}, {layout.booksX, -90});
     const float rowHeight = layout.tileSize.y + 40;
     engine::GameObject* view =
         SceneKit::Object("ScrollView", library->GetTransform(), {0.5f, 0.5f}, {0, layout.rowY}, {0, rowHeight});
     RectTransform::Of(view)->SetAnchors({0, 0.5f}, {1, 0.5f});
+    RectTransform::Of(view)->SetSizeDelta({-2 * layout.rowInset, rowHeight});
     view->AddComponent<engine::Image>()->SetColor(Color::Clear());
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -221,7 +222,9 @@ void StoryScene::Build() {
     for (const float side : {-1.0f, 1.0f}) {
         engine::Button* arrow =
             Round(side < 0 ? "ScrollLeft" : "ScrollRight", library->GetTransform(), side < 0 ? kPrev : kNext,
-                  {side < 0 ? 0.0f : 1.0f, 0.5f}, {-side * 60, layout.rowY}, 96, {0.55f, 0.42f, 0.85f, 1});
+                  {side < 0 ? 0.0f : 1.0f, 0.5f},
+                  {-side * (layout.rowInset > 0 ? layout.rowInset / 2 : 150), layout.rowY + layout.rowArrowY}, 110,
+                  {0.55f, 0.42f, 0.85f, 1});
         arrow->OnClick().Add([scroll = engine::Ref<engine::ScrollRect>(scroll), side] {
             if (!scroll) return;
             const float at = scroll->HorizontalNormalizedPosition() + side * 0.34f;

@@ -19,6 +19,9 @@ struct StoryTable {
         float pageNumberY;  // from the screen's centre
         float arrowInset;   // the page arrows from the screen's sides
         float arrowY;
+        float booksX;     // the books' picture beside the title
+        float rowInset;   // room each side of the library row for its arrows
+        float rowArrowY;  // the row's arrows, from the row's centre
     };
     static constexpr Layout kLandscape{.reference = {1280, 720},
                                        .tileSize = {300, 290},
@@ -32,7 +35,10 @@ struct StoryTable {
                                        .textSize = 44,
                                        .pageNumberY = -230,
                                        .arrowInset = 70,
-                                       .arrowY = 10};
+                                       .arrowY = 10,
+                                       .booksX = -330,
+                                       .rowInset = 130,
+                                       .rowArrowY = 0};
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .tileSize = {300, 290},
                                       .tileGap = 36,
@@ -45,7 +51,10 @@ struct StoryTable {
                                       .textSize = 52,
                                       .pageNumberY = 90,
                                       .arrowInset = 110,
-                                      .arrowY = -440};
+                                      .arrowY = -440,
+                                      .booksX = 250,
+                                      .rowInset = 0,
+                                      .rowArrowY = -250};
 
     static constexpr engine::Color kBackdrop{0.99f, 0.93f, 0.80f, 1};
     static constexpr engine::Color kTitle{0.45f, 0.28f, 0.12f, 1};

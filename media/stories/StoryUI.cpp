@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -95,8 +96,9 @@ void StoryUI::OnFlipPage(int nextPage, bool pageSound, bool highlighting) {
     const int page = storyBook->currentPage;
     if (manager) manager->currentPageSoundAllowed = pageSound;
     narration->currentPageSoundAllowed = pageSound;
-    narration->InvokePauseAudio(0);
+    // Dropping the last page's pending calls first, so the pause asked for here stands.
     narration->ResetPageSyncData();
+    narration->InvokePauseAudio(0);
     narration->currWordlistIndex = 0;
     narration->isStoryPaused = false;
     ActivatePauseButton(true);
@@ -107,6 +109,7 @@ void StoryUI::OnFlipPage(int nextPage, bool pageSound, bool highlighting) {
     // Past the last entry the book shows its background: the page background.
     if (nextPage >= storyBook->TotalPageCount()) storyBook->background = pageBackground_;
     if (pageNumberText) pageNumberText->SetText(PageNumberText(page, pages));
+    engine::Log::RunReport("[story] page " + (page > 0 ? PageNumberText(page, pages) : std::string("cover")));
     CancelInvoke("StoryControls");
     if (currPageNumber == pages - 1) {
         Show(nextPageButton, false);
@@ -194,6 +197,10 @@ void StoryUI::Update() {
             storyBook->ReleasePage();
         }
     }
+    // The cover's title is printed on the closed book, not on a page that turns.
+    if (coverTitle && storyBook)
+        coverTitle->GetGameObject()->SetActive(storyBook->currentPage <= 0 &&
+                                               storyBook->TurnUnderWay() == PageCurlBook::Turn::None);
     if (currentTimerForPause > 0) {
         currentTimerForPause -= dt;
         if (currentTimerForPause <= 0) HidePauseButton();
@@ -223,11 +230,13 @@ void StoryUI::PauseStory() {
     if (!narration) return;
     narration->PauseStory();
     ActivatePauseButton(!narration->isStoryPaused);
+    engine::Log::RunReport(narration->isStoryPaused ? "[story] paused" : "[story] resumed");
 }
 
 void StoryUI::AudioMute() {
     if (!narration) return;
     narration->AudioMute();
+    engine::Log::RunReport(narration->muted ? "[story] muted" : "[story] unmuted");
     if (muteIcon) muteIcon->SetColor({1, 1, 1, narration->muted ? 1.0f : 0.0f});
     if (muteIconBG) muteIconBG->SetColor(narration->muted ? StoryTable::kMuteOff : StoryTable::kMuteOn);
 }
