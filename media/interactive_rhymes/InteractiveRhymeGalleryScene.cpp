@@ -5,6 +5,7 @@
 #include "activity_framework/SceneSystems.h"
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,10 @@ constexpr Vector2 kTile{380, 380};
 
 void InteractiveRhymeGalleryScene::Build() {
     auto& art = engine::ArtKit::Current();
-    const SceneStage stage = SceneStage::Build(kName, kBackdrop, SceneStage::OverlayExpanded(SceneStage::kReference));
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const SceneStage stage = SceneStage::Build(
+        kName, kBackdrop, SceneStage::OverlayExpanded(portrait ? Vector2{720, 1280} : SceneStage::kReference));
     engine::Transform* canvas = stage.canvas;
     auto* controller = engine::GameObject::Create("InteractiveRhymeController", stage.root->GetTransform())
                            ->AddComponent<InteractiveRhymeController>();
@@ -42,8 +46,10 @@ void InteractiveRhymeGalleryScene::Build() {
     const int count = static_cast<int>(std::size(RhymeTable::kRhymes));
     for (int i = 0; i < count; ++i) {
         const auto& rhyme = RhymeTable::kRhymes[i];
-        const float x = (i - (count - 1) / 2.0f) * (kTile.x + 60);
-        engine::GameObject* tile = SceneKit::Object(rhyme.key, canvas, {0.5f, 0.5f}, {x, -30}, kTile);
+        // Side by side in a wide window, one above the other in a tall one.
+        const float step = (i - (count - 1) / 2.0f) * (kTile.x + 60);
+        const Vector2 at = portrait ? Vector2{0, -60 - step} : Vector2{step, -30};
+        engine::GameObject* tile = SceneKit::Object(rhyme.key, canvas, {0.5f, 0.5f}, at, kTile);
         tile->AddComponent<engine::Image>()->SetSprite(
             SceneKit::RoundedRect(std::string("Rhyme/Tile/") + rhyme.key, kTile, rhyme.sky, 40));
         SceneKit::Picture("Picture", tile->GetTransform(), art.Emoji(rhyme.emoji, 190), {0.5f, 0.5f}, {0, 40})

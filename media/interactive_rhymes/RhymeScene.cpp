@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/InstrumentSynth.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,9 +55,14 @@ SpriteAnimator Frames(const char* const (&emoji)[2], int pixels) {
     return animator;
 }
 
+bool Portrait() {
+    const auto* screen = engine::Screen::Current();
+    return screen && screen->Height() > screen->Width();
+}
+
 void BuildCharacter(engine::Transform* parent, const RhymeTable::Character& c, engine::AudioSource* voice) {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* object = SceneKit::Object(c.name, parent, {0.5f, 0.5f}, c.at,
+    engine::GameObject* object = SceneKit::Object(c.name, parent, {0.5f, 0.5f}, Portrait() ? c.portraitAt : c.at,
                                                   {static_cast<float>(c.pixels), static_cast<float>(c.pixels)});
     auto* image = object->AddComponent<engine::Image>();
     image->SetSprite(art.Emoji(c.idle[0], c.pixels));
@@ -85,7 +91,8 @@ void RhymeScene::Register() {
 
 void RhymeScene::Build(const std::string& sceneName) {
     const SceneStage stage =
-        SceneStage::Build(sceneName, Color::Black(), SceneStage::OverlayExpanded(SceneStage::kReference));
+        SceneStage::Build(sceneName, Color::Black(),
+                          SceneStage::OverlayExpanded(Portrait() ? Vector2{720, 1280} : SceneStage::kReference));
     engine::Transform* canvas = stage.canvas;
     engine::GameObject* activatorObject = engine::GameObject::Create("RhymeActivator", stage.root->GetTransform());
     auto* activator = activatorObject->AddComponent<RhymeActivator>();
@@ -104,14 +111,19 @@ void RhymeScene::Build(const std::string& sceneName) {
         SceneKit::StretchedPicture("Sky", object->GetTransform(),
                                    SceneKit::RoundedRect(std::string("Rhyme/Sky/") + rhyme.key, {64, 64}, rhyme.sky, 0))
             ->SetRaycastTarget(false);
-        engine::GameObject* ground = SceneKit::Object("Ground", object->GetTransform(), {0.5f, 0}, {0, 130}, {0, 260});
+        // The ground reaches higher in a tall window, where the characters stand one above another.
+        const float groundHeight = Portrait() ? 640.0f : 260.0f;
+        engine::GameObject* ground =
+            SceneKit::Object("Ground", object->GetTransform(), {0.5f, 0}, {0, groundHeight / 2}, {0, groundHeight});
         engine::RectTransform::Of(ground)->SetAnchors({0, 0}, {1, 0});
         auto* groundImage = ground->AddComponent<engine::Image>();
         groundImage->SetSprite(
             SceneKit::RoundedRect(std::string("Rhyme/Ground/") + rhyme.key, {64, 64}, rhyme.ground, 0));
         groundImage->SetRaycastTarget(false);
-        engine::GameObject* title = SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {0, -90}, {800, 110});
-        SceneKit::LabelStyle style{70, Color::White()};
+        engine::GameObject* title =
+            SceneKit::Object("Title", object->GetTransform(), {0.5f, 1}, {Portrait() ? 60.0f : 0.0f, -90},
+                             {Portrait() ? 520.0f : 800.0f, 110});
+        SceneKit::LabelStyle style{Portrait() ? 56 : 70, Color::White()};
         style.outline = {0.22f, 0.16f, 0.40f, 1};
         style.outlineWidth = 5;
         auto* label = SceneKit::AddLabel(title, rhyme.title, style);

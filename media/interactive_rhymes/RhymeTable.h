@@ -13,11 +13,12 @@ struct RhymeTable {
     };
     struct Character {
         const char* name;
-        const char* idle[2];  // two frames, swapped slowly
-        const char* tap[3];   // the tap animation's frames
-        int repeats;          // extra runs of the tap animation on the first tap
-        const char* tapTag;   // the spoken sound at a tap's start
-        engine::Vector2 at;
+        const char* idle[2];         // two frames, swapped slowly
+        const char* tap[3];          // the tap animation's frames
+        int repeats;                 // extra runs of the tap animation on the first tap
+        const char* tapTag;          // the spoken sound at a tap's start
+        engine::Vector2 at;          // in a landscape window (1280x720)
+        engine::Vector2 portraitAt;  // in a portrait window (720x1280)
         int pixels;
     };
     struct Rhyme {
@@ -64,21 +65,24 @@ struct RhymeTable {
            {"\xF0\x9F\x8C\x9F", "\xE2\x9C\xA8", "\xF0\x9F\x8C\xA0"},
            2,
            "RhymeTwinkle",
-           {0, 150},
+           {0, 20},
+           {0, 120},
            190},
           {"Moon",
            {"\xF0\x9F\x8C\x9B", "\xF0\x9F\x8C\x9B"},
            {"\xF0\x9F\x8C\x9D", "\xF0\x9F\x8C\x9B", "\xF0\x9F\x8C\x9D"},
            0,
            "RhymeTwinkle",
-           {-400, 170},
+           {-420, 60},
+           {-200, 380},
            170},
           {"Owl",
            {"\xF0\x9F\xA6\x89", "\xF0\x9F\xA6\x89"},
            {"\xF0\x9F\xA6\x89", "\xF0\x9F\x98\xAE", "\xF0\x9F\xA6\x89"},
            1,
            "RhymeHoot",
-           {400, -150},
+           {420, -170},
+           {190, -330},
            170}}},
         {"OldFarm",
          "On the Farm",
@@ -109,6 +113,7 @@ struct RhymeTable {
            1,
            "RhymeMoo",
            {-320, -120},
+           {-160, -60},
            220},
           {"Duck",
            {"\xF0\x9F\xA6\x86", "\xF0\x9F\xA6\x86"},
@@ -116,6 +121,7 @@ struct RhymeTable {
            0,
            "RhymeQuack",
            {60, -170},
+           {170, -260},
            170},
           {"Pig",
            {"\xF0\x9F\x90\x96", "\xF0\x9F\x90\x96"},
@@ -123,6 +129,7 @@ struct RhymeTable {
            1,
            "RhymeOink",
            {400, -110},
+           {-120, -420},
            200}}},
     };
 };
