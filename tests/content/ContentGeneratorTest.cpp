@@ -132,14 +132,46 @@ TEST_F(SampleContentTest, EveryListedVoiceOverIsSpokenIntoTheTreeAndNoneIsCommit
     EXPECT_FALSE(fs::exists(out.Path() / ContentGenerator::kVoiceOverList)) << "the list stays out of the tree";
     // Every voice-over a catalogue names is one of them.
     const auto localisation = ReadJson(out.Path() / kConfigFolder / "Localization.json");
-    const auto stories = ReadJson(out.Path() / kConfigFolder / "Stories.json");
     std::vector<std::string> urls;
     CollectStrings(localisation["LocalizationAudioBindings"], urls);
-    for (const auto& story : stories["Stories"]) urls.push_back(story["VoiceOverUrl"].get<std::string>());
     for (const auto& url : urls) {
         if (url.empty()) continue;
         EXPECT_TRUE(spoken.contains(url.substr(std::string(kBase).size() + 1))) << url;
     }
+}
+
+// The books are written with the story catalogue: every word of every page has festival's time for it, in the
+// order spoken, and the pictures and narration the catalogue names are in the tree.
+TEST_F(SampleContentTest, SampleStoryBooksAreNarratedWithATimeForEveryWord) {
+    const auto catalogue = ReadJson(out.Path() / kConfigFolder / "Stories.json");
+    ASSERT_TRUE(catalogue["Stories"].is_array());
+    EXPECT_EQ(catalogue["Stories"].size(), 4u);
+    std::set<std::string> backgrounds;
+    const auto local = [](const nlohmann::json& url) {
+        return url.get<std::string>().substr(std::string(kBase).size() + 1);
+    };
+    for (const auto& story : catalogue["Stories"]) {
+        const std::string name = story["StoryName"];
+        EXPECT_TRUE(LooksLikeMp3(Bytes(out.Path() / local(story["VoiceOverUrl"])))) << name;
+        backgrounds.insert(story["PageBackgroundUrl"].get<std::string>());
+        const auto& pages = story["PageList"];
+        EXPECT_GE(pages.size(), 6u) << name;
+        EXPECT_LE(pages.size(), 8u) << name;
+        double last = -1.0;
+        for (const auto& page : pages) {
+            const std::string text = page["PageStory"];
+            const auto words = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+            ASSERT_EQ(page["TimeStamp"].size(), words) << name << ": " << text;
+            for (const auto& stamp : page["TimeStamp"]) {
+                EXPECT_GT(stamp.get<double>(), last) << name << ": " << text;
+                last = stamp.get<double>();
+            }
+            const auto picture = Bytes(out.Path() / local(page["ImageUrl"]));
+            EXPECT_TRUE(picture.size() > 8 && picture[1] == 'P' && picture[2] == 'N' && picture[3] == 'G') << text;
+        }
+    }
+    EXPECT_EQ(backgrounds.size(), 1u) << "the books share one page background";
+    EXPECT_FALSE(fs::exists(out.Path() / StoryBookWriter::kBookList)) << "the book list stays out of the tree";
 }
 
 TEST(SampleContentSourcesTest, CommittedContentStaysUnderFiveMegabytes) {

@@ -7,7 +7,10 @@
 namespace fs = std::filesystem;
 
 ContentGenerator::ContentGenerator(fs::path source, std::string baseUrl, fs::path voiceCache, unsigned workers)
-    : source_(std::move(source)), base_(NormalisedBase(baseUrl)), voices_(std::move(voiceCache), workers) {}
+    : source_(std::move(source)),
+      base_(NormalisedBase(baseUrl)),
+      voices_(voiceCache, workers),
+      books_(source_, base_, voiceCache) {}
 
 void ContentGenerator::AddVoiceLines(fs::path list, fs::path out) {
     voiceLines_ = std::move(list);
@@ -155,11 +158,19 @@ bool ContentGenerator::Generate(const fs::path& out) {
         return false;
     }
     SpeakVoiceOvers(out);
+    if (!books_.Write(out)) errors_.insert(errors_.end(), books_.Errors().begin(), books_.Errors().end());
+    spoken_.insert(books_.Written().begin(), books_.Written().end());
     for (const auto& entry : fs::recursive_directory_iterator(source_, error)) {
         if (!entry.is_regular_file()) continue;
         const auto name = entry.path().filename().string();
         if (std::find(std::begin(kSkippedFiles), std::end(kSkippedFiles), name) != std::end(kSkippedFiles)) continue;
-        const fs::path target = out / fs::relative(entry.path(), source_);
+        if (name == StoryBookWriter::kBookList) continue;
+        const fs::path relative = fs::relative(entry.path(), source_);
+        if (books_.Written().contains(relative.generic_string())) {
+            errors_.push_back(entry.path().string() + ": is written by the story books; remove it from the sources");
+            continue;
+        }
+        const fs::path target = out / relative;
         fs::create_directories(target.parent_path(), error);
         if (entry.path().extension() == ".json") {
             WriteJson(entry.path(), target);

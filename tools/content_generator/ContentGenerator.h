@@ -10,6 +10,7 @@
 // voice cache folder a rebuild reuses what was spoken before. The app's own voice lines (a list of
 // {"Tag", "English", "Spanish"}) are spoken into a folder of their own, "<Language>/<Tag>.mp3", in the same run.
 // Every line is spoken by VoiceWorkers, over the machine's cores.
+// The sample story books (StoryBookWriter) are written next, with their catalogue.
 // Not here: serving the tree (tools/content_server) or checking the catalogues' members.
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StoryBookWriter.h"
 #include "VoiceWorkers.h"
 
 class ContentGenerator {
@@ -61,6 +63,7 @@ private:
     std::string base_;
     std::vector<std::string> errors_;
     VoiceWorkers voices_;
+    StoryBookWriter books_;
     std::filesystem::path voiceLines_, voiceLinesOut_;
     std::set<std::string> spoken_;  // paths from the content root of the voice-overs written
     std::filesystem::path made_;

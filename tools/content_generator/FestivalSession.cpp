@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view kMarker = "@@merrowin-line-done ";
 constexpr std::string_view kVoiceMarker = "@@merrowin-voice ";
+constexpr std::string_view kWordMarker = "@@merrowin-word ";
 
 bool NonEmptyWav(const fs::path& file) {
     std::error_code error;
@@ -89,7 +91,7 @@ bool FestivalSession::Start() {
     return true;
 }
 
-bool FestivalSession::ReadUntil(std::string_view prefix, std::string& rest) {
+bool FestivalSession::ReadUntil(std::string_view prefix, std::string& rest, std::vector<std::string>* skipped) {
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, out_)) {
         std::string_view got(buffer);
@@ -98,6 +100,7 @@ bool FestivalSession::ReadUntil(std::string_view prefix, std::string& rest) {
             rest = std::string(got.substr(prefix.size()));
             return true;
         }
+        if (skipped) skipped->emplace_back(got);
     }
     return false;
 }
@@ -131,6 +134,38 @@ bool FestivalSession::Speak(std::string_view text, const fs::path& wav) {
         dead_ = true;
         Stop();
         return false;
+    }
+    return NonEmptyWav(wav);
+}
+
+bool FestivalSession::SpeakTimed(std::string_view text, const fs::path& wav, std::vector<float>& wordStarts) {
+    wordStarts.clear();
+    if (dead_) return false;
+    if (!in_ && !Start()) {
+        dead_ = true;
+        return false;
+    }
+    const std::string marker = std::string(kMarker) + std::to_string(++lines_);
+    std::fprintf(in_,
+                 "(set! merrowin_utt (utt.synth (Utterance Text %s)))\n(utt.save.wave merrowin_utt %s 'riff)\n"
+                 "(mapcar (lambda (w) (format t \"%s%%s\\n\" (item.feat w \"word_start\"))) "
+                 "(utt.relation.items merrowin_utt 'Word))\n(format t \"%s\\n\")\n(fflush nil)\n",
+                 Quoted(text).c_str(), Quoted(wav.string()).c_str(), kWordMarker.data(), marker.c_str());
+    std::string rest;
+    std::vector<std::string> lines;
+    const bool done = std::fflush(in_) == 0 && ReadUntil(marker, rest, &lines) && rest.empty();
+    if (!done) {
+        dead_ = true;
+        Stop();
+        return false;
+    }
+    for (const auto& line : lines) {
+        if (!std::string_view(line).starts_with(kWordMarker)) continue;
+        try {
+            wordStarts.push_back(std::stof(line.substr(kWordMarker.size())));
+        } catch (const std::exception&) {
+            return false;
+        }
     }
     return NonEmptyWav(wav);
 }

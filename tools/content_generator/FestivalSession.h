@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FestivalSession {
 public:
@@ -23,13 +24,15 @@ public:
     // Speaks `text` into a RIFF WAV at `wav`; false when festival is missing, died or wrote nothing. A dead
     // session is not started again.
     bool Speak(std::string_view text, const std::filesystem::path& wav);
+    // As Speak, and gives the time in seconds at which each word festival spoke starts, in order.
+    bool SpeakTimed(std::string_view text, const std::filesystem::path& wav, std::vector<float>& wordStarts);
     // The Scheme string literal of `text`: quotes and backslashes escaped, control characters made spaces.
     static std::string Quoted(std::string_view text);
 
 private:
     bool Start();
     // Reads festival's output up to the line that starts with `prefix`; the rest of that line in `rest`.
-    bool ReadUntil(std::string_view prefix, std::string& rest);
+    bool ReadUntil(std::string_view prefix, std::string& rest, std::vector<std::string>* skipped = nullptr);
     void Stop();
 
     std::string voice_;

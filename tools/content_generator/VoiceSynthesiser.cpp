@@ -182,3 +182,64 @@ bool VoiceSynthesiser::Speak(const Line& line, const fs::path& to) {
     }
     return Fail("\"" + line.text + "\" (" + line.language + "): no synthesiser spoke it (espeak-ng installed?)");
 }
+
+namespace {
+
+bool ReadWordStarts(const fs::path& file, std::vector<float>& starts) {
+    std::ifstream in(file);
+    starts.clear();
+    for (float start = 0; in >> start;) starts.push_back(start);
+    return in.eof() && !starts.empty();
+}
+
+}  // namespace
+
+bool VoiceSynthesiser::SpeakTimed(const Line& line, const fs::path& to, std::vector<float>& wordStarts) {
+    error_.clear();
+    wordStarts.clear();
+    if (line.language != "English") return Fail("\"" + line.text + "\": timed words are spoken in English only");
+    if (line.text.empty()) return Fail(line.file + ": has no text to speak");
+    std::error_code error;
+    fs::create_directories(to.parent_path(), error);
+    if (!cache_.empty()) fs::create_directories(cache_, error);
+    const fs::path cached = cache_.empty() ? fs::path() : cache_ / CacheName(line, kFestivalEnglish);
+    const fs::path cachedTimes = cached.empty() ? fs::path() : fs::path(cached).replace_extension(".words");
+    if (!cached.empty() && NonEmptyFile(cached) && ReadWordStarts(cachedTimes, wordStarts)) {
+        const fs::path copy = Beside(to, ".part.mp3");
+        fs::copy_file(cached, copy, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(copy, to, error);
+        if (error) {
+            fs::remove(copy, error);
+            return Fail(to.string() + ": could not be written");
+        }
+        ++fromCache_;
+        return true;
+    }
+    const fs::path wav = Beside(to, ".wav");
+    const bool spoken = !festivalFailed_ && festival_->SpeakTimed(line.text, wav, wordStarts);
+    if (!spoken || wordStarts.empty()) {
+        fs::remove(wav, error);
+        festivalFailed_ = true;
+        return Fail("\"" + line.text +
+                    "\": festival's voice cmu_us_slt_arctic_hts did not speak it with word times (festival and "
+                    "festvox-us-slt-hts installed?)");
+    }
+    const bool encoded = Encode(wav, to);
+    fs::remove(wav, error);
+    if (!encoded) return false;
+    ++spoken_;
+    if (!cached.empty()) {
+        // The times first: a clip in the cache without its times is spoken again, never the other way round.
+        const fs::path times = Beside(cachedTimes, ".part");
+        {
+            std::ofstream out(times, std::ios::trunc);
+            for (const float start : wordStarts) out << start << '\n';
+        }
+        fs::rename(times, cachedTimes, error);
+        const fs::path copy = Beside(cached, ".part.mp3");
+        if (!error) fs::copy_file(to, copy, fs::copy_options::overwrite_existing, error);
+        if (!error) fs::rename(copy, cached, error);
+        if (error) fs::remove(copy, error);
+    }
+    return true;
+}

@@ -39,6 +39,9 @@ public:
 
     // Writes the MP3 of `line` to `to`; false with Error() on failure.
     bool Speak(const Line& line, const std::filesystem::path& to);
+    // Speaks an English line with festival's voice only (no stand-in: its word times are the point) and gives
+    // each spoken word's start in seconds. The times are cached beside the clip.
+    bool SpeakTimed(const Line& line, const std::filesystem::path& to, std::vector<float>& wordStarts);
     const std::string& Error() const { return error_; }
     const std::vector<std::string>& Warnings() const { return warnings_; }
     int Spoken() const { return spoken_; }
