@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 // Music keys' instruments, places and tuning values. Content x is the anchored x of the scroll view's
 // content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
@@ -24,6 +25,60 @@ struct MusicTable {
     static constexpr float kPanelHeight = 760;
     static constexpr float kViewWidth = 2050;
     static constexpr float kViewScale = 0.56f;
+
+    // The screen round the instruments, on a canvas 1280 wide. Landscape rows the instrument buttons along the
+    // top and the tune buttons along the bottom; a portrait screen, with height to spare, puts big instrument
+    // buttons above the instruments, big tune buttons below them and the characters and vents in the corners.
+    struct Layout {
+        float match;
+        float viewScale;
+        float viewY;
+        engine::Vector2 buttonAnchor;
+        float buttonY;
+        float buttonGap;
+        int buttonPixels;
+        engine::Vector2 tuneAnchor;
+        float tuneY;
+        float tuneGap;
+        int tunePixels;
+        float cornerY;         // the vents' height over the bottom
+        float ventX;           // and their distance from the sides
+        float characterInset;  // the characters' centres from the lower corners
+        int characterPixels;
+        float backScale;
+    };
+    static constexpr Layout kLandscape{.match = 0.5f,
+                                       .viewScale = kViewScale,
+                                       .viewY = 10,
+                                       .buttonAnchor = {0.5f, 1},
+                                       .buttonY = -80,
+                                       .buttonGap = 180,
+                                       .buttonPixels = 96,
+                                       .tuneAnchor = {0.5f, 0},
+                                       .tuneY = 75,
+                                       .tuneGap = 90,
+                                       .tunePixels = 80,
+                                       .cornerY = 75,
+                                       .ventX = 200,
+                                       .characterInset = 85,
+                                       .characterPixels = 140,
+                                       .backScale = 1};
+    static constexpr Layout kPortrait{.match = 0,
+                                      .viewScale = 0.6f,
+                                      .viewY = 60,
+                                      .buttonAnchor = {0.5f, 0.5f},
+                                      .buttonY = 560,
+                                      .buttonGap = 340,
+                                      .buttonPixels = 220,
+                                      .tuneAnchor = {0.5f, 0.5f},
+                                      .tuneY = -480,
+                                      .tuneGap = 280,
+                                      .tunePixels = 210,
+                                      .cornerY = 210,
+                                      .ventX = 440,
+                                      .characterInset = 170,
+                                      .characterPixels = 280,
+                                      .backScale = 1.65f};
 
     static constexpr float kButtonScale = 1.2f;
     static constexpr int kMaxCount = 3;

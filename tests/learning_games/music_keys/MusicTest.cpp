@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -118,6 +119,28 @@ TEST_F(MusicSceneTest, ScrollingByHandClicksOnceIntoTheXylophoneAndOnceIntoTheDr
         Step();
         EXPECT_EQ(Manager().toggleAudio, at.toggled) << at.x;
         EXPECT_EQ(MusicActivityManager::ZoneOf(Manager().ContentX()), MusicActivityManager::ZoneOf(at.x)) << at.x;
+    }
+}
+
+// A finger gliding across the keys, either way and at either screen shape, plays the keys it crosses and leaves
+// the instrument where it stands.
+TEST_F(MusicSceneTest, AGlideAcrossTheKeysPlaysThemAndMovesNoInstrument) {
+    struct Case {
+        int width, height;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {Case{1280, 720, "PianoKey0", "PianoKey7"}, Case{1280, 720, "PianoKey7", "PianoKey1"},
+                          Case{720, 1280, "PianoKey0", "PianoKey7"}}) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + " at " + std::to_string(c.width));
+        world.Service<engine::Screen>().SetResolution(c.width, c.height);
+        Open();
+        Seconds(0.2);
+        Drag(Object(c.from), CentreOf(Object(c.to)), 30);
+        Step();
+        EXPECT_GE(Alive(AutoDestroyingAudioSource::kObjectName), 5) << "the keys crossed sound";
+        Seconds(1.0);
+        EXPECT_NEAR(Manager().ContentX(), Data::kPianoX, 1.0f) << "the piano stays in view";
     }
 }
 
