@@ -98,6 +98,16 @@ void BuildPiano(engine::Transform* panel, MusicActivityManager* manager) {
             ->SetRaycastTarget(false);
         AddKey(key, manager, engine::InstrumentSynth::Program(Data::kPiano), Data::kScale[std::size_t(i)]);
     }
+    // The black keys over the upper part of the white ones, made after them so they take the touches there.
+    for (std::size_t i = 0; i < Data::kBlackKeys.size(); ++i) {
+        const Data::BlackKey& black = Data::kBlackKeys[i];
+        const float x = kSpacing * (float(black.after) - 3.0f);
+        engine::Image* key = SceneKit::Picture(
+            "PianoBlackKey" + std::to_string(i), panel,
+            Box("Music/BlackKey", 130, 400, Color(0.16f, 0.15f, 0.2f, 1), 20, Color(0.05f, 0.05f, 0.08f, 1)),
+            {0.5f, 0.5f}, {x, 130});
+        AddKey(key, manager, engine::InstrumentSynth::Program(Data::kPiano), black.key);
+    }
 }
 
 void BuildXylophone(engine::Transform* panel, MusicActivityManager* manager) {

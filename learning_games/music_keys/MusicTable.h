@@ -98,6 +98,12 @@ struct MusicTable {
     };
     // C major from middle C: the piano's white keys and the xylophone's bars (an octave up).
     static constexpr std::array<int, 8> kScale{60, 62, 64, 65, 67, 69, 71, 72};
+    // The piano's black keys: each sits between white keys `after` and `after` + 1 and plays the sharp between.
+    struct BlackKey {
+        int after;
+        int key;
+    };
+    static constexpr std::array<BlackKey, 5> kBlackKeys{{{0, 61}, {1, 63}, {3, 66}, {4, 68}, {5, 70}}};
     static constexpr int kXyloOctave = 12;
     static constexpr std::array<engine::Color, 8> kRainbow{{{0.93f, 0.26f, 0.27f, 1},
                                                             {0.98f, 0.55f, 0.18f, 1},
