@@ -1,5 +1,6 @@
 #include "main_menu/FerrisWheelController.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "activity_framework/tracking/ActivityTrackerManager.h"
@@ -127,6 +128,12 @@ void FerrisWheelController::Start() {
     DestroyPoster();
     const auto* loader = UISceneLoader::Instance();
     if (loader && loader->PreviousSceneName == kSplashScene) {
+        // Off screen from the first frame, so the wheels never show at rest before they slide in.
+        if (engine::RectTransform* wheels = WheelCenter.Get()) {
+            engine::Vector3 at = wheels->LocalPosition();
+            at.x = EntryStartX();
+            wheels->SetLocalPosition(at);
+        }
         Invoke("StartEntrySlide", kEntryDelay, [this] { StartEntrySlide(); });
     } else if (NewMainMenuScroll) {
         NewMainMenuScroll->SetHorizontalNormalizedPosition(MainMenuScrollValue);
@@ -159,9 +166,15 @@ void FerrisWheelController::StartEntrySlide() {
     engine::RectTransform* wheels = WheelCenter.Get();
     if (!wheels) return;
     engine::Vector3 at = wheels->LocalPosition();
-    at.x = kEntryStartX;
+    at.x = EntryStartX();
     wheels->SetLocalPosition(at);
     entry_ = engine::TransformTweens::LocalMoveX(wheels, 0.0f, kEntrySeconds).SetEase(engine::Ease::Linear);
+}
+
+float FerrisWheelController::EntryStartX() const {
+    // The whole row to the left of the screen, however wide it is.
+    const engine::RectTransform* wheels = WheelCenter.Get();
+    return wheels ? std::min(kEntryStartX, -wheels->SizeDelta().x) : kEntryStartX;
 }
 
 void FerrisWheelController::ResetBackButtonSubscriptions() {

@@ -39,6 +39,7 @@ public:
     static constexpr double kBackStepDelay = 0.03;
     static constexpr double kEntryDelay = 0.4;
     static constexpr double kEntrySeconds = 0.9;
+    // The slide starts at least this far left, and far enough that the whole row starts off screen.
     static constexpr float kEntryStartX = -2000.0f;
     static constexpr double kNoticeDelay = 3.0;
     static constexpr double kPageRestoreDelay = 0.1;
@@ -134,6 +135,7 @@ private:
     void BackStep();
     void DestroyPoster();
     void StartEntrySlide();
+    float EntryStartX() const;
     static void OnLoadFailed();
 
     bool opening_ = false;

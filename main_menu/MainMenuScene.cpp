@@ -184,10 +184,15 @@ void MainMenuScene::Build() {
     // The scroll view: its content holds the wheels' row, which slides in as a whole.
     engine::GameObject* scrollObject = SceneKit::InactiveRoot("MainMenuScroll", canvas);
     scrollObject->AddComponent<engine::Image>()->SetColor(Color::Clear());  // takes the drags between cabins
-    // Each page centres one wheel.
-    const float pad = std::max(0.0f, viewWidth / 2 - data::kPageWidth / 2);
+    // A narrow screen's page centres one wheel; a wide one shows two whole wheels side by side, the hub's button
+    // on a page of its own before the first, so no cabin or caption is cut at an edge.
     const bool narrow = viewWidth < 2 * data::kPageWidth;
-    const float contentWidth = 2 * pad + data::kPageWidth * data::kWheels;
+    const int shown = narrow ? 1 : 2;
+    // A narrow page is the screen's width, so the neighbours' cabins and captions stay wholly off it.
+    const float page = narrow ? std::max(data::kPageWidth, viewWidth) : data::kPageWidth;
+    const float lead = merrowin && !narrow ? page : 0.0f;
+    const float pad = std::max(0.0f, (viewWidth - float(shown) * page) / 2);
+    const float contentWidth = lead + 2 * pad + page * data::kWheels;
     engine::GameObject* content =
         SceneKit::Object("Content", scrollObject->GetTransform(), {0, 0.5f}, {0, 0}, {contentWidth, kReference.y});
     auto* contentRect = RectTransform::Of(content);
@@ -208,7 +213,7 @@ void MainMenuScene::Build() {
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
     auto* snap = scrollObject->AddComponent<ScrollRectSnap>();
-    snap->screens = data::kWheels;
+    snap->screens = data::kWheels - shown + 1 + (lead > 0 ? 1 : 0);
     snap->scroll = scroll;
 
     auto* controller = scrollObject->AddComponent<FerrisWheelController>();
@@ -222,20 +227,22 @@ void MainMenuScene::Build() {
     std::vector<FerrisCabin*> cabins;
     std::vector<float> gaps;
     for (int w = 0; w < data::kWheels; ++w) {
-        const float x = pad + data::kPageWidth * (float(w) + 0.5f);
+        const float x = lead + pad + page * (float(w) + 0.5f);
         Wheel wheel = BuildWheel(w, wheelCenter->GetTransform(), x, look, controller);
         cabins.insert(cabins.end(), wheel.cabins.begin(), wheel.cabins.end());
-        // The toys stand between the wheels, or under them where a page shows one wheel only.
-        if (w > 0 && !narrow) gaps.push_back(pad + data::kPageWidth * float(w));
+        // The toys stand on the hub's page and between the wheels, or under them where a page shows one wheel.
+        if (w == 0 && lead > 0) gaps.push_back(pad + lead / 2);
+        if (w > 0 && !narrow) gaps.push_back(lead + pad + page * float(w));
         if (w < data::kWheels - 1 && narrow) gaps.push_back(x);
     }
     MainMenuScenery::BuildToys(wheelCenter->GetTransform(), gaps, merrowin, layers, scroll);
     ParentAreaBuilder::BuildNotices(canvas);
     ParentAreaBuilder::Build(canvas);
-    // The hub's button rides with the first wheel: beside it where the page has room, above it on a narrow one.
+    // The hub's button rides with the first wheel: on the page before it where the screen is wide, above it on a
+    // narrow one.
     if (merrowin) {
         CategoryHubEntry::Place(canvas, wheelCenter->GetTransform(), narrow ? Vector2{0, 1} : Vector2{0, 0.5f},
-                                narrow ? Vector2{pad + data::kPageWidth / 2, -200} : Vector2{pad / 2, 0});
+                                narrow ? Vector2{pad + page / 2, -200} : Vector2{pad + lead / 2, 0});
     }
 
     SceneSystems::Place(root->GetTransform());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activity_framework/SceneSystems.h"
+#include "engine/render/Screen.h"
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -260,10 +261,10 @@ engine::GameObject* BuildGameArea(engine::Transform* canvas, BalloonManager* man
 }
 
 // The cage hangs on its rope at the right; the freed animal walks to the grass below it.
-void BuildCageRope(engine::GameObject* game, BalloonManager* manager) {
+void BuildCageRope(engine::GameObject* game, BalloonManager* manager, const Data::Layout& layout) {
     auto& art = engine::ArtKit::Current();
-    engine::GameObject* rope =
-        SceneKit::Object("CageRope", game->GetTransform(), {0.9f, 1}, {0, -380}, {kCageSize, kCageSize});
+    engine::GameObject* rope = SceneKit::Object("CageRope", game->GetTransform(), {layout.cageX, 1}, {0, layout.cageY},
+                                                {kCageSize, kCageSize});
     engine::ShapeStyle line;
     line.width = 6;
     line.height = 700;
@@ -277,7 +278,7 @@ void BuildCageRope(engine::GameObject* game, BalloonManager* manager) {
     manager->BaseCage = BuildCage(rope->GetTransform());
     manager->CageRope = rope->GetTransform();
     manager->AnimalTarget =
-        SceneKit::Object("AnimalTarget", game->GetTransform(), {0.9f, 0}, {0, 110}, {10, 10})->GetTransform();
+        SceneKit::Object("AnimalTarget", game->GetTransform(), {layout.cageX, 0}, {0, 110}, {10, 10})->GetTransform();
     for (const char* emoji : Data::kCagedAnimals) {
         manager->AnimalAnimation.push_back(std::make_shared<const engine::Template>(
             "BalloonPop/CagedAnimal", [emoji](engine::Transform* parent) { return BuildCagedAnimal(parent, emoji); }));
@@ -285,10 +286,11 @@ void BuildCageRope(engine::GameObject* game, BalloonManager* manager) {
 }
 
 // The target: a bubble at the top left, and the category's answers along the top.
-void BuildTarget(engine::GameObject* game, BalloonManager* manager) {
-    engine::Image* answerArea = SceneKit::Picture(
-        "AnswerArea", game->GetTransform(),
-        SceneKit::RoundedRect("BalloonPop/Answer", {150, 150}, Color(1, 1, 1, 0.95f), 75), {0, 1}, {240, -90});
+void BuildTarget(engine::GameObject* game, BalloonManager* manager, const Data::Layout& layout) {
+    engine::Image* answerArea =
+        SceneKit::Picture("AnswerArea", game->GetTransform(),
+                          SceneKit::RoundedRect("BalloonPop/Answer", {150, 150}, Color(1, 1, 1, 0.95f), 75),
+                          layout.answerAnchor, layout.answerAt);
     manager->answerAreaObject = answerArea->GetGameObject();
     engine::GameObject* answerPicture =
         SceneKit::Object("AnswerImage", answerArea->GetTransform(), kMiddle, {0, 0}, {110, 110});
@@ -296,7 +298,8 @@ void BuildTarget(engine::GameObject* game, BalloonManager* manager) {
     answerImage->SetPreserveAspect(true);
     manager->currentAnswerImage = answerImage;
     manager->currentAnswerText = SceneKit::StretchedLabel("AnswerText", answerArea->GetTransform(), "", {80, kInk});
-    engine::GameObject* options = SceneKit::Object("OptionArea", game->GetTransform(), {0.5f, 1}, {0, -200}, {620, 96});
+    engine::GameObject* options =
+        SceneKit::Object("OptionArea", game->GetTransform(), {0.5f, 1}, {0, layout.optionsY}, {620, 96});
     auto* row = options->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(12);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -358,7 +361,7 @@ void BuildBalloons(engine::GameObject* managers, BalloonManager* manager) {
 }
 
 // The menu area: the panorama of caged animals and the category buttons.
-engine::GameObject* BuildMenuArea(engine::Transform* canvas, MenuAreaManager* menu) {
+engine::GameObject* BuildMenuArea(engine::Transform* canvas, MenuAreaManager* menu, const Data::Layout& layout) {
     auto& art = engine::ArtKit::Current();
     engine::GameObject* menuArea = Stretched("MenuArea", canvas);
     engine::GameObject* view = Stretched("Panorama", menuArea->GetTransform());
@@ -389,13 +392,17 @@ engine::GameObject* BuildMenuArea(engine::Transform* canvas, MenuAreaManager* me
     menu->Scroll = scroll;
 
     engine::GameObject* buttons =
-        SceneKit::Object("Categories", menuArea->GetTransform(), {0.5f, 0}, {0, 110}, {1140, 150});
+        SceneKit::Object("Categories", menuArea->GetTransform(), {0.5f, 0}, {0, layout.cardsY}, layout.cardsSize);
+    const int columns = layout.cardColumns;
+    const int rows = (static_cast<int>(Data::kCategories.size()) + columns - 1) / columns;
     for (std::size_t i = 0; i < Data::kCategories.size(); ++i) {
         const auto& category = Data::kCategories[i];
-        engine::Image* tile =
-            SceneKit::Picture(category.name, buttons->GetTransform(),
-                              SceneKit::RoundedRect("BalloonPop/Category", {160, 140}, Color(1, 1, 1, 0.92f), 36),
-                              {(i + 0.5f) / Data::kCategories.size(), 0.5f}, {0, 0});
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const Vector2 anchor{(float(column) + 0.5f) / float(columns), 1 - (float(row) + 0.5f) / float(rows)};
+        engine::Image* tile = SceneKit::Picture(
+            category.name, buttons->GetTransform(),
+            SceneKit::RoundedRect("BalloonPop/Category", {160, 140}, Color(1, 1, 1, 0.92f), 36), anchor, {0, 0});
         SceneKit::Picture("Icon", tile->GetTransform(), art.Emoji(category.buttonEmoji, 84), kMiddle, {0, 12})
             ->SetRaycastTarget(false);
         engine::Text* label = SceneKit::StretchedLabel("Label", tile->GetTransform(), category.name, {24, kInk});
@@ -436,6 +443,9 @@ void BuildMenuSounds(engine::GameObject* managers, MenuAreaManager* menu) {
 }  // namespace
 
 void BalloonPopScene::Build() {
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     const SceneStage stage = SceneStage::Build(kName, Data::kSky, SceneStage::Overlay(0.5f, kReference));
     // Everything here is drawn by the overlay canvas; the camera only clears the sky.
     stage.camera->SetCullingMask(~engine::LayerMask::GetMask({"UI"}));
@@ -448,8 +458,8 @@ void BalloonPopScene::Build() {
     manager->menuAreaManager = menu;
 
     engine::GameObject* game = BuildGameArea(stage.canvas, manager);
-    BuildCageRope(game, manager);
-    BuildTarget(game, manager);
+    BuildCageRope(game, manager, layout);
+    BuildTarget(game, manager, layout);
     BuildEffects(game, manager);
     BuildBalloons(managers, manager);
     engine::Button* gameBack = SceneKit::BackButton(game->GetTransform());
@@ -457,7 +467,7 @@ void BalloonPopScene::Build() {
     game->SetActive(false);
 
     menu->gameArea = game;
-    menu->menuArea = BuildMenuArea(stage.canvas, menu);
+    menu->menuArea = BuildMenuArea(stage.canvas, menu, layout);
     manager->tutorial = BalloonPopTutorial::Place(stage.canvas);
     BuildMenuSounds(managers, menu);
 

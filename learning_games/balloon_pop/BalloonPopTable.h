@@ -137,4 +137,34 @@ struct BalloonPopTable {
     static constexpr engine::Vector2 kBalloonSize{130, 160};
     static constexpr int kPicturePixels = 84;
     static constexpr engine::Color kSky{0.62f, 0.84f, 0.98f, 1};
+
+    // Where the target, its answers, the cage and the category cards stand. A portrait screen, 720 canvas units
+    // wide, puts the target in the middle of the top clear of the back button, the answers below it, the cage
+    // inside the screen and the six category cards in two rows of three.
+    struct Layout {
+        engine::Vector2 answerAnchor;
+        engine::Vector2 answerAt;
+        float optionsY;
+        float cageX;  // the cage's anchor across the screen
+        float cageY;
+        int cardColumns;
+        engine::Vector2 cardsSize;
+        float cardsY;
+    };
+    static constexpr Layout kLandscape{.answerAnchor = {0, 1},
+                                       .answerAt = {240, -90},
+                                       .optionsY = -200,
+                                       .cageX = 0.9f,
+                                       .cageY = -380,
+                                       .cardColumns = 6,
+                                       .cardsSize = {1140, 150},
+                                       .cardsY = 110};
+    static constexpr Layout kPortrait{.answerAnchor = {0.5f, 1},
+                                      .answerAt = {40, -100},
+                                      .optionsY = -250,
+                                      .cageX = 0.72f,
+                                      .cageY = -540,
+                                      .cardColumns = 3,
+                                      .cardsSize = {600, 330},
+                                      .cardsY = 220};
 };

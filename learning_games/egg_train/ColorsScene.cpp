@@ -37,19 +37,14 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Color kSky{0.70f, 0.88f, 1.0f, 1};
 constexpr Color kGrass{0.55f, 0.82f, 0.40f, 1};
 constexpr Color kRail{0.45f, 0.30f, 0.20f, 1};
 constexpr Color kWheel{0.25f, 0.25f, 0.30f, 1};
-constexpr float kTrackY = -215;
 constexpr float kWagonWidth = 270;
 constexpr float kWagonHeight = 130;
 constexpr float kWagonGap = 20;
 constexpr float kFirstWagonX = -150;
-constexpr int kEggPixels = 130;
-constexpr float kEggRowY = 170;
-constexpr float kEggSpacing = 300;
 
 engine::SpritePtr Box(const std::string& art, int width, int height, Color fill, float corner) {
     engine::ShapeStyle s;
@@ -136,10 +131,10 @@ engine::GameObject* Trail(engine::Transform* parent) {
     return trail;
 }
 
-BoogieObject* Wagon(int index, engine::Transform* train, VehicleMoveManager* mover) {
+BoogieObject* Wagon(int index, engine::Transform* train, VehicleMoveManager* mover, float trackY) {
     const float x = kFirstWagonX + float(index) * (kWagonWidth + kWagonGap);
     engine::GameObject* wagon = SceneKit::Object("Wagon" + std::to_string(index), train, {0.5f, 0.5f},
-                                                 {x, kTrackY + kWagonHeight / 2 + 25}, {kWagonWidth, kWagonHeight});
+                                                 {x, trackY + kWagonHeight / 2 + 25}, {kWagonWidth, kWagonHeight});
     auto* boogie = wagon->AddComponent<BoogieObject>();
     engine::Image* front = SceneKit::Picture(
         "Front", wagon->GetTransform(),
@@ -167,14 +162,15 @@ BoogieObject* Wagon(int index, engine::Transform* train, VehicleMoveManager* mov
     return boogie;
 }
 
-EggObject* EggTemplate(engine::Transform* canvas) {
+EggObject* EggTemplate(engine::Transform* canvas, int pixels) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* picture = SceneKit::Picture(
-        "Egg", canvas, art.Picture("egg", kEggPixels, engine::PictureForm::Silhouette(Color::White())), {0.5f, 0.5f},
-        {0, 0});
-    if (!picture->GetSprite()) picture->SetSprite(art.Emoji("\xF0\x9F\xA5\x9A", kEggPixels));
+    engine::Image* picture =
+        SceneKit::Picture("Egg", canvas, art.Picture("egg", pixels, engine::PictureForm::Silhouette(Color::White())),
+                          {0.5f, 0.5f}, {0, 0});
+    if (!picture->GetSprite()) picture->SetSprite(art.Emoji("\xF0\x9F\xA5\x9A", pixels));
     engine::GameObject* object = picture->GetGameObject();
     auto* egg = object->AddComponent<EggObject>();
+    egg->settleScale = Data::kSettleScale * float(Data::kLandscape.eggPixels) / float(pixels);
     egg->image = picture;
     auto* drag = object->AddComponent<CanvasDrag>();
     drag->range = Data::kDropRange;
@@ -198,18 +194,19 @@ EggObject* EggTemplate(engine::Transform* canvas) {
 
 void ColorsScene::Build() {
     auto& art = engine::ArtKit::Current();
-    // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
-    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::Overlay(match, kReference));
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
+    const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::Overlay(layout.match, layout.reference));
     engine::GameObject* root = stage.root;
     engine::Transform* canvas = stage.canvas;
 
-    engine::GameObject* grass = SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, 90}, {0, 180});
+    engine::GameObject* grass =
+        SceneKit::Object("Grass", canvas, {0.5f, 0}, {0, layout.grassHeight / 2}, {0, layout.grassHeight});
     RectTransform::Of(grass)->SetAnchors({0, 0}, {1, 0});
-    RectTransform::Of(grass)->SetSizeDelta({0, 180});
+    RectTransform::Of(grass)->SetSizeDelta({0, layout.grassHeight});
     grass->AddComponent<engine::Image>()->SetColor(kGrass);
-    engine::GameObject* rail = SceneKit::Object("Rail", canvas, {0.5f, 0.5f}, {0, kTrackY}, {0, 16});
+    engine::GameObject* rail = SceneKit::Object("Rail", canvas, {0.5f, 0.5f}, {0, layout.trackY}, {0, 16});
     RectTransform::Of(rail)->SetAnchors({0, 0.5f}, {1, 0.5f});
     RectTransform::Of(rail)->SetSizeDelta({0, 16});
     rail->AddComponent<engine::Image>()->SetColor(kRail);
@@ -243,21 +240,24 @@ void ColorsScene::Build() {
     manager->vehicleMoveManager = mover;
     engine::Image* loco =
         SceneKit::Picture("Locomotive", trainObject->GetTransform(), art.Emoji("\xF0\x9F\x9A\x82", 230), {0.5f, 0.5f},
-                          {kFirstWagonX - 270, kTrackY + 105});
+                          {kFirstWagonX - 270, layout.trackY + 105});
     loco->SetRaycastTarget(false);
     mover->TrainSmokeEffect = Smoke(loco->GetTransform());
     RectTransform::Of(mover->TrainSmokeEffect.Get())->SetAnchoredPosition({-40, 100});
-    for (int w = 0; w < 3; ++w) manager->boogieObjects.emplace_back(Wagon(w, trainObject->GetTransform(), mover));
+    for (int w = 0; w < 3; ++w)
+        manager->boogieObjects.emplace_back(Wagon(w, trainObject->GetTransform(), mover, layout.trackY));
 
     for (int i = 0; i < Data::TOTAL_EGGS; ++i) {
         engine::GameObject* panel = SceneKit::Object("EggPlace" + std::to_string(i), canvas, {0.5f, 0.5f},
-                                                     {kEggSpacing * float(i - 1), kEggRowY}, {kEggPixels, kEggPixels});
+                                                     {layout.eggSpacing * float(i - 1), layout.eggRowY},
+                                                     {float(layout.eggPixels), float(layout.eggPixels)});
         manager->eggObjectPanel.emplace_back(panel->GetTransform());
     }
-    manager->eggObjectPrefab = EggTemplate(canvas);
+    manager->eggObjectPrefab = EggTemplate(canvas, layout.eggPixels);
 
-    engine::Button* next =
-        SceneKit::PictureButton("NextButton", canvas, art.Emoji("\xE2\x8F\xAD\xEF\xB8\x8F", 96), {1, 1}, {-80, -80});
+    engine::Button* next = SceneKit::PictureButton("NextButton", canvas,
+                                                   art.Emoji("\xE2\x8F\xAD\xEF\xB8\x8F", int(96 * layout.buttonScale)),
+                                                   {1, 1}, Vector2{-80, -80} * layout.buttonScale);
     next->OnClick().Add([ref = engine::Ref<EggTrainManager>(manager)] {
         if (ref) ref->OnClickNextGame();
     });
@@ -270,6 +270,11 @@ void ColorsScene::Build() {
     hand->GetGameObject()->SetActive(false);
 
     engine::Button* back = SceneKit::BackButton(canvas);
+    if (layout.buttonScale != 1) {
+        const float s = layout.buttonScale;
+        back->GetTransform()->SetLocalScale({s, s, 1});
+        RectTransform::Of(back->GetGameObject())->SetAnchoredPosition(SceneKit::kBackPlace * s);
+    }
     auto* view = canvas->GetGameObject()->AddComponent<SortingScrollerView>();
     view->profile = Data::kProfile;
     view->backButton = back;

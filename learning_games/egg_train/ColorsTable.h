@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 // Egg-train colours' palette, places and timings. Distances are canvas units; where the game thinks in
 // world units (the drop range, the lift over a slot) they count 100 canvas units each.
@@ -26,6 +27,36 @@ struct ColorsTable {
                                                     {"Green", {0.25f, 0.75f, 0.30f, 1}},
                                                     {"Orange", {1.00f, 0.55f, 0.10f, 1}},
                                                     {"Purple", {0.60f, 0.30f, 0.85f, 1}}}};
+
+    // The scene's canvas and where the track and the eggs lie on it, from its centre. Landscape blends width and
+    // height on the 1280 x 720 reference; a portrait screen shows a canvas as wide as the train, with the track low
+    // on a deep meadow, bigger eggs in the open sky above and bigger buttons, so all stay finger-sized.
+    struct Layout {
+        engine::Vector2 reference;
+        float match;
+        float trackY;
+        float grassHeight;
+        float eggRowY;
+        int eggPixels;
+        float eggSpacing;
+        float buttonScale;
+    };
+    static constexpr Layout kLandscape{.reference = {1280, 720},
+                                       .match = 0.5f,
+                                       .trackY = -215,
+                                       .grassHeight = 180,
+                                       .eggRowY = 170,
+                                       .eggPixels = 130,
+                                       .eggSpacing = 300,
+                                       .buttonScale = 1};
+    static constexpr Layout kPortrait{.reference = {1200, 2133},
+                                      .match = 0,
+                                      .trackY = -600,
+                                      .grassHeight = 500,
+                                      .eggRowY = 20,
+                                      .eggPixels = 200,
+                                      .eggSpacing = 340,
+                                      .buttonScale = 1.55f};
 
     static constexpr int TOTAL_EGGS = 3;
     static constexpr int TOTAL_STAGES = 3;

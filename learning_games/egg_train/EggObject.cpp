@@ -89,7 +89,7 @@ void EggObject::OnTargetReached() {
     engine::Ref<EggObject> self(this);
     auto sequence = engine::TweenManager::Current().CreateSequence();
     sequence.Insert(0, engine::TransformTweens::Rotate(egg, slot->EulerAngles(), Data::kSettleTurnSeconds))
-        .Insert(0, engine::TransformTweens::Scale(egg, Data::kSettleScale, Data::kSettleTurnSeconds))
+        .Insert(0, engine::TransformTweens::Scale(egg, settleScale, Data::kSettleTurnSeconds))
         .Insert(0, engine::TransformTweens::Move(egg, {at.x, at.y + Data::kSettleLift, 0}, Data::kSettleMoveSeconds));
     auto drop = engine::TransformTweens::Move(egg, {at.x, at.y, 0}, Data::kSettleMoveSeconds);
     drop.OnStart([self, parent = wagon->eggPlacedParent] {

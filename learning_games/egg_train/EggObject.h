@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "learning_games/egg_train/ColorsTable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
@@ -37,6 +38,8 @@ public:
     std::shared_ptr<const engine::AudioClip> clip;
     engine::Ref<engine::GameObject> LeftEye;
     engine::Ref<engine::GameObject> RightEye;
+    // The egg's scale once settled in its wagon; bigger eggs settle smaller, so three still fit a wagon.
+    float settleScale = ColorsTable::kSettleScale;
     std::array<const char*, 3> anims{"l1", "l2", "l3"};
 
     void SetColor(engine::Color color);

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -187,9 +188,11 @@ RollerCoasterCabin* LearningWheelScene::MakeCabin(engine::Transform* parent) {
     return cabin;
 }
 
-LearningWheelScene::Strip LearningWheelScene::MakeStrip(engine::Transform* parent, Vector2 position, float width) {
+LearningWheelScene::Strip LearningWheelScene::MakeStrip(engine::Transform* parent, Vector2 position, float width,
+                                                        int rows) {
     Strip strip;
-    strip.view = SceneKit::Object("CabinStrip", parent, {0.5f, 0.5f}, position, {width, Data::kCabinSize.y + 40});
+    const float height = float(rows) * Data::kCabinSize.y + float(rows - 1) * Data::kCabinSpacing + 40;
+    strip.view = SceneKit::Object("CabinStrip", parent, {0.5f, 0.5f}, position, {width, height});
     strip.view->AddComponent<engine::Image>()->SetColor(Color{1, 1, 1, 0.01f});
     strip.view->AddComponent<engine::RectMask2D>();
     strip.content = RectTransform::CreateObject("Content", strip.view->GetTransform());
@@ -197,14 +200,25 @@ LearningWheelScene::Strip LearningWheelScene::MakeStrip(engine::Transform* paren
     rect->SetAnchors({0, 0}, {0, 1});
     rect->SetPivot({0, 0.5f});
     rect->SetAnchoredPosition({0, 0});
-    auto* layout = strip.content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetPadding({40, 40, 20, 20});
-    layout->SetSpacing(Data::kCabinSpacing);
-    layout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
+    if (rows > 1) {
+        auto* grid = strip.content->AddComponent<engine::GridLayoutGroup>();
+        grid->SetPadding({40, 40, 20, 20});
+        grid->SetCellSize(Data::kCabinSize);
+        grid->SetSpacing({Data::kCabinSpacing, Data::kCabinSpacing});
+        grid->SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
+        grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+        grid->SetConstraintCount(rows);
+        grid->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    } else {
+        auto* layout = strip.content->AddComponent<engine::HorizontalLayoutGroup>();
+        layout->SetPadding({40, 40, 20, 20});
+        layout->SetSpacing(Data::kCabinSpacing);
+        layout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+        layout->SetChildControlWidth(false);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildForceExpandHeight(false);
+    }
     strip.content->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
     auto* scroll = strip.view->AddComponent<engine::ScrollRect>();
@@ -264,7 +278,9 @@ void LearningWheelScene::Build() {
     SceneKit::AddLabel(
         logoText, "Learning Wheel",
         {.size = frame.portrait ? 50 : 64, .color = Color::White(), .outline = Data::kInk, .outlineWidth = 5});
-    const Strip strip = MakeStrip(stripView->GetTransform(), {0, frame.portrait ? 0.0f : -60.0f}, frame.size.x);
+    // A portrait screen stacks the cabins two high, so the strip fills the tall screen.
+    const Strip strip = MakeStrip(stripView->GetTransform(), {0, frame.portrait ? -40.0f : -60.0f}, frame.size.x,
+                                  frame.portrait ? 2 : 1);
     // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
     strip.view->AddComponent<engine::CanvasGroup>();
     auto* input = strip.view->AddComponent<UIPanel>();

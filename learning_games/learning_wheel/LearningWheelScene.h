@@ -33,12 +33,12 @@ public:
     static RollerCoasterCabin* MakeCabin(engine::Transform* parent);
     static engine::GameObject* RoundButton(const char* name, engine::Transform* parent, const char* emoji,
                                            engine::Vector2 anchor, engine::Vector2 position, engine::Color fill);
-    // The strip of cabins: a horizontal scroll view over `parent`.
+    // The strip of cabins: a horizontal scroll view over `parent`, `rows` cabins high, filled down each column.
     struct Strip {
         engine::GameObject* view = nullptr;
         engine::GameObject* content = nullptr;
     };
-    static Strip MakeStrip(engine::Transform* parent, engine::Vector2 position, float width);
+    static Strip MakeStrip(engine::Transform* parent, engine::Vector2 position, float width, int rows = 1);
     static AudioController* MakeSounds(engine::Transform* root, const std::vector<std::string>& tags);
     // The four sound groups' items, made under `parent` at their group's place (nullptr: not placed).
     static std::vector<SoundCategories> MakeSoundGroups(engine::Transform* parent, bool portrait, float cell);

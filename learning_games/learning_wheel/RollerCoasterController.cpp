@@ -375,6 +375,7 @@ void RollerCoasterController::SnapTo(engine::RectTransform* target) {
     engine::Transform* strip = scrollRect->GetTransform();
     const engine::Vector3 contentAt = strip->InverseTransformPoint(content->Position());
     const engine::Vector3 targetAt = strip->InverseTransformPoint(target->Position());
-    content->SetAnchoredPosition({contentAt.x - targetAt.x, contentAt.y - targetAt.y});
+    // Sideways only: a strip two cabins high keeps both rows in view.
+    content->SetAnchoredPosition({contentAt.x - targetAt.x, content->AnchoredPosition().y});
     engine::UiTweens::HorizontalNormalizedPosition(scrollRect.Get(), 0, 2.0);
 }

@@ -50,7 +50,7 @@ void SoundsScene::Build() {
     engine::GameObject* stripView = RectTransform::CreateObject("StripView", canvas);
     RectTransform::Of(stripView)->StretchToParent();
     const LearningWheelScene::Strip strip =
-        LearningWheelScene::MakeStrip(stripView->GetTransform(), {0, 0}, frame.size.x);
+        LearningWheelScene::MakeStrip(stripView->GetTransform(), {0, 0}, frame.size.x, frame.portrait ? 2 : 1);
     // The strip's input panel lies inside the strip view, so showing it never shows the strip over a panel.
     strip.view->AddComponent<engine::CanvasGroup>();
     auto* input = strip.view->AddComponent<UIPanel>();

@@ -39,8 +39,6 @@ constexpr Vector2 kReference{1280, 720};
 constexpr Color kBackground{0.80f, 0.74f, 0.98f, 1};
 constexpr Color kPanelColour{1, 1, 1, 0.35f};
 constexpr Color kGlow{1.0f, 0.88f, 0.35f, 1};
-constexpr int kButtonPixels = 96;
-constexpr int kSmallPixels = 80;
 
 struct Instruments {
     const char* name;
@@ -99,6 +97,16 @@ void BuildPiano(engine::Transform* panel, MusicActivityManager* manager) {
                           Disc("Music/Dot" + std::to_string(i), 90, Data::kRainbow[std::size_t(i)]), {0.5f, 0}, {0, 90})
             ->SetRaycastTarget(false);
         AddKey(key, manager, engine::InstrumentSynth::Program(Data::kPiano), Data::kScale[std::size_t(i)]);
+    }
+    // The black keys over the upper part of the white ones, made after them so they take the touches there.
+    for (std::size_t i = 0; i < Data::kBlackKeys.size(); ++i) {
+        const Data::BlackKey& black = Data::kBlackKeys[i];
+        const float x = kSpacing * (float(black.after) - 3.0f);
+        engine::Image* key = SceneKit::Picture(
+            "PianoBlackKey" + std::to_string(i), panel,
+            Box("Music/BlackKey", 130, 400, Color(0.16f, 0.15f, 0.2f, 1), 20, Color(0.05f, 0.05f, 0.08f, 1)),
+            {0.5f, 0.5f}, {x, 130});
+        AddKey(key, manager, engine::InstrumentSynth::Program(Data::kPiano), black.key);
     }
 }
 
@@ -173,15 +181,19 @@ engine::ParticleSystem* NoteTemplate(engine::Transform* parent) {
 }
 
 void Character(const char* name, const char* emoji, engine::Transform* canvas, Vector2 anchor, Vector2 at,
-               Vector2 leftEye, Vector2 rightEye) {
+               Vector2 leftEye, Vector2 rightEye, int pixels) {
     auto& art = engine::ArtKit::Current();
-    engine::Image* face = SceneKit::Picture(name, canvas, art.Emoji(emoji, 140), anchor, at);
+    engine::Image* face = SceneKit::Picture(name, canvas, art.Emoji(emoji, pixels), anchor, at);
+    // The eyes' places and lids are drawn for the 140-pixel face.
+    const float grow = float(pixels) / 140;
+    leftEye = leftEye * grow;
+    rightEye = rightEye * grow;
     auto* blink = face->GetGameObject()->AddComponent<EyeBlinkss>();
     for (const Color& c : Data::kRainbow) blink->eyeColor.push_back(c);
     int n = 0;
     for (const Vector2 eye : {leftEye, rightEye}) {
         engine::Image* lid = SceneKit::Picture(n == 0 ? "EyeClose1" : "EyeClose2", face->GetTransform(),
-                                               Disc("Music/Lid", 34, Color::White()), {0.5f, 0.5f}, eye);
+                                               Disc("Music/Lid", int(34 * grow), Color::White()), {0.5f, 0.5f}, eye);
         lid->SetRaycastTarget(false);
         lid->GetGameObject()->SetActive(false);
         (n++ == 0 ? blink->eyeClose1 : blink->eyeClose2) = lid->GetGameObject();
@@ -192,10 +204,10 @@ void Character(const char* name, const char* emoji, engine::Transform* canvas, V
 
 void MusicScene::Build() {
     auto& art = engine::ArtKit::Current();
-    // The layout is 1280 wide: a portrait screen shows all of its width.
     const engine::Screen* screen = engine::Screen::Current();
-    const float match = screen && screen->Width() < screen->Height() ? 0.0f : 0.5f;
-    const SceneStage stage = SceneStage::Build(kName, kBackground, SceneStage::Overlay(match, kReference));
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
+    const SceneStage stage = SceneStage::Build(kName, kBackground, SceneStage::Overlay(layout.match, kReference));
     engine::GameObject* root = stage.root;
     engine::Transform* canvas = stage.canvas;
 
@@ -221,8 +233,8 @@ void MusicScene::Build() {
 
     // The three instruments side by side in one view, drawn smaller than their own units.
     engine::GameObject* view =
-        SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, 10}, {Data::kViewWidth, Data::kPanelHeight});
-    view->GetTransform()->SetLocalScale({Data::kViewScale, Data::kViewScale, 1});
+        SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, layout.viewY}, {Data::kViewWidth, Data::kPanelHeight});
+    view->GetTransform()->SetLocalScale({layout.viewScale, layout.viewScale, 1});
     view->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = SceneKit::Object("Content", view->GetTransform(), {0.5f, 0.5f}, {Data::kPianoX, 0},
                                                    {3 * Data::kPanelWidth, Data::kPanelHeight});
@@ -230,6 +242,8 @@ void MusicScene::Build() {
     scroll->SetContent(RectTransform::Of(content));
     scroll->SetViewport(RectTransform::Of(view));
     scroll->SetVertical(false);
+    // The instruments change by their buttons: a glide over the keys plays them and moves nothing.
+    scroll->SetHorizontal(false);
     manager->contentScroller = scroll;
     engine::GameObject* piano = Panel("PianoPanel", content->GetTransform(), -Data::kPanelWidth);
     engine::GameObject* xylo = Panel("XyloPanel", content->GetTransform(), 0);
@@ -241,13 +255,14 @@ void MusicScene::Build() {
 
     // The instrument buttons over the view, each with its highlight.
     for (int i = 0; i < 3; ++i) {
-        const Vector2 at{180.0f * float(i - 1), -80};
-        engine::Image* glow = SceneKit::Picture(std::string(kButtons[i].name) + "Glow", canvas,
-                                                Disc("Music/Glow", kButtonPixels + 30, kGlow), {0.5f, 1}, at);
+        const Vector2 at{layout.buttonGap * float(i - 1), layout.buttonY};
+        engine::Image* glow =
+            SceneKit::Picture(std::string(kButtons[i].name) + "Glow", canvas,
+                              Disc("Music/Glow", layout.buttonPixels + 30, kGlow), layout.buttonAnchor, at);
         glow->SetRaycastTarget(false);
         manager->scrollerBgs.emplace_back(glow->GetGameObject());
-        engine::Button* button = SceneKit::PictureButton(kButtons[i].name, canvas,
-                                                         art.Emoji(kButtons[i].emoji, kButtonPixels), {0.5f, 1}, at);
+        engine::Button* button = SceneKit::PictureButton(
+            kButtons[i].name, canvas, art.Emoji(kButtons[i].emoji, layout.buttonPixels), layout.buttonAnchor, at);
         button->OnClick().Add([ref = engine::Ref<MusicActivityManager>(manager), i] {
             if (ref) ref->ToggleIndex(i);
         });
@@ -257,26 +272,31 @@ void MusicScene::Build() {
     // The bottom row: characters in the corners, the vents, the tune buttons in the middle.
     for (int tune = 0; tune < MusicSounds::kTunes; ++tune) {
         const char* emoji[] = {"\xE2\xAD\x90", "\xF0\x9F\x90\x91", "\xF0\x9F\x8E\x89"};
-        engine::Button* button =
-            SceneKit::PictureButton("Tune" + std::to_string(tune + 1), canvas, art.Emoji(emoji[tune], kSmallPixels),
-                                    {0.5f, 0}, {90.0f * float(tune - 1), 75});
+        engine::Button* button = SceneKit::PictureButton("Tune" + std::to_string(tune + 1), canvas,
+                                                         art.Emoji(emoji[tune], layout.tunePixels), layout.tuneAnchor,
+                                                         {layout.tuneGap * float(tune - 1), layout.tuneY});
         button->OnClick().Add([ref = engine::Ref<MusicActivityManager>(manager), tune] {
             if (ref) ref->OnPianoMusicButtonClicked(tune);
         });
     }
     for (int side = 0; side < 2; ++side) {
-        engine::Button* vent = SceneKit::PictureButton(side == 0 ? "VentLeft" : "VentRight", canvas,
-                                                       art.Emoji("\xF0\x9F\x93\xA2", kSmallPixels), {float(side), 0},
-                                                       {side == 0 ? 200.0f : -200.0f, 75});
+        engine::Button* vent = SceneKit::PictureButton(
+            side == 0 ? "VentLeft" : "VentRight", canvas, art.Emoji("\xF0\x9F\x93\xA2", layout.tunePixels),
+            {float(side), 0}, {side == 0 ? layout.ventX : -layout.ventX, layout.cornerY});
         vent->OnClick().Add([ref = engine::Ref<MusicActivityManager>(manager)] {
             if (ref) ref->ShowNotePS();
         });
         manager->ventObjects.emplace_back(vent->GetGameObject());
     }
-    Character("Bear", "\xF0\x9F\x90\xBB", canvas, {0, 0}, {85, 85}, {-27, 10}, {27, 10});
-    Character("Rabbit", "\xF0\x9F\x90\xB0", canvas, {1, 0}, {-85, 85}, {-25, 0}, {25, 0});
+    const float inset = layout.characterInset;
+    Character("Bear", "\xF0\x9F\x90\xBB", canvas, {0, 0}, {inset, inset}, {-27, 10}, {27, 10}, layout.characterPixels);
+    Character("Rabbit", "\xF0\x9F\x90\xB0", canvas, {1, 0}, {-inset, inset}, {-25, 0}, {25, 0}, layout.characterPixels);
 
     engine::Button* back = SceneKit::BackButton(canvas);
+    if (layout.backScale != 1) {
+        back->GetTransform()->SetLocalScale({layout.backScale, layout.backScale, 1});
+        RectTransform::Of(back->GetGameObject())->SetAnchoredPosition(SceneKit::kBackPlace * layout.backScale);
+    }
     manager->backbutton = back;
 
     engine::ShapeStyle star;

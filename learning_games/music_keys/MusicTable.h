@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 // Music keys' instruments, places and tuning values. Content x is the anchored x of the scroll view's
 // content, in the view's own units; each instrument panel is kPanelWidth wide, side by side.
@@ -25,6 +26,60 @@ struct MusicTable {
     static constexpr float kViewWidth = 2050;
     static constexpr float kViewScale = 0.56f;
 
+    // The screen round the instruments, on a canvas 1280 wide. Landscape rows the instrument buttons along the
+    // top and the tune buttons along the bottom; a portrait screen, with height to spare, puts big instrument
+    // buttons above the instruments, big tune buttons below them and the characters and vents in the corners.
+    struct Layout {
+        float match;
+        float viewScale;
+        float viewY;
+        engine::Vector2 buttonAnchor;
+        float buttonY;
+        float buttonGap;
+        int buttonPixels;
+        engine::Vector2 tuneAnchor;
+        float tuneY;
+        float tuneGap;
+        int tunePixels;
+        float cornerY;         // the vents' height over the bottom
+        float ventX;           // and their distance from the sides
+        float characterInset;  // the characters' centres from the lower corners
+        int characterPixels;
+        float backScale;
+    };
+    static constexpr Layout kLandscape{.match = 0.5f,
+                                       .viewScale = kViewScale,
+                                       .viewY = 10,
+                                       .buttonAnchor = {0.5f, 1},
+                                       .buttonY = -80,
+                                       .buttonGap = 180,
+                                       .buttonPixels = 96,
+                                       .tuneAnchor = {0.5f, 0},
+                                       .tuneY = 75,
+                                       .tuneGap = 90,
+                                       .tunePixels = 80,
+                                       .cornerY = 75,
+                                       .ventX = 200,
+                                       .characterInset = 85,
+                                       .characterPixels = 140,
+                                       .backScale = 1};
+    static constexpr Layout kPortrait{.match = 0,
+                                      .viewScale = 0.6f,
+                                      .viewY = 60,
+                                      .buttonAnchor = {0.5f, 0.5f},
+                                      .buttonY = 560,
+                                      .buttonGap = 340,
+                                      .buttonPixels = 220,
+                                      .tuneAnchor = {0.5f, 0.5f},
+                                      .tuneY = -480,
+                                      .tuneGap = 280,
+                                      .tunePixels = 210,
+                                      .cornerY = 210,
+                                      .ventX = 440,
+                                      .characterInset = 170,
+                                      .characterPixels = 280,
+                                      .backScale = 1.65f};
+
     static constexpr float kButtonScale = 1.2f;
     static constexpr int kMaxCount = 3;
     static constexpr double kNoteSeconds = 0.5;
@@ -43,6 +98,12 @@ struct MusicTable {
     };
     // C major from middle C: the piano's white keys and the xylophone's bars (an octave up).
     static constexpr std::array<int, 8> kScale{60, 62, 64, 65, 67, 69, 71, 72};
+    // The piano's black keys: each sits between white keys `after` and `after` + 1 and plays the sharp between.
+    struct BlackKey {
+        int after;
+        int key;
+    };
+    static constexpr std::array<BlackKey, 5> kBlackKeys{{{0, 61}, {1, 63}, {3, 66}, {4, 68}, {5, 70}}};
     static constexpr int kXyloOctave = 12;
     static constexpr std::array<engine::Color, 8> kRainbow{{{0.93f, 0.26f, 0.27f, 1},
                                                             {0.98f, 0.55f, 0.18f, 1},

@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "learning_games/rainbow/RainbowTable.h"
@@ -43,6 +44,15 @@ constexpr int kCloudOrder = 30;
 constexpr int kHandOrder = 40;
 // Each band sorts two steps above the one inside it, so its short-lived copy fits one step behind it.
 constexpr int BandOrder(int band) { return 2 * band + 2; }
+// A landscape place round the rings' centre, moved to the layout's centre and scale.
+Vector3 Place(const RainbowTable::Layout& layout, Vector3 at) {
+    return layout.centre + (at - RainbowTable::kCentre) * layout.scale;
+}
+
+int Pixels(const RainbowTable::Layout& layout, float pixels) {
+    return static_cast<int>(std::lround(pixels * layout.scale));
+}
+
 // Points along each arc of a band's collider.
 constexpr int kArcPoints = 24;
 // Bursts are asked for at size 30; the emitter's parent brings the shared effects to a child's hand width.
@@ -86,18 +96,19 @@ std::vector<Vector2> HalfRing(float outer, float inner) {
     return points;
 }
 
-void AddMeadow(engine::Transform* root) {
+void AddMeadow(engine::Transform* root, const RainbowTable::Layout& layout) {
     auto& art = engine::ArtKit::Current();
     auto* meadow = engine::GameObject::Create("Meadow", root);
     // Its top edge is the rainbow's foot line, so the lower halves of the rings stay underground.
-    meadow->GetTransform()->SetPosition({0, RainbowTable::kCentre.y - 8, 0});
+    meadow->GetTransform()->SetPosition({0, layout.centre.y - 8, 0});
     meadow->GetTransform()->SetLocalScale({40, 16, 1});
     AddSprite(meadow, Shape(engine::ShapeKind::RoundedRectangle, 100, 100, kMeadow), kMeadowOrder);
     for (float x : {-4.9f, 4.9f}) {
         auto* hill = engine::GameObject::Create("Hill", root);
-        hill->GetTransform()->SetPosition({x, RainbowTable::kCentre.y - 1.0f, 0});
+        hill->GetTransform()->SetPosition(Place(layout, {x, RainbowTable::kCentre.y - 1.0f, 0}));
         // Drawn at its shown size, so its rim stays smooth.
-        AddSprite(hill, Shape(engine::ShapeKind::Circle, 750, 240, kHill), kMeadowOrder + 1);
+        AddSprite(hill, Shape(engine::ShapeKind::Circle, Pixels(layout, 750), Pixels(layout, 240), kHill),
+                  kMeadowOrder + 1);
     }
     const struct {
         const char* emoji;
@@ -108,21 +119,22 @@ void AddMeadow(engine::Transform* root) {
                    {"\xF0\x9F\x8C\xBB", {-0.8f, -2.4f, 0}}};
     for (const auto& flower : flowers) {
         auto* object = engine::GameObject::Create("Flower", root);
-        object->GetTransform()->SetPosition(flower.at);
+        object->GetTransform()->SetPosition(Place(layout, flower.at) - Vector3{0, layout.flowerDrop, 0});
         AddSprite(object, art.Emoji(flower.emoji, 72), kMeadowOrder + 2);
     }
     auto* sun = engine::GameObject::Create("Sun", root);
-    sun->GetTransform()->SetPosition({5.6f, 2.9f, 0});
+    sun->GetTransform()->SetPosition(layout.sun);
     AddSprite(sun, art.Emoji("\xE2\x98\x80\xEF\xB8\x8F", 130), 1);
 }
 
-engine::GameObject* BuildBand(engine::Transform* root, int band) {
+engine::GameObject* BuildBand(engine::Transform* root, int band, const RainbowTable::Layout& layout) {
     const RainbowTable::Band& data = RainbowTable::kBands[band];
-    const float outer = RainbowTable::kOuterRadius - (RainbowTable::kBandCount - 1 - band) * RainbowTable::kBandWidth;
-    const float inner = outer - RainbowTable::kBandWidth;
+    const float width = RainbowTable::kBandWidth * layout.scale;
+    const float outer = RainbowTable::kOuterRadius * layout.scale - (RainbowTable::kBandCount - 1 - band) * width;
+    const float inner = outer - width;
     auto* object = engine::GameObject::Create(std::string("Band_") + data.name, root);
     object->SetTag(data.tag);
-    object->GetTransform()->SetPosition(RainbowTable::kCentre);
+    object->GetTransform()->SetPosition(layout.centre);
     const int pixels = static_cast<int>(std::lround(outer * 200));
     AddSprite(object, Shape(engine::ShapeKind::Ring, pixels, pixels, data.colour, inner / outer), BandOrder(band));
     object->AddComponent<engine::PolygonCollider2D>()->SetPoints(HalfRing(outer, inner));
@@ -132,11 +144,11 @@ engine::GameObject* BuildBand(engine::Transform* root, int band) {
     return object;
 }
 
-engine::GameObject* BuildCloud(engine::Transform* root, int cloud) {
-    const float pixels = RainbowTable::kCloudPixels[cloud];
+engine::GameObject* BuildCloud(engine::Transform* root, int cloud, const RainbowTable::Layout& layout) {
+    const float pixels = RainbowTable::kCloudPixels[cloud] * layout.scale;
     auto* object = engine::GameObject::Create("Cloud" + std::to_string(cloud), root);
     object->SetTag(RainbowTable::kCloudTag);
-    object->GetTransform()->SetPosition(RainbowTable::kClouds[cloud]);
+    object->GetTransform()->SetPosition(Place(layout, RainbowTable::kClouds[cloud]));
     AddSprite(object, engine::ArtKit::Current().Emoji("\xE2\x98\x81\xEF\xB8\x8F", static_cast<int>(pixels)),
               kCloudOrder);
     object->AddComponent<engine::BoxCollider2D>()->SetSize({pixels / 100 * 0.95f, pixels / 100 * 0.62f});
@@ -149,10 +161,10 @@ engine::GameObject* BuildCloud(engine::Transform* root, int cloud) {
 }
 
 // The hand rests on the green band, with sparkles round its fingertip.
-engine::GameObject* BuildHand(engine::Transform* root, RainbowManager& manager) {
+engine::GameObject* BuildHand(engine::Transform* root, RainbowManager& manager, const RainbowTable::Layout& layout) {
     auto& art = engine::ArtKit::Current();
     auto* hand = engine::GameObject::Create("TutorialHand", root);
-    hand->GetTransform()->SetPosition({1.35f, 0.75f, 0});
+    hand->GetTransform()->SetPosition(Place(layout, {1.35f, 0.75f, 0}));
     AddSprite(hand, art.Emoji("\xF0\x9F\x91\x86", 150), kHandOrder);
     auto* sparkles = engine::GameObject::Create("HandEffect", hand->GetTransform());
     sparkles->GetTransform()->SetLocalPosition({-0.1f, 0.7f, 0});
@@ -206,10 +218,11 @@ std::shared_ptr<const engine::Template> MusicBurst() {
     });
 }
 
-engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at,
+engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vector2 anchor, Vector2 at, float size,
                               const char* emoji, std::function<void()> onClick) {
     SceneKit::RoundStyle style;
-    style.size = 150;
+    style.size = size;
+
     engine::Button* button = SceneKit::RoundButton(name, canvas, emoji, anchor, at, style);
     AddAudio(button->GetGameObject(), SoundSynth::Tap());
     button->OnClick().Add(std::move(onClick));
@@ -219,9 +232,14 @@ engine::Transform* ModeButton(engine::Transform* canvas, const char* name, Vecto
 }  // namespace
 
 void RainbowScene::Build() {
-    SceneStage stage = SceneStage::Build(kName, RainbowTable::kSky);
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const RainbowTable::Layout& layout = portrait ? RainbowTable::kPortrait : RainbowTable::kLandscape;
+    SceneStage::Options options;
+    options.reference = layout.reference;
+    SceneStage stage = SceneStage::Build(kName, RainbowTable::kSky, options);
     engine::Transform* root = stage.root->GetTransform();
-    AddMeadow(root);
+    AddMeadow(root, layout);
 
     auto* managerObject = engine::GameObject::Create("RainbowManager", root);
     auto* voice = managerObject->AddComponent<engine::AudioSource>();
@@ -229,12 +247,12 @@ void RainbowScene::Build() {
     auto* manager = managerObject->AddComponent<RainbowManager>();
     manager->RainbowAudioSource = voice;
     for (int band = 0; band < RainbowTable::kBandCount; ++band) {
-        manager->RainbowElements.push_back(BuildBand(root, band));
+        manager->RainbowElements.push_back(BuildBand(root, band, layout));
         manager->audioFiles.push_back(RainbowSounds::Note(band));
         manager->audioColor.push_back(RainbowSounds::ColourStandIn(band));
     }
     for (int cloud = 0; cloud < static_cast<int>(std::size(RainbowTable::kClouds)); ++cloud)
-        manager->CloudElements.push_back(BuildCloud(root, cloud));
+        manager->CloudElements.push_back(BuildCloud(root, cloud, layout));
     for (auto& clip : RainbowSounds::CloudSounds())
         if (clip) manager->cloudAudio.push_back(clip);
     manager->color = RainbowSounds::ModeStandIn(false);
@@ -242,7 +260,7 @@ void RainbowScene::Build() {
     manager->buttonClick = SoundSynth::Tap();
     manager->activityAudio = AudioController::VoiceOr("Rainbow", nullptr);  // said on the first frame
     manager->colors.assign(std::begin(RainbowTable::kBurstColours), std::end(RainbowTable::kBurstColours));
-    manager->tutHand = BuildHand(root, *manager);
+    manager->tutHand = BuildHand(root, *manager, layout);
     auto* voices = managerObject->AddComponent<SpokenLines>();
     voices->folder = RainbowTable::kVoiceFolder;
     voices->names = RainbowManager::VoiceNames();
@@ -259,12 +277,15 @@ void RainbowScene::Build() {
         {ParticlesHolderTemplate::Effect(ParticleController::ON_MATCH_SUCCESS), RainbowManager::kStarBurst}};
 
     const engine::Ref<RainbowManager> ref(manager);
-    manager->colorbtn = ModeButton(stage.canvas, "ColourButton", {0, 0}, {110, 110}, "\xF0\x9F\x8E\xA8", [ref] {
+    const Vector2 inset = layout.modeButtonInset;
+    const float size = layout.modeButtonSize;
+    manager->colorbtn = ModeButton(stage.canvas, "ColourButton", {0, 0}, inset, size, "\xF0\x9F\x8E\xA8", [ref] {
         if (ref) ref->Rainbowcolorsoundplay();
     });
-    manager->pianobtn = ModeButton(stage.canvas, "MusicButton", {1, 0}, {-110, 110}, "\xF0\x9F\x8E\xB9", [ref] {
-        if (ref) ref->Rainbowmusicplay();
-    });
+    manager->pianobtn =
+        ModeButton(stage.canvas, "MusicButton", {1, 0}, {-inset.x, inset.y}, size, "\xF0\x9F\x8E\xB9", [ref] {
+            if (ref) ref->Rainbowmusicplay();
+        });
     SceneKit::BackButton(stage.canvas)->OnClick().Add([ref] {
         if (ref) ref->BackToMenu();
     });

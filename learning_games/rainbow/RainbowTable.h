@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "learning_games/shell/ActivityProfile.h"
 
@@ -52,6 +53,33 @@ struct RainbowTable {
     static constexpr double kIconSeconds = 0.5;
 
     static constexpr float kChosenModeScale = 1.2f;
+
+    // Where the pieces stand. The bands, clouds, hand and flowers keep their places round the rings' centre,
+    // times `scale`: a portrait screen, 720 canvas units wide, gets the rainbow across its whole width, the sun
+    // and the high clouds in the sky above and a deep meadow below with the mode buttons.
+    struct Layout {
+        engine::Vector2 reference;
+        float scale;
+        engine::Vector3 centre;
+        engine::Vector3 sun;
+        float flowerDrop;  // world units the flowers sit lower than round the centre
+        float modeButtonSize;
+        engine::Vector2 modeButtonInset;  // from the lower corners
+    };
+    static constexpr Layout kLandscape{.reference = {1280, 720},
+                                       .scale = 1,
+                                       .centre = kCentre,
+                                       .sun = {5.6f, 2.9f, 0},
+                                       .flowerDrop = 0,
+                                       .modeButtonSize = 150,
+                                       .modeButtonInset = {110, 110}};
+    static constexpr Layout kPortrait{.reference = {720, 1280},
+                                      .scale = 0.75f,
+                                      .centre = {0, -0.4f, 0},
+                                      .sun = {2.3f, 5.0f, 0},
+                                      .flowerDrop = 1.6f,
+                                      .modeButtonSize = 180,
+                                      .modeButtonInset = {140, 150}};
 
     static constexpr engine::Color kBurstColours[] = {
         {1, 0.35f, 0.45f, 1}, {1, 0.8f, 0.2f, 1}, {0.4f, 0.85f, 1, 1}, {0.55f, 0.95f, 0.4f, 1}, {0.8f, 0.5f, 1, 1}};

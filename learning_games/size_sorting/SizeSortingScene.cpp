@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,15 +56,10 @@ struct BasketPlace {
     SIZECATEGORY size;
     const char* name;  // the hover distance is read from it
     const char* word;
-    float x;
 };
-constexpr BasketPlace kBaskets[Tuning::kSizes] = {{SIZECATEGORY::BIG, "Boogie_3", "big", 420},
-                                                  {SIZECATEGORY::MEDIUM, "Boogie_2", "medium", 0},
-                                                  {SIZECATEGORY::SMALL, "Boogie_1", "small", -420}};
-constexpr float kRowY = -150;
-constexpr float kSpawnY = 215;
-// Clear of the back and next buttons in the top corners.
-constexpr float kSpawnX[] = {-300, 0, 300};
+constexpr BasketPlace kBaskets[Tuning::kSizes] = {{SIZECATEGORY::BIG, "Boogie_3", "big"},
+                                                  {SIZECATEGORY::MEDIUM, "Boogie_2", "medium"},
+                                                  {SIZECATEGORY::SMALL, "Boogie_1", "small"}};
 constexpr int kLookPixels = 290;
 constexpr int kObjectPixels = 200;
 constexpr Color kFloor{0.86f, 0.70f, 0.50f, 1};
@@ -99,13 +95,15 @@ engine::GameObject* BuildCopy(engine::Transform* parent) {
 }
 
 SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Transform* canvas,
-                              SizeSortingManager& manager) {
+                              SizeSortingManager& manager, const Tuning::Layout& layout) {
     auto& art = engine::ArtKit::Current();
     engine::GameObject* container =
-        SceneKit::Object("BasketBox_" + std::string(place.word), canvas, {0.5f, 0.5f}, {place.x, kRowY}, {340, 320});
+        SceneKit::Object("BasketBox_" + std::string(place.word), canvas, {0.5f, 0.5f},
+                         {layout.basketX[static_cast<std::size_t>(index)], layout.rowY}, {340, 320});
     engine::GameObject* object =
         SceneKit::Object(place.name, container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {320, 300});
-    const float scale = Tuning::kBasketScale[static_cast<std::size_t>(index)];
+    // The container keeps its own scale for the pop; the layout's scale goes to the basket inside.
+    const float scale = Tuning::kBasketScale[static_cast<std::size_t>(index)] * layout.basketScale;
     object->GetTransform()->SetLocalScale({scale, scale, scale});
     auto* basket = object->AddComponent<SizeSoringBoogie>();
     basket->currentObjectCat = place.size;
@@ -128,8 +126,8 @@ SizeSoringBoogie* BuildBasket(const BasketPlace& place, int index, engine::Trans
         basket->objectPlacedTransforms.emplace_back(
             Point("Slot" + std::to_string(slot), t, {-80.0f + 80 * slot, -110}));
     for (int c = 0; c < Tuning::kCategories; ++c) {
-        engine::GameObject* area =
-            SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 340});
+        engine::GameObject* area = SceneKit::Object("Hover" + std::to_string(c), container->GetTransform(),
+                                                    {0.5f, 0.5f}, {0, 0}, Vector2{360, 340} * layout.basketScale);
         auto* hover = area->AddComponent<OnOverMouse>();
         hover->original = {scale, scale, scale};
         hover->offset = Tuning::kHoverSwell;
@@ -175,17 +173,24 @@ engine::GameObject* BuildTrail(engine::Transform* root) {
 
 void SizeSortingScene::Build() {
     auto& art = engine::ArtKit::Current();
-    SceneStage stage = SceneStage::Build(kName, Tuning::kWall);
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Tuning::Layout& layout = portrait ? Tuning::kPortrait : Tuning::kLandscape;
+    SceneStage::Options options;
+    options.reference = layout.reference;
+    SceneStage stage = SceneStage::Build(kName, Tuning::kWall, options);
     engine::Transform* root = stage.root->GetTransform();
     engine::Transform* canvas = stage.canvas;
 
     auto* bg = SceneKit::StretchedPicture("Background", canvas, nullptr);
     bg->SetColor(Color::Clear());
     // Down to the bottom of a tall portrait screen.
-    SceneKit::Panel("Floor", canvas, {0, -1180}, {4000, 2000}, kFloor, 0, "SizeSorting/Floor")->SetRaycastTarget(false);
-    SceneKit::Panel("Rug", canvas, {0, -250}, {1240, 200}, kRug, 90, "SizeSorting/Rug")->SetRaycastTarget(false);
-    Picture("Window", canvas, art.Emoji("\xF0\x9F\xAA\x9F", 150), {-560, 30});
-    Picture("Plant", canvas, art.Emoji("\xF0\x9F\xAA\xB4", 150), {560, 20});
+    SceneKit::Panel("Floor", canvas, {0, layout.floorTop - 1000}, {4000, 2000}, kFloor, 0, "SizeSorting/Floor")
+        ->SetRaycastTarget(false);
+    SceneKit::Panel("Rug", canvas, {0, layout.rugY}, layout.rugSize, kRug, 90, "SizeSorting/Rug")
+        ->SetRaycastTarget(false);
+    Picture("Window", canvas, art.Emoji("\xF0\x9F\xAA\x9F", 150), layout.window);
+    Picture("Plant", canvas, art.Emoji("\xF0\x9F\xAA\xB4", 150), layout.plant);
 
     auto* managerObject = engine::GameObject::Create("SizeSortingManager", root);
     managerObject->SetActive(false);
@@ -200,10 +205,10 @@ void SizeSortingScene::Build() {
         for (const char* kind : kCategories[c].kinds)
             data.objectDatas.push_back({art.Emoji(kind, kObjectPixels), InstrumentSounds::Pop("SizeSorting/Kind")});
     }
-    for (int i = 0; i < Tuning::kSizes; ++i) BuildBasket(kBaskets[i], i, canvas, *manager);
+    for (int i = 0; i < Tuning::kSizes; ++i) BuildBasket(kBaskets[i], i, canvas, *manager, layout);
     for (int i = 0; i < 3; ++i)
         manager->targetTransforms[static_cast<std::size_t>(i)] =
-            Point("Place" + std::to_string(i), canvas, {kSpawnX[i], kSpawnY});
+            Point("Place" + std::to_string(i), canvas, {layout.spawnX[static_cast<std::size_t>(i)], layout.spawnY});
     manager->prefabObj = std::make_shared<const engine::Template>(
         kCopyTemplate, [](engine::Transform* parent) { return BuildCopy(parent); });
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "learning_games/shell/ActivityProfile.h"
 #include "learning_games/size_sorting/SIZECATEGORY.h"
 
@@ -78,4 +79,42 @@ struct SizeSortingTable {
     static constexpr double kHintStopFor = 5.0;
 
     static constexpr engine::Color kWall{0.99f, 0.93f, 0.80f, 1};
+
+    // Where the room's pieces stand on the reference canvas, from its centre. A portrait screen gets a 720-wide
+    // canvas: the baskets a little smaller and closer on a lower rug, the copies above them in the open room.
+    struct Layout {
+        engine::Vector2 reference;
+        std::array<float, kSizes> basketX;  // the big basket first
+        float rowY;
+        float basketScale;
+        std::array<float, 3> spawnX;
+        float spawnY;
+        float floorTop;
+        engine::Vector2 rugSize;
+        float rugY;
+        engine::Vector2 window;
+        engine::Vector2 plant;
+    };
+    static constexpr Layout kLandscape{.reference = {1280, 720},
+                                       .basketX = {420, 0, -420},
+                                       .rowY = -150,
+                                       .basketScale = 1,
+                                       .spawnX = {-300, 0, 300},  // clear of the back and next buttons
+                                       .spawnY = 215,
+                                       .floorTop = -180,
+                                       .rugSize = {1240, 200},
+                                       .rugY = -250,
+                                       .window = {-560, 30},
+                                       .plant = {560, 20}};
+    static constexpr Layout kPortrait{.reference = {720, 1280},
+                                      .basketX = {245, 0, -245},
+                                      .rowY = -250,
+                                      .basketScale = 0.7f,
+                                      .spawnX = {-230, 0, 230},
+                                      .spawnY = 200,
+                                      .floorTop = -200,
+                                      .rugSize = {700, 200},
+                                      .rugY = -340,
+                                      .window = {-230, 420},
+                                      .plant = {250, 400}};
 };

@@ -1,9 +1,11 @@
 #include "learning_games/sparkling_lines/SparklingScene.h"
 
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "activity_framework/SceneSystems.h"
 #include "engine/art/ArtKit.h"
 #include "engine/audio/AudioSource.h"
@@ -59,7 +61,11 @@ constexpr Vector3 kStars[] = {{-5.4f, 2.9f, 0},
                               {-3.0f, -8.2f, 0},
                               {4.6f, -8.8f, 0},
                               {-0.4f, -10.2f, 0}};
-constexpr Vector3 kMoon{4.8f, 2.6f, 0};
+// The sky of a portrait screen (7.2 x 12.8), clear of the back button and the moon.
+constexpr Vector3 kTallStars[] = {
+    {-2.9f, 4.4f, 0}, {-0.6f, 5.6f, 0}, {0.9f, 4.0f, 0},   {3.0f, 3.1f, 0},   {-2.2f, 2.6f, 0}, {-0.2f, 1.8f, 0},
+    {2.5f, 0.9f, 0},  {-3.1f, 0.2f, 0}, {1.2f, -0.9f, 0},  {-1.6f, -2.3f, 0}, {3.0f, -2.6f, 0}, {-3.0f, -3.6f, 0},
+    {0.5f, -3.9f, 0}, {2.4f, -4.9f, 0}, {-1.8f, -5.3f, 0}, {0.2f, -6.0f, 0},  {-1.8f, 3.6f, 0}, {2.0f, 6.0f, 0}};
 
 engine::SpritePtr StarSprite(int pixels, Color fill) {
     engine::ShapeStyle star;
@@ -78,10 +84,11 @@ engine::SpritePtr DotSprite(Color fill) {
     return engine::ArtKit::Current().Shape(dot);
 }
 
-void AddSky(engine::Transform* root) {
+void AddSky(engine::Transform* root, const SparklingTable::Layout& layout) {
     auto* sky = engine::GameObject::Create("Sky", root);
     int n = 0;
-    for (const Vector3& at : kStars) {
+    const std::span<const Vector3> stars = layout.tallSky ? std::span<const Vector3>(kTallStars) : kStars;
+    for (const Vector3& at : stars) {
         auto* star = engine::GameObject::Create("Star", sky->GetTransform());
         star->GetTransform()->SetPosition(at);
         auto* sprite = star->AddComponent<engine::SpriteRenderer>();
@@ -93,7 +100,7 @@ void AddSky(engine::Transform* root) {
         }
     }
     auto* moon = engine::GameObject::Create("Moon", sky->GetTransform());
-    moon->GetTransform()->SetPosition(kMoon);
+    moon->GetTransform()->SetPosition(layout.moon);
     moon->AddComponent<engine::SpriteRenderer>()->SetSprite(engine::ArtKit::Current().Emoji("\xF0\x9F\x8C\x99", 150));
 }
 
@@ -224,9 +231,14 @@ void BuildTutorial(engine::Transform* canvas, engine::GameObject* systems, engin
 }  // namespace
 
 void SparklingScene::Build() {
-    SceneStage stage = SceneStage::Build(kName, SparklingTable::kNight);
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const SparklingTable::Layout& layout = portrait ? SparklingTable::kPortrait : SparklingTable::kLandscape;
+    SceneStage::Options options;
+    options.reference = layout.reference;
+    SceneStage stage = SceneStage::Build(kName, SparklingTable::kNight, options);
     engine::Transform* root = stage.root->GetTransform();
-    AddSky(root);
+    AddSky(root, layout);
 
     auto* sparks = engine::GameObject::Create("TopCanvas", root);
     auto* controllerObject = engine::GameObject::Create("SparkingAssetEffect", root);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "learning_games/shell/ActivityProfile.h"
 
 // The sparkling lines' place in the app and its tuning: the fuse's step, the firework's delay, the line's
@@ -29,4 +31,14 @@ struct SparklingTable {
     static constexpr double kBlinkSeconds = 0.5;
 
     static constexpr engine::Color kNight{0.05f, 0.04f, 0.16f, 1};
+
+    // The canvas the tutorial is laid out on and the moon's place in world units: a portrait screen gets a
+    // 720-wide canvas, so the tutorial keeps its size, and a sky of its own.
+    struct Layout {
+        engine::Vector2 reference;
+        engine::Vector3 moon;
+        bool tallSky;
+    };
+    static constexpr Layout kLandscape{.reference = {1280, 720}, .moon = {4.8f, 2.6f, 0}, .tallSky = false};
+    static constexpr Layout kPortrait{.reference = {720, 1280}, .moon = {2.3f, 5.1f, 0}, .tallSky = true};
 };

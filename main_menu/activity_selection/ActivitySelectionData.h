@@ -68,4 +68,14 @@ struct ActivitySelectionData {
     static constexpr float kTileGap = 36;
     static constexpr float kEdge = 60;
     static constexpr int kPicturePixels = 150;
+
+    // The row of a landscape screen; a portrait one stacks the tiles two high, so the tall screen is filled
+    // and still scrolls sideways. The tiles run down each column, then on to the next.
+    struct Layout {
+        int rows;
+        float rowY;  // the band's centre, from the screen's centre
+    };
+    static constexpr Layout kLandscape{.rows = 1, .rowY = -20};
+    static constexpr Layout kPortrait{.rows = 2, .rowY = -40};
+    static constexpr float BandHeight(int rows) { return rows * kTileHeight + (rows + 1) * kTileGap; }
 };

@@ -135,19 +135,25 @@ void ActivitySelectionManager::InstantiateObjects() {
 void ActivitySelectionManager::LayOutTiles() {
     using Data = ActivitySelectionData;
     const int count = static_cast<int>(Cabins.size());
-    const float width = 2 * Data::kEdge + count * Data::kTileWidth + std::max(0, count - 1) * Data::kTileGap;
+    const int stack = std::max(1, rows);
+    const int columns = (count + stack - 1) / stack;
+    const float width = 2 * Data::kEdge + columns * Data::kTileWidth + std::max(0, columns - 1) * Data::kTileGap;
+    const float pitch = Data::kTileHeight + Data::kTileGap;
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
     content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({width, Data::kTileHeight + 2 * Data::kTileGap});
+    content->SetSizeDelta({width, Data::BandHeight(stack)});
     content->SetAnchoredPosition({0, 0});
     for (const auto& ref : Cabins) {
         ActivityCabin* tile = ref.Get();
         if (!tile) continue;
         const int slot = tile->GetTransform()->GetSiblingIndex();
+        const int column = slot / stack;
+        const int row = slot % stack;
         auto* rect = engine::RectTransform::Of(tile->GetGameObject());
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetSizeDelta({Data::kTileWidth, Data::kTileHeight});
-        rect->SetAnchoredPosition({Data::kEdge + slot * (Data::kTileWidth + Data::kTileGap) + Data::kTileWidth / 2, 0});
+        rect->SetAnchoredPosition({Data::kEdge + column * (Data::kTileWidth + Data::kTileGap) + Data::kTileWidth / 2,
+                                   pitch * (float(stack - 1) / 2 - float(row))});
     }
 }
 

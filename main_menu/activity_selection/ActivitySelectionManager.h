@@ -55,6 +55,7 @@ public:
     std::function<ActivityCabin*(engine::Transform*)> tileTemplate;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> content;
+    int rows = 1;  // tiles stacked in each column of the row
     engine::Ref<AudioController> audioController;
     engine::Ref<engine::GameObject> logoObj;
     engine::Ref<engine::Button> backButton;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,6 @@ constexpr Color kInk{0.22f, 0.16f, 0.40f, 1};
 constexpr Color kRing{1, 1, 1, 0.85f};
 constexpr Color kRingFill{0.36f, 0.78f, 0.36f, 1};
 constexpr Color kBadge{0.98f, 0.30f, 0.40f, 1};
-constexpr float kRowHeight = Data::kTileHeight + 2 * Data::kTileGap;
 constexpr int kRingPixels = 190;
 
 struct Scenery {
@@ -170,6 +170,9 @@ void BuildScenery(engine::Transform* canvas) {
 
 void ActivitySelectionScene::Build() {
     auto& art = engine::ArtKit::Current();
+    const auto* screen = engine::Screen::Current();
+    const bool portrait = screen && screen->Height() > screen->Width();
+    const Data::Layout& layout = portrait ? Data::kPortrait : Data::kLandscape;
     const SceneStage stage = SceneStage::Build(kName, kSky, SceneStage::OverlayPixels());
     engine::GameObject* root = stage.root;
     engine::Transform* canvas = stage.canvas;
@@ -189,7 +192,8 @@ void ActivitySelectionScene::Build() {
 
     engine::Button* back = SceneKit::BackButton(canvas);
 
-    engine::GameObject* view = SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, -20}, {0, kRowHeight});
+    engine::GameObject* view =
+        SceneKit::Object("ScrollView", canvas, {0.5f, 0.5f}, {0, layout.rowY}, {0, Data::BandHeight(layout.rows)});
     RectTransform::Of(view)->SetAnchors({0, 0.5f}, {1, 0.5f});
     // A clear picture, so a drag between tiles still moves the row.
     view->AddComponent<engine::Image>()->SetColor(Color::Clear());
@@ -215,6 +219,7 @@ void ActivitySelectionScene::Build() {
     };
     manager->scrollRect = scroll;
     manager->content = RectTransform::Of(content);
+    manager->rows = layout.rows;
     manager->audioController = sounds;
     manager->logoObj = logo;
     manager->backButton = back;

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ObjectScreenLocator.h"
 #include "engine/render/Screen.h"
+#include "ui/paging/ScrollRectSnap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -350,6 +351,41 @@ TEST_F(MainMenuSceneTest, EachPageShowsItsWholeWheelLandscapeAndPortrait) {
     }
 }
 
+// At every page the snap rests on, each cabin and its caption is whole on the screen or wholly off it, and a
+// wide screen shows two wheels whose cabins keep clear of each other's rims.
+TEST_F(MainMenuSceneTest, AtEverySnapPageNoCabinOrCaptionIsCutAtTheEdge) {
+    struct Case {
+        bool merrowin;
+        int width, height;
+    };
+    for (const Case& c : {Case{true, 1280, 720}, Case{false, 1280, 720}, Case{true, 720, 1280}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.merrowin ? " merrowin" : ""));
+        UseEdition(c.merrowin);
+        world.Service<engine::Screen>().SetResolution(c.width, c.height);
+        EnterMenu();
+        auto* controller = FerrisWheelController::Instance();
+        const int pages = controller->MenuPageSnap->screens;
+        for (int page = 0; page < pages; ++page) {
+            controller->NewMainMenuScroll->SetHorizontalNormalizedPosition(float(page) / float(pages - 1));
+            for (int step = 0; step < 4; ++step) {
+                Seconds(7.0);
+                for (const auto& [key, scene] : FerrisWheelController::Menuitems) {
+                    FerrisCabin* cabin = Cabin(key);
+                    if (!cabin || !cabin->GetGameObject()->ActiveInHierarchy()) continue;
+                    for (const engine::GameObject* part : {cabin->GetGameObject(), cabin->Name->GetGameObject()}) {
+                        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*part);
+                        if (!rect) continue;
+                        const bool inside = rect->x >= 0 && rect->XMax() <= float(c.width);
+                        const bool outside = rect->XMax() <= 0 || rect->x >= float(c.width);
+                        EXPECT_TRUE(inside || outside)
+                            << key << " on page " << page << ": " << rect->x << ".." << rect->XMax();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MainMenuSceneTest, ACabinTapOpensItsCategoryWithItsBookkeeping) {
     ActivityTrackerManager* tracker = ActivityTrackerManager::PlaceOnce();
     NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = false;
@@ -360,13 +396,16 @@ TEST_F(MainMenuSceneTest, ACabinTapOpensItsCategoryWithItsBookkeeping) {
         const char* scene;
         VideoContentTypes content;
         SubActivities sub;  // NONE: left as it was
+        // The snap page the menu stood on: Merrowin's hub page and three more of two wheels each; Mossy Pip's
+        // three pages of two wheels, the fourth wheel on the last.
+        int page;
     };
     constexpr Case kCases[] = {
-        {true, "Shows", "Video", VideoContentTypes::Shows, SubActivities::NONE},
-        {true, "Rhymes", "Video", VideoContentTypes::Rhymes, SubActivities::NONE},
-        {false, "Activity", "ActivitySelection", VideoContentTypes::Rhymes, SubActivities::NONE},
-        {false, "BakeryMain", "BakeryMain", VideoContentTypes::Rhymes, SubActivities::KIDS_BAKERY},
-        {true, "PetSaloonMain", "PetSaloonMain", VideoContentTypes::Rhymes, SubActivities::PET_SALON},
+        {true, "Shows", "Video", VideoContentTypes::Shows, SubActivities::NONE, 1},
+        {true, "Rhymes", "Video", VideoContentTypes::Rhymes, SubActivities::NONE, 0},
+        {false, "Activity", "ActivitySelection", VideoContentTypes::Rhymes, SubActivities::NONE, 0},
+        {false, "BakeryMain", "BakeryMain", VideoContentTypes::Rhymes, SubActivities::KIDS_BAKERY, 2},
+        {true, "PetSaloonMain", "PetSaloonMain", VideoContentTypes::Rhymes, SubActivities::PET_SALON, 3},
     };
     for (const Case& c : kCases) {
         UseEdition(c.merrowin);
@@ -385,7 +424,7 @@ TEST_F(MainMenuSceneTest, ACabinTapOpensItsCategoryWithItsBookkeeping) {
         EXPECT_EQ(tracker->CurrentSubActivity, c.sub) << c.key;
         EXPECT_EQ(UISceneLoader::Instance()->PreviousSceneName, MainMenuScene::kName);
         EXPECT_FALSE(log.Contains("[ad]")) << c.key << ": nothing marks it for an ad";
-        EXPECT_EQ(PlayerPrefs::GetInt(FerrisWheelController::kMainmenuPageKey), WheelOf(c.key)) << c.key;
+        EXPECT_EQ(PlayerPrefs::GetInt(FerrisWheelController::kMainmenuPageKey), c.page) << c.key;
     }
     NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_RHYMES = true;
     NewRemoteServices::DEACTIVATE_MAIN_CATEGORY_SHOWS = true;
@@ -474,13 +513,17 @@ TEST_F(MainMenuSceneTest, OnAQualifyingLaunchTheMenuAsksTheRateUsQuestionAtItsSe
 
 TEST_F(MainMenuSceneTest, FromSplashTheWheelsSlideInAfterAPauseOtherwiseTheScrollComesBack) {
     EnterMenu("Splash");
-    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f);
+    // The whole row waits left of the screen from the first frame, then slides in linearly.
+    const float start = -FerrisWheelController::Instance()->WheelCenter->SizeDelta().x;
+    EXPECT_LE(start, FerrisWheelController::kEntryStartX);
+    EXPECT_NEAR(WheelCenterX(), start, 0.01f) << "off screen from the first frame";
     Seconds(0.38);
-    EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f) << "still resting before 0.4 s";
+    EXPECT_NEAR(WheelCenterX(), start, 0.01f) << "still waiting before 0.4 s";
     Seconds(0.04);
-    EXPECT_LT(WheelCenterX(), -1900.0f) << "put at -2000";
+    EXPECT_GT(WheelCenterX(), start) << "the slide has begun";
+    EXPECT_LT(WheelCenterX(), start * 0.9f) << "and only just";
     Seconds(0.45);
-    EXPECT_NEAR(WheelCenterX(), -1000.0f, 80.0f) << "linear: half way at half time";
+    EXPECT_NEAR(WheelCenterX(), start / 2, -start * 0.06f) << "linear: half way at half time";
     Seconds(0.5);
     EXPECT_NEAR(WheelCenterX(), 0.0f, 0.01f);
 

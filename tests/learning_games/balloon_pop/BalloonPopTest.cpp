@@ -15,6 +15,9 @@
 #include "activity_framework/finish_screen/FinishUITemplate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -38,7 +41,8 @@ using Data = BalloonPopTable;
 
 class BalloonPopTest : public testsupport::ActivitySceneTest {
 protected:
-    BalloonPopTest() {
+    explicit BalloonPopTest(int width = 1280, int height = 720) {
+        world.Service<engine::Screen>().SetResolution(width, height);
         engine::Random::InitState(17);
         engine::Log::SetRunReportEnabled(true);
         RegisterScene(BalloonPopScene::kName, &BalloonPopScene::Build, {});
@@ -83,6 +87,41 @@ protected:
     BalloonManager* manager = nullptr;
     MenuAreaManager* menu = nullptr;
 };
+
+// A portrait screen: the six category cards stand whole in two rows, and in the game the target, its answers and
+// the cage keep clear of the back button, of each other and of the screen's edges.
+class BalloonPopPortraitTest : public BalloonPopTest {
+protected:
+    BalloonPopPortraitTest() : BalloonPopTest(720, 1280) {}
+};
+
+TEST_F(BalloonPopPortraitTest, CardsTargetAnswersAndCageAllShowWholeAndApart) {
+    const auto& locate = world.Service<engine::ObjectScreenLocator>();
+    auto whole = [&](const engine::GameObject& object) {
+        const auto rect = locate.ScreenRect(object);
+        EXPECT_TRUE(rect) << object.Name();
+        const engine::Rect r = rect.value_or(engine::Rect{});
+        EXPECT_TRUE(r.x >= 0 && r.XMax() <= 720 && r.y >= 0 && r.YMax() <= 1280) << object.Name();
+        return r;
+    };
+    std::vector<engine::Rect> cards;
+    for (const auto& button : menu->CategoryButtons) {
+        const engine::Rect rect = whole(*button->GetGameObject());
+        EXPECT_GE(std::min(rect.width, rect.height), 120.0f);
+        for (const engine::Rect& other : cards) EXPECT_FALSE(rect.Overlaps(other));
+        cards.push_back(rect);
+    }
+
+    StartLetters();
+    const engine::Rect back = whole(*engine::GameObject::Find("BackButton"));
+    const engine::Rect target = whole(*manager->answerAreaObject);
+    const engine::Rect answers = whole(*manager->optionAreaObject);
+    const engine::Rect cage = whole(*manager->BaseCage);
+    EXPECT_FALSE(target.Overlaps(back));
+    EXPECT_FALSE(target.Overlaps(answers));
+    EXPECT_FALSE(answers.Overlaps(back));
+    EXPECT_FALSE(cage.Overlaps(answers));
+}
 
 TEST_F(BalloonPopTest, TargetsFollowTheListAndWrapAround) {
     StartLetters();

@@ -16,10 +16,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "learning_games/egg_train/BoogieObject.h"
 #include "learning_games/shell/CanvasHelper.h"
@@ -41,7 +44,8 @@ using Data = ColorsTable;
 
 class ColorsSceneTest : public testsupport::ActivitySceneTest {
 protected:
-    ColorsSceneTest() {
+    explicit ColorsSceneTest(int width = 1280, int height = 720) {
+        world.Service<engine::Screen>().SetResolution(width, height);
         UseParticles();
         RegisterScene(ColorsScene::kName, &ColorsScene::Build, {"MainMenu"});
         Load(ColorsScene::kName);
@@ -125,6 +129,36 @@ TEST_F(ColorsSceneTest, EggsPopUpOneAfterAnotherOnceTheTrainIsIn) {
     EXPECT_FALSE(Manager().nextButton->ActiveSelf());
     Seconds(Data::kEggGrowSeconds / 2 + Data::kNextButtonDelay);
     EXPECT_TRUE(Manager().nextButton->ActiveSelf());
+}
+
+// A portrait screen: the whole train stands on screen on its meadow, the eggs and the back button are
+// finger-sized, and a stage of bigger eggs still settles into the wagons side by side.
+class ColorsPortraitTest : public ColorsSceneTest {
+protected:
+    ColorsPortraitTest() : ColorsSceneTest(720, 1280) {}
+};
+
+TEST_F(ColorsPortraitTest, TheWholeTrainShowsTheEggsAreFingerSizedAndAStageSettles) {
+    WaitForEggs();
+    const auto& locate = world.Service<engine::ObjectScreenLocator>();
+    auto rectOf = [&](const engine::GameObject& object) {
+        const auto rect = locate.ScreenRect(object);
+        EXPECT_TRUE(rect) << object.Name();
+        return rect.value_or(engine::Rect{});
+    };
+    for (const auto& wagon : Manager().boogieObjects) {
+        const engine::Rect rect = rectOf(*wagon->frontPart->GetGameObject());
+        EXPECT_TRUE(rect.x >= 0 && rect.XMax() <= 720 && rect.y >= 0) << wagon->GetGameObject()->Name();
+    }
+    EXPECT_GE(rectOf(*engine::GameObject::Find("BackButton")).height, 120.0f);
+    for (const auto& egg : Manager().currentEggObjects) EXPECT_GE(rectOf(*egg->GetGameObject()).height, 120.0f);
+
+    SortStage();
+    for (const auto& egg : Manager().currentEggObjects) {
+        ASSERT_TRUE(egg->hasReachedDestination);
+        const float wagon = rectOf(*egg->targetBoogieObject->frontPart->GetGameObject()).width;
+        EXPECT_LE(rectOf(*egg->GetGameObject()).width, wagon / 2) << "settled small enough for three a wagon";
+    }
 }
 
 TEST_F(ColorsSceneTest, AnEggDroppedOnItsWagonSettlesIntoTheSlotOfTheStage) {

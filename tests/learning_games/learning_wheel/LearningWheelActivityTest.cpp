@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -45,6 +49,17 @@ protected:
     }
     RollerCoasterController* wheel() { return engine::GameObject::FindObjectOfType<RollerCoasterController>(); }
     SoundsRollerCoaster* sounds() { return engine::GameObject::FindObjectOfType<SoundsRollerCoaster>(); }
+    // The cabins of the strip on screen, in strip order.
+    static std::vector<engine::RectTransform*> CabinRects() {
+        std::vector<engine::RectTransform*> cabins;
+        engine::GameObject* strip = engine::GameObject::Find("CabinStrip");
+        if (!strip) return cabins;
+        for (engine::Transform* content : strip->GetTransform()->Children())
+            for (engine::Transform* cabin : content->Children())
+                if (cabin->GetGameObject()->ActiveSelf())
+                    cabins.push_back(engine::RectTransform::Of(cabin->GetGameObject()));
+        return cabins;
+    }
     int Plays(const std::string& tag) const {
         const std::string line = "Currently Playing audio Name : " + tag;
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& l) {
@@ -80,6 +95,35 @@ TEST_F(LearningWheelTest, FromTheMainMenuACabinOpensItsPanelBackClosesItAndThenL
     EXPECT_EQ(scenes.ActiveSceneName(), LearningWheelScene::kName);
     PressBackKey();
     EXPECT_TRUE(StepUntilScene("MainMenu")) << "back on the strip leaves for the main menu";
+}
+
+// A portrait screen stacks the wheel's cabins two high: the first columns show whole, finger-sized and clear of
+// each other and of the back button, and a tap on a lower cabin opens its own panel.
+TEST_F(LearningWheelTest, InPortraitTheCabinsStandTwoHighAndALowerOneOpensItsPanel) {
+    world.Service<engine::Screen>().SetResolution(720, 1280);
+    Arrive("MainMenu", LearningWheelScene::kName);
+    const auto& locate = world.Service<engine::ObjectScreenLocator>();
+    const auto back = locate.ScreenRect(*engine::GameObject::Find("BackButton"));
+    ASSERT_TRUE(back);
+    std::vector<engine::Rect> shown;
+    std::vector<float> heights;
+    for (engine::RectTransform* cabin : CabinRects()) {
+        const auto rect = locate.ScreenRect(*cabin->GetGameObject());
+        ASSERT_TRUE(rect);
+        if (rect->x < 0 || rect->XMax() > 720) continue;
+        EXPECT_GE(std::min(rect->width, rect->height), 120.0f);
+        EXPECT_TRUE(rect->y >= 0 && rect->YMax() <= 1280);
+        EXPECT_FALSE(rect->Overlaps(*back));
+        for (const engine::Rect& other : shown) EXPECT_FALSE(rect->Overlaps(other));
+        shown.push_back(*rect);
+        if (std::none_of(heights.begin(), heights.end(), [&](float y) { return std::abs(y - rect->y) < 1; }))
+            heights.push_back(rect->y);
+    }
+    EXPECT_GE(shown.size(), 4u);
+    EXPECT_EQ(heights.size(), 2u) << "two rows";
+    Tap(*engine::GameObject::Find("1"));
+    Seconds(0.5);
+    EXPECT_EQ(wheel()->CurrentActivityName, "DomesticAnimals") << "the cabin under the first opens its panel";
 }
 
 TEST_F(LearningWheelTest, FromTheSelectionScreenBackInAPanelReturnsToIt) {

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "CapturedWav.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/InstrumentSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -21,6 +24,7 @@
 #include "learning_games/music_keys/AutoDestroyingAudioSource.h"
 #include "learning_games/music_keys/EyeBlinkss.h"
 #include "learning_games/music_keys/MusicActivityManager.h"
+#include "learning_games/music_keys/MusicSounds.h"
 #include "learning_games/music_keys/MusicTable.h"
 #include "learning_games/music_keys/PianoKey.h"
 #include "learning_games/music_keys/StarAnimator.h"
@@ -31,6 +35,7 @@
 namespace {
 
 using Data = MusicTable;
+using engine::Vector2;
 
 class MusicSceneTest : public testsupport::FoundationTest {
 protected:
@@ -118,6 +123,56 @@ TEST_F(MusicSceneTest, ScrollingByHandClicksOnceIntoTheXylophoneAndOnceIntoTheDr
         Step();
         EXPECT_EQ(Manager().toggleAudio, at.toggled) << at.x;
         EXPECT_EQ(MusicActivityManager::ZoneOf(Manager().ContentX()), MusicActivityManager::ZoneOf(at.x)) << at.x;
+    }
+}
+
+// A finger gliding across the keys, either way and at either screen shape, plays the keys it crosses and leaves
+// the instrument where it stands.
+TEST_F(MusicSceneTest, AGlideAcrossTheKeysPlaysThemAndMovesNoInstrument) {
+    struct Case {
+        int width, height;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {Case{1280, 720, "PianoKey0", "PianoKey7"}, Case{1280, 720, "PianoKey7", "PianoKey1"},
+                          Case{720, 1280, "PianoKey0", "PianoKey7"}}) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to + " at " + std::to_string(c.width));
+        world.Service<engine::Screen>().SetResolution(c.width, c.height);
+        Open();
+        Seconds(0.2);
+        Drag(Object(c.from), CentreOf(Object(c.to)), 30);
+        Step();
+        EXPECT_GE(Alive(AutoDestroyingAudioSource::kObjectName), 5) << "the keys crossed sound";
+        Seconds(1.0);
+        EXPECT_NEAR(Manager().ContentX(), Data::kPianoX, 1.0f) << "the piano stays in view";
+    }
+}
+
+// A press on a black key plays its sharp; one on the lower half of a white key beside it still plays the white
+// key.
+TEST_F(MusicSceneTest, TheBlackKeysPlayTheirSharpsAndTheWhiteKeysBelowThemStillPlayTheirs) {
+    Open();
+    Seconds(0.2);
+    const auto piano = engine::InstrumentSynth::Program(Data::kPiano);
+    auto heard = [&](Vector2 at) {
+        Tap(at);
+        Step();
+        std::string clip;
+        for (auto* object : engine::GameObject::LoadedObjects(false)) {
+            if (object->Name().starts_with(AutoDestroyingAudioSource::kObjectName))
+                clip = object->GetComponent<engine::AudioSource>()->Clip()->Name();
+        }
+        Seconds(0.6);
+        return clip;
+    };
+    for (std::size_t i = 0; i < Data::kBlackKeys.size(); ++i) {
+        const Data::BlackKey& black = Data::kBlackKeys[i];
+        SCOPED_TRACE(black.key);
+        EXPECT_EQ(heard(CentreOf(Object("PianoBlackKey" + std::to_string(i)))),
+                  MusicSounds::Key(piano, black.key)->Name());
+        const Vector2 white = CentreOf(Object("PianoKey" + std::to_string(black.after)));
+        EXPECT_EQ(heard(white - Vector2{0, 60}),
+                  MusicSounds::Key(piano, Data::kScale[std::size_t(black.after)])->Name());
     }
 }
 

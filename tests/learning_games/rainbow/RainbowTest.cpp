@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/rainbow/RainbowTable.h"
@@ -241,3 +243,48 @@ TEST_F(RainbowTest, TheHandGoesAtTheFirstPressAfterItsBounce) {
 }
 
 }  // namespace
+
+// A portrait screen, 720 x 1280: the rainbow spans its width on a meadow of its own, and its bands, clouds and
+// buttons take taps where they are drawn.
+class RainbowPortraitTest : public testsupport::FoundationTest {
+protected:
+    RainbowPortraitTest() {
+        world.Service<engine::EventSystem>();
+        world.Service<engine::Screen>().SetResolution(720, 1280);
+        engine::SceneRegistry::Register(RainbowScene::kName, &RainbowScene::Build);
+        world.Service<engine::SceneManager>().LoadScene(RainbowScene::kName);
+        Step(2);
+        manager = engine::GameObject::FindObjectOfType<RainbowManager>();
+    }
+    static Vector2 Screen(engine::Vector3 world) { return {360 + world.x * 100, 640 + world.y * 100}; }
+
+    RainbowManager* manager = nullptr;
+};
+
+TEST_F(RainbowPortraitTest, TheWholeRainbowShowsAndATapOnEachBandSaysItsColour) {
+    const RainbowTable::Layout& layout = RainbowTable::kPortrait;
+    const float outer = RainbowTable::kOuterRadius * layout.scale;
+    EXPECT_LE(outer * 100, 360.0f) << "the outer band fits the width";
+    EXPECT_GT(outer * 100, 300.0f) << "and fills most of it";
+    for (const auto& cloud : manager->CloudElements) {
+        const Vector2 at = Screen(cloud->GetTransform()->Position());
+        EXPECT_TRUE(at.x > 0 && at.x < 720 && at.y > 0 && at.y < 1280) << cloud->Name();
+    }
+    for (const char* name : {"ColourButton", "MusicButton", "BackButton"}) {
+        const auto rect = world.Service<engine::ObjectScreenLocator>().ScreenRect(*engine::GameObject::Find(name));
+        ASSERT_TRUE(rect) << name;
+        EXPECT_GE(std::min(rect->width, rect->height), 120.0f) << name;
+        EXPECT_TRUE(rect->x >= 0 && rect->XMax() <= 720 && rect->y >= 0 && rect->YMax() <= 1280) << name;
+    }
+
+    Seconds(kIntroSeconds + 0.6);
+    ASSERT_TRUE(manager->isTouchEnabled);
+    const float width = RainbowTable::kBandWidth * layout.scale;
+    for (int band = 0; band < RainbowTable::kBandCount; ++band) {
+        SCOPED_TRACE(RainbowTable::kBands[band].name);
+        const float middle = outer - (RainbowTable::kBandCount - 1 - band) * width - width / 2;
+        Tap(Screen(layout.centre + engine::Vector3{0, middle, 0}));
+        EXPECT_EQ(manager->RainbowAudioSource->Clip(), manager->audioColor[band]);
+        Seconds(RainbowTable::kPunchSeconds + 0.05);
+    }
+}

@@ -5,10 +5,13 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "learning_games/shell/CanvasDrag.h"
@@ -32,8 +35,9 @@ constexpr double kPopUpDone =
 
 class SizeSortingTest : public testsupport::FoundationTest {
 protected:
-    SizeSortingTest() {
+    explicit SizeSortingTest(int width = 1280, int height = 720) {
         world.Service<engine::EventSystem>();
+        world.Service<engine::Screen>().SetResolution(width, height);
         engine::SceneRegistry::Register(SizeSortingScene::kName, &SizeSortingScene::Build);
         world.Service<engine::SceneManager>().LoadScene(SizeSortingScene::kName);
         Step(1);
@@ -69,6 +73,37 @@ protected:
 
     SizeSortingManager* manager = nullptr;
 };
+
+// A portrait screen: the 720-wide room holds the three baskets and the three copies whole and apart, the baskets
+// big enough for a small finger, and each copy still goes only into its own basket.
+class SizeSortingPortraitTest : public SizeSortingTest {
+protected:
+    SizeSortingPortraitTest() : SizeSortingTest(720, 1280) {}
+};
+
+TEST_F(SizeSortingPortraitTest, BasketsAndCopiesShowWholeAndApartAndEachCopyGoesInItsOwnBasket) {
+    WaitForPopUp();
+    const auto& locate = world.Service<engine::ObjectScreenLocator>();
+    std::vector<engine::Rect> shown;
+    auto check = [&](const engine::GameObject& object, float least) {
+        const auto rect = locate.ScreenRect(object);
+        ASSERT_TRUE(rect) << object.Name();
+        EXPECT_TRUE(rect->x >= 0 && rect->XMax() <= 720 && rect->y >= 0 && rect->YMax() <= 1280) << object.Name();
+        EXPECT_GE(std::min(rect->width, rect->height), least) << object.Name();
+        for (const engine::Rect& other : shown) EXPECT_FALSE(rect->Overlaps(other)) << object.Name();
+        shown.push_back(*rect);
+    };
+    for (const auto& basket : manager->boogies) check(*basket->GetGameObject(), 120);
+    for (SIZECATEGORY size : {SIZECATEGORY::SMALL, SIZECATEGORY::MEDIUM, SIZECATEGORY::BIG})
+        check(*OfSize(size).GetGameObject(), 90);
+
+    sizeSortingCategoryObjects& small = OfSize(SIZECATEGORY::SMALL);
+    DropInto(small, *OfSize(SIZECATEGORY::MEDIUM).boogie);
+    Step(2);
+    EXPECT_FALSE(small.hasReachedDestination) << "the neighbouring basket sends it back";
+    Seconds(Tuning::kReleaseBlockSeconds + 0.1);
+    SortStage();
+}
 
 TEST_F(SizeSortingTest, BasketsPopSmallFirstThenTheCopiesPopSmallMediumBigAndTheNextButtonFollows) {
     ASSERT_NE(manager, nullptr);

@@ -2,11 +2,15 @@
 // where it began to where it ended and ends in one firework; one line at a time; the opening hint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -151,3 +155,43 @@ TEST_F(SparklingLinesTest, TheHintFillsRestsBurnsBackOnceAndEndsWithTheBang) {
 }
 
 }  // namespace
+
+// A portrait screen, 720 x 1280, gets a sky of its own: every star and the moon inside the view and clear of
+// the back button, and a line drawn there burns to the point where the finger let go.
+class SparklingPortraitTest : public testsupport::FoundationTest {
+protected:
+    SparklingPortraitTest() {
+        world.Service<engine::EventSystem>();
+        world.Service<engine::Screen>().SetResolution(720, 1280);
+        engine::SceneRegistry::Register(SparklingScene::kName, &SparklingScene::Build);
+        world.Service<engine::SceneManager>().LoadScene(SparklingScene::kName);
+        Step(3);
+        controller = engine::GameObject::FindObjectOfType<SparkingAssetEffect>();
+    }
+    // World points on the portrait screen: 100 pixels a unit, the origin in the middle.
+    static Vector2 Screen(engine::Vector3 at) { return {360 + at.x * 100, 640 + at.y * 100}; }
+
+    SparkingAssetEffect* controller = nullptr;
+};
+
+TEST_F(SparklingPortraitTest, TheSkyFillsTheViewAndALineBurnsWhereItWasDrawn) {
+    const auto back = world.Service<engine::ObjectScreenLocator>().ScreenRect(*engine::GameObject::Find("BackButton"));
+    ASSERT_TRUE(back);
+    EXPECT_GE(std::min(back->width, back->height), 120.0f);
+    int shown = 0;
+    for (engine::Transform* child : engine::GameObject::Find("Sky")->GetTransform()->Children()) {
+        const Vector2 at = Screen(child->Position());
+        SCOPED_TRACE(child->GetGameObject()->Name() + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+        EXPECT_TRUE(at.x > 20 && at.x < 700 && at.y > 20 && at.y < 1260);
+        EXPECT_FALSE(at.x >= back->x && at.x <= back->XMax() && at.y >= back->y && at.y <= back->YMax());
+        ++shown;
+    }
+    EXPECT_GT(shown, 10);
+
+    ASSERT_NE(controller, nullptr);
+    Drag(Screen({-2, -3, 0}), Screen({2, 4, 0}), 12);
+    ASSERT_TRUE(StepUntil([&] { return controller->BOMB && controller->BOMB->IsPlaying(); }, 600));
+    const engine::Vector3 at = controller->BOMB->GetTransform()->Position();
+    EXPECT_NEAR(at.x, 2, 0.1);
+    EXPECT_NEAR(at.y, 4, 0.1);
+}

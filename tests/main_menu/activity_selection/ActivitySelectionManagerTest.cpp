@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
+#include "engine/input/ObjectScreenLocator.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
@@ -125,6 +128,44 @@ TEST_F(ActivitySelectionTest, EachEditionShowsItsOwnListInIndexOrderAndEachTileI
             const std::string scene = EnumeratorExtensions::GetDescription(c.list[i].scene);
             EXPECT_EQ(row[i]->GetGameObject()->Name(), scene) << "scripts tap a tile by its scene's name";
         }
+    }
+}
+
+// Landscape keeps one row; a portrait screen stacks the tiles two high and still scrolls sideways. Either way
+// each tile on the screen is whole, big enough for a small finger and clear of the title, the back button and
+// its neighbours, and the list runs down each column before the next.
+TEST_F(ActivitySelectionTest, EachOrientationLaysTheTilesOutOnItsOwnWithWholeTilesOnTheScreen) {
+    struct Case {
+        int width, height;
+        int rows;
+    };
+    for (const Case& c : {Case{1280, 720, 1}, Case{720, 1280, 2}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        world.Service<engine::Screen>().SetResolution(c.width, c.height);
+        Enter("ActivitySelection");
+        Seconds(2.5);
+        const auto& locate = world.Service<engine::ObjectScreenLocator>();
+        const auto title = locate.ScreenRect(*Manager()->logoObj);
+        const auto back = locate.ScreenRect(*Manager()->backButton->GetGameObject());
+        ASSERT_TRUE(title && back);
+        const auto row = Row();
+        std::vector<engine::Rect> shown;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const auto rect = locate.ScreenRect(*row[i]->GetGameObject());
+            ASSERT_TRUE(rect) << row[i]->Caption();
+            if (i > 0) {
+                const auto before = locate.ScreenRect(*row[i - 1]->GetGameObject());
+                const bool sameColumn = int(i) % c.rows != 0;
+                EXPECT_EQ(std::abs(rect->x - before->x) < 1, sameColumn) << row[i]->Caption();
+            }
+            if (rect->x < 0 || rect->XMax() > float(c.width)) continue;
+            EXPECT_GE(std::min(rect->width, rect->height), 120.0f);
+            EXPECT_TRUE(rect->y >= 0 && rect->YMax() <= float(c.height)) << row[i]->Caption();
+            for (const engine::Rect& other : {*title, *back}) EXPECT_FALSE(rect->Overlaps(other)) << row[i]->Caption();
+            for (const engine::Rect& other : shown) EXPECT_FALSE(rect->Overlaps(other)) << row[i]->Caption();
+            shown.push_back(*rect);
+        }
+        EXPECT_GE(int(shown.size()), 2 * c.rows) << "at least two whole columns show";
     }
 }
 
