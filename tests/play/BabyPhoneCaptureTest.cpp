@@ -3,13 +3,11 @@
 // and then plays its own sound, the celesta run of that colour.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "AppHost.h"
+#include "CapturedRun.h"
 #include "CapturedWav.h"
-#include "CommandLine.h"
 #include "SpokenClipFinder.h"
 #include "TempDir.h"
 #include "engine/audio/AudioClip.h"
@@ -24,19 +22,9 @@ constexpr int kBlueKeys[] = {74, 78, 81, 86};
 
 TEST(BabyPhoneCaptureTest, ATappedColourSaysItsNameAndThenPlaysItsSound) {
     testsupport::TempDir folder;
-    const std::string data = (folder.Path() / "data").string();
-    const std::string wav = (folder.Path() / "phone.wav").string();
-    const std::string script = std::string(MERROWIN_PLAY_DIR) + "/BabyPhoneMain.script";
-    std::vector<const char*> args{"merrowin",   "--headless", "--seed",          "1",
-                                  "--seconds",  "84",         "--script",        script.c_str(),
-                                  "--data-dir", data.c_str(), "--audio-capture", wav.c_str()};
-    std::ostringstream out, err;
-    auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),
-                                          app::CommandLine::Environment::FromProcess(), out, err);
-    ASSERT_TRUE(parsed.options) << err.str();
-    ASSERT_EQ(app::AppHost(*parsed.options).Run(), 0);
+    ASSERT_EQ(playtest::CapturedRun::Play(folder.Path(), "BabyPhoneMain.script", 84, {"--seed", "1"}), 0);
 
-    uitest::CapturedWav capture(wav);
+    uitest::CapturedWav capture(playtest::CapturedRun::Wav(folder.Path()));
     ASSERT_GT(capture.Frames(), 0);
     const auto voice = engine::AudioClip::Load(BuiltInVoices::Folder() / "English" / "Blue.mp3");
     ASSERT_FALSE(voice->IsEmpty()) << "the build spoke no clip of the colour";

@@ -17,9 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppHost.h"
+#include "CapturedRun.h"
 #include "CapturedWav.h"
-#include "CommandLine.h"
 #include "ContentGenerator.h"
 #include "LogCapture.h"
 #include "SpokenClipFinder.h"
@@ -68,26 +67,18 @@ TEST(StoryPlayTest, ABookFromTheContentServerIsReadWithEveryWordRedAsItIsHeard) 
     std::string base = server.Url();
     base.pop_back();  // no trailing slash
     ContentGenerator generator(MERROWIN_CONTENT_SOURCE_DIR, base, MERROWIN_VOICE_CACHE_DIR);
+    generator.AddMadeFiles(MERROWIN_MADE_CONTENT_DIR);
     ASSERT_TRUE(generator.Generate(content)) << generator.Errors().front();
 
-    const std::string data = (folder.Path() / "data").string();
     // Over HTTP the remote settings are the data folder's own: the edition's sample settings, which show the
     // stories' cabin.
-    fs::create_directories(folder.Path() / "data/platform");
+    const fs::path platform = playtest::CapturedRun::Data(folder.Path()) / "platform";
+    fs::create_directories(platform);
     fs::copy_file(fs::path(MERROWIN_CONTENT_SOURCE_DIR) / "remote-settings/merrowin/remote_config.json",
-                  folder.Path() / "data/platform/remote_config.json");
-    const std::string wav = (folder.Path() / "story.wav").string();
-    const std::string script = std::string(MERROWIN_PLAY_DIR) + "/Story.script";
-    std::vector<const char*> args{"merrowin",        "--headless",   "--seconds",  "56",
-                                  "--script",        script.c_str(), "--data-dir", data.c_str(),
-                                  "--audio-capture", wav.c_str(),    "--content",  base.c_str()};
-    std::ostringstream out, err;
-    auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),
-                                          app::CommandLine::Environment::FromProcess(), out, err);
-    ASSERT_TRUE(parsed.options) << err.str();
+                  platform / "remote_config.json");
     testsupport::LogCapture log;
     engine::Log::SetRunReportEnabled(true);
-    ASSERT_EQ(app::AppHost(*parsed.options).Run(), 0);
+    ASSERT_EQ(playtest::CapturedRun::Play(folder.Path(), "Story.script", 56, {"--content", base}), 0);
     engine::Log::SetRunReportEnabled(false);
 
     // The road, in order.
@@ -121,7 +112,7 @@ TEST(StoryPlayTest, ABookFromTheContentServerIsReadWithEveryWordRedAsItIsHeard) 
     ASSERT_EQ(book["StoryName"], "The Little Seed");
     const auto narration = engine::AudioClip::Load(content / "media/stories/little_seed/narration.mp3");
     ASSERT_FALSE(narration->IsEmpty());
-    uitest::CapturedWav capture(wav);
+    uitest::CapturedWav capture(playtest::CapturedRun::Wav(folder.Path()));
     ASSERT_EQ(capture.SampleRate(), narration->SampleRate());
     const std::vector<float> heard = capture.Left();
     const std::vector<float> voice = uitest::SpokenClipFinder::LeftOf(narration->Samples());

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "AppHost.h"
+#include "CapturedRun.h"
 #include "CapturedWav.h"
-#include "CommandLine.h"
 #include "LogCapture.h"
 #include "SpokenClipFinder.h"
 #include "TempDir.h"
@@ -49,22 +47,11 @@ class VoiceCaptureTest : public ::testing::TestWithParam<Case> {};
 TEST_P(VoiceCaptureTest, EveryWordDueIsTheSpokenClipOfThatWord) {
     const Case& c = GetParam();
     testsupport::TempDir folder;
-    const std::string data = (folder.Path() / "data").string();
-    const std::string wav = (folder.Path() / "voices.wav").string();
-    const std::string script = std::string(MERROWIN_PLAY_DIR) + "/" + c.script;
-    const std::string seconds = std::to_string(c.seconds);
-    // Seeded, so the round's draws (which animal, which praise) repeat.
-    std::vector<const char*> args{"merrowin",   "--headless",    "--seed",          "1",
-                                  "--seconds",  seconds.c_str(), "--script",        script.c_str(),
-                                  "--data-dir", data.c_str(),    "--audio-capture", wav.c_str()};
-    std::ostringstream out, err;
-    auto parsed = app::CommandLine::Parse(static_cast<int>(args.size()), args.data(),
-                                          app::CommandLine::Environment::FromProcess(), out, err);
-    ASSERT_TRUE(parsed.options) << err.str();
     testsupport::LogCapture log;
-    ASSERT_EQ(app::AppHost(*parsed.options).Run(), 0);
+    // Seeded, so the round's draws (which animal, which praise) repeat.
+    ASSERT_EQ(playtest::CapturedRun::Play(folder.Path(), c.script, c.seconds, {"--seed", "1"}), 0);
 
-    uitest::CapturedWav capture(wav);
+    uitest::CapturedWav capture(playtest::CapturedRun::Wav(folder.Path()));
     ASSERT_GT(capture.Frames(), 0);
     const std::vector<float> heard = capture.Left();
     const auto find = [&](const std::string& tag) {
