@@ -210,11 +210,13 @@ void StoryUIElement::OnClick() {
     auto* particles = ParticleController::Instance();
     if (particles && particles->_isParticlesEmitted) return;
     if (particles) particles->OnClickSubCategory();
-    auto open = [this] {
+    // The interstitial may close after the library has gone (back pressed behind it).
+    auto open = [self = engine::Ref<StoryUIElement>(this)] {
+        if (!self) return;
         if (BackgroundMusicManager::HasInstance()) BackgroundMusicManager::Instance()->StopAudio();
-        PlaySound(manager.Get(), "OnClick");
+        PlaySound(self->manager.Get(), "OnClick");
         if (auto* ads = BRMAdsHandler::Instance()) ads->HideBanner();
-        StartStory();
+        self->StartStory();
     };
     if (auto* ads = BRMAdsHandler::Instance()) {
         ads->ShowInterstitial(open);
