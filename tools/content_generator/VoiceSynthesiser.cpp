@@ -66,6 +66,16 @@ fs::path VoiceSynthesiser::Beside(const fs::path& target, const std::string& suf
                                    std::to_string(++temporaries_) + suffix);
 }
 
+bool VoiceSynthesiser::CopyWhole(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    const fs::path copy = Beside(to, ".part.mp3");
+    fs::copy_file(from, copy, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(copy, to, error);
+    if (!error) return true;
+    fs::remove(copy, error);
+    return false;
+}
+
 bool VoiceSynthesiser::RunProgram(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -141,13 +151,7 @@ bool VoiceSynthesiser::Speak(const Line& line, const fs::path& to) {
         if (voice == &kFestivalEnglish && festivalFailed_) continue;
         const fs::path cached = cache_.empty() ? fs::path() : cache_ / CacheName(line, *voice);
         if (!cached.empty() && NonEmptyFile(cached)) {
-            const fs::path copy = Beside(to, ".part.mp3");
-            fs::copy_file(cached, copy, fs::copy_options::overwrite_existing, error);
-            if (!error) fs::rename(copy, to, error);
-            if (error) {
-                fs::remove(copy, error);
-                return Fail(to.string() + ": could not be written");
-            }
+            if (!CopyWhole(cached, to)) return Fail(to.string() + ": could not be written");
             ++fromCache_;
             return true;
         }
@@ -171,13 +175,8 @@ bool VoiceSynthesiser::Speak(const Line& line, const fs::path& to) {
         fs::remove(wav, error);
         if (!encoded) return false;
         ++spoken_;
-        if (!cached.empty()) {
-            // Copied in under a temporary name, so another build reading the cache never sees half a clip.
-            const fs::path copy = Beside(cached, ".part.mp3");
-            fs::copy_file(to, copy, fs::copy_options::overwrite_existing, error);
-            if (!error) fs::rename(copy, cached, error);
-            if (error) fs::remove(copy, error);  // the tree has its clip; the next build speaks it again
-        }
+        // On failure the tree still has its clip; the next build speaks it again.
+        if (!cached.empty()) CopyWhole(to, cached);
         return true;
     }
     return Fail("\"" + line.text + "\" (" + line.language + "): no synthesiser spoke it (espeak-ng installed?)");
@@ -205,13 +204,7 @@ bool VoiceSynthesiser::SpeakTimed(const Line& line, const fs::path& to, std::vec
     const fs::path cached = cache_.empty() ? fs::path() : cache_ / CacheName(line, kFestivalEnglish);
     const fs::path cachedTimes = cached.empty() ? fs::path() : fs::path(cached).replace_extension(".words");
     if (!cached.empty() && NonEmptyFile(cached) && ReadWordStarts(cachedTimes, wordStarts)) {
-        const fs::path copy = Beside(to, ".part.mp3");
-        fs::copy_file(cached, copy, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::rename(copy, to, error);
-        if (error) {
-            fs::remove(copy, error);
-            return Fail(to.string() + ": could not be written");
-        }
+        if (!CopyWhole(cached, to)) return Fail(to.string() + ": could not be written");
         ++fromCache_;
         return true;
     }
@@ -236,10 +229,7 @@ bool VoiceSynthesiser::SpeakTimed(const Line& line, const fs::path& to, std::vec
             for (const float start : wordStarts) out << start << '\n';
         }
         fs::rename(times, cachedTimes, error);
-        const fs::path copy = Beside(cached, ".part.mp3");
-        if (!error) fs::copy_file(to, copy, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::rename(copy, cached, error);
-        if (error) fs::remove(copy, error);
+        if (!error) CopyWhole(to, cached);
     }
     return true;
 }

@@ -60,6 +60,9 @@ private:
     bool Fail(std::string error);
     // A name beside `target` no other worker or process uses.
     std::filesystem::path Beside(const std::filesystem::path& target, const std::string& suffix);
+    // Copies `from` to `to` under a temporary name and renames it, so no reader of `to` (another build reading
+    // the cache) ever sees half a clip; false when it could not.
+    bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
     std::filesystem::path cache_;
     std::unique_ptr<FestivalSession> festival_;
