@@ -35,10 +35,11 @@ function(merrowin_add_test name)
     PROPERTIES ${properties})
 endfunction()
 
-# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>] [LANGUAGE <l>]
-#                          [MICROPHONE <file.wav>] [MICROPHONE_PERMISSION granted|ask|denied|never-ask])
+# merrowin_add_play_script(<name> SCRIPT <file> SECONDS <s> EXPECT <regex...> [EDITION <e>] [WINDOW <WxH>] [SEED <n>]
+#                          [LANGUAGE <l>] [MICROPHONE <file.wav>] [MICROPHONE_PERMISSION granted|ask|denied|never-ask])
 # Runs the app's executable headless on the bundled content with an input script of tools/play/ and checks its
-# diagnostic lines ([scene], [finish], [gate], ...) appear in the given order.
+# diagnostic lines ([scene], [finish], [gate], ...) appear in the given order. The random picks are seeded (1
+# unless SEED says otherwise), so a script that taps what a game happened to place plays the same every run.
 function(merrowin_add_play_script name)
   cmake_parse_arguments(P "" "SCRIPT;SECONDS;EDITION;WINDOW;SEED;LANGUAGE;MICROPHONE;MICROPHONE_PERMISSION" "EXPECT"
     ${ARGN})
@@ -47,6 +48,9 @@ function(merrowin_add_play_script name)
   endif()
   if(NOT P_WINDOW)
     set(P_WINDOW 1280x720)
+  endif()
+  if(NOT DEFINED P_SEED)
+    set(P_SEED 1)
   endif()
   set(expect_file ${CMAKE_CURRENT_BINARY_DIR}/play_${name}.expect)
   string(REPLACE ";" "\n" lines "${P_EXPECT}")

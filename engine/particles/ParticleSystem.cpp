@@ -225,7 +225,7 @@ const SpritePtr& ParticleSystem::ParticleSprite() const {
 }
 
 void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const {
-    if (particles_.empty() || !camera.Sees(GetGameObject()->Layer())) return;
+    if (drawnByCanvas_ || particles_.empty() || !camera.Sees(GetGameObject()->Layer())) return;
     out.push_back(DrawItem::Of(*this, settings.sortingLayerName, settings.sortingOrder, this));
 }
 

@@ -77,6 +77,11 @@ public:
     // One simulation step of `seconds`, as a frame does.
     void Simulate(double seconds);
 
+    // A system that a UI graphic draws in its canvas (in canvas units) is left out of the cameras' lists,
+    // which would otherwise draw the same particles again as giant world sprites.
+    void SetDrawnByCanvas(bool drawnByCanvas) { drawnByCanvas_ = drawnByCanvas; }
+    bool DrawnByCanvas() const { return drawnByCanvas_; }
+
     void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& out) const override;
     void Draw(DrawContext& context) const override;
 
@@ -100,6 +105,7 @@ private:
     std::mt19937 random_{1u};
     bool playing_ = false;
     bool emitting_ = false;
+    bool drawnByCanvas_ = false;
     double delayLeft_ = 0.0;
     double time_ = 0.0;
     double rateCarry_ = 0.0;

@@ -4,7 +4,6 @@
 
 #include "engine/art/ArtKit.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerMask.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/particles/CanvasParticles.h"
@@ -50,9 +49,6 @@ engine::GameObject* CanvasEffect(const std::string& name, engine::Transform* par
                                  engine::ParticleSettings settings) {
     engine::GameObject* root = engine::RectTransform::CreateObject(name, parent);
     root->SetActive(false);
-    // Drawn by the canvas only: on the UI layer, which the scene's camera leaves out, its particles in
-    // canvas units are never also drawn as giant world sprites.
-    root->SetLayer(engine::LayerMask::NameToLayer("UI"));
     root->AddComponent<engine::ParticleSystem>()->settings = std::move(settings);
     root->AddComponent<CanvasParticles>();
     root->SetActive(true);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ActivitySceneTest.h"
 #include "LogCapture.h"
@@ -24,6 +25,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawItem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/scene/TemplateRegistry.h"
@@ -347,7 +349,10 @@ TEST_F(BalloonPopTest, EffectsAreDrawnByTheCanvasAloneNeverByTheCamera) {
     const auto systems = engine::GameObject::FindObjectsOfType<engine::ParticleSystem>(true);
     ASSERT_GE(systems.size(), 6u) << "the showers and the pop";
     for (const auto* system : systems) {
-        EXPECT_FALSE(camera->Sees(system->GetGameObject()->Layer())) << system->GetGameObject()->Name();
+        if (!system->GetGameObject()->ActiveInHierarchy()) continue;
+        std::vector<engine::DrawItem> items;
+        system->CollectDrawItems(*camera, items);
+        EXPECT_TRUE(system->DrawnByCanvas() && items.empty()) << system->GetGameObject()->Name();
     }
 }
 
