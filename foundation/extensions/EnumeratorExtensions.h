@@ -3,8 +3,8 @@
 // Everyday operations on enumerations, lists and random choices, and a few UI conveniences over many
 // controls at once.
 //
-// Enumerations need an EnumInfo table (EnumInfo.h). Random picks use the engine's shared generator; Shuffle
-// orders by fresh random GUIDs, so every call gives a new order. The lazily evaluated sequences of the
+// Enumerations need an EnumInfo table (EnumInfo.h). Random picks and Shuffle use the engine's shared
+// generator, so every call gives a new order and a seeded run repeats them. The lazily evaluated sequences of the
 // original design are functions that return a fresh vector on every call. Empty input to PickRandom and
 // RandomAmong gives one log line and an empty result instead of a crash. Reads no switches.
 
@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Guid.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/extensions/EnumInfo.h"
@@ -106,16 +105,16 @@ public:
 
     // ---- Random choices ----
 
-    // The elements in a fresh random order (a new one on every call).
+    // The elements in a fresh random order (a new one on every call), drawn from the shared generator so a
+    // seeded run repeats its orders.
     template <std::ranges::input_range R>
     static std::vector<std::ranges::range_value_t<R>> Shuffle(const R& sequence) {
-        using V = std::ranges::range_value_t<R>;
-        std::vector<std::pair<std::string, V>> keyed;
-        for (const auto& element : sequence) keyed.emplace_back(engine::Guid::NewText(), element);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<V> shuffled;
-        shuffled.reserve(keyed.size());
-        for (auto& entry : keyed) shuffled.push_back(std::move(entry.second));
+        std::vector<std::ranges::range_value_t<R>> shuffled;
+        for (const auto& element : sequence) shuffled.push_back(element);
+        for (std::size_t i = shuffled.size(); i > 1; --i) {
+            const auto j = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(i)));
+            std::swap(shuffled[i - 1], shuffled[j]);
+        }
         return shuffled;
     }
     template <std::ranges::input_range R>

@@ -101,7 +101,7 @@ TEST_F(EnumeratorExtensionsTest, RandomEnumAndRandomAmongStayInsideTheirSets) {
     }
 }
 
-TEST_F(EnumeratorExtensionsTest, ShuffleKeepsTheElementsAndDrawsAFreshOrderEachCall) {
+TEST_F(EnumeratorExtensionsTest, ShuffleKeepsTheElementsAndDrawsAFreshOrderEachCallThatASeedRepeats) {
     std::vector<int> source(20);
     for (int i = 0; i < 20; ++i) source[static_cast<std::size_t>(i)] = i;
     const auto first = E::Shuffle(source);
@@ -109,6 +109,10 @@ TEST_F(EnumeratorExtensionsTest, ShuffleKeepsTheElementsAndDrawsAFreshOrderEachC
     EXPECT_EQ(std::multiset<int>(first.begin(), first.end()), std::multiset<int>(source.begin(), source.end()));
     EXPECT_NE(first, second);
     EXPECT_NE(first, source);
+
+    // A seeded headless run picks the same puzzles and tiles every time.
+    engine::Random::InitState(1234);
+    EXPECT_EQ(E::Shuffle(source), first);
 }
 
 TEST_F(EnumeratorExtensionsTest, PickRandomTakesDistinctElementsAndNothingFromEmpty) {
