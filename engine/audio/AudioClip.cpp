@@ -78,6 +78,24 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
     return Decode(std::as_bytes(std::span<const char>(bytes)), std::move(name), "file '" + file.string() + "'");
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Deferred(const std::filesystem::path& file) {
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(file.stem().string(), {}, 0, 0.0));
+    clip->deferredFile_ = file;
+    return clip;
+}
+
+const AudioClip& AudioClip::Settled() const {
+    if (!deferredFile_.empty()) {
+        std::call_once(decoded_, [this] {
+            const auto decoded = Load(deferredFile_);
+            samples_ = std::vector<float>(decoded->samples_.begin(), decoded->samples_.end());
+            sampleRate_ = decoded->sampleRate_;
+            length_ = decoded->length_;
+        });
+    }
+    return *this;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(std::span<const std::byte> bytes, std::string name) {
     const std::string origin = "clip '" + name + "'";
     return Decode(bytes, std::move(name), origin);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
 
     // WAV, MP3 or OGG; named with the file's base name (no extension).
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+    // The same, read and decoded when first used (its length, samples or emptiness asked for, as playing it
+    // does), so a table of many clips costs nothing until one plays.
+    static std::shared_ptr<const AudioClip> Deferred(const std::filesystem::path& file);
     static std::shared_ptr<const AudioClip> FromMemory(std::span<const std::byte> bytes, std::string name);
     // A sine of `frequency` Hz lasting `seconds`.
     static std::shared_ptr<const AudioClip> Tone(std::string name, double frequency, double seconds,
@@ -29,21 +33,26 @@ public:
     static std::shared_ptr<const AudioClip> Empty(std::string name);
 
     const std::string& Name() const { return name_; }
-    double Length() const { return length_; }
-    bool IsEmpty() const { return samples_.empty(); }
-    int SampleRate() const { return sampleRate_; }
-    long long Frames() const { return static_cast<long long>(samples_.size() / kChannels); }
-    std::span<const float> Samples() const { return samples_; }
+    double Length() const { return Settled().length_; }
+    bool IsEmpty() const { return Settled().samples_.empty(); }
+    int SampleRate() const { return Settled().sampleRate_; }
+    long long Frames() const { return static_cast<long long>(Settled().samples_.size() / kChannels); }
+    std::span<const float> Samples() const { return Settled().samples_; }
 
 private:
     AudioClip(std::string name, std::vector<float> stereo, int sampleRate, double length);
     static std::shared_ptr<const AudioClip> Decode(std::span<const std::byte> bytes, std::string name,
                                                    const std::string& origin);
+    // A deferred clip's samples, decoded once (on whichever thread asks first).
+    const AudioClip& Settled() const;
 
     std::string name_;
-    std::vector<float> samples_;
-    int sampleRate_;
-    double length_;
+    // Written once, by the first use of a deferred clip, before anyone reads them.
+    mutable std::vector<float> samples_;
+    mutable int sampleRate_;
+    mutable double length_;
+    std::filesystem::path deferredFile_;
+    mutable std::once_flag decoded_;
 };
 
 }  // namespace engine

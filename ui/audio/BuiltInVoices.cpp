@@ -18,7 +18,7 @@ fs::path BuiltInVoices::Folder() {
 }
 
 const std::map<std::string, BuiltInVoices::Clip>& BuiltInVoices::Of(const std::string& language) {
-    // Decoded clips never change, so they are kept for the run (a test's own folder is a key of its own).
+    // The clips never change, so they are kept for the run (a test's own folder is a key of its own).
     static std::map<std::string, std::map<std::string, Clip>> read;
     const fs::path folder = Folder() / language;
     const auto [entry, added] = read.try_emplace(folder.string());
@@ -28,10 +28,10 @@ const std::map<std::string, BuiltInVoices::Clip>& BuiltInVoices::Of(const std::s
         engine::Log::Warning("No spoken words in " + folder.string() + "; instruments stand in for them");
         return entry->second;
     }
+    // Decoded when first played: the start-up road does not wait for some hundred words.
     for (const auto& file : fs::directory_iterator(folder, error)) {
         if (file.path().extension() != ".mp3") continue;
-        auto clip = engine::AudioClip::Load(file.path());
-        if (clip && clip->Frames() > 0) entry->second.emplace(file.path().stem().string(), std::move(clip));
+        entry->second.emplace(file.path().stem().string(), engine::AudioClip::Deferred(file.path()));
     }
     return entry->second;
 }

@@ -11,7 +11,8 @@
 // "<folder>/<Language>/<tag>.mp3" and entered by tag into the voice-over table, so every tag a game looks
 // up there (AudioController::VoiceOr, PraiseClips) says its word; a fetched voice-over of the same tag is
 // entered after them and wins. The folder is the build's, or MERROWIN_VOICES where the environment names one.
-// A missing folder or file leaves its tags to their stand-ins after one log line.
+// Each clip is decoded when first played. A missing folder leaves its tags to their stand-ins after one log
+// line; a file that cannot be decoded plays as silence, with one log line when first played.
 class BuiltInVoices {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;

@@ -113,6 +113,8 @@ TEST(AudioClipTest, BadInputGivesAnEmptyClipAndOneLogLine) {
         {"empty memory", [&] { return AudioClip::FromMemory(noBytes, "nothing"); }, "nothing"},
         {"a few bytes", [&] { return AudioClip::FromMemory(fewBytes, "few"); }, "few"},
         {"bad layout", [] { return AudioClip::FromPcm("odd", std::vector<float>{0.1f}, 0, 1000); }, "odd"},
+        {"missing file, deferred", [&] { return AudioClip::Deferred(dir.Path() / "gone.mp3"); }, "gone"},
+        {"undecodable file, deferred", [&] { return AudioClip::Deferred(garbage); }, "broken"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -123,6 +125,24 @@ TEST(AudioClipTest, BadInputGivesAnEmptyClipAndOneLogLine) {
         EXPECT_EQ(clip->Name(), c.name) << c.label;
         EXPECT_EQ(log.Lines().size(), 1u) << c.label;
     }
+}
+
+// A deferred clip reads its file at its first use, once: what the file holds then is what it plays.
+TEST(AudioClipTest, ADeferredClipIsReadAtItsFirstUseAndOnlyThen) {
+    testsupport::TempDir dir;
+    const auto file = dir.Path() / "word.ogg";
+    std::filesystem::copy_file(DataFile("tone440_half_second.mp3"), file);
+    LogCapture log;
+    auto clip = AudioClip::Deferred(file);
+    EXPECT_EQ(clip->Name(), "word");
+    std::filesystem::copy_file(DataFile("tone660_three_quarter_second.ogg"), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_DOUBLE_EQ(clip->Length(), 0.75);
+    EXPECT_EQ(clip->Frames(), std::llround(0.75 * clip->SampleRate()));
+    std::filesystem::remove(file);
+    EXPECT_FALSE(clip->IsEmpty());
+    EXPECT_GT(MiddlePeak(*clip), 0.1f);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(AudioClipTest, PcmKeepsItsExactLengthAcrossRates) {
