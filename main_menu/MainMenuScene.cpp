@@ -235,7 +235,9 @@ void MainMenuScene::Build() {
         if (w > 0 && !narrow) gaps.push_back(lead + pad + page * float(w));
         if (w < data::kWheels - 1 && narrow) gaps.push_back(x);
     }
-    MainMenuScenery::BuildToys(wheelCenter->GetTransform(), gaps, merrowin, layers, scroll);
+    // On a narrow page the hub's button sits above the wheel, where the sky's toy would hide behind it.
+    MainMenuScenery::BuildToys(wheelCenter->GetTransform(), gaps, merrowin, layers, scroll,
+                               merrowin && narrow ? data::kNarrowSkyShift : 0);
     ParentAreaBuilder::BuildNotices(canvas);
     ParentAreaBuilder::Build(canvas);
     // The hub's button rides with the first wheel: on the page before it where the screen is wide, above it on a

@@ -87,5 +87,7 @@ constexpr float kCabinHang = 30.0f;
 constexpr engine::Vector2 kCabinSize{150.0f, 150.0f};
 constexpr int kPictureSize = 92;
 constexpr float kWheelLift = 30.0f;  // the wheels' centres above the screen's middle
+// How far left of the hub's button the sky's toy rests on a narrow page (its flight goes up and right from there).
+constexpr float kNarrowSkyShift = -170.0f;
 
 }  // namespace MainMenuTable

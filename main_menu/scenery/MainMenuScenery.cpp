@@ -285,7 +285,7 @@ MainMenuScenery::Layers MainMenuScenery::BuildBackdrop(engine::Transform* canvas
 }
 
 void MainMenuScenery::BuildToys(engine::Transform* row, const std::vector<float>& anchors, bool merrowin,
-                                const Layers& layers, engine::ScrollRect* scroll) {
+                                const Layers& layers, engine::ScrollRect* scroll, float skyShift) {
     auto& art = engine::ArtKit::Current();
     engine::GameObject* host = SceneKit::InactiveRoot("Toys", row);
     host->SetActive(true);
@@ -317,8 +317,8 @@ void MainMenuScenery::BuildToys(engine::Transform* row, const std::vector<float>
     const auto& places = merrowin ? std::span<const ToyPlace>(kMerrowinToys) : std::span<const ToyPlace>(kMossyPipToys);
     for (const ToyPlace& place : places) {
         if (place.slot >= int(anchors.size())) continue;
-        const float x = anchors[std::size_t(place.slot)] + place.dx;
         const bool ground = place.row == Row::Ground;
+        const float x = anchors[std::size_t(place.slot)] + place.dx + (ground ? 0 : skyShift);
         engine::GameObject* pen =
             SceneKit::Object(std::string(place.name) + "Pen", host->GetTransform(), {0, ground ? 0.0f : 1.0f},
                              {x, ground ? kGroundLift : -kSkyDrop}, {0, 0});

@@ -22,7 +22,8 @@ public:
     };
 
     static Layers BuildBackdrop(engine::Transform* canvas, const MainMenuTable::EditionLook& look);
-    // `anchors`: for each toy slot, the x in the wheels' row it is placed around.
+    // `anchors`: for each toy slot, the x in the wheels' row it is placed around; `skyShift` moves the sky's toys
+    // aside (out from under a button above the wheel).
     static void BuildToys(engine::Transform* row, const std::vector<float>& anchors, bool merrowin,
-                          const Layers& layers, engine::ScrollRect* scroll);
+                          const Layers& layers, engine::ScrollRect* scroll, float skyShift = 0);
 };
