@@ -205,7 +205,7 @@ void BakeryGameController::CheckBowlIsFull(engine::GameObject* ingredient) {
     DiabledTututorialObject.emplace_back(ingredient);
     bowlContents.push_back(ingredient->Name());
     ++bowlIngredientsCounts;
-    StartCoroutine(CheckBowlComplete());
+    StartCoroutine(CheckBowlComplete(bowlIngredientsCounts));
 }
 
 engine::Routine BakeryGameController::BowlIntoOven(engine::Ref<engine::GameObject> bowl) {
@@ -218,11 +218,11 @@ engine::Routine BakeryGameController::BowlIntoOven(engine::Ref<engine::GameObjec
     MoveToNextStep();
 }
 
-engine::Routine BakeryGameController::CheckBowlComplete() {
+engine::Routine BakeryGameController::CheckBowlComplete(int dropNumber) {
     const auto& profile = BakeryTable::kProfile;
     co_await engine::Wait::Seconds(profile.bowlCheckSeconds);
-    // Only the drop that fills the bowl moves on; later drops of a full bowl do not.
-    if (bowlIngredientsCounts != totalBowlIngredientsCounts) {
+    // Only the drop that filled the bowl moves on: drops quicker than the wait must not move it on twice.
+    if (dropNumber != totalBowlIngredientsCounts) {
         if (auto* tutorial = TutorialManager::instance.Get()) tutorial->ChangeIngredientForMove();
         co_return;
     }

@@ -80,7 +80,7 @@ protected:
 
 private:
     engine::Routine BowlIntoOven(engine::Ref<engine::GameObject> bowl);
-    engine::Routine CheckBowlComplete();
+    engine::Routine CheckBowlComplete(int dropNumber);
 
     int PrevRandomVal = 0;
 };
