@@ -134,17 +134,21 @@ engine::GameObject* BuildOven(engine::Transform* parent, const Table::Layout& la
         "CloseDoor", oven,
         BakeryArt::Shape("OvenDoor", window, Color{kGlass.r, kGlass.g, kGlass.b, 0.55f}, 20, kOvenRim, 6),
         {0, -s * 0.06f}, window);
-    engine::Image* open =
-        BakeryArt::Picture("OpenDoor", oven, BakeryArt::Shape("OvenDoorOpen", {window.x, s * 0.16f}, kOvenRim, 10),
-                           {0, -s * 0.42f}, {window.x, s * 0.16f});
-    open->GetGameObject()->SetActive(false);
+    // Open, the oven shows its dark inside and the door lies down under it.
+    engine::GameObject* open = SceneKit::Object("OpenDoor", oven, {0.5f, 0.5f}, {0, -s * 0.06f}, window);
+    BakeryArt::Picture("Inside", open->GetTransform(), BakeryArt::Shape("OvenInside", window, kGlass, 20), {0, 0},
+                       window);
+    BakeryArt::Picture("Flap", open->GetTransform(),
+                       BakeryArt::Shape("OvenDoorOpen", {window.x, s * 0.14f}, kOvenRim, 10),
+                       {0, -window.y / 2 - s * 0.07f}, {window.x, s * 0.14f});
+    open->SetActive(false);
     for (int knob = 0; knob < 3; ++knob)
         BakeryArt::Picture("Knob", oven, BakeryArt::Circle("OvenKnob", s * 0.08f, Color::White(), kOvenRim, 3),
                            {(static_cast<float>(knob) - 1) * s * 0.16f, s * 0.3f}, {s * 0.08f, s * 0.08f});
     engine::Image* heart = BakeryArt::Emoji("HeartEffect", oven, kHeartEmoji, s * 0.2f, {s * 0.42f, s * 0.4f});
     heart->GetGameObject()->SetActive(false);
     auto* step = body->GetGameObject()->AddComponent<Microwave>();
-    step->OpenDoor = open->GetGameObject();
+    step->OpenDoor = open;
     step->CloseDoor = closed->GetGameObject();
     step->OvenObj = glow->GetGameObject();
     step->HeartEffect = heart->GetGameObject();

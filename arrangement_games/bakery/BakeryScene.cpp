@@ -205,7 +205,11 @@ com::Merrowin::Core::Example::GameOverPhase* BuildResult(const SceneStage& stage
     engine::Image* frame =
         BakeryArt::Picture("ResultPlate", canvas->GetTransform(),
                            BakeryArt::Circle("Plate", plate, Color::White(), kCardRim, 10), at, {plate, plate});
-    engine::GameObject* image = SceneKit::Object("ResultImage", frame->GetTransform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    // The bake keeps its decorating size, shrunk onto the plate.
+    engine::GameObject* fit = SceneKit::Object("ResultFit", frame->GetTransform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    const float shrink = plate * 0.85f / layout.bakeSize;
+    fit->GetTransform()->SetLocalScale({shrink, shrink, 1});
+    engine::GameObject* image = SceneKit::Object("ResultImage", fit->GetTransform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
     frame->GetGameObject()->SetActive(false);
     result->resultImage = image->GetTransform();
     return result;

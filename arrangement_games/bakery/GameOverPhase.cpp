@@ -35,7 +35,10 @@ void GameOverPhase::ShowBake() {
     engine::Transform* holder = resultImage.Get();
     if (!index || !holder || !resultItems[*index]) return;
     // The plate the bake stands on shows with it.
-    if (engine::Transform* plate = holder->Parent()) plate->GetGameObject()->SetActive(true);
+    for (engine::Transform* up = holder->Parent(); up; up = up->Parent()) {
+        if (up->GetGameObject()->ActiveInHierarchy()) break;
+        up->GetGameObject()->SetActive(true);
+    }
     if (copy_) engine::Object::Destroy(copy_.Get());
     engine::GameObject* copy = engine::Instantiate(resultItems[*index].Get(), holder, false);
     copy->SetActive(true);
