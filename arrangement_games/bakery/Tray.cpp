@@ -47,6 +47,8 @@ engine::Routine Tray::StartPouring() {
     } else if (Name() == kCookieTray) {
         CookiePourSwitch();
     } else {
+        // The pour carries the bowl itself: the bowl on the counter goes with the batter in it.
+        for (const auto& object : disableObjets) Show(object, false);
         Show(anim, true);
         Tip(anim.Get());
         Invoke("MoveOn", BakeryTable::kProfile.trayMoveOnSeconds, [this] { MoveOn(); });
