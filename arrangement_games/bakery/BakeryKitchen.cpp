@@ -132,7 +132,7 @@ engine::GameObject* BuildOven(engine::Transform* parent, const Table::Layout& la
     glow->GetGameObject()->SetActive(false);
     engine::Image* closed = BakeryArt::Picture(
         "CloseDoor", oven,
-        BakeryArt::Shape("OvenDoor", window, Color{kGlass.r, kGlass.g, kGlass.b, 0.55f}, 20, kOvenRim, 6),
+        BakeryArt::Shape("OvenDoor", window, Color{kGlass.r, kGlass.g, kGlass.b, 0.3f}, 20, kOvenRim, 6),
         {0, -s * 0.06f}, window);
     // Open, the oven shows its dark inside and the door lies down under it.
     engine::GameObject* open = SceneKit::Object("OpenDoor", oven, {0.5f, 0.5f}, {0, -s * 0.06f}, window);
@@ -145,7 +145,7 @@ engine::GameObject* BuildOven(engine::Transform* parent, const Table::Layout& la
     for (int knob = 0; knob < 3; ++knob)
         BakeryArt::Picture("Knob", oven, BakeryArt::Circle("OvenKnob", s * 0.08f, Color::White(), kOvenRim, 3),
                            {(static_cast<float>(knob) - 1) * s * 0.16f, s * 0.3f}, {s * 0.08f, s * 0.08f});
-    engine::Image* heart = BakeryArt::Emoji("HeartEffect", oven, kHeartEmoji, s * 0.2f, {s * 0.42f, s * 0.4f});
+    engine::Image* heart = BakeryArt::Emoji("HeartEffect", oven, kHeartEmoji, s * 0.2f, {-s * 0.42f, s * 0.4f});
     heart->GetGameObject()->SetActive(false);
     auto* step = body->GetGameObject()->AddComponent<Microwave>();
     step->OpenDoor = open;

@@ -248,7 +248,7 @@ void BakeryScene::Build() {
     }
     engine::Image* clock = BakeryArt::Picture("CountDown", makingRoot->GetTransform(),
                                               BakeryArt::Circle("Clock", 150, Color::White(), kCardRim, 10),
-                                              portrait ? Vector2{220, 520} : Vector2{420, 250}, {150, 150});
+                                              portrait ? Vector2{0, -130} : Vector2{-330, 110}, {150, 150});
     SceneKit::StretchedLabel("Number", clock->GetTransform(), "10",
                              SceneKit::LabelStyle{80, Color{0.85f, 0.25f, 0.35f, 1}});
     clock->GetGameObject()->SetActive(false);

@@ -236,7 +236,7 @@ struct BakeryTable {
                                       .bowlSize = 320,
                                       .ingredientSize = 140,
                                       .ovenHome = {0, 900},
-                                      .oven = {0, 280},
+                                      .oven = {0, 220},
                                       .trayAtOven = {0, -280},
                                       .ovenSize = 280,
                                       .tray = {0, -200},
