@@ -1,5 +1,6 @@
 #include "arrangement_games/bakery/BakeryGameController.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "arrangement_games/bakery/CookiesAnimations.h"
 #include "arrangement_games/bakery/CreationPhase.h"
 #include "arrangement_games/bakery/CupCakeAnimations.h"
+#include "arrangement_games/bakery/BakeryTable.h"
 #include "arrangement_games/bakery/IngredientsAnimation.h"
+#include "arrangement_games/bakery/Microwave.h"
 #include "arrangement_games/bakery/OnItemAdded.h"
 #include "arrangement_games/bakery/TutorialManager.h"
 #include "engine/core/GameObject.h"
@@ -20,10 +23,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "ui/audio/MerrowinAudioController.h"
+#include "activity_framework/state_machine/StateMachine.h"
 #include "ui/hints/MenuButtonAnimation.h"
+#include "ui/particles/ParticleController.h"
 #include "ui/hints/SubmenuItemAnimation.h"
 #include "ui/pages/ManagerFactory.h"
 
@@ -80,12 +86,13 @@ void PlayDecorationAnimation(const std::string& spriteName) {
     }
 }
 
-void CelebrateAt(BakeryGameController& baker, const engine::GameObject& target) {
+void CelebrateAt(BakeryGameController& baker, const engine::GameObject& target, float scale = 1.0f) {
     const engine::GameObject* effect = baker.GetRandomEffect();
     if (!effect) return;
     engine::GameObject* burst = engine::Instantiate(effect, target.GetTransform()->Parent(), false);
     burst->GetTransform()->SetPosition(target.GetTransform()->Position());
-    burst->GetTransform()->SetLocalScale(burst->GetTransform()->LocalScale() * BakeryGameController::kEffectScale);
+    burst->GetTransform()->SetLocalScale(burst->GetTransform()->LocalScale() *
+                                         (BakeryGameController::kEffectScale * scale));
     burst->SetActive(true);
     if (auto* particles = burst->GetComponent<engine::ParticleSystem>()) particles->Play();
     engine::Object::Destroy(burst, BakeryGameController::kEffectSeconds);
@@ -111,7 +118,7 @@ void DecorationPlaced(DraggableItem& copy, engine::GameObject& target) {
     if (baker) baker->CheckForDecorationComplete(copy.optionName);
     if (audio) audio->PlayRightAnswer();
     if (baker) CelebrateAt(*baker, target);
-    auto* tutorial = Kestrelwood::Common::ManagerFactory::Get<TutorialManager>();
+    auto* tutorial = TutorialManager::instance.Get();
     if (!tutorial) return;
     tutorial->OnItemPlaced(copy.optionName, &target);
     if (copy.optionName != "Bows & Stickers") tutorial->TogglePointer(true);
@@ -122,8 +129,8 @@ struct Cream {
     engine::Color tint;
 };
 constexpr Cream kCreams[] = {
-    {"Chocolate Cream", {0.48f, 0.29f, 0.17f, 1}},
-    {"Black Current Cream", {0.42f, 0.18f, 0.42f, 1}},
+    {"Chocolate Cream", {123 / 255.0f, 41 / 255.0f, 43 / 255.0f, 1}},
+    {"Black Current Cream", {140 / 255.0f, 56 / 255.0f, 195 / 255.0f, 1}},
 };
 
 struct Size {
@@ -189,18 +196,88 @@ engine::Vector3 BakeryGameController::ChangeSizeForBowAndSticker(const engine::G
 
 void BakeryGameController::CheckBowlIsFull(engine::GameObject* ingredient) {
     if (!ingredient) return;
-    bowlContents.push_back(ingredient->Name());
+    if (ingredient->Name() == "Bowl") {
+        StartCoroutine(BowlIntoOven(ingredient));
+        return;
+    }
+    PlayPoofEffect(ingredient);
     ingredient->SetActive(false);
+    DiabledTututorialObject.emplace_back(ingredient);
+    bowlContents.push_back(ingredient->Name());
+    ++bowlIngredientsCounts;
+    StartCoroutine(CheckBowlComplete(bowlIngredientsCounts));
+}
+
+engine::Routine BakeryGameController::BowlIntoOven(engine::Ref<engine::GameObject> bowl) {
+    if (engine::GameObject* oven = CurrentOven()) {
+        if (auto* door = oven->GetComponent<Microwave>()) door->SetDoorOpen(false);
+    }
+    bowl->SetActive(false);
+    co_await engine::Wait::Seconds(BakeryTable::kProfile.ovenDoorSeconds);
+    if (bowl) PlayPoofEffect(bowl.Get());
+    MoveToNextStep();
+}
+
+engine::Routine BakeryGameController::CheckBowlComplete(int dropNumber) {
+    const auto& profile = BakeryTable::kProfile;
+    co_await engine::Wait::Seconds(profile.bowlCheckSeconds);
+    // Only the drop that filled the bowl moves on: drops quicker than the wait must not move it on twice.
+    if (dropNumber != totalBowlIngredientsCounts) {
+        if (auto* tutorial = TutorialManager::instance.Get()) tutorial->ChangeIngredientForMove();
+        co_return;
+    }
+    co_await engine::Wait::Seconds(profile.bowlFullSeconds);
+    if (auto* particles = ParticleController::Instance()) particles->OnItemPopUpSmall({0, 0, 0}, {1, 1, 1});
+    co_await engine::Wait::Seconds(profile.bowlPopSeconds);
+    if (auto* bowl = OnItemAdded::Instance.Get(); bowl && bowl->ShowCaseParent) bowl->ShowCaseParent->SetActive(false);
+    MoveToNextStep();
+}
+
+void BakeryGameController::MoveToNextStep() {
+    auto* game = com::Merrowin::Core::GameController::Instance();
+    com::Merrowin::Core::Phase* phase = game ? game->currentPhase.Get() : nullptr;
+    com::Merrowin::Core::StateMachine* machine = phase ? phase->stateController.Get() : nullptr;
+    if (!machine) {
+        engine::Log::Error("BakeryGameController: no recipe is running to move on");
+        return;
+    }
+    machine->ChengeToNextState();
+}
+
+engine::GameObject* BakeryGameController::CurrentOven() {
+    using com::Merrowin::Core::Example::CreationPhase;
+    const CreationPhase* making = CreationPhase::Instance.Get();
+    const auto* game = com::Merrowin::Core::GameController::Instance();
+    if (!making || !game) return nullptr;
+    const auto index = game->SelectedIndexIn(making->ingredientArrangements.size(), "ingredientArrangements");
+    const engine::GameObject* set = index ? making->ingredientArrangements[*index].Get() : nullptr;
+    const auto* hint = set ? set->GetComponentInChildren<IngredientsAnimation>(true) : nullptr;
+    return hint ? hint->Microwave.Get() : nullptr;
 }
 
 void BakeryGameController::CheckForDecorationComplete(const std::string& categoryName) {
-    decoratedCategories_.insert(categoryName);
+    if (std::find(decorations.begin(), decorations.end(), categoryName) != decorations.end()) return;
+    decorations.push_back(categoryName);
     const auto* loader = decorationInventory.Get();
-    if (!loader) return;
-    for (const auto& category : loader->getMenuData()) {
-        if (decoratedCategories_.count(category.name) == 0) return;
-    }
+    if (!loader || decorations.size() != loader->getMenuData().size()) return;
     if (auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get()) hud->SetActiveTutorialButton(false);
+}
+
+void BakeryGameController::DoneClicked() {
+    switch (SelectedItemId()) {
+        case 1:
+            if (auto* cupcake = CupCakeAnimations::Instance.Get()) cupcake->DisableAllAnimators();
+            break;
+        case 2:
+            if (auto* cookie = CookiesAnimations::Instance.Get()) cookie->DisableAllAnimator();
+            break;
+        default:
+            break;
+    }
+}
+
+void BakeryGameController::PlayPoofEffect(const engine::GameObject* at, float scale) {
+    if (at) CelebrateAt(*this, *at, scale);
 }
 
 engine::GameObject* BakeryGameController::GetRandomEffect() {
@@ -209,14 +286,11 @@ engine::GameObject* BakeryGameController::GetRandomEffect() {
         return nullptr;
     }
     const int count = static_cast<int>(effects.size());
-    int pick = 0;
-    if (count > 1 && lastEffect_ < 0) {
-        pick = engine::Random::Range(0, count);
-    } else if (count > 1) {
-        // Draw from the others: the one returned last is left out.
-        pick = engine::Random::Range(0, count - 1);
-        if (pick >= lastEffect_) ++pick;
-    }
-    lastEffect_ = pick;
+    if (count == 1) return effects.front().Get();
+    // Draw from the others: the one returned last (at first, the first effect) is left out.
+    const int last = std::clamp(PrevRandomVal, 0, count - 1);
+    int pick = engine::Random::Range(0, count - 1);
+    if (pick >= last) ++pick;
+    PrevRandomVal = pick;
     return effects[static_cast<std::size_t>(pick)].Get();
 }

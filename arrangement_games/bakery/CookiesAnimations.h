@@ -12,6 +12,8 @@ class Animator;
 // The cookie's topping animations (on the scene object "Topping").
 class CookiesAnimations : public engine::Component {
 public:
+    static inline engine::Ref<CookiesAnimations> Instance;
+
     // Set in the scene.
     engine::Ref<engine::Animator> animator;
 
@@ -19,7 +21,13 @@ public:
     void PlayRainbowSprinklesCookieAnimation() { Play("Rainbow Sprinkles Cookie"); }
     void PlayTuttifruityCookieAnimation() { Play("Tutti fruity Cookie"); }
 
+    // The animations stop: the Done of the decoration.
+    void DisableAllAnimator();
+
     std::string_view LastPlayed() const { return last_; }
+
+protected:
+    void Start() override;
 
 private:
     void Play(std::string_view state);

@@ -2,7 +2,19 @@
 
 #include "engine/animation/Animator.h"
 
+void CupCakeAnimations::Start() {
+    Instance = this;
+    DisableAllAnimators();
+}
+
+void CupCakeAnimations::DisableAllAnimators() {
+    if (engine::Animator* clips = animator.Get()) clips->SetEnabled(false);
+}
+
 void CupCakeAnimations::Play(std::string_view state) {
     last_ = state;
-    if (engine::Animator* clips = animator.Get()) clips->Play(state);
+    engine::Animator* clips = animator.Get();
+    if (!clips) return;
+    clips->SetEnabled(true);
+    clips->Play(state);
 }

@@ -13,6 +13,8 @@ class Animator;
 // framework's drop names.
 class CupCakeAnimations : public engine::Component {
 public:
+    static inline engine::Ref<CupCakeAnimations> Instance;
+
     // Set in the scene.
     engine::Ref<engine::Animator> animator;
 
@@ -30,7 +32,13 @@ public:
     void Playstickers4Animation() { Play("stickers-4"); }
 
     // The last animation asked for.
+    // The animations stop: the Done of the decoration.
+    void DisableAllAnimators();
+
     std::string_view LastPlayed() const { return last_; }
+
+protected:
+    void Start() override;
 
 private:
     void Play(std::string_view state);

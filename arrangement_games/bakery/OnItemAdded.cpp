@@ -4,5 +4,17 @@
 #include "engine/core/Transform.h"
 
 void OnItemAdded::OnItemPlaced(const std::string& ingredientName) {
-    if (engine::Transform* content = GetTransform()->Find(ingredientName)) content->GetGameObject()->SetActive(true);
+    engine::GameObject* found = nullptr;
+    for (const auto& picture : ingredientsInBowl) {
+        if (picture && picture->Name() == ingredientName) {
+            found = picture.Get();
+            break;
+        }
+    }
+    if (!found && ingredientsInBowl.empty()) {
+        if (engine::Transform* child = GetTransform()->Find(ingredientName)) found = child->GetGameObject();
+    }
+    if (!found) return;
+    CurrentItem = found;
+    found->SetActive(true);
 }
