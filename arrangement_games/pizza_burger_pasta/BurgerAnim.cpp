@@ -22,7 +22,7 @@ void Bob(engine::Transform* layer, float lift) {
 
 engine::Routine BurgerAnim::GivingDelay() {
     co_await engine::Wait::NextFrame();
-    Bob(topBun.Get(), kTopBunLift);
+    Bob(topBunPicture ? topBunPicture.Get() : topBun.Get(), kTopBunLift);
     Bob(cheese.Get(), kCheeseLift);
     Bob(patty.Get(), kPattyLift);
     Bob(vegetable.Get(), kVegetableLift);

@@ -25,6 +25,8 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::Transform> topBun;
+    // The bun's picture inside `topBun`, which bobs; unset, the bun itself bobs.
+    engine::Ref<engine::Transform> topBunPicture;
     engine::Ref<engine::Transform> cheese;
     engine::Ref<engine::Transform> patty;
     engine::Ref<engine::Transform> vegetable;

@@ -78,8 +78,20 @@ engine::SpritePtr PBPArt::Placed(const PBPTable::Item& item, engine::Vector2 siz
             return Circle(name, small, item.colour, Darker(item.colour, 0.85f), 8);
         case Draw::Patty:
             return Rect(name, size, item.colour, size.y * 0.45f, Darker(item.colour), 6);
-        case Draw::Slice:
-            return Rect(name, size, item.colour, small * 0.12f, Darker(item.colour, 0.85f), 4);
+        case Draw::Slice: {
+            if (size.y < size.x * 0.5f)
+                return Rect(name, size, item.colour, small * 0.3f, Darker(item.colour, 0.85f), 4);
+            // On a round dish the cheese melts into a splash.
+            engine::ShapeStyle melt;
+            melt.kind = engine::ShapeKind::Star;
+            melt.width = melt.height = Pixels(small);
+            melt.points = 9;
+            melt.innerRatio = 0.72f;
+            melt.fill = item.colour;
+            melt.outline = Darker(item.colour, 0.85f);
+            melt.outlineWidth = 4;
+            return engine::ArtKit::Current().Shape(melt, "PBP/" + name + "/" + SizeKey(size));
+        }
         case Draw::Cube:
             return Rect(name, {small * 0.7f, small * 0.7f}, item.colour, small * 0.14f, Darker(item.colour, 0.8f), 5);
     }

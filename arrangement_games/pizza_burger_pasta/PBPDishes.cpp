@@ -42,6 +42,8 @@ constexpr Color kNoodles{0.99f, 0.88f, 0.52f, 1};
 constexpr Color kGhost{1, 1, 1, 0.35f};
 constexpr Color kGhostRim{1, 1, 1, 0.9f};
 constexpr float kArtScale = 1.0f / BurgerAnim::kDishUnit;
+// Where the top bun waits beside the burger until it flies.
+constexpr Vector2 kTopBunPark{340, 80};
 
 // Every clip a layer may be asked for; each plays the same little pop on its layer.
 constexpr const char* kClips[] = {
@@ -139,13 +141,15 @@ void BuildBurger(PBPDishes::Dish& built, engine::Transform* parent) {
         {330, 80});
     const std::vector<engine::Animator*> layers = Layers(data, stack, built, {});
     engine::GameObject* finalPos = SceneKit::Object("TopBunOldFinalPos", stack, {0.5f, 0.5f}, {0, 150}, {4, 4});
-    engine::Image* top = Box("Top Bun", art, PBPArt::Rect("TopBun", {330, 140}, kBun, 66, PBPArt::Darker(kBun), 6),
-                             {330, 250}, {330, 140});
+    // The top bun flies as a whole; its picture bobs inside it, so the lift never fights the flight.
+    engine::GameObject* top = SceneKit::Object("Top Bun", art, {0.5f, 0.5f}, kTopBunPark, {330, 140});
+    engine::Image* bun = Box("Bun", top->GetTransform(),
+                             PBPArt::Rect("TopBun", {330, 140}, kBun, 66, PBPArt::Darker(kBun), 6), {0, 0}, {330, 140});
     for (const Vector2 seed : {Vector2{-80, 30}, Vector2{0, 45}, Vector2{80, 30}, Vector2{-40, 5}, Vector2{40, 5}}) {
-        Box("Seed", top->GetTransform(), PBPArt::Rect("Seed", {22, 12}, Color{1, 0.97f, 0.85f, 1}, 6), seed, {22, 12});
+        Box("Seed", bun->GetTransform(), PBPArt::Rect("Seed", {22, 12}, Color{1, 0.97f, 0.85f, 1}, 6), seed, {22, 12});
     }
-    auto* topClips = top->GetGameObject()->AddComponent<BurgerAnimations>();
-    topClips->TopBun = AddClips(top->GetGameObject());
+    auto* topClips = top->AddComponent<BurgerAnimations>();
+    topClips->TopBun = AddClips(bun->GetGameObject());
     auto* clips = built.targets[0]->AddComponent<BurgerAnimations>();
     clips->Vegetables = layers[0];
     clips->Patty = layers[1];
@@ -153,6 +157,7 @@ void BuildBurger(PBPDishes::Dish& built, engine::Transform* parent) {
 
     auto* burger = built.root->AddComponent<BurgerAnim>();
     burger->topBun = top->GetTransform();
+    burger->topBunPicture = bun->GetTransform();
     burger->vegetable = built.targets[0]->GetTransform();
     burger->patty = built.targets[1]->GetTransform();
     burger->cheese = built.targets[2]->GetTransform();
@@ -160,7 +165,7 @@ void BuildBurger(PBPDishes::Dish& built, engine::Transform* parent) {
     burger->BurgerBase = base;
     burger->BurgerBaseOldPos = baseHome;
     // The bun's flight: up from its spot, over and down onto the stack's final place (after the base's move).
-    for (const Vector2 point : {Vector2{330, 250}, Vector2{220, 330}, Vector2{60, 200}, Vector2{0, 110}}) {
+    for (const Vector2 point : {kTopBunPark, Vector2{220, 260}, Vector2{60, 200}, Vector2{0, 110}}) {
         burger->waypoints.push_back(SceneKit::Object("Waypoint", art, {0.5f, 0.5f}, point, {4, 4})->GetTransform());
     }
     burger->SmokeParticle = PBPDishes::Steam("SmokeParticle", art, -120, 40);
@@ -176,8 +181,8 @@ void BuildPasta(PBPDishes::Dish& built, engine::Transform* parent) {
     engine::ShapeStyle nest;
     nest.kind = engine::ShapeKind::Star;
     nest.width = nest.height = 330;
-    nest.points = 18;
-    nest.innerRatio = 0.84f;
+    nest.points = 28;
+    nest.innerRatio = 0.92f;
     nest.fill = kNoodles;
     nest.outline = PBPArt::Darker(kNoodles, 0.85f);
     nest.outlineWidth = 5;

@@ -10,7 +10,6 @@
 #include "activity_framework/overlay/GameHUDBuilder.h"
 #include "activity_framework/tracking/ActivityTrackerManager.h"
 #include "activity_framework/tracking/CheckingActivityName.h"
-#include "arrangement_games/pizza_burger_pasta/BurgerAnim.h"
 #include "arrangement_games/pizza_burger_pasta/PBPArt.h"
 #include "arrangement_games/pizza_burger_pasta/PBPDecorationPhase.h"
 #include "arrangement_games/pizza_burger_pasta/PBPDishes.h"
@@ -100,7 +99,7 @@ PBPResultPhase* BuildResult(const SceneStage& stage, const Table::Layout& layout
     // One local unit of the anchor is a dish unit, as on the counter.
     engine::GameObject* anchor =
         SceneKit::Object("ItemPos", dishCanvas->GetTransform(), {0.5f, 0.5f}, layout.resultAt, {4, 4});
-    anchor->GetTransform()->SetLocalScale({BurgerAnim::kDishUnit, BurgerAnim::kDishUnit, 1});
+    anchor->GetTransform()->SetLocalScale({layout.resultUnit, layout.resultUnit, 1});
     result->itemPos = anchor->GetTransform();
     return result;
 }

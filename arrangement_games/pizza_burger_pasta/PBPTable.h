@@ -66,19 +66,16 @@ struct PBPTable {
                                        {"Green", Draw::Sauce, nullptr, kGreen}};
     static constexpr Item kPizzaVegetables[] = {{"Bell Pepper", Draw::Emoji, "\xF0\x9F\xAB\x91", {}},
                                                 {"Mix Veg 1", Draw::Emoji, "\xF0\x9F\xA5\xA6", {}},
-                                                {"Mix Veg 2", Draw::Emoji, "\xF0\x9F\x8D\x84", {}},
                                                 {"Olives", Draw::Emoji, "\xF0\x9F\xAB\x92", {}}};
     static constexpr Item kPizzaCheeses[] = {{"Mozzrila", Draw::Slice, nullptr, {0.99f, 0.97f, 0.88f, 1}},
                                              {"Chedder", Draw::Slice, nullptr, {1.0f, 0.62f, 0.15f, 1}},
                                              {"Permesan", Draw::Slice, nullptr, {0.98f, 0.88f, 0.55f, 1}}};
     static constexpr Item kBurgerVegetables[] = {{"Veg1", Draw::Emoji, "\xF0\x9F\xA5\xAC", {}},
                                                  {"Veg2", Draw::Emoji, "\xF0\x9F\x8D\x85", {}},
-                                                 {"Veg3", Draw::Emoji, "\xF0\x9F\xA7\x85", {}},
-                                                 {"Veg4", Draw::Emoji, "\xF0\x9F\xA5\x92", {}}};
-    static constexpr Item kPatties[] = {{"Crispy Patty", Draw::Patty, nullptr, {0.85f, 0.58f, 0.22f, 1}},
+                                                 {"Veg3", Draw::Emoji, "\xF0\x9F\xA7\x85", {}}};
+    static constexpr Item kPatties[] = {{"Crispy Patty", Draw::Patty, nullptr, {0.72f, 0.42f, 0.14f, 1}},
                                         {"Veg Patty", Draw::Patty, nullptr, {0.52f, 0.55f, 0.22f, 1}},
-                                        {"Nonveg Patty", Draw::Patty, nullptr, {0.45f, 0.25f, 0.14f, 1}},
-                                        {"Spicy Patty", Draw::Patty, nullptr, {0.70f, 0.22f, 0.12f, 1}}};
+                                        {"Nonveg Patty", Draw::Patty, nullptr, {0.45f, 0.25f, 0.14f, 1}}};
     static constexpr Item kBurgerCheeses[] = {{"Chedder", Draw::Slice, nullptr, {1.0f, 0.62f, 0.15f, 1}},
                                               {"Mozzrilla", Draw::Slice, nullptr, {0.99f, 0.97f, 0.88f, 1}},
                                               {"Permesan", Draw::Slice, nullptr, {0.98f, 0.88f, 0.55f, 1}}};
@@ -89,7 +86,6 @@ struct PBPTable {
                                              {"Mozzrila", Draw::Slice, nullptr, {0.99f, 0.97f, 0.88f, 1}},
                                              {"Parmesan", Draw::Slice, nullptr, {0.98f, 0.88f, 0.55f, 1}}};
     static constexpr Item kPastaToppings[] = {{"Corn", Draw::Emoji, "\xF0\x9F\x8C\xBD", {}},
-                                              {"Salami", Draw::Emoji, "\xF0\x9F\xA5\x93", {}},
                                               {"Panner", Draw::Cube, nullptr, {0.99f, 0.96f, 0.86f, 1}},
                                               {"Chicken-sausage", Draw::Emoji, "\xF0\x9F\x8C\xAD", {}}};
 
@@ -130,8 +126,9 @@ struct PBPTable {
         bool subMenuColumn;
         float pickerButton;
         bool pickerColumn;
-        // The result copy's anchor beside the popup.
+        // The result copy's anchor beside the popup, and canvas units a dish unit there.
         engine::Vector2 resultAt;
+        float resultUnit;
     };
     static constexpr Layout kLandscape{.reference = {1280, 720},
                                        .dishCentre = {60, 40},
@@ -144,7 +141,8 @@ struct PBPTable {
                                        .subMenuColumn = true,
                                        .pickerButton = 300,
                                        .pickerColumn = false,
-                                       .resultAt = {-400, 80}};
+                                       .resultAt = {-440, 100},
+                                       .resultUnit = 75};
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .dishCentre = {0, 200},
                                       .dishScale = 1.3f,
@@ -156,5 +154,6 @@ struct PBPTable {
                                       .subMenuColumn = false,
                                       .pickerButton = 300,
                                       .pickerColumn = true,
-                                      .resultAt = {0, 400}};
+                                      .resultAt = {0, 400},
+                                      .resultUnit = 100};
 };
