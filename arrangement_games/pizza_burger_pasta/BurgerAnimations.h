@@ -23,7 +23,8 @@ public:
 
 protected:
     void Start() override {
-        Instance = this;
+        // The top bun's own component, which plays only the landing, never takes over from the layers'.
+        if (!Instance || Vegetables) Instance = this;
         DisableAllAnimation();
     }
     engine::Animator* AnimatorFor(std::string_view clip) const override;

@@ -74,6 +74,8 @@ engine::Animator* AddClips(engine::GameObject* layer) {
     }
     auto* animator = layer->AddComponent<engine::Animator>();
     animator->SetController(states);
+    // Still until an ingredient lands.
+    animator->SetEnabled(false);
     return animator;
 }
 

@@ -8,4 +8,10 @@ public:
     static constexpr const char* kSceneName = "PBPMain";
 
     PBPSelectionPhase() { row = VariantSelectionTable::Find(kSceneName); }
+
+    // A restart of the phases brings the picker back: it takes a new choice then.
+    void StartPhase() override {
+        VariantSelectionPhase::StartPhase();
+        Submenuchecked = false;
+    }
 };
