@@ -22,6 +22,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/audio/AudioController.h"
 #include "ui/particles/CanvasParticles.h"
 #include "ui/scene_kit/SceneKit.h"
 
@@ -89,6 +90,9 @@ std::vector<engine::Animator*> Layers(const Table::Dish& data, engine::Transform
         menuItem.name = category.name;
         menuItem.isLocked = n != 0;
         menuItem.image = PBPArt::Emoji(category.emoji, PBPDishes::kMenuIconPixels);
+        if (auto voice = AudioController::AudioClips.find(category.voiceTag);
+            voice != AudioController::AudioClips.end())
+            menuItem.ObjectAudio = voice->second;
         com::Merrowin::InventoryMapper::MenuItem placedItem = menuItem;
         for (const Table::Item& item : category.items) {
             menuItem.menuSubItems.push_back({item.name, PBPArt::MenuIcon(item, PBPDishes::kMenuIconPixels)});

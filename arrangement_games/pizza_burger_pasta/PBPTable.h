@@ -50,6 +50,8 @@ struct PBPTable {
         // Where its target sits on the dish, from the dish's centre, and its size, in canvas units.
         engine::Vector2 at;
         engine::Vector2 size;
+        // The voice line that names the category when its button is tapped.
+        const char* voiceTag;
     };
     struct Dish {
         const char* name;
@@ -89,16 +91,19 @@ struct PBPTable {
                                               {"Panner", Draw::Cube, nullptr, {0.99f, 0.96f, 0.86f, 1}},
                                               {"Chicken-sausage", Draw::Emoji, "\xF0\x9F\x8C\xAD", {}}};
 
-    static constexpr Category kPizza[] = {{"Sauce", "\xF0\x9F\x8D\x85", kSauces, {0, 0}, {330, 330}},
-                                          {"Vegetable", "\xF0\x9F\xAB\x91", kPizzaVegetables, {-70, 40}, {150, 150}},
-                                          {"Cheese", "\xF0\x9F\xA7\x80", kPizzaCheeses, {80, -50}, {150, 110}}};
-    static constexpr Category kBurger[] = {{"Vegetables", "\xF0\x9F\xA5\xAC", kBurgerVegetables, {0, -40}, {240, 120}},
-                                           {"Patty", "\xF0\x9F\x8D\x94", kPatties, {0, 30}, {300, 80}},
-                                           {"Cheese", "\xF0\x9F\xA7\x80", kBurgerCheeses, {0, 95}, {290, 50}}};
-    static constexpr Category kPasta[] = {{"Sauce", "\xF0\x9F\x8D\x85", kSauces, {0, 10}, {230, 230}},
-                                          {"Vegetables", "\xF0\x9F\xA5\xA6", kPastaVegetables, {-80, 50}, {120, 120}},
-                                          {"Cheese", "\xF0\x9F\xA7\x80", kPastaCheeses, {0, -70}, {140, 90}},
-                                          {"Toppings", "\xF0\x9F\x8C\xBD", kPastaToppings, {80, 50}, {120, 120}}};
+    static constexpr Category kPizza[] = {
+        {"Sauce", "\xF0\x9F\x8D\x85", kSauces, {0, 0}, {330, 330}, "pbp_sauce"},
+        {"Vegetable", "\xF0\x9F\xAB\x91", kPizzaVegetables, {-70, 40}, {150, 150}, "pbp_vegetables"},
+        {"Cheese", "\xF0\x9F\xA7\x80", kPizzaCheeses, {80, -50}, {150, 110}, "pbp_cheese"}};
+    static constexpr Category kBurger[] = {
+        {"Vegetables", "\xF0\x9F\xA5\xAC", kBurgerVegetables, {0, -40}, {240, 120}, "pbp_vegetables"},
+        {"Patty", "\xF0\x9F\x8D\x94", kPatties, {0, 30}, {300, 80}, "pbp_patty"},
+        {"Cheese", "\xF0\x9F\xA7\x80", kBurgerCheeses, {0, 95}, {290, 50}, "pbp_cheese"}};
+    static constexpr Category kPasta[] = {
+        {"Sauce", "\xF0\x9F\x8D\x85", kSauces, {0, 10}, {230, 230}, "pbp_sauce"},
+        {"Vegetables", "\xF0\x9F\xA5\xA6", kPastaVegetables, {-80, 50}, {120, 120}, "pbp_vegetables"},
+        {"Cheese", "\xF0\x9F\xA7\x80", kPastaCheeses, {0, -70}, {140, 90}, "pbp_cheese"},
+        {"Toppings", "\xF0\x9F\x8C\xBD", kPastaToppings, {80, 50}, {120, 120}, "pbp_toppings"}};
     static constexpr std::array<Dish, 3> kDishes{{{"Pizza", "\xF0\x9F\x8D\x95", kPizza},
                                                   {"Burger", "\xF0\x9F\x8D\x94", kBurger},
                                                   {"Pasta", "\xF0\x9F\x8D\x9D", kPasta}}};
