@@ -11,6 +11,7 @@
 #include "arrangement_games/kids_room/KidsRoomMenuItemHolder.h"
 #include "arrangement_games/kids_room/KidsRoomScene.h"
 #include "arrangement_games/pizza_burger_pasta/PBPGameController.h"
+#include "arrangement_games/pizza_burger_pasta/PBPScene.h"
 #include "engine/scene/SceneRegistry.h"
 
 // The activities without a builder here open the placeholder screen until theirs is added. Every game's
@@ -19,6 +20,7 @@ void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(BakeryScene::kName, &BakeryScene::Build);
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
+    engine::SceneRegistry::Register(PBPScene::kName, &PBPScene::Build);
     RegisterSceneHooks();
 }
 
