@@ -1,6 +1,7 @@
 #include "arrangement_games/ArrangementGamesCatalog.h"
 
 #include "arrangement_games/bakery/BakeryGameController.h"
+#include "arrangement_games/birthday_party/BirthdayPartyScene.h"
 #include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
@@ -15,6 +16,7 @@
 // The activities without a builder here open the placeholder screen until theirs is added. Every game's
 // hooks are registered already, so the framework reaches the game objects a scene carries.
 void ArrangementGamesCatalog::Register() {
+    engine::SceneRegistry::Register(BirthdayPartyScene::kName, &BirthdayPartyScene::Build);
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
     RegisterSceneHooks();
