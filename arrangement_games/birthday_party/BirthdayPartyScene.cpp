@@ -1,5 +1,6 @@
 #include "arrangement_games/birthday_party/BirthdayPartyScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,8 @@ engine::GameObject* BuildBalloons(engine::Transform* parent, const Table::Layout
     engine::GameObject* lanes =
         SceneKit::Object("Lanes", panelObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, layout.reference);
     lanes->GetTransform()->SetLocalScale({layout.laneScale, 1, 1});
-    const float bottom = -layout.reference.y * 0.5f - layout.balloonSize - 120;
+    // Each round starts below the line where a balloon takes its new lane.
+    const float bottom = std::min(-layout.reference.y * 0.5f - layout.balloonSize, Table::kProfile.laneBelow - 60);
     const float top = layout.reference.y * 0.5f + layout.balloonSize;
     auto sprite = engine::ArtKit::Current().Emoji(kBalloon, static_cast<int>(layout.balloonSize));
     for (int i = 0; i < kBalloons; ++i) {

@@ -18,7 +18,8 @@ struct BirthdayPartyTable {
         double animationDelay;
         // A drop's effect plays this long, then goes.
         double effectSeconds;
-        // The reveal once every category is used: the closing decoration waits, grows, then Done shows.
+        // The reveal once every category is used: the closing decoration waits, then grows in, and Done shows
+        // revealHold after the growing began.
         double revealWait;
         double revealGrow;
         double revealHold;
