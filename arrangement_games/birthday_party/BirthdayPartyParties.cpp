@@ -31,6 +31,7 @@ using engine::Vector3;
 using Table = BirthdayPartyTable;
 
 constexpr int kMenuIconPixels = 96;
+constexpr Color kLeg{0.62f, 0.42f, 0.26f, 1};
 
 engine::Image* Box(const std::string& name, engine::Transform* parent, engine::SpritePtr sprite, Vector2 centre,
                    Vector2 size) {
@@ -113,16 +114,20 @@ const Table::Animation* RowFor(int party, std::string_view object) {
 void Props(int party, engine::Transform* layer, const Table::Layout& layout) {
     const Vector2 half = layout.partySize * 0.5f;
     const float ground = layout.table.y - layout.tableSize.y * 0.5f;
+    // In portrait the sky's corners hold the overlay's buttons: the sun stands over the banner instead.
+    const Vector2 sky = layout.portrait ? Vector2{0, layout.wall.y + layout.wallSize.y * 0.5f + 110}
+                                        : Vector2{-half.x + 90, half.y - 70};
     if (party == 0) {
-        Emoji("Sun", layer, "\xE2\x98\x80\xEF\xB8\x8F", {-half.x + 90, half.y - 70}, 130);
+        Emoji("Sun", layer, "\xE2\x98\x80\xEF\xB8\x8F", sky, 130);
         Emoji("Tree", layer, "\xF0\x9F\x8C\xB3", {-half.x + 110, ground + 130}, 260);
         Emoji("Flowers", layer, "\xF0\x9F\x8C\xB7", {half.x - 90, ground + 20}, 90);
     } else if (party == 1) {
-        Emoji("Lamp", layer, "\xF0\x9F\x8F\xAE", {-half.x + 90, half.y - 60}, 100);
-        Emoji("Lamp2", layer, "\xF0\x9F\x8F\xAE", {half.x - 90, half.y - 60}, 100);
+        Emoji("Lamp", layer, "\xF0\x9F\x8F\xAE", sky + Vector2{layout.portrait ? -160.0f : 0.0f, 0}, 100);
+        Emoji("Lamp2", layer, "\xF0\x9F\x8F\xAE",
+              layout.portrait ? sky + Vector2{160, 0} : Vector2{half.x - 90, half.y - 60}, 100);
         Emoji("Ribbon", layer, "\xF0\x9F\x8E\x80", {-half.x + 100, ground + 80}, 110);
     } else {
-        Emoji("Sun", layer, "\xF0\x9F\x8C\x9E", {half.x - 90, half.y - 70}, 130);
+        Emoji("Sun", layer, "\xF0\x9F\x8C\x9E", layout.portrait ? sky : Vector2{half.x - 90, half.y - 70}, 130);
         Emoji("Palm", layer, "\xF0\x9F\x8C\xB4", {-half.x + 110, ground + 130}, 260);
         Emoji("Shell", layer, "\xF0\x9F\x90\x9A", {half.x - 100, ground + 10}, 80);
     }
@@ -213,6 +218,14 @@ BirthdayPartyParties::Party BirthdayPartyParties::Build(int partyId, engine::Tra
     for (std::size_t k = 0; k < data.wordings.size(); ++k) {
         AddWording(wall->GetTransform(), partyId, data.wordings[k], words ? words->operations[k] : "", layout.wallSize,
                    BirthdayPartyArt::Darker(Table::kCategories[2].items[k].colour, 0.6f));
+    }
+    // The table's legs stand ready; the child picks its cloth.
+    const Vector2 leg{26, 110};
+    for (const float side : {-1.0f, 1.0f}) {
+        Box("TableLeg", onGround, BirthdayPartyArt::Rect("TableLeg", leg, kLeg, 10),
+            layout.table +
+                Vector2{side * (layout.tableSize.x * 0.5f - 50), -layout.tableSize.y * 0.5f - leg.y * 0.5f + 10},
+            leg);
     }
     engine::GameObject* table = Target("Table", onGround, layout.table, layout.tableSize, &Add<TablePlaceHolder>);
     if (const Table::Animation* row = RowFor(partyId, "Table")) AddAnimations(table, partyId, *row);

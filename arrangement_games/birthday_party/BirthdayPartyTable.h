@@ -223,12 +223,13 @@ struct BirthdayPartyTable {
         // The balloons' lanes are scaled by this across the screen (the balloons themselves keep their size).
         float laneScale;
         float balloonSize;
+        bool portrait;
     };
     static constexpr Layout kLandscape{.reference = {1280, 720},
                                        .partyCentre = {60, 60},
                                        .partySize = {1000, 560},
                                        .table = {-40, -150},
-                                       .tableSize = {360, 200},
+                                       .tableSize = {360, 130},
                                        .cake = {-40, -20},
                                        .cakeSize = 150,
                                        .wall = {0, 180},
@@ -244,26 +245,28 @@ struct BirthdayPartyTable {
                                        .pickerButton = 300,
                                        .pickerColumn = false,
                                        .laneScale = 1.0f,
-                                       .balloonSize = 150};
+                                       .balloonSize = 150,
+                                       .portrait = false};
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .partyCentre = {0, 150},
                                       .partySize = {680, 820},
                                       .table = {0, -200},
-                                      .tableSize = {340, 200},
+                                      .tableSize = {340, 130},
                                       .cake = {0, -70},
                                       .cakeSize = 150,
-                                      .wall = {0, 280},
+                                      .wall = {0, 200},
                                       .wallSize = {620, 150},
                                       .present = {220, -330},
                                       .presentSize = 140,
-                                      .categoryRow = {0, -390},
+                                      .categoryRow = {0, -360},
                                       .categoryButton = 110,
                                       .categorySpacing = 24,
-                                      .subMenuRow = {0, -540},
+                                      .subMenuRow = {-90, -540},
                                       .subMenuButton = 130,
                                       .subMenuColumn = false,
                                       .pickerButton = 300,
                                       .pickerColumn = true,
                                       .laneScale = 0.62f,
-                                      .balloonSize = 140};
+                                      .balloonSize = 140,
+                                      .portrait = true};
 };
