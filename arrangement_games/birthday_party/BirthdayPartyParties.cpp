@@ -220,7 +220,7 @@ BirthdayPartyParties::Party BirthdayPartyParties::Build(int partyId, engine::Tra
                    BirthdayPartyArt::Darker(Table::kCategories[2].items[k].colour, 0.6f));
     }
     // The table's legs stand ready; the child picks its cloth.
-    const Vector2 leg{26, 110};
+    const Vector2 leg{26, 90};
     for (const float side : {-1.0f, 1.0f}) {
         Box("TableLeg", onGround, BirthdayPartyArt::Rect("TableLeg", leg, kLeg, 10),
             layout.table +
