@@ -1,5 +1,8 @@
 #include "arrangement_games/birthday_party/BaloonPop.h"
 
+#include <iterator>
+#include <string>
+
 #include "arrangement_games/birthday_party/BalloonTween.h"
 #include "arrangement_games/birthday_party/BirthdayPartyTable.h"
 #include "engine/art/ArtKit.h"
@@ -19,7 +22,8 @@ namespace {
 
 using Table = BirthdayPartyTable;
 
-engine::ParticleSettings ConfettiSettings() {
+// One colour of the confetti: stars and dots in turn.
+engine::ParticleSettings ConfettiSettings(engine::Color colour, int index) {
     engine::ParticleSettings s;
     s.duration = 0.3;
     s.looping = false;
@@ -31,26 +35,36 @@ engine::ParticleSettings ConfettiSettings() {
     s.angularVelocity = {180.0f, 540.0f};
     s.gravity = {0.0f, -600.0f};
     s.rateOverTime = 0.0f;
-    s.bursts = {{.time = 0.0, .count = 36}};
+    s.bursts = {{.time = 0.0, .count = 14}};
     s.shape.kind = engine::EmitterShapeKind::Circle;
     s.shape.radius = 20.0f;
     s.colorOverLifetime =
         engine::ColorGradient{{0.0f, engine::Color::White()}, {0.7f, engine::Color::White()}, {1.0f, {1, 1, 1, 0}}};
     engine::ShapeStyle style;
-    style.kind = engine::ShapeKind::Star;
+    style.kind = index % 2 == 0 ? engine::ShapeKind::Star : engine::ShapeKind::Circle;
     style.width = style.height = 28;
-    style.fill = engine::Color{1.0f, 0.80f, 0.25f, 1};
-    s.sprite = engine::ArtKit::Current().Shape(style, "BirthdayParty/Confetti");
+    style.fill = colour;
+    s.sprite = engine::ArtKit::Current().Shape(style, "BirthdayParty/Confetti" + std::to_string(index));
     return s;
 }
+
+constexpr engine::Color kConfettiColours[] = {
+    {1.0f, 0.80f, 0.25f, 1}, {0.95f, 0.35f, 0.50f, 1}, {0.35f, 0.70f, 1.0f, 1}, {0.50f, 0.85f, 0.40f, 1}};
 
 }  // namespace
 
 void BaloonPop::RegisterConfetti() {
-    engine::ParticleTemplate::Register(kConfetti, ConfettiSettings(), [](engine::GameObject& root) {
-        // Drawn in the balloons' canvas, in its units.
-        root.AddComponent<CanvasParticles>();
-    });
+    engine::ParticleTemplate::Register(
+        kConfetti, ConfettiSettings(kConfettiColours[0], 0), [](engine::GameObject& root) {
+            // Drawn in the balloons' canvas, in its units; each further colour bursts from a child of its own.
+            root.AddComponent<CanvasParticles>();
+            for (int i = 1; i < static_cast<int>(std::size(kConfettiColours)); ++i) {
+                engine::GameObject* layer =
+                    engine::GameObject::Create("Confetti" + std::to_string(i), root.GetTransform());
+                layer->AddComponent<engine::ParticleSystem>()->settings = ConfettiSettings(kConfettiColours[i], i);
+                layer->AddComponent<CanvasParticles>();
+            }
+        });
 }
 
 void BaloonPop::Start() {
