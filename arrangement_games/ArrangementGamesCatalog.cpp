@@ -2,6 +2,7 @@
 
 #include "arrangement_games/bakery/BakeryGameController.h"
 #include "arrangement_games/bakery/BakeryScene.h"
+#include "arrangement_games/birthday_party/BirthdayPartyScene.h"
 #include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
@@ -18,6 +19,7 @@
 // hooks are registered already, so the framework reaches the game objects a scene carries.
 void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(BakeryScene::kName, &BakeryScene::Build);
+    engine::SceneRegistry::Register(BirthdayPartyScene::kName, &BirthdayPartyScene::Build);
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
     engine::SceneRegistry::Register(PBPScene::kName, &PBPScene::Build);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class GameObject;
 }
 
-// The birthday party's box hint. So far what the framework's tutorial check calls: start the hint while
-// the tutorial is on, the hint is allowed and boxes remain.
+// The party's hint boxes: while the tutorial runs, the box around the category to use next blinks; a drop
+// of that category stops it and moves on to the next box.
 class PlayBoxTutorialAnimation : public engine::Component {
 public:
     static inline engine::Ref<PlayBoxTutorialAnimation> Instance;
@@ -19,13 +21,23 @@ public:
     // Fills the framework's calls of this game's scene.
     static void RegisterSceneHooks();
 
+    // Set in the scene: the hint boxes, in the order the categories are meant to be used.
+    std::vector<engine::Ref<engine::GameObject>> BoxAnimationObjects;
+    int CurrentAnimIndex = 0;
+    // The categories already handled.
+    std::vector<std::string> MenuItemNames;
     bool AnimationIsAllowed = true;
-    // Set in the scene: the boxes still to open.
-    std::vector<engine::Ref<engine::GameObject>> boxes;
-    bool IsPlaying = false;
 
     void PlayAnimation();
+    void StopAnimation(const std::string& categoryName);
+    bool IsBlinking() const { return blinking_; }
 
 protected:
     void Awake() override { Instance = this; }
+    void Start() override;
+
+private:
+    engine::Routine LoopAnimation();
+    engine::GameObject* CurrentBox() const;
+    bool blinking_ = false;
 };

@@ -173,7 +173,7 @@ const GameTutorial kGameTutorials[] = {
      [](engine::GameObject* root) {
          auto* boxes = engine::GameObject::Create("Boxes", root->GetTransform());
          auto* hint = boxes->AddComponent<PlayBoxTutorialAnimation>();
-         hint->boxes.push_back(engine::GameObject::Create("Box", root->GetTransform()));
+         hint->BoxAnimationObjects.push_back(engine::GameObject::Create("Box", root->GetTransform()));
          return Plain(root);
      },
      TutorialController::kPointerShowDelay},
