@@ -194,12 +194,12 @@ engine::GameObject* KidCard(int id, engine::Transform* parent, Vector2 at, float
 
 void BuildPicker(KDSelectionPhase* picker, const Table::Layout& layout) {
     engine::Transform* root = picker->GetTransform();
-    Box("Wardrobe", root, Emoji("\xF0\x9F\x91\x97", 140), layout.pickerColumn ? Vector2{0, 500} : Vector2{0, 250},
+    Box("Wardrobe", root, Emoji("\xF0\x9F\x91\x97", 140), layout.pickerColumn ? Vector2{0, 400} : Vector2{0, 250},
         {140, 140});
     for (int id = 0; id < static_cast<int>(Table::kKids.size()); ++id) {
         const float step = layout.pickerButton + 60;
         const float offset = (static_cast<float>(id) - 0.5f) * step;
-        const Vector2 at = layout.pickerColumn ? Vector2{0, 100 - offset} : Vector2{offset, -60};
+        const Vector2 at = layout.pickerColumn ? Vector2{0, -40 - offset} : Vector2{offset, -60};
         engine::GameObject* card = KidCard(id, root, at, layout.pickerButton);
         engine::GameObject* badge =
             SceneKit::Picture("RewardAd", card->GetTransform(), Emoji("\xF0\x9F\x8E\xAC", 72), {1, 1}, {-28, -28})

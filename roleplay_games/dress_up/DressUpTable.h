@@ -194,6 +194,6 @@ struct DressUpTable {
                                       .subMenuColumn = false,
                                       .pickerButton = 300,
                                       .pickerColumn = true,
-                                      .resultAt = {0, 380},
-                                      .resultScale = 0.6f};
+                                      .resultAt = {0, 410},
+                                      .resultScale = 0.72f};
 };
