@@ -131,8 +131,8 @@ KidBuilt BuildKid(int id, engine::Transform* parent, const Table::Layout& layout
         Box("Foot", body, DressUpArt::Oval("Foot", {58, 30}, skin, rim, 3), {side * 40, -222}, {58, 30});
     }
     Box("Neck", body, DressUpArt::Rect("Neck", {46, 40}, skin, 10), {0, 70}, {46, 40});
-    Box("Vest", body, DressUpArt::Rect(std::string(data.name) + "Vest", {150, 140}, data.undershirt, 36, rim, 3),
-        {0, 8}, {150, 140});
+    Box("Vest", body, DressUpArt::Rect(std::string(data.name) + "Vest", {126, 136}, data.undershirt, 30, rim, 3),
+        {0, 8}, {126, 136});
     Box("Briefs", body, DressUpArt::Rect("Briefs", {130, 56}, kUnderwear, 18, rim, 3), {0, -80}, {130, 56});
     engine::Image* head = Box("Head", body, Emoji(data.head, kHeadSize), {0, kHeadY}, {kHeadSize, kHeadSize});
     head->SetPreserveAspect(true);
