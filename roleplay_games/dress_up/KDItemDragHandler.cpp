@@ -13,6 +13,7 @@
 #include "roleplay_games/dress_up/KDGameController.h"
 #include "roleplay_games/dress_up/KDMenuController.h"
 #include "roleplay_games/dress_up/KDPlaceHolder.h"
+#include "roleplay_games/dress_up/KDTutorialController.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/hints/MenuButtonAnimation.h"
 #include "ui/hints/SubmenuItemAnimation.h"
@@ -84,6 +85,7 @@ void KDItemDragHandler::Place(const std::string& category, const std::string& it
     ReportUse(category);
     if (auto* placeHolder = target.GetComponent<KDPlaceHolder>()) placeHolder->OnItemPlaced(itemName);
     if (game) game->ShowRandomExpression();
+    if (KDTutorialController* tutorial = KDTutorialController::controller.Get()) tutorial->ChangeTutorialPath(category);
 }
 
 engine::SpritePtr KDItemDragHandler::PlacedSprite(const std::string& category, const std::string& itemName) {

@@ -24,6 +24,7 @@
 #include "roleplay_games/dress_up/KDPlaceHolder.h"
 #include "roleplay_games/dress_up/KDResultPhase.h"
 #include "roleplay_games/dress_up/KDSelectionPhase.h"
+#include "roleplay_games/dress_up/KDTutorialController.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/paging/ScrollButtonHandler.h"
 
@@ -304,6 +305,31 @@ TEST_F(DressUpSceneTest, APlaceHolderShowsOnlyTheChoiceNamedLikeThePlacedItem) {
     EXPECT_FALSE(place->subItemList[2]->ActiveSelf());
     place->OnItemPlaced("Bag7");
     for (const auto& choice : place->subItemList) EXPECT_FALSE(choice->ActiveSelf()) << "no such choice: none shows";
+}
+
+TEST_F(DressUpSceneTest, TheHandsPathFollowsTheChosenKidAndACategoryUsedTwiceMovesItOnce) {
+    Enter(kGirl);
+    GameObject* host = GameObject::Create("Tutorial");
+    auto* tutorial = host->AddComponent<KDTutorialController>();
+    EXPECT_EQ(KDTutorialController::controller.Get(), tutorial);
+    for (const char* name : {"ShirtPlace", "PantPlace", "HandbagPlace"}) {
+        tutorial->Girl_TutorialPlacements.emplace_back(
+            Target(std::string(name).substr(0, std::string(name).size() - 5))->GetTransform());
+    }
+    tutorial->Boy_TutorialPlacements.emplace_back(host->GetTransform());
+    tutorial->StartDragAnim();
+    ASSERT_EQ(tutorial->placementPositionsSet.size(), 3u) << "the girl's targets";
+    EXPECT_TRUE(tutorial->FirstTime);
+    Drop("Shirt", "Shirt1");
+    Drop("Shirt", "Shirt2");
+    ASSERT_EQ(tutorial->placementPositionsSet.size(), 2u) << "the shirt moved the path once";
+    EXPECT_EQ(tutorial->placementPositionsSet.front().Get(), Target("Pant")->GetTransform());
+    tutorial->ChangeTutorialPath("Pant");
+    tutorial->ChangeTutorialPath("Handbag");
+    tutorial->ChangeTutorialPath("Footwear");
+    EXPECT_TRUE(tutorial->placementPositionsSet.empty()) << "an empty path loses nothing more";
+    tutorial->StartDragAnim();
+    EXPECT_TRUE(tutorial->placementPositionsSet.empty()) << "filled only the first time";
 }
 
 }  // namespace
