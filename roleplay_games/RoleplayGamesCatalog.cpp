@@ -3,6 +3,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "roleplay_games/baby_phone/BabyPhoneGameController.h"
 #include "roleplay_games/baby_phone/BabyPhoneScene.h"
+#include "roleplay_games/dress_up/DressUpScene.h"
 #include "roleplay_games/dress_up/KDGameController.h"
 #include "roleplay_games/kids_salon/KidsSaloonGameController.h"
 #include "roleplay_games/pet_salon/PetSaloonGameController.h"
@@ -11,6 +12,7 @@
 // here. Their hooks are registered already, so the framework reaches the game objects a scene carries.
 void RoleplayGamesCatalog::Register() {
     engine::SceneRegistry::Register(BabyPhoneScene::kName, &BabyPhoneScene::Build);
+    engine::SceneRegistry::Register(DressUpScene::kName, &DressUpScene::Build);
     RegisterSceneHooks();
 }
 
