@@ -4,6 +4,8 @@
 #include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+#include "arrangement_games/icecream_maker/IcecreamGameController.h"
+#include "arrangement_games/icecream_maker/IcecreamMakerScene.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
@@ -17,6 +19,7 @@
 void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
+    engine::SceneRegistry::Register(IcecreamMakerScene::kName, &IcecreamMakerScene::Build);
     RegisterSceneHooks();
 }
 
@@ -25,6 +28,7 @@ void ArrangementGamesCatalog::RegisterSceneHooks() {
     PlayBoxTutorialAnimation::RegisterSceneHooks();
     FarmAnimalsGameController::RegisterSceneHooks();
     FlowerDecorationPhase::RegisterSceneHooks();
+    IcecreamGameController::RegisterSceneHooks();
     JuicerTutorialManager::RegisterSceneHooks();
     com::Merrowin::KidsMusic::KidsMusicGameController::RegisterSceneHooks();
     KidsRoomMenuItemHolder::RegisterSceneHooks();
