@@ -179,18 +179,18 @@ struct IcecreamTable {
                                        .resultCentre = {-400, 40},
                                        .resultUnit = 40};
     static constexpr Layout kPortrait{.reference = {720, 1280},
-                                      .treatCentre = {0, 210},
+                                      .treatCentre = {0, 290},
                                       .treatUnit = 30,
                                       .treatScale = 1.0f,
-                                      .categoryRow = {0, -330},
+                                      .categoryRow = {0, -250},
                                       .categoryButton = 108,
                                       .categorySpacing = 18,
-                                      .subMenuRow = {0, -190},
+                                      .subMenuRow = {0, -110},
                                       .subMenuButton = 110,
                                       .subMenuSpacing = 14,
                                       .subMenuColumn = false,
                                       .pickerButton = 300,
                                       .pickerColumn = true,
-                                      .resultCentre = {0, 300},
+                                      .resultCentre = {0, 430},
                                       .resultUnit = 30};
 };
