@@ -121,6 +121,19 @@ void AddAnimations(int treat, engine::GameObject* host, engine::GameObject* sauc
     }
 }
 
+// The cup's paper stripes, on the cup itself so they go wherever it goes; `unit` is the canvas units of the
+// part's sizes.
+void Dress(const Part& part, engine::Image* image, float unit) {
+    if (std::string(part.name) != "CupBase") return;
+    const Vector2 stripe = Vector2{part.size.x * 0.12f, part.size.y * 0.72f} / unit;
+    for (const float at : {-0.3f, 0.0f, 0.3f}) {
+        const Vector2 centre = Vector2{at * part.size.x, -part.size.y * 0.04f} / unit;
+        engine::Image* band = Box("Stripe", image->GetTransform(),
+                                  IcecreamArt::Rect("CupStripe", {24, 140}, Color{1, 1, 1, 0.55f}, 12), centre, stripe);
+        band->SetRaycastTarget(false);
+    }
+}
+
 float GhostCorner(const Table::Category& category) {
     const Vector2 size = category.spot.size;
     return category.draw == Draw::LollyBody ? size.x * 0.48f : std::min(size.x, size.y) * 0.45f;
@@ -142,9 +155,9 @@ IcecreamTreats::Treat IcecreamTreats::Build(int treatId, engine::Transform* hold
 
     const std::vector<Part> back = BackParts(treatId);
     for (const Part& part : back) {
-        Box(part.name, group, part.sprite, part.centre, part.size)
-            ->GetTransform()
-            ->SetLocalEulerAngles({0, 0, part.turn});
+        engine::Image* image = Box(part.name, group, part.sprite, part.centre, part.size);
+        image->GetTransform()->SetLocalEulerAngles({0, 0, part.turn});
+        Dress(part, image, 1);
     }
     engine::GameObject* spots[4] = {};
     for (std::size_t n = 0; n < data.categories.size(); ++n) {
@@ -194,7 +207,9 @@ IcecreamTreats::Treat IcecreamTreats::Build(int treatId, engine::Transform* hold
     }
     for (std::size_t i = back.size(); i-- > (treatId == Table::kCone ? 1u : 0u);) {
         const Part& part = back[i];
-        shown(part.name, part.sprite, part.centre, part.size)->GetTransform()->SetLocalEulerAngles({0, 0, part.turn});
+        engine::Image* image = shown(part.name, part.sprite, part.centre, part.size);
+        image->GetTransform()->SetLocalEulerAngles({0, 0, part.turn});
+        Dress(part, image, kDisplayUnit);
     }
     treat.display->SetActive(false);
     return treat;
