@@ -11,6 +11,7 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/game_menus/SubMenuController.h"
+#include "activity_framework/overlay/GameHUDManager.h"
 #include "arrangement_games/icecream_maker/IcecreamCollectStarsPopup.h"
 #include "arrangement_games/icecream_maker/IcecreamDecorationPhase.h"
 #include "arrangement_games/icecream_maker/IcecreamGameController.h"
@@ -23,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/constants/MerrowinGameConstants.h"
 #include "foundation/startup/TheAllMotherOfInit.h"
@@ -183,6 +185,20 @@ TEST_F(IcecreamMakerTest, DoneStopsTheShownTreatsClips) {
     ASSERT_TRUE(AnimatorOn("FruitsSpot")->Enabled());
     com::Merrowin::Core::SceneHooks::Active()->donePressed();
     EXPECT_FALSE(AnimatorOn("FruitsSpot")->Enabled());
+}
+
+TEST_F(IcecreamMakerTest, OneDonePressMovesOnOnceToTheResultEvenAfterTheTreatWasStartedAgain) {
+    Enter(Table::kCup);
+    IcecreamDecorationPhase::Instance->StartPhase();
+    auto* hud = com::Merrowin::Core::GameHUDManager::SP.Get();
+    ASSERT_NE(hud, nullptr);
+    hud->doneButton->GetComponent<engine::Button>()->OnClick().Invoke();
+    Step();
+    EXPECT_EQ(IcecreamGameController::instance->PhaseIndex(), 2);
+    // The listener stays; a later press is no decoration's Done.
+    hud->doneButton->GetComponent<engine::Button>()->OnClick().Invoke();
+    Step();
+    EXPECT_EQ(IcecreamGameController::instance->PhaseIndex(), 2);
 }
 
 TEST_F(IcecreamMakerTest, ACopyNoSubItemTakesGoesBackToItsButtonAndLeaves) {
