@@ -6,6 +6,8 @@
 #include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+#include "arrangement_games/icecream_maker/IcecreamGameController.h"
+#include "arrangement_games/icecream_maker/IcecreamMakerScene.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
@@ -23,6 +25,7 @@ void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
     engine::SceneRegistry::Register(PBPScene::kName, &PBPScene::Build);
+    engine::SceneRegistry::Register(IcecreamMakerScene::kName, &IcecreamMakerScene::Build);
     RegisterSceneHooks();
 }
 
@@ -31,6 +34,7 @@ void ArrangementGamesCatalog::RegisterSceneHooks() {
     PlayBoxTutorialAnimation::RegisterSceneHooks();
     FarmAnimalsGameController::RegisterSceneHooks();
     FlowerDecorationPhase::RegisterSceneHooks();
+    IcecreamGameController::RegisterSceneHooks();
     JuicerTutorialManager::RegisterSceneHooks();
     com::Merrowin::KidsMusic::KidsMusicGameController::RegisterSceneHooks();
     KidsRoomMenuItemHolder::RegisterSceneHooks();
