@@ -84,11 +84,16 @@ engine::AudioSource* Loop(engine::GameObject* owner, const std::string& name,
     return source;
 }
 
-std::vector<CameraZoom> Zooms(bool ads) {
+// The close-ups of the layout's kid: from its centre, at its size.
+std::vector<CameraZoom> Zooms(bool ads, const Table::Layout& layout) {
     std::vector<CameraZoom> list;
+    const Vector2 kid{layout.kid.x / ZoomInAndOut::kCanvasUnitsPerWorldUnit,
+                      layout.kid.y / ZoomInAndOut::kCanvasUnitsPerWorldUnit};
     for (const Table::Category& category : Table::kCategories) {
-        const Vector2 pos = ads ? category.zoomAds : category.zoomPlain;
-        list.push_back({category.zoomSize, {pos.x, pos.y, -10}, category.name});
+        const Vector2 from = ads ? category.zoomAds : category.zoomPlain;
+        list.push_back({category.zoomSize * layout.kidScale,
+                        {kid.x + from.x * layout.kidScale, kid.y + from.y * layout.kidScale, -10},
+                        category.name});
     }
     return list;
 }
@@ -242,8 +247,8 @@ void KidsSaloonScene::Build() {
     controller->AreaStarEffect = stars;
     auto* zoom = seams->AddComponent<ZoomInAndOut>();
     zoom->canvasToZoom = salon->GetTransform();
-    zoom->cameraZoom = Zooms(true);
-    zoom->cameraZooms2 = Zooms(false);
+    zoom->cameraZoom = Zooms(true, layout);
+    zoom->cameraZooms2 = Zooms(false, layout);
     for (Phase* phase : {static_cast<Phase*>(picker), static_cast<Phase*>(cleaning), static_cast<Phase*>(makeup),
                          static_cast<Phase*>(result)}) {
         phase->Init(controller);

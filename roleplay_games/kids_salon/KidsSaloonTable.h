@@ -92,7 +92,8 @@ struct KidsSaloonTable {
         const char* name;
         const char* icon;
         std::array<Item, 3> items;
-        // Camera size and position (world units) with and without the banner of the Merrowin edition.
+        // Camera size, and position from the kid's centre (world units, at the kid's own size), with and
+        // without the banner of the Merrowin edition.
         float zoomSize;
         engine::Vector2 zoomAds;
         engine::Vector2 zoomPlain;
@@ -103,29 +104,29 @@ struct KidsSaloonTable {
          {{{"Pink", nullptr, {1.0f, 0.45f, 0.70f, 1}},
            {"Blue", nullptr, {0.30f, 0.55f, 1.0f, 1}},
            {"Purple", nullptr, {0.62f, 0.35f, 0.90f, 1}}}},
-         3.2f,
-         {0, 1.0f},
-         {0, 1.2f}},
+         3.8f,
+         {0, 0.5f},
+         {0, 0.7f}},
         {"Hairstyle",
          "\xF0\x9F\x92\x87",  // haircut
          {{{"Curly", nullptr, {}}, {"Bob", nullptr, {}}, {"Buns", nullptr, {}}}},
-         3.2f,
-         {0, 1.0f},
-         {0, 1.2f}},
+         3.8f,
+         {0, 0.5f},
+         {0, 0.7f}},
         {"Nail",
          "\xF0\x9F\x92\x85",  // nail polish
          {{{"NailStar", "\xE2\xAD\x90", {}},
            {"NailHeart", "\xF0\x9F\x92\x96", {}},
            {"NailFlower", "\xF0\x9F\x8C\xB8", {}}}},
-         2.6f,
-         {1.6f, -1.0f},
-         {1.6f, -1.2f}},
+         3.1f,
+         {1.9f, -1.9f},
+         {1.9f, -2.1f}},
         {"Accessories",
          "\xF0\x9F\x91\x91",  // crown
          {{{"Crown", "\xF0\x9F\x91\x91", {}}, {"Bow", "\xF0\x9F\x8E\x80", {}}, {"Flower", "\xF0\x9F\x8C\xBC", {}}}},
-         3.4f,
-         {0, 1.6f},
-         {0, 1.8f}},
+         4.0f,
+         {0, 1.2f},
+         {0, 1.4f}},
     }};
     static constexpr std::array<const char*, 4> kExpressions{{
         "\xF0\x9F\x98\x86",  // laughing
@@ -151,6 +152,6 @@ struct KidsSaloonTable {
     };
     static constexpr Layout kLandscape{{1280, 720}, {0, 60}, 0.85f,     false, 230,        {0, -250}, false,
                                        {-520, -60}, true,    {0, -250}, false, {500, 120}, 100};
-    static constexpr Layout kPortrait{{720, 1280}, {0, 40}, 1.0f,      true,  210,      {0, -500}, false,
-                                      {0, 400},    false,   {0, -500}, false, {0, 420}, 112};
+    static constexpr Layout kPortrait{{720, 1280}, {0, -40}, 1.0f,         true,  210,      {0, -500}, false,
+                                      {0, 400},    false,    {-100, -500}, false, {0, 420}, 112};
 };
