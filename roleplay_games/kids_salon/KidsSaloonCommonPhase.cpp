@@ -7,6 +7,7 @@
 #include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "roleplay_games/kids_salon/KidsSaloonGameController.h"
 
 using com::Merrowin::Core::GameController;
 using com::Merrowin::Core::GameHUDManager;
@@ -16,6 +17,11 @@ void KidsSaloonCommonPhase::StartPhase() {
     engine::GameObject* chosen = SelectedRoot();
     for (const auto& root : placeHolders) {
         if (root) root->SetActive(root.Get() == chosen);
+    }
+    // A missed drop shakes the chosen kid (the stage under it belongs to the zoom).
+    if (auto* salon = KidsSaloonGameController::instance.Get(); salon && chosen) {
+        salon->shakeObj = chosen;
+        salon->decorationShakeObj = chosen;
     }
     const TutorialController* tutorial = TutorialController::Instance();
     const bool guided = tutorial && tutorial->IsTutorialOn();

@@ -83,7 +83,7 @@ void KidsSaloonItemDragHandler::OnPointerUp(engine::GameObject* copy) {
 }
 
 void KidsSaloonItemDragHandler::Report(const std::string& category) {
-    KidsSaloonMenuController* menu = menuController.Get();
+    KidsSaloonMenuController* menu = menuController ? menuController.Get() : KidsSaloonMenuController::instance.Get();
     if (!menu) return;
     if (category != "Nail") {
         menu->OnItemUsed(category);

@@ -240,8 +240,6 @@ void KidsSaloonScene::Build() {
     controller->timer = maskTimer->GetGameObject();
     controller->timerText = maskText;
     controller->cleanPhaseDoneBtn = cleanDone;
-    controller->decorationShakeObj = salon;
-    controller->shakeObj = salon;
     controller->BubblesEffects = bubbles;
     controller->WaterDropEffect = drops;
     controller->AreaStarEffect = stars;

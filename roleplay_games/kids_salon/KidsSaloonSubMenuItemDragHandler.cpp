@@ -5,6 +5,7 @@
 
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/Snap.h"
+#include "activity_framework/game_menus/SubMenuHolder.h"
 #include "activity_framework/phases/GameController.h"
 #include "activity_framework/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
@@ -186,8 +187,9 @@ void KidsSaloonSubMenuItemDragHandler::Drop(engine::GameObject& copy) {
         return;
     }
     if (auto* slot = GetComponent<KidsSaloonSubMenuItemHolder>()) slot->LockMenuItem(true);
-    auto* item = copy.GetComponent<DraggableItem>();
-    const engine::SpritePtr sprite = item && item->m_sprite ? item->m_sprite->GetSprite() : nullptr;
+    // The tool's own picture from its slot.
+    const auto* slot = GetComponent<com::Merrowin::BakeryArrangement::SubMenuHolder>();
+    const engine::SpritePtr sprite = slot && slot->objectImage ? slot->objectImage->GetSprite() : nullptr;
     if (!sprite) return;
     if (auto* image = target->GetComponent<engine::Image>()) {
         image->SetSprite(sprite);

@@ -31,6 +31,10 @@ void ZoomInAndOut::Awake() {
     pos_ = camerainitPos;
 }
 
+void ZoomInAndOut::Start() {
+    if (engine::Transform* stage = canvasToZoom.Get()) stageBase_ = stage->LocalPosition();
+}
+
 void ZoomInAndOut::OnDestroy() {
     engine::TweenManager::Current().KillTarget(this);
     if (instance.Get() == this) instance = nullptr;
@@ -121,10 +125,6 @@ void ZoomInAndOut::SetCameraPosition(engine::Vector3 pos) {
 void ZoomInAndOut::ApplyView() {
     engine::Transform* stage = canvasToZoom.Get();
     if (!stage || size_ <= 0) return;
-    if (!baseKnown_) {
-        stageBase_ = stage->LocalPosition();
-        baseKnown_ = true;
-    }
     // What a camera of this size at this place shows of the stage, as the stage's own scale and offset.
     const float scale = static_cast<float>(cameraInitSize) / size_;
     const engine::Vector3 shift{(pos_.x - camerainitPos.x) * kCanvasUnitsPerWorldUnit,

@@ -55,6 +55,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -63,5 +64,4 @@ private:
     float size_ = 5.0f;
     engine::Vector3 pos_{0, 0, -10};
     engine::Vector3 stageBase_{};
-    bool baseKnown_ = false;
 };
