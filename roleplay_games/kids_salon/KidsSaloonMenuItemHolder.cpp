@@ -1,5 +1,6 @@
 #include "roleplay_games/kids_salon/KidsSaloonMenuItemHolder.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,8 +23,11 @@ void KidsSaloonMenuItemHolder::OnMenuItemClick() {
     if (locked_) return;
     KidsSaloonMenuController* categories = menu.Get();
     if (!categories) return;
-    if (auto* audio = MerrowinAudioController::Instance()) audio->PlayClickSound();
-    if (categories->OpenCategory(*this) && zoom) zoom->ZoomIn(categoryName);
+    auto* audio = MerrowinAudioController::Instance();
+    if (audio) audio->PlayClickSound();
+    if (!categories->OpenCategory(*this)) return;
+    if (engine::AudioSource* source = voice.Get(); source && (!audio || audio->IsSound)) source->Play();
+    if (zoom) zoom->ZoomIn(categoryName);
 }
 
 void KidsSaloonMenuItemHolder::LockMenuItem(bool lock) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class CanvasGroup;
 }  // namespace engine
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::Button> menuButton;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<KidsSaloonMenuController> menu;
+    // Says the category's name when it opens.
+    engine::Ref<engine::AudioSource> voice;
 
     const std::string& CategoryName() const { return categoryName; }
     void OnMenuItemClick();

@@ -5,6 +5,7 @@
 #include "activity_framework/drag_drop/DraggableItem.h"
 #include "activity_framework/drag_drop/MerrowinDrag.h"
 #include "activity_framework/game_menus/SubMenuHolder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "roleplay_games/kids_salon/KidsSaloonSubMenuController.h"
 #include "roleplay_games/kids_salon/KidsSaloonSubMenuItemDragHandler.h"
 #include "roleplay_games/kids_salon/KidsSaloonSubMenuItemHolder.h"
+#include "ui/audio/AudioController.h"
 #include "ui/scene_kit/SceneKit.h"
 
 namespace {
@@ -36,6 +38,15 @@ constexpr Color kTileRim{0.85f, 0.35f, 0.60f, 1};
 constexpr Color kPanel{1.0f, 0.95f, 0.98f, 0.95f};
 constexpr Color kPanelRim{0.95f, 0.55f, 0.75f, 1};
 constexpr float kGap = 18;
+
+// A source on `object` that says the voice line `tag` (silent when the line is missing).
+engine::AudioSource* Voice(engine::GameObject* object, const char* tag) {
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    if (auto clip = AudioController::AudioClips.find(tag); clip != AudioController::AudioClips.end())
+        source->SetClip(clip->second);
+    return source;
+}
 
 // The layer the copies are made in, over the play area: slot > content > scroll > panel > layer.
 engine::GameObject* Layer(const std::string& name, engine::Transform* parent) {
@@ -131,6 +142,7 @@ KidsSaloonSubMenuController* KidsSaloonMenus::BuildToolStrip(
         slot->submenuImage = icon;
         slot->canvasGroup = object->AddComponent<engine::CanvasGroup>();
         slot->dragItem = object->GetComponent<com::Merrowin::Events::MerrowinDrag>();
+        slot->voice = Voice(object, tool.voiceTag);
         slot->LockMenuItem(true);
         object->AddComponent<KidsSaloonSubMenuItemDragHandler>();
         strip->subMenuItemHolders.emplace_back(slot);
@@ -176,6 +188,7 @@ KidsSaloonMenuController* KidsSaloonMenus::BuildStyling(engine::Transform* paren
         holder->menuButton = button;
         holder->canvasGroup = object->AddComponent<engine::CanvasGroup>();
         holder->menu = menu;
+        holder->voice = Voice(object, category.voiceTag);
         menu->menuItemHolders.emplace_back(holder);
     }
     itemPanel->SetActive(false);

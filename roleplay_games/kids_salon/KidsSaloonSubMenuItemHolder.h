@@ -6,7 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioSource;
 class CanvasGroup;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -24,6 +26,8 @@ public:
     engine::Ref<engine::Image> submenuImage;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<com::Merrowin::Events::MerrowinDrag> dragItem;
+    // Says the tool's name when the slot is pressed.
+    engine::Ref<engine::AudioSource> voice;
 
     std::string ItemName() const;
     void LockMenuItem(bool shouldLock);
@@ -31,7 +35,10 @@ public:
 
 protected:
     void Awake() override { LockMenuItem(true); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Speak(engine::GameObject* carried);
     bool locked_ = true;
 };

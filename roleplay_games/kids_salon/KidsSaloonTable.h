@@ -65,13 +65,14 @@ struct KidsSaloonTable {
     struct Tool {
         const char* name;
         const char* emoji;
+        const char* voiceTag;  // the voice line that names it
     };
     static constexpr std::array<Tool, 5> kTools{{
-        {"FaceMask", "\xF0\x9F\xA5\x92"},   // cucumber
-        {"Shampoo", "\xF0\x9F\xA7\xB4"},    // lotion bottle
-        {"Shower", "\xF0\x9F\x9A\xBF"},     // shower
-        {"HairDryer", "\xF0\x9F\x92\xA8"},  // dash of warm air
-        {"Comb", "\xF0\x9F\xAA\xAE"},       // hair pick
+        {"FaceMask", "\xF0\x9F\xA5\x92", "salon_facemask"},    // cucumber
+        {"Shampoo", "\xF0\x9F\xA7\xB4", "salon_shampoo"},      // lotion bottle
+        {"Shower", "\xF0\x9F\x9A\xBF", "salon_shower"},        // shower
+        {"HairDryer", "\xF0\x9F\x92\xA8", "salon_hairdryer"},  // dash of warm air
+        {"Comb", "\xF0\x9F\xAA\xAE", "salon_comb"},            // hair pick
     }};
 
     // The rubbing tools' sounds, by their index in the controller's list.
@@ -91,6 +92,7 @@ struct KidsSaloonTable {
     struct Category {
         const char* name;
         const char* icon;
+        const char* voiceTag;
         std::array<Item, 3> items;
         // Camera size, and position from the kid's centre (world units, at the kid's own size), with and
         // without the banner of the Merrowin edition.
@@ -100,7 +102,8 @@ struct KidsSaloonTable {
     };
     static constexpr std::array<Category, 4> kCategories{{
         {"HairColor",
-         "\xF0\x9F\x8E\xA8",  // palette
+         "\xF0\x9F\x8E\xA8",
+         "salon_haircolor",  // palette
          {{{"Pink", nullptr, {1.0f, 0.45f, 0.70f, 1}},
            {"Blue", nullptr, {0.30f, 0.55f, 1.0f, 1}},
            {"Purple", nullptr, {0.62f, 0.35f, 0.90f, 1}}}},
@@ -108,13 +111,15 @@ struct KidsSaloonTable {
          {0, 0.5f},
          {0, 0.7f}},
         {"Hairstyle",
-         "\xF0\x9F\x92\x87",  // haircut
+         "\xF0\x9F\x92\x87",
+         "salon_hairstyle",  // haircut
          {{{"Curly", nullptr, {}}, {"Bob", nullptr, {}}, {"Buns", nullptr, {}}}},
          3.8f,
          {0, 0.5f},
          {0, 0.7f}},
         {"Nail",
-         "\xF0\x9F\x92\x85",  // nail polish
+         "\xF0\x9F\x92\x85",
+         "salon_nails",  // nail polish
          {{{"NailStar", "\xE2\xAD\x90", {}},
            {"NailHeart", "\xF0\x9F\x92\x96", {}},
            {"NailFlower", "\xF0\x9F\x8C\xB8", {}}}},
@@ -122,7 +127,8 @@ struct KidsSaloonTable {
          {1.9f, -1.9f},
          {1.9f, -2.1f}},
         {"Accessories",
-         "\xF0\x9F\x91\x91",  // crown
+         "\xF0\x9F\x91\x91",
+         "salon_accessories",  // crown
          {{{"Crown", "\xF0\x9F\x91\x91", {}}, {"Bow", "\xF0\x9F\x8E\x80", {}}, {"Flower", "\xF0\x9F\x8C\xBC", {}}}},
          4.0f,
          {0, 1.2f},
