@@ -1,5 +1,7 @@
 #include "arrangement_games/juicer/JuicerCreationPhase.h"
 
+#include <algorithm>
+
 #include "activity_framework/drag_drop/ItemDragHandler.h"
 #include "activity_framework/overlay/GameHUDManager.h"
 #include "activity_framework/phases/GameController.h"
@@ -15,7 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/state/LocalDataManager.h"
 #include "ui/audio/MerrowinAudioController.h"
 #include "ui/popups/DialogBoxController.h"
@@ -27,6 +31,7 @@ namespace {
 constexpr auto& kProfile = JuicerTable::kProfile;
 constexpr engine::Vector3 kEffectAt{-0.31f, 0.68f, 0};
 constexpr engine::Vector3 kBannerStation{0, 1.2f, 0};
+constexpr double kMixSeconds = 0.3;
 
 bool Guided() {
     const TutorialController* tutorial = TutorialController::Instance();
@@ -79,6 +84,11 @@ void JuicerCreationPhase::StartPhase() {
         flow->InitStateMachine();
     }
     PopulateIngredients(juice);
+    if (engine::Image* level = mix.Get()) {
+        if (juice >= 0 && static_cast<std::size_t>(juice) < JuicerTable::kJuices.size())
+            level->SetColor(JuicerTable::kJuices[static_cast<std::size_t>(juice)].colour);
+        level->GetTransform()->SetLocalScale({1, 0, 1});
+    }
     if (JuicerTutorialManager* tutorial = JuicerTutorialManager::instance.Get()) tutorial->StartTutorialForJuice();
 }
 
@@ -106,6 +116,10 @@ void JuicerCreationPhase::OnItemPlaced(engine::Transform* ingredient) {
         lidStarted_ = true;
         Invoke("DisablePointer", kProfile.pointerOffSeconds, [this] { DisablePointer(); });
         if (JBlender* blender = Blender.Get()) blender->SetBlenderGreenStatus(true);
+    }
+    if (engine::Image* level = mix.Get(); level && TotalItem > 0) {
+        const float full = std::min(1.0f, static_cast<float>(ItemCount) / static_cast<float>(TotalItem));
+        engine::TransformTweens::Scale(level->GetTransform(), engine::Vector3{1, full, 1}, kMixSeconds);
     }
     JuicerGameController* game = JuicerGameController::instance.Get();
     const engine::GameObject* effect = game ? game->GetRandomEffect() : nullptr;

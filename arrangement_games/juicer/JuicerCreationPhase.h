@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 namespace com::Merrowin::Core::Example {
@@ -29,6 +30,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> juicerPlaceholder;
     engine::Ref<JBlender> Blender;
     engine::Ref<engine::GameObject> ShakeObject;
+    // The fruit mix rising in the blender's jar with each ingredient, in the juice's colour.
+    engine::Ref<engine::Image> mix;
     int ItemCount = 0;
     int TotalItem = 0;
 

@@ -4,6 +4,7 @@
 #include "activity_framework/phases/GameController.h"
 #include "activity_framework/tutorial/TutorialController.h"
 #include "arrangement_games/juicer/JuicerGameController.h"
+#include "arrangement_games/juicer/JuicerMenuItemDragHandler.h"
 #include "engine/core/GameObject.h"
 
 namespace com::Merrowin::juicer {
@@ -19,6 +20,12 @@ void JuicerDecorationPhase::StartPhase() {
         const auto glass = game->SelectedIndexIn(game->placeholders.size(), "placeholders");
         for (std::size_t i = 0; i < game->placeholders.size(); ++i) {
             if (game->placeholders[i]) game->placeholders[i]->SetActive(glass && *glass == i);
+        }
+        // The glasses stand in one place: only the chosen one's spots may take a garnish.
+        const bool known = glass && *glass < glassTargets.size();
+        for (const auto& handler : trayHandlers) {
+            if (handler)
+                handler->SetPlaceHolders(known ? glassTargets[*glass] : std::vector<engine::Ref<engine::GameObject>>{});
         }
     }
     TutorialController* tutorial = TutorialController::Instance();

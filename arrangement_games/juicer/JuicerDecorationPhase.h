@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "activity_framework/phases/DecorationPhase.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ class GameObject;
 
 namespace com::Merrowin::juicer {
 
+class JuicerMenuItemDragHandler;
+
 // The glass of the chosen juice dressed from the tray: a fruit and a decoration; once both kinds are on,
 // the overlay offers Done, which leads to the result.
 class JuicerDecorationPhase : public ::Merrowin::Common::DecorationPhase {
@@ -23,6 +26,9 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::GameObject> ShakeObject;
+    // The drop targets of each glass, by juice id, and the tray's handlers that take them.
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> glassTargets;
+    std::vector<engine::Ref<JuicerMenuItemDragHandler>> trayHandlers;
     // The picture a target shows once a garnish landed, by the garnish's name.
     std::map<std::string, engine::SpritePtr> placedSprites;
 

@@ -167,12 +167,17 @@ com::Merrowin::Core::State* StepFor(const Table::Ingredient& ingredient, GameObj
     return nullptr;
 }
 
-JBlender* BuildBlender(engine::Transform* parent, const Table::Layout& layout, GameObject** mouth) {
+JBlender* BuildBlender(engine::Transform* parent, const Table::Layout& layout, GameObject** mouth,
+                       engine::Image** mix) {
     GameObject* root = SceneKit::Object("Blender", parent, {0.5f, 0.5f}, layout.blender, {kJar.x + 80, kJar.y + 200});
     auto* blender = root->AddComponent<JBlender>();
     GameObject* body =
         SceneKit::Object("Body", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {kJar.x + 80, kJar.y + 200});
-    Jar("Jar", body->GetTransform(), {0, 40}, nullptr);
+    engine::Image* jar = Jar("Jar", body->GetTransform(), {0, 40}, nullptr);
+    const Vector2 mixSize{kJar.x - 36, kJar.y - 50};
+    *mix = Picture("Mix", jar->GetTransform(), JuicerArt::Rect("Mix", mixSize, Color::White(), 20),
+                   {0, -kJar.y / 2 + 18}, mixSize);
+    engine::RectTransform::Of((*mix)->GetGameObject())->SetPivot({0.5f, 0});
     Picture("Base", body->GetTransform(), JuicerArt::Rect("Base", {kJar.x + 40, 110}, kBlenderBase, 28), {0, -140},
             {kJar.x + 40, 110});
     GameObject* open = Picture("OpenHandle", root->GetTransform(), JuicerArt::Rect("Lid", {kJar.x + 20, 40}, kLid, 18),
@@ -217,6 +222,17 @@ JBlender* BuildBlender(engine::Transform* parent, const Table::Layout& layout, G
     return blender;
 }
 
+// The shelf the ingredients wait on, behind them.
+void Shelf(engine::Transform* station, const Table::Layout& layout) {
+    const int rows = (4 + layout.shelfColumns - 1) / layout.shelfColumns;
+    const Vector2 span{std::abs(layout.shelfStep.x) * static_cast<float>(layout.shelfColumns - 1),
+                       std::abs(layout.shelfStep.y) * static_cast<float>(rows - 1)};
+    const Vector2 shelfSize = span + Vector2{200, 200};
+    const Vector2 shelfAt = layout.shelf + Vector2{span.x / 2, -span.y / 2};
+    Picture("Shelf", station, JuicerArt::Rect("Shelf", shelfSize, {1, 1, 1, 0.7f}, 36, JuicerArt::Darker(kCounter), 6),
+            shelfAt, shelfSize);
+}
+
 // A juice's station: its ingredients on the shelf, and the full jar and the glass the blending ends in.
 GameObject* BuildStation(int id, engine::Transform* parent, const Table::Layout& layout, GameObject* mouth,
                          TutorialFlow& tutorial) {
@@ -225,6 +241,7 @@ GameObject* BuildStation(int id, engine::Transform* parent, const Table::Layout&
     auto* ice = station->AddComponent<engine::AudioSource>();
     ice->SetPlayOnAwake(false);
     ice->SetClip(InstrumentSounds::Pop("Juicer/Ice"));
+    Shelf(station->GetTransform(), layout);
     tutorial.itemId = id;
     tutorial.selectionItem = mouth->GetTransform();
     for (int i = 0; i < juice.count; ++i) {
@@ -252,16 +269,10 @@ JuicerCreationPhase* BuildCreation(engine::Transform* canvas, const Table::Layou
     auto* phase = root->AddComponent<JuicerCreationPhase>();
     Picture("Counter", root->GetTransform(), JuicerArt::Rect("Counter", {layout.reference.x + 40, 180}, kCounter, 0),
             {0, -layout.reference.y / 2 + 60}, {layout.reference.x + 40, 180});
-    const int rows = (4 + layout.shelfColumns - 1) / layout.shelfColumns;
-    const Vector2 span{std::abs(layout.shelfStep.x) * static_cast<float>(layout.shelfColumns - 1),
-                       std::abs(layout.shelfStep.y) * static_cast<float>(rows - 1)};
-    const Vector2 shelfSize = span + Vector2{200, 200};
-    const Vector2 shelfAt = layout.shelf + Vector2{span.x / 2, -span.y / 2};
-    Picture("Shelf", root->GetTransform(),
-            JuicerArt::Rect("Shelf", shelfSize, {1, 1, 1, 0.7f}, 36, JuicerArt::Darker(kCounter), 6), shelfAt,
-            shelfSize);
     GameObject* mouth = nullptr;
-    JBlender* blender = BuildBlender(root->GetTransform(), layout, &mouth);
+    engine::Image* mix = nullptr;
+    JBlender* blender = BuildBlender(root->GetTransform(), layout, &mouth, &mix);
+    phase->mix = mix;
     auto* flows = root->AddComponent<com::Merrowin::Core::Example::CreationStateController>();
     for (int id = 0; id < static_cast<int>(Table::kJuices.size()); ++id) {
         TutorialFlow flow;
@@ -337,18 +348,18 @@ JuicerDecorationPhase* BuildDecoration(engine::Transform* canvas, const Table::L
     Picture("Counter", root->GetTransform(), JuicerArt::Rect("Counter", {layout.reference.x + 40, 180}, kCounter, 0),
             {0, -layout.reference.y / 2 + 60}, {layout.reference.x + 40, 180});
     BuildGlasses(root, controller, layout);
-    std::vector<engine::Ref<GameObject>> targets;
     for (const auto& glass : controller->placeholders) {
+        std::vector<engine::Ref<GameObject>> spots;
         for (engine::Transform* child : glass->GetTransform()->Children()) {
             const std::string& name = child->GetGameObject()->Name();
-            if (name == Table::kFruits || name == Table::kJuiceDecor) targets.push_back(child->GetGameObject());
+            if (name == Table::kFruits || name == Table::kJuiceDecor) spots.push_back(child->GetGameObject());
         }
+        phase->glassTargets.push_back(spots);
     }
-    const bool portrait = layout.reference.y > layout.reference.x;
+    const Vector2 traySize{600, std::abs(layout.trayRowStep.y) + 170};
     Picture("Tray", root->GetTransform(),
-            JuicerArt::Rect("Tray", portrait ? Vector2{600, 320} : Vector2{600, 330}, {1, 1, 1, 0.75f}, 36,
-                            JuicerArt::Darker(kCounter), 6),
-            layout.tray + Vector2{210, -85}, portrait ? Vector2{600, 320} : Vector2{600, 330});
+            JuicerArt::Rect("Tray", traySize, {1, 1, 1, 0.75f}, 36, JuicerArt::Darker(kCounter), 6),
+            layout.tray + Vector2{210, layout.trayRowStep.y / 2}, traySize);
     for (int i = 0; i < static_cast<int>(Table::kGarnishes.size()); ++i) {
         const Table::Garnish& garnish = Table::kGarnishes[static_cast<std::size_t>(i)];
         const Vector2 at =
@@ -361,8 +372,7 @@ JuicerDecorationPhase* BuildDecoration(engine::Transform* canvas, const Table::L
         item->optionName = garnish.category;
         item->itemName = garnish.name;
         item->m_sprite = tile;
-        auto* handler = object->AddComponent<JuicerMenuItemDragHandler>();
-        handler->snapPositions = targets;
+        phase->trayHandlers.push_back(object->AddComponent<JuicerMenuItemDragHandler>());
     }
     phase->ShakeObject = root;
     return phase;

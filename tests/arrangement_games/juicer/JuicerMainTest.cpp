@@ -295,6 +295,9 @@ TEST_F(JuicerTest, DoneComesWithBothKindsAndTheResultShowsALargerCopyOfTheGlass)
     Garnish("Fruits4", Table::kFruits);
     EXPECT_EQ(GameObject::Find("DoneButton"), nullptr);
     Garnish("JuiceDecor2", Table::kJuiceDecor);
+    // The glasses stand in one place: the garnish lands on the banana smoothie's spot, not on a hidden glass's.
+    EXPECT_EQ(Spot(Table::kJuiceDecor)->GetComponent<engine::Image>()->GetSprite(),
+              JuicerDecorationPhase::PlacedSprite("JuiceDecor2"));
     done = GameObject::Find("DoneButton");
     ASSERT_NE(done, nullptr);
     done->GetComponent<engine::Button>()->OnClick().Invoke();
