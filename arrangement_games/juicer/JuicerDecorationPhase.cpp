@@ -5,6 +5,10 @@
 #include "activity_framework/tutorial/TutorialController.h"
 #include "arrangement_games/juicer/JuicerGameController.h"
 #include "arrangement_games/juicer/JuicerMenuItemDragHandler.h"
+#include "arrangement_games/juicer/JuicerTable.h"
+#include "arrangement_games/juicer/JuicerTutorialManager.h"
+#include "activity_framework/drag_drop/DraggableItem.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 
 namespace com::Merrowin::juicer {
@@ -23,9 +27,9 @@ void JuicerDecorationPhase::StartPhase() {
         }
         // The glasses stand in one place: only the chosen one's spots may take a garnish.
         const bool known = glass && *glass < glassTargets.size();
+        spots_ = known ? glassTargets[*glass] : std::vector<engine::Ref<engine::GameObject>>{};
         for (const auto& handler : trayHandlers) {
-            if (handler)
-                handler->SetPlaceHolders(known ? glassTargets[*glass] : std::vector<engine::Ref<engine::GameObject>>{});
+            if (handler) handler->SetPlaceHolders(spots_);
         }
     }
     TutorialController* tutorial = TutorialController::Instance();
@@ -35,7 +39,35 @@ void JuicerDecorationPhase::StartPhase() {
         hud->RemoveDoneButtonListener(this, &JuicerDecorationPhase::OnDoneClicked);
         hud->AddOnDoneClickedListener(this, &JuicerDecorationPhase::OnDoneClicked);
     }
-    if (guided) tutorial->TogglePointer(true);
+    if (guided) GuideNext();
+}
+
+void JuicerDecorationPhase::GuideNext() {
+    JuicerTutorialManager* tutorial = JuicerTutorialManager::instance.Get();
+    if (!tutorial || !tutorial->IsTutorialOn()) return;
+    for (const char* category : {JuicerTable::kFruits, JuicerTable::kJuiceDecor}) {
+        if (used_.count(category) != 0) continue;
+        engine::Transform* from = nullptr;
+        for (const auto& handler : trayHandlers) {
+            const auto* item = handler ? handler->GetComponent<BakeryArrangement::DraggableItem>() : nullptr;
+            if (item && item->optionName == category) {
+                from = handler->GetTransform();
+                break;
+            }
+        }
+        engine::Transform* to = nullptr;
+        for (const auto& spot : spots_) {
+            if (spot && spot->Name() == category) to = spot->GetTransform();
+        }
+        if (!from || !to) return;
+        tutorial->SetPath(from, to);
+        tutorial->TogglePointer(true);
+        return;
+    }
+    if (auto* hud = Core::GameHUDManager::SP.Get()) {
+        tutorial->ToggleScale(hud->GetDoneButtonPosition(), true);
+        tutorial->TogglePointer(true);
+    }
 }
 
 void JuicerDecorationPhase::EndPhase() {
@@ -51,8 +83,11 @@ void JuicerDecorationPhase::EndPhase() {
 
 void JuicerDecorationPhase::OnItemUsed(const std::string& category) {
     used_.insert(category);
-    if (static_cast<int>(used_.size()) < kCategories) return;
-    if (auto* hud = Core::GameHUDManager::SP.Get()) hud->SetActiveDoneButton(true);
+    if (static_cast<int>(used_.size()) >= kCategories) {
+        if (auto* hud = Core::GameHUDManager::SP.Get()) hud->SetActiveDoneButton(true);
+    }
+    // A decoration leaves the hand hidden; a fruit brings it back for what comes next.
+    if (category != JuicerTable::kJuiceDecor) GuideNext();
 }
 
 void JuicerDecorationPhase::OnDoneClicked() {

@@ -36,10 +36,14 @@ public:
     void EndPhase() override;
     void OnItemUsed(const std::string& category);
     void OnDoneClicked();
+    // While the tutorial runs, the hand shows the way from the tray to the glass for the first kind not
+    // used yet; once both are on, it taps Done.
+    void GuideNext();
     static engine::SpritePtr PlacedSprite(const std::string& itemName);
 
 private:
     std::set<std::string> used_;
+    std::vector<engine::Ref<engine::GameObject>> spots_;
     bool done_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "arrangement_games/juicer/JuicerScene.h"
 #include "arrangement_games/juicer/JuicerSelectionPhase.h"
 #include "arrangement_games/juicer/JuicerTable.h"
+#include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -99,8 +100,10 @@ public:
     void Garnish(const std::string& name, const char* target, Vector3 offset = {}) {
         GameObject* tile = GameObject::Find(name);
         ASSERT_NE(tile, nullptr);
+        auto* handler = tile->GetComponent<JuicerMenuItemDragHandler>();
+        handler->OnPointerDown(tile);
         tile->GetTransform()->SetPosition(Spot(target)->GetTransform()->Position() + offset);
-        tile->GetComponent<JuicerMenuItemDragHandler>()->OnPointerUp(tile);
+        handler->OnPointerUp(tile);
     }
 
     testsupport::LogCapture log;
@@ -257,14 +260,22 @@ TEST_F(JuicerTest, AGarnishDancesOnItsSpotAndASecondReplacesIt) {
     ToDecoration(0);
     GameObject* decor = Spot(Table::kJuiceDecor);
     ASSERT_NE(decor, nullptr);
+    JuicerTutorialManager* tutorial = JuicerTutorialManager::instance.Get();
+    ASSERT_TRUE(tutorial->IsTutorialOn());
     Garnish("JuiceDecor3", Table::kJuiceDecor);
     EXPECT_TRUE(log.Contains("YellowUmbrella animation played"));
+    // A decoration leaves the hand hidden.
+    Seconds(0.6);
+    EXPECT_FALSE(tutorial->pointer->ActiveSelf());
     EXPECT_EQ(decor->GetComponent<engine::Image>()->GetSprite(), JuicerDecorationPhase::PlacedSprite("JuiceDecor3"));
     Garnish("JuiceDecor1", Table::kJuiceDecor);
     EXPECT_TRUE(log.Contains("PinkUmbrella animation played"));
     EXPECT_EQ(decor->GetComponent<engine::Image>()->GetSprite(), JuicerDecorationPhase::PlacedSprite("JuiceDecor1"));
     Garnish("Fruits1", Table::kFruits);
     EXPECT_TRUE(log.Contains("Kiwi animation played"));
+    // A fruit brings the hand back while the tutorial runs.
+    Seconds(0.6);
+    EXPECT_TRUE(tutorial->pointer->ActiveSelf());
     // The tile goes back to the tray either way.
     EXPECT_NE(GameObject::Find("Fruits1")->GetTransform()->Position().x,
               Spot(Table::kFruits)->GetTransform()->Position().x);
