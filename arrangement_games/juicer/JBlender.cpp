@@ -88,6 +88,8 @@ engine::Routine JBlender::DelayForAudio(bool pulse) {
 
 void JBlender::OnClickBtn(bool turnOn) {
     if (TutorialController* tutorial = Tutorial()) tutorial->TogglePointer(false);
+    if (auto* audio = MerrowinAudioController::Instance(); audio && (turnOn ? !running_ : running_))
+        audio->PlayClickSound();
     engine::Button* button = StartBtn.Get();
     if (turnOn) {
         if (running_) return;
