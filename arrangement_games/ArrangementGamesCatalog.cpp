@@ -8,6 +8,7 @@
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
 #include "arrangement_games/icecream_maker/IcecreamGameController.h"
 #include "arrangement_games/icecream_maker/IcecreamMakerScene.h"
+#include "arrangement_games/juicer/JuicerScene.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
@@ -26,6 +27,7 @@ void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
     engine::SceneRegistry::Register(PBPScene::kName, &PBPScene::Build);
     engine::SceneRegistry::Register(IcecreamMakerScene::kName, &IcecreamMakerScene::Build);
+    engine::SceneRegistry::Register(JuicerScene::kName, &JuicerScene::Build);
     RegisterSceneHooks();
 }
 
