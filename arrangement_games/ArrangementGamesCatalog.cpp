@@ -4,6 +4,7 @@
 #include "arrangement_games/birthday_party/PlayBoxTutorialAnimation.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
+#include "arrangement_games/flower_shop/FlowerShopScene.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
@@ -17,6 +18,7 @@
 void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(KidsMusicScene::kName, &KidsMusicScene::Build);
     engine::SceneRegistry::Register(KidsRoomScene::kName, &KidsRoomScene::Build);
+    engine::SceneRegistry::Register(FlowerShopScene::kName, &FlowerShopScene::Build);
     RegisterSceneHooks();
 }
 
