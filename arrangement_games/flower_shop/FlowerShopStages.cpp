@@ -213,7 +213,9 @@ FlowerShopStages::Shop FlowerShopStages::Build(int shopId, engine::Transform* pa
         {0, -stage.y * 0.5f + counter.y * 0.5f + 8}, counter);
     const float sign = stage.y * 0.16f;
     Box("Sign", group, FlowerShopArt::Emoji(data.emoji, sign), {0, stage.y * 0.5f - sign * 0.7f}, {sign, sign});
+    // Portrait shops have pots where the bouquets would hang.
     for (const float side : {-1.0f, 1.0f}) {
+        if (stage.x < stage.y) break;
         Box("Bouquet", group, FlowerShopArt::Emoji("\xF0\x9F\x92\x90", sign * 0.8f),
             {side * stage.x * 0.42f, stage.y * 0.5f - sign * 0.7f}, {sign * 0.8f, sign * 0.8f});
     }
