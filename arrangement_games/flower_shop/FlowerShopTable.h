@@ -151,7 +151,7 @@ struct FlowerShopTable {
     static constexpr Layout kPortrait{.reference = {720, 1280},
                                       .stageCentre = {0, 100},
                                       .stageSize = {680, 720},
-                                      .pots = {{{-170, 110}, {170, 110}, {0, -200}}},
+                                      .pots = {{{-170, 110}, {170, 110}, {0, -185}}},
                                       .potSize = {230, 330},
                                       .categoryRow = {0, -375},
                                       .categoryButton = 98,
