@@ -217,7 +217,7 @@ FlowerShopStages::Shop FlowerShopStages::Build(int shopId, engine::Transform* pa
     for (const float side : {-1.0f, 1.0f}) {
         if (stage.x < stage.y) break;
         Box("Bouquet", group, FlowerShopArt::Emoji("\xF0\x9F\x92\x90", sign * 0.8f),
-            {side * stage.x * 0.42f, stage.y * 0.5f - sign * 0.7f}, {sign * 0.8f, sign * 0.8f});
+            {side * stage.x * 0.34f, stage.y * 0.5f - sign * 0.7f}, {sign * 0.8f, sign * 0.8f});
     }
 
     const Vector2 potSize = layout.potSize;
