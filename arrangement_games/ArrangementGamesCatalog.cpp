@@ -9,6 +9,7 @@
 #include "arrangement_games/icecream_maker/IcecreamGameController.h"
 #include "arrangement_games/icecream_maker/IcecreamMakerScene.h"
 #include "arrangement_games/juicer/JuicerScene.h"
+#include "arrangement_games/flower_shop/FlowerShopScene.h"
 #include "arrangement_games/juicer/JuicerTutorialManager.h"
 #include "arrangement_games/kids_music/KidsMusicGameController.h"
 #include "arrangement_games/kids_music/KidsMusicScene.h"
@@ -28,6 +29,7 @@ void ArrangementGamesCatalog::Register() {
     engine::SceneRegistry::Register(PBPScene::kName, &PBPScene::Build);
     engine::SceneRegistry::Register(IcecreamMakerScene::kName, &IcecreamMakerScene::Build);
     engine::SceneRegistry::Register(JuicerScene::kName, &JuicerScene::Build);
+    engine::SceneRegistry::Register(FlowerShopScene::kName, &FlowerShopScene::Build);
     RegisterSceneHooks();
 }
 

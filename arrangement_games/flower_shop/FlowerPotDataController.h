@@ -1,13 +1,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 
-// One pot of the flower shop. So far what the Done gate of the overlay uses: the pot's state and its blink.
+namespace engine {
+class GameObject;
+}
+
+// One pot of the flower shop: whether it is empty, begun or finished (read from its vase and flower
+// targets and its decorations), and the red and white blink that shows it is unfinished.
 class FlowerPotDataController : public engine::Component {
 public:
-    static constexpr int kBlinks = 3;
-    static constexpr double kBlinkSeconds = 0.25;
+    static constexpr engine::Color kRed{1, 0, 0, 1};
+    static constexpr engine::Color kWhite{1, 1, 1, 1};
 
     // Vase and flower both placed.
     bool DefaulActiveItemBool = false;
@@ -16,12 +24,22 @@ public:
     // Begun but not finished.
     bool ConditionCheck = false;
 
-    // Reads the pot again. Until the drop targets tell the pot what was placed, a pot counts as begun once
-    // it shows an optional decoration.
+    // Set in the scene: the vase and flower targets (each with a drop target) and the parent of the
+    // decorations.
+    engine::Ref<engine::GameObject> MyPotObj;
+    engine::Ref<engine::GameObject> MyFlowerObj;
+    engine::Ref<engine::GameObject> OptionalItemsObj;
+
+    // Reads the pot again.
     virtual void StartCheckingData();
-    // Flashes the pot's own object to show it is unfinished.
-    void Blink();
+    // Starts the blink of the pot's own image; a blink already running starts over.
+    void SetupBlinkAnimation();
+    bool Blinking() const { return blinking_; }
+
+    // Whether the drop target on `target` has taken an item.
+    static bool Placed(const engine::GameObject* target);
 
 private:
-    engine::Routine BlinkRoutine();
+    engine::Routine UpdateBlinkAnimation();
+    bool blinking_ = false;
 };

@@ -15,6 +15,7 @@
 #include "activity_framework/finish_screen/ScreenCaptureManager.h"
 #include "activity_framework/tutorial/TutorialController.h"
 #include "arrangement_games/farm_animals/FarmAnimalsGameController.h"
+#include "activity_framework/placeholders/PlaceHolder.h"
 #include "arrangement_games/farm_animals/FarmItemPlaceholder.h"
 #include "arrangement_games/flower_shop/FlowerDecorationPhase.h"
 #include "arrangement_games/flower_shop/FlowerPotDataController.h"
@@ -439,8 +440,7 @@ TEST_F(GameHUDManagerTest, DoneButtonSwitchAlwaysMarksItAndARemovedListenerStays
     EXPECT_EQ(calls, 0);
 }
 
-// The flower shop: three shops of two pots; each pot begun (an optional decoration shows) and, unless
-// told otherwise, finished (vase and flower placed).
+// The flower shop: three shops of two pots; each pot, unless told otherwise, finished (vase and flower placed).
 class FlowerShopTest : public GameHUDManagerTest {
 public:
     void OpenShop(int selected) {
@@ -458,8 +458,11 @@ public:
                         auto* pot = engine::GameObject::Create("Pot", object->GetTransform());
                         pot->AddComponent<engine::Image>();
                         auto* data = pot->AddComponent<FlowerPotDataController>();
-                        data->OptionalItems = true;
-                        data->DefaulActiveItemBool = true;
+                        for (auto* target : {&data->MyPotObj, &data->MyFlowerObj}) {
+                            auto* placed = engine::GameObject::Create("Target", pot->GetTransform());
+                            placed->AddComponent<com::Merrowin::FlowerArrangement::PlaceHolder>()->itemPlaced = true;
+                            *target = placed;
+                        }
                         pots.push_back(data);
                         set->push_back(pot);
                     }
@@ -479,10 +482,12 @@ public:
     FlowerPotDataController* Pot(int shopIndex, int index) const {
         return pots[static_cast<std::size_t>(shopIndex * 2 + index)];
     }
-    void LeaveUnfinished(int shopIndex, int index) { Pot(shopIndex, index)->DefaulActiveItemBool = false; }
-    bool Blinking(int shopIndex, int index) const {
-        return !Pot(shopIndex, index)->GetComponent<engine::Image>()->Enabled();
+    // The pot keeps its vase but loses its flower.
+    void LeaveUnfinished(int shopIndex, int index) {
+        Pot(shopIndex, index)->MyFlowerObj->GetComponent<com::Merrowin::FlowerArrangement::PlaceHolder>()->itemPlaced =
+            false;
     }
+    bool Blinking(int shopIndex, int index) const { return Pot(shopIndex, index)->Blinking(); }
 
     com::Merrowin::Core::BaseGameController* game = nullptr;
     FlowerDecorationPhase* shop = nullptr;
